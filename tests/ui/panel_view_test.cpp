@@ -25,6 +25,7 @@
 #include <QAccessibleActionInterface>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -237,12 +238,22 @@ TEST_F(Panel, EveryTextItShowsIsPlain) {
     }
 }
 
-// The panel's, the draft's and the build's views show text only through the plain-text
-// piece: no bare text element, no other text format, no tooltip through the style's own text.
+// The panel's, the draft's and the build's views, and the shared pieces they show, show text
+// only through the plain-text piece: no bare text element, no other text format, no tooltip
+// through the style's own text.
 TEST(PanelSources, ShowTextOnlyAsPlainText) {
     registerQmlTypes();
     const QRegularExpression bareText(QStringLiteral("(^|[^A-Za-z.])Text\\s*\\{"));
     const QRegularExpression attachedTip(QStringLiteral("ToolTip\\.text"));
+    const auto check = [&](const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString source = QString::fromUtf8(file.readAll());
+        const bool piece = path.endsWith(QStringLiteral("/pieces/PlainText.qml"));
+        EXPECT_EQ(source.contains(bareText), piece) << path.toStdString();
+        EXPECT_EQ(source.contains(QStringLiteral("textFormat")), piece) << path.toStdString();
+        EXPECT_FALSE(source.contains(attachedTip)) << path.toStdString();
+    };
     struct Folder {
         const char* name;
         int atLeast;  // files
@@ -252,23 +263,18 @@ TEST(PanelSources, ShowTextOnlyAsPlainText) {
         int files = 0;
         QDirIterator it(QStringLiteral(TOVLIN_QML_SOURCES "/") + QLatin1String(folder.name), {QStringLiteral("*.qml")});
         while (it.hasNext()) {
-            const QString path = it.next();
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-            const QString source = QString::fromUtf8(file.readAll());
+            check(it.next());
             ++files;
-            EXPECT_FALSE(source.contains(bareText)) << path.toStdString();
-            EXPECT_FALSE(source.contains(QStringLiteral("textFormat"))) << path.toStdString();
-            EXPECT_FALSE(source.contains(attachedTip)) << path.toStdString();
         }
         EXPECT_GT(files, folder.atLeast);
     }
-    // The piece itself is the one text element, as plain text.
-    QFile piece(QStringLiteral(TOVLIN_QML_SOURCES "/pieces/PlainText.qml"));
-    ASSERT_TRUE(piece.open(QIODevice::ReadOnly));
-    const QString source = QString::fromUtf8(piece.readAll());
-    EXPECT_TRUE(source.contains(bareText));
-    EXPECT_TRUE(source.contains(QStringLiteral("textFormat: Text.PlainText")));
+    for (const char* name : {"PlainText", "HelpTip", "SearchField", "SectionLabel", "ItemIcon", "ItemCard", "BuildPreview",
+                             "CheckLine", "RunePage", "SkillOrderText", "WaitIndicator", "MatchupColumn", "SkillOrderGrid"}) {
+        SCOPED_TRACE(name);
+        const QString path = QStringLiteral(TOVLIN_QML_SOURCES "/pieces/") + QLatin1String(name) + QStringLiteral(".qml");
+        ASSERT_TRUE(QFileInfo::exists(path));
+        check(path);
+    }
 }
 
 TEST_F(Panel, TheBanSearchAddsTheBestMatchOnReturn) {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -12,7 +13,10 @@ ColumnLayout {
     property int level: 0
     property bool stacked: false
     property var panel: null
-    readonly property var build: draft.build || null
+    readonly property var build: draft.build ?? null
+    readonly property bool hasBuild: build !== null
+    readonly property var apply: draft.apply ?? null
+    readonly property var pending: draft.pending ?? null
 
     spacing: 12
 
@@ -21,17 +25,17 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 10
         Icon {
-            visible: !!area.build
+            visible: area.hasBuild
             size: 48
-            source: area.build && area.build.icon ? area.build.icon : ""
+            source: area.hasBuild ? area.build.icon || "" : ""
         }
         ColumnLayout {
-            visible: !!area.build
+            visible: area.hasBuild
             spacing: 2
             Layout.fillWidth: true
             PlainText {
                 objectName: "buildChampion"
-                text: area.build ? area.build.champion : ""
+                text: area.hasBuild ? area.build.champion : ""
                 font.family: Theme.family
                 font.pixelSize: 20
                 font.weight: Font.Bold
@@ -41,12 +45,12 @@ ColumnLayout {
                 visible: text.length > 0
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: area.build && area.build.caption ? area.build.caption.join(" \u00b7 ") : ""
+                text: area.hasBuild ? area.build.caption.join(" \u00b7 ") : ""
                 font: Theme.captionFont
                 color: Theme.textSecondary
             }
         }
-        Item { visible: !area.build; Layout.fillWidth: true }
+        Item { visible: !area.hasBuild; Layout.fillWidth: true }
         SecondaryButton {
             objectName: "fullBuild"
             text: Texts.label("build.full")
@@ -56,30 +60,30 @@ ColumnLayout {
     }
     BuildPreview {
         objectName: "draftBuildRows"
-        visible: !!area.build
+        visible: area.hasBuild
         Layout.fillWidth: true
-        build: area.build || ({})
+        build: area.build
         starter: area.level <= 1
     }
     SkillOrderGrid {
-        visible: !!area.build && area.level < 3 && levels.length > 0
-        levels: area.build && area.build.levels ? area.build.levels : []
+        visible: area.hasBuild && area.level < 3 && levels.length > 0
+        levels: area.hasBuild ? area.build.levels : []
         cell: 22
         title: Texts.label("build.skillOrder")
     }
     ApplyBar {
-        visible: !!area.draft.apply
+        visible: area.apply !== null
         Layout.fillWidth: true
-        apply: area.draft.apply || null
+        apply: area.apply
         panel: area.panel
     }
     PlainText {
         objectName: "buildPending"
-        visible: !area.build && text.length > 0
+        visible: !area.hasBuild && text.length > 0
         Layout.fillWidth: true
         wrapMode: Text.Wrap
-        text: area.draft.pending ? area.draft.pending.text : ""
+        text: area.pending ? area.pending.text : ""
         font: Theme.bodyFont
-        color: area.draft.pending ? Theme.tint(area.draft.pending.tint) : Theme.textSecondary
+        color: area.pending ? Theme.tint(area.pending.tint) : Theme.textSecondary
     }
 }

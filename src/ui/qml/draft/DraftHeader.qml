@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -25,7 +26,7 @@ RowLayout {
         PlainText {
             id: title
             objectName: "draftTitle"
-            text: header.draft.title || ""
+            text: header.draft.title
             font.family: Theme.family
             font.pixelSize: 24
             font.weight: Font.Bold

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -5,10 +6,6 @@ import Tovlin
 // A titled list of suggested champions (a list record: the counters to the lane opponent or
 // the player's pool); on the player's pick turn its rows pick like the pick section's.
 Card {
-    titleStyle: "section"
-    padding: 12
-    spacing: 6
-    titleGap: 6
     id: section
     property var list: null
     property bool clickable: false
@@ -16,26 +13,26 @@ Card {
     property var selectedId: null
     property var panel: null
 
-    readonly property bool shown: !!list && !!list.rows && list.rows.count > 0
+    readonly property bool shown: list !== null && list.rows.count > 0
     visible: shown
-    title: list ? list.title : ""
+    titleStyle: "section"
+    padding: 12
+    spacing: 6
+    titleGap: 6
+    title: list?.title ?? ""
     titleColor: Theme.textSecondary
 
     Repeater {
-        model: section.list ? section.list.rows : null
+        model: section.list?.rows ?? null
         delegate: SuggestionRow {
             required property var model
             Layout.fillWidth: true
             row: model
             clickable: section.clickable
             busy: section.busy
-            selected: section.selectedId !== null && section.selectedId !== undefined && model.id === section.selectedId
+            selected: model.id === section.selectedId
             panel: section.panel
-            hoverKey: section.panel ? section.panel.hoveredRow : null
-            armedKey: section.panel ? section.panel.armedRow : null
-            onHoverTo: (key) => { if (section.panel) section.panel.hoveredRow = key }
-            onArm: (key) => { if (section.panel) section.panel.armedRow = key }
         }
     }
-    Note { text: section.list && section.list.note ? section.list.note : "" }
+    Note { text: section.list?.note ?? "" }
 }

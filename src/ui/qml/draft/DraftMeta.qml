@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -7,10 +8,6 @@ import Tovlin
 // support "Jgl" and "Sup" and drops the compact rows' pick-rate column; `compact` draws one-line
 // rows, else the champion rows of the panel's lists.
 Card {
-    titleStyle: "section"
-    padding: 12
-    spacing: 6
-    titleGap: 6
     id: section
     property var record: ({})
     property int rows: 8
@@ -20,7 +17,11 @@ Card {
 
     objectName: "draftMeta"
     visible: rows > 0
-    title: record.title || ""
+    titleStyle: "section"
+    padding: 12
+    spacing: 6
+    titleGap: 6
+    title: record.title
 
     // The picker's labels: the short ones where they exist, else the lane's name.
     QtObject {
@@ -37,33 +38,46 @@ Card {
     }
     Note { text: section.record.note || "" }
     Repeater {
-        model: section.record.rows || null
-        Loader {
+        model: section.record.rows
+        // A row is made only while it is among the shown ones, in the form asked for, and sized
+        // as a loader sizes its item.
+        Item {
+            id: metaRow
             required property var model
             required property int index
+            property Item shownRow: null
             objectName: "metaRow"
             visible: index < section.rows
-            active: visible
             Layout.fillWidth: true
-            sourceComponent: section.compact ? compactRow : listRow
-            readonly property var row: model
-        }
-    }
-    Component {
-        id: compactRow
-        CompactMetaRow {
-            objectName: "compactMetaRow"
-            width: parent ? parent.width : 0
-            row: parent ? parent.row : ({})
-            pickColumn: !section.shortNames
-        }
-    }
-    Component {
-        id: listRow
-        ChampionListRow {
-            objectName: "championListRow"
-            width: parent ? parent.width : 0
-            row: parent ? parent.row : ({})
+            implicitWidth: shownRow ? shownRow.implicitWidth : 0
+            implicitHeight: shownRow ? shownRow.implicitHeight : 0
+
+            function took(item) { shownRow = item }
+            function gave(item) { if (shownRow === item) shownRow = null }
+
+            Repeater {
+                model: metaRow.visible && section.compact ? 1 : 0
+                CompactMetaRow {
+                    objectName: "compactMetaRow"
+                    width: metaRow.width
+                    height: metaRow.height
+                    row: metaRow.model
+                    pickColumn: !section.shortNames
+                }
+                onItemAdded: (index, item) => metaRow.took(item)
+                onItemRemoved: (index, item) => metaRow.gave(item)
+            }
+            Repeater {
+                model: metaRow.visible && !section.compact ? 1 : 0
+                ChampionListRow {
+                    objectName: "championListRow"
+                    width: metaRow.width
+                    height: metaRow.height
+                    row: metaRow.model
+                }
+                onItemAdded: (index, item) => metaRow.took(item)
+                onItemRemoved: (index, item) => metaRow.gave(item)
+            }
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -8,9 +9,9 @@ import Tovlin
 ColumnLayout {
     id: block
     objectName: "scalingBlock"
-    property var scaling: ({})
+    property var scaling: null
     property bool ours: true
-    readonly property var phases: scaling.phases || null
+    readonly property KeyedListModel phases: scaling?.phases ?? null
     readonly property int count: phases ? phases.count : 0
     readonly property int largest: {
         let best = -99
@@ -22,7 +23,7 @@ ColumnLayout {
     spacing: 5
 
     HoverHandler { id: hover }
-    HelpTip { shown: hover.hovered; text: block.scaling.help || "" }
+    HelpTip { shown: hover.hovered; text: block.scaling?.help ?? "" }
 
     GridLayout {
         columns: block.stacked ? 1 : 3
@@ -32,7 +33,7 @@ ColumnLayout {
         PlainText {
             id: titleText
             topPadding: 2
-            text: block.scaling.title || ""
+            text: block.scaling?.title ?? ""
             font: Theme.captionFont
             color: Theme.textTertiary
         }
@@ -43,12 +44,13 @@ ColumnLayout {
             Repeater {
                 model: block.phases
                 PlainText {
-                    required property var model
+                    required property string name
+                    required property int step
                     required property int index
-                    readonly property bool strongest: model.step === block.largest
+                    readonly property bool strongest: step === block.largest
                     objectName: "scalingLabel." + index
                     topPadding: 2
-                    text: (index > 0 ? "\u00b7 " : "") + model.name
+                    text: (index > 0 ? "\u00b7 " : "") + name
                     font.family: Theme.family
                     font.pixelSize: 12
                     font.weight: strongest ? Font.Bold : Font.Normal
@@ -64,15 +66,16 @@ ColumnLayout {
         Repeater {
             model: block.phases
             RateFill {
-                required property var model
+                required property string name
+                required property int step
                 objectName: "scalingBar"
                 Layout.fillWidth: true
                 implicitHeight: 4
-                fill: DraftLayout.scalingFill(model.step)
+                fill: DraftLayout.scalingFill(step)
                 fillColor: block.ours ? Theme.lavender : Theme.textSecondary
                 Accessible.ignored: false
                 Accessible.role: Accessible.StaticText
-                Accessible.name: model.name + ": " + (model.step + 3) + "/5"
+                Accessible.name: name + ": " + (step + 3) + "/5"
             }
         }
     }
@@ -80,7 +83,7 @@ ColumnLayout {
         visible: text.length > 0
         Layout.fillWidth: true
         wrapMode: Text.Wrap
-        text: block.scaling.missing || ""
+        text: block.scaling?.missing || ""
         font: Theme.captionFont
         color: Theme.textTertiary
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Shapes
@@ -5,7 +6,7 @@ import Tovlin
 
 // The team scaling card: both teams' curves over early, mid and late (theirs dashed behind,
 // ours solid on top), the phase legend, the tip while in champion select, the help line.
-Item {
+Card {
     id: card
     objectName: "scalingSection"
     property var ours: null
@@ -14,85 +15,85 @@ Item {
 
     function steps(scaling) {
         const out = []
-        const phases = scaling && scaling.phases ? scaling.phases : null
-        for (let i = 0; phases && i < phases.count; ++i) out.push(phases.get(i).step)
+        const phases = scaling.phases
+        for (let i = 0; i < phases.count; ++i) out.push(phases.get(i).step)
         return out
     }
     function pathOf(scaling, w, h) {
         const points = DraftLayout.scalingPoints(steps(scaling), w, h)
-        return points.map((p) => Qt.point(p.x, p.y))
+        const path = []
+        for (let i = 0; i < points.length; ++i) path.push(Qt.point(points[i].x, points[i].y))
+        return path
     }
 
     readonly property bool shown: !!ours
     visible: shown
-    implicitHeight: shown ? column.implicitHeight + 24 : 0
+    // As wide as its place: the content asks for no width of its own.
+    implicitWidth: 0
+    padding: 12
+    spacing: 6
+    titleGap: 6
+    titleStyle: "section"
+    titleColor: Theme.textSecondary
+    title: ours?.title ?? ""
 
-    Panel { anchors.fill: parent }
-    ColumnLayout {
-        id: column
-        x: 12
-        y: 12
-        width: card.width - 24
-        spacing: 6
-        SectionLabel { title: card.ours ? card.ours.title : ""; color: Theme.textSecondary }
-        Item {
-            id: chart
-            objectName: "scalingChart"
-            Layout.fillWidth: true
-            Layout.topMargin: 4
-            Layout.bottomMargin: 4
-            implicitHeight: 110
-            Accessible.ignored: true
-            Shape {
-                anchors.fill: parent
-                ShapePath {
-                    objectName: "theirLine"
-                    strokeColor: card.theirs ? Theme.textSecondary : "transparent"
-                    strokeWidth: 1.5
-                    strokeStyle: ShapePath.DashLine
-                    dashPattern: [5 / 1.5, 4 / 1.5]
-                    fillColor: "transparent"
-                    capStyle: ShapePath.FlatCap
-                    joinStyle: ShapePath.MiterJoin
-                    miterLimit: 10
-                    PathPolyline { path: card.theirs ? card.pathOf(card.theirs, chart.width, chart.height) : [] }
-                }
-                ShapePath {
-                    objectName: "ourLine"
-                    strokeColor: Theme.lavender
-                    strokeWidth: 2
-                    fillColor: "transparent"
-                    capStyle: ShapePath.FlatCap
-                    joinStyle: ShapePath.MiterJoin
-                    miterLimit: 10
-                    PathPolyline { path: card.ours ? card.pathOf(card.ours, chart.width, chart.height) : [] }
-                }
+    Item {
+        id: chart
+        objectName: "scalingChart"
+        Layout.fillWidth: true
+        Layout.topMargin: 4
+        Layout.bottomMargin: 4
+        implicitHeight: 110
+        Accessible.ignored: true
+        Shape {
+            anchors.fill: parent
+            ShapePath {
+                objectName: "theirLine"
+                strokeColor: card.theirs ? Theme.textSecondary : "transparent"
+                strokeWidth: 1.5
+                strokeStyle: ShapePath.DashLine
+                dashPattern: [5 / 1.5, 4 / 1.5]
+                fillColor: "transparent"
+                capStyle: ShapePath.FlatCap
+                joinStyle: ShapePath.MiterJoin
+                miterLimit: 10
+                PathPolyline { path: card.theirs ? card.pathOf(card.theirs, chart.width, chart.height) : [] }
+            }
+            ShapePath {
+                objectName: "ourLine"
+                strokeColor: Theme.lavender
+                strokeWidth: 2
+                fillColor: "transparent"
+                capStyle: ShapePath.FlatCap
+                joinStyle: ShapePath.MiterJoin
+                miterLimit: 10
+                PathPolyline { path: card.ours ? card.pathOf(card.ours, chart.width, chart.height) : [] }
             }
         }
-        RowLayout {
-            objectName: "scalingLegend"
-            Layout.fillWidth: true
-            Repeater {
-                model: card.ours ? card.ours.phases : null
-                PlainText {
-                    required property var model
-                    required property int index
-                    Layout.fillWidth: true
-                    horizontalAlignment: index === 0 ? Text.AlignLeft : index === 1 ? Text.AlignHCenter : Text.AlignRight
-                    text: model.name
-                    font: Theme.captionFont
-                    color: Theme.textSecondary
-                }
-            }
-        }
-        PlainText {
-            objectName: "scalingTip"
-            visible: text.length > 0
-            Layout.fillWidth: true
-            wrapMode: Text.Wrap
-            text: card.tip
-            font: Theme.captionFont
-        }
-        Note { text: card.ours ? card.ours.help : "" }
     }
+    RowLayout {
+        objectName: "scalingLegend"
+        Layout.fillWidth: true
+        Repeater {
+            model: card.ours?.phases ?? null
+            PlainText {
+                required property string name
+                required property int index
+                Layout.fillWidth: true
+                horizontalAlignment: index === 0 ? Text.AlignLeft : index === 1 ? Text.AlignHCenter : Text.AlignRight
+                text: name
+                font: Theme.captionFont
+                color: Theme.textSecondary
+            }
+        }
+    }
+    PlainText {
+        objectName: "scalingTip"
+        visible: text.length > 0
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        text: card.tip
+        font: Theme.captionFont
+    }
+    Note { text: card.ours?.help ?? "" }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -14,11 +15,11 @@ RowLayout {
     spacing: 10
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: scout ? scout.title + ", " + scout.line : ""
+    Accessible.name: shown ? scout.title + ", " + scout.line : ""
 
     PlainText {
         Layout.alignment: Qt.AlignTop
-        text: row.scout ? row.scout.title.toUpperCase() : ""
+        text: row.shown ? row.scout.title.toUpperCase() : ""
         font.family: Theme.family
         font.pixelSize: 11
         font.weight: Font.Bold
@@ -31,7 +32,7 @@ RowLayout {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        text: row.scout ? row.scout.line : ""
+        text: row.shown ? row.scout.line : ""
         font: Theme.bodyFont
     }
     PlainText {
@@ -43,5 +44,5 @@ RowLayout {
         Accessible.ignored: true
     }
     HoverHandler { id: hover }
-    HelpTip { shown: hover.hovered; text: row.scout ? row.scout.help : "" }
+    HelpTip { shown: hover.hovered; text: row.shown ? row.scout.help : "" }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Shapes
@@ -10,27 +11,30 @@ import Tovlin
 // likely lane opponent's has a red one; an enemy card is drawn mirrored. Takes no click.
 Item {
     id: card
+    // A list's row: null for a moment while the team lets the card go.
     property var slot: ({})
     property bool ours: true
     property bool wide: false
-    readonly property bool hasIcon: !!slot.icon
-    readonly property var size: DraftLayout.slotSize(ours, hasIcon, wide, !!slot.picking)
+    readonly property bool hasIcon: !!slot?.icon
+    readonly property var size: DraftLayout.slotSize(ours, hasIcon, wide, slot?.picking ?? false)
     readonly property bool compact: size.compact
     readonly property real iconSize: size.icon
-    readonly property bool hasPlace: slot.place !== null && slot.place !== undefined
-    readonly property string art: slot.splash && slot.splash.length > 0 ? slot.splash[0] : ""
-    readonly property var verdict: ours && slot.verdict ? slot.verdict : null
+    readonly property bool hasPlace: (slot?.place ?? null) !== null
+    readonly property string art: (slot?.splash.length ?? 0) > 0 ? slot.splash[0] : ""
+    readonly property var verdict: ours ? slot?.verdict ?? null : null
+    readonly property var premade: slot?.premade ?? null
+    readonly property bool hasPremade: premade !== null
 
-    objectName: "slot." + (slot.cell !== undefined ? slot.cell : "")
+    objectName: "slot." + (slot?.cell ?? "")
     implicitHeight: Math.max(size.minHeight, content.implicitHeight + 10)
 
     Accessible.role: Accessible.StaticText
     Accessible.name: {
-        const parts = [slot.name || ""]
+        const parts = [slot?.name ?? ""]
         if (hasPlace && slot.placeText) parts.push(slot.placeText)
-        const captions = slot.captions
+        const captions = slot?.captions ?? null
         for (let i = 0; captions && i < captions.count; ++i) if (captions.get(i).text) parts.push(captions.get(i).text)
-        if (ours && !slot.mine && slot.premade) parts.push(slot.premade.label)
+        if (ours && !slot?.mine && hasPremade) parts.push(premade.label)
         return parts.join(" \u00b7 ")
     }
 
@@ -62,7 +66,7 @@ Item {
     }
     // The glow of the player's own seat.
     Rectangle {
-        visible: !!card.slot.mine
+        visible: card.slot?.mine ?? false
         anchors.fill: parent
         anchors.margins: -4
         radius: 12
@@ -76,7 +80,7 @@ Item {
         radius: 8
         color: "transparent"
         border.width: 2
-        border.color: card.slot.mine ? Theme.lavender : card.slot.opponent ? Theme.red : "transparent"
+        border.color: card.slot?.mine ? Theme.lavender : card.slot?.opponent ? Theme.red : "transparent"
     }
 
     RowLayout {
@@ -95,8 +99,8 @@ Item {
                 visible: card.hasIcon
                 size: card.iconSize
                 round: true
-                source: card.slot.icon || ""
-                opacity: card.slot.locked ? 1 : 0.5
+                source: card.slot?.icon || ""
+                opacity: card.slot?.locked ? 1 : 0.5
             }
             Shape {
                 objectName: "emptySeat"
@@ -122,7 +126,7 @@ Item {
             NumberBadge {
                 objectName: "pickTurn"
                 visible: card.hasPlace
-                number: card.slot.place || 0
+                number: card.slot?.place || 0
             }
         }
         ColumnLayout {
@@ -136,7 +140,7 @@ Item {
                     Layout.fillWidth: true
                     elide: Text.ElideRight
                     horizontalAlignment: card.ours ? Text.AlignLeft : Text.AlignRight
-                    text: card.slot.name || ""
+                    text: card.slot?.name || ""
                     font.family: Theme.family
                     font.pixelSize: 13
                     font.weight: Font.Bold
@@ -152,7 +156,7 @@ Item {
                         implicitWidth: chip.implicitWidth + 12
                         implicitHeight: chip.implicitHeight + 4
                         radius: height / 2
-                        readonly property string tone: card.verdict ? card.verdict.tone : "muted"
+                        readonly property string tone: card.verdict?.tone ?? "muted"
                         color: tone === "negative" ? Theme.redDeep : tone === "positive" ? Theme.greenDeep
                              : tone === "neutral" ? Theme.cardEdge : "transparent"
                         border.width: tone === "muted" ? 1 : 0
@@ -164,32 +168,32 @@ Item {
                             Icon {
                                 size: 18
                                 round: true
-                                source: card.verdict && card.verdict.opponent.icon ? card.verdict.opponent.icon : ""
+                                source: card.verdict?.opponent.icon ?? ""
                                 anchors.verticalCenter: parent.verticalCenter
                             }
                             PlainText {
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: card.verdict ? card.verdict.text : ""
+                                text: card.verdict?.text ?? ""
                                 font.family: Theme.family
                                 font.pixelSize: 12
                                 font.weight: Font.Bold
-                                color: Theme.tone(card.verdict ? card.verdict.tone : "muted")
+                                color: Theme.tone(card.verdict?.tone ?? "muted")
                             }
                         }
                     }
                     PlainText {
                         Layout.alignment: Qt.AlignRight
                         visible: text.length > 0
-                        text: card.verdict && card.verdict.games ? card.verdict.games : ""
+                        text: card.verdict?.games ?? ""
                         font: Theme.captionFont
                         color: Theme.textSecondary
                     }
                     HoverHandler { id: verdictHover }
-                    HelpTip { shown: verdictHover.hovered; text: card.verdict ? card.verdict.help : "" }
+                    HelpTip { shown: verdictHover.hovered; text: card.verdict?.help ?? "" }
                 }
             }
             Repeater {
-                model: card.slot.captions || null
+                model: card.slot?.captions ?? null
                 PlainText {
                     required property var model
                     objectName: "slotCaption"
@@ -209,24 +213,24 @@ Item {
                 visible: text.length > 0
                 Layout.fillWidth: true
                 elide: Text.ElideRight
-                text: card.slot.player || ""
+                text: card.slot?.player || ""
                 font: Theme.captionFont
                 color: Theme.textSecondary
             }
             Flow {
-                visible: (card.slot.tags && card.slot.tags.count > 0) || !!card.slot.premade
+                visible: (card.slot?.tags.count ?? 0) > 0 || card.hasPremade
                 Layout.fillWidth: true
                 spacing: 4
                 // The premade group and the scouting tags, as plain-text capsules.
                 Rectangle {
                     objectName: "premadeChip"
-                    visible: !!card.slot.premade
+                    visible: card.hasPremade
                     width: premadeRow.implicitWidth + 10
                     height: premadeRow.implicitHeight + 2
                     radius: height / 2
                     color: Theme.line
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: card.slot.premade ? card.slot.premade.label : ""
+                    Accessible.name: card.premade?.label ?? ""
                     Row {
                         id: premadeRow
                         anchors.centerIn: parent
@@ -238,30 +242,33 @@ Item {
                             font.pixelSize: 10
                         }
                         PlainText {
-                            text: card.slot.premade ? String(card.slot.premade.group) : ""
+                            text: card.hasPremade ? String(card.premade.group) : ""
                             font: Theme.badgeFont
                         }
                     }
                     HoverHandler { id: premadeHover }
-                    HelpTip { shown: premadeHover.hovered; text: card.slot.premade ? card.slot.premade.label : "" }
+                    HelpTip { shown: premadeHover.hovered; text: card.premade?.label ?? "" }
                 }
                 Repeater {
-                    model: card.slot.tags || null
+                    model: card.slot?.tags ?? null
                     Rectangle {
-                        required property var model
+                        id: tag
+                        required property string text
+                        required property bool good
+                        required property string spoken
                         objectName: "slotTag"
                         width: tagText.implicitWidth + 10
                         height: tagText.implicitHeight + 2
                         radius: height / 2
-                        color: model.good ? Qt.rgba(Theme.green.r, Theme.green.g, Theme.green.b, 0.18) : Theme.line
+                        color: good ? Qt.rgba(Theme.green.r, Theme.green.g, Theme.green.b, 0.18) : Theme.line
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: model.spoken
+                        Accessible.name: spoken
                         PlainText {
                             id: tagText
                             anchors.centerIn: parent
-                            text: parent.model.text
+                            text: tag.text
                             font: Theme.badgeFont
-                            color: parent.model.good ? Theme.green : Theme.text
+                            color: tag.good ? Theme.green : Theme.text
                         }
                     }
                 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -9,6 +10,7 @@ import Tovlin
 // row with its rates, form or detail.
 Item {
     id: suggestion
+    // A list's row: null for a moment while the list lets the row go.
     property var row: ({})
     property bool ban: false
     property bool clickable: false
@@ -16,25 +18,25 @@ Item {
     property bool selected: false
     property bool wide: false
     property bool large: false
+    // The step, which keeps for all its rows the one hovered and the one a click from an
+    // inactive window selected.
     property var panel: null
-    // Shared by the rows of the panel: the one hovered, and the one a click from an inactive
-    // window selected.
-    property var hoverKey: null
-    property var armedKey: null
-    readonly property string key: (ban ? "ban." : "pick.") + row.id
-    readonly property bool button: clickable && row.id >= 1
-    readonly property bool dimmed: !!row.dim
+    readonly property var hoverKey: panel ? panel.hoveredRow : null
+    readonly property var armedKey: panel ? panel.armedRow : null
+    readonly property string key: (ban ? "ban." : "pick.") + row?.id
+    readonly property bool button: clickable && row?.id >= 1
+    readonly property bool dimmed: row?.dim ?? false
     readonly property bool canClick: button && !busy && !dimmed
     readonly property bool hovered: hoverKey === key && canClick
     readonly property string actionText: Texts.label(selected ? "draft.lock" : "draft.select")
-    signal hoverTo(var key)
-    signal arm(var key)
 
-    objectName: (ban ? "banRow." : "pickRow.") + row.id
+    objectName: (ban ? "banRow." : "pickRow.") + row?.id
     implicitHeight: Math.max(button && selected ? 62 : 0, line.implicitHeight + 8)
     z: selected ? 1 : 0
     opacity: dimmed ? 0.4 : busy && button ? 0.5 : 1
 
+    function hoverTo(key) { if (panel) panel.hoveredRow = key }
+    function arm(key) { if (panel) panel.armedRow = key }
     function press(activeAtPress) {
         if (!canClick) return ""
         const rule = DraftLayout.suggestionClick(selected, activeAtPress, armedKey === key)
@@ -45,8 +47,8 @@ Item {
     }
 
     Accessible.role: button ? Accessible.Button : Accessible.StaticText
-    Accessible.name: button ? actionText : row.name || ""
-    Accessible.description: [row.caption || "", row.detail || ""].filter((t) => t.length > 0).join(", ")
+    Accessible.name: button ? actionText : row?.name ?? ""
+    Accessible.description: [row?.caption || "", row?.detail ?? ""].filter((t) => t.length > 0).join(", ")
     Accessible.selected: selected
     Accessible.onPressAction: press(true)
 
@@ -70,10 +72,10 @@ Item {
         Item {
             implicitWidth: suggestion.large ? 32 : 26
             implicitHeight: implicitWidth
-            Icon { size: parent.implicitWidth; round: true; source: suggestion.row.icon || "" }
+            Icon { size: parent.implicitWidth; round: true; source: suggestion.row?.icon || "" }
             NumberBadge {
-                visible: suggestion.row.place !== null && suggestion.row.place !== undefined
-                number: suggestion.row.place || 0
+                visible: (suggestion.row?.place ?? null) !== null
+                number: suggestion.row?.place || 0
             }
         }
         ColumnLayout {
@@ -84,22 +86,22 @@ Item {
                 visible: text.length > 0
                 Layout.fillWidth: true
                 elide: Text.ElideRight
-                text: suggestion.row.caption || ""
+                text: suggestion.row?.caption || ""
                 font: Theme.captionFont
                 color: Theme.textSecondary
             }
         }
         PlainText {
             objectName: "rates"
-            visible: suggestion.wide && !!suggestion.row.rate
-            text: (suggestion.row.rate || "") + (suggestion.row.pick ? "   " + suggestion.row.pick : "")
+            visible: suggestion.wide && !!suggestion.row?.rate
+            text: (suggestion.row?.rate || "") + (suggestion.row?.pick ? "   " + suggestion.row.pick : "")
             font.family: Theme.family
             font.pixelSize: 12
             color: Theme.textSecondary
         }
         PlainText {
             visible: !suggestion.button && !suggestion.wide && text.length > 0
-            text: suggestion.row.detail || suggestion.row.rate || ""
+            text: suggestion.row?.detail || suggestion.row?.rate || ""
             font: Theme.captionFont
             color: Theme.textSecondary
         }
@@ -161,5 +163,5 @@ Item {
         }
     }
     HoverHandler { id: tipHover }
-    HelpTip { shown: tipHover.hovered; text: suggestion.row.help || "" }
+    HelpTip { shown: tipHover.hovered; text: suggestion.row?.help || "" }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -18,13 +19,13 @@ Item {
     property int trigger: 0
     readonly property var editor: card.search || null
     readonly property bool searching: !!editor && editor.search.length > 0
-    readonly property bool busy: !!card.status && !!card.status.busy
+    readonly property bool busy: !!card.status?.busy
     readonly property var selectedId: card.selected === undefined ? null : card.selected
     readonly property bool shown: !!card && card.title !== undefined && card.title.length > 0
 
     visible: shown
     objectName: ban ? "banSection" : "pickSection"
-    implicitHeight: column.implicitHeight + 24
+    implicitHeight: face.implicitHeight
 
     PulseCard {
         objectName: "turnPulse"
@@ -33,20 +34,15 @@ Item {
         trigger: section.trigger
         radius: 16
     }
-    Panel {
+    Card {
+        id: face
         anchors.fill: parent
         ground: section.ban && section.turn ? Theme.cardEdge : Theme.card
-    }
-    ColumnLayout {
-        id: column
-        x: 12
-        y: 12
-        width: section.width - 24
+        padding: 12
         spacing: 6
-        SectionLabel {
-            title: section.card.title || ""
-            color: Theme.lavender
-        }
+        titleGap: 6
+        titleStyle: "section"
+        title: section.card.title || ""
         RowLayout {
             objectName: "turnState"
             visible: !!section.card.status && section.card.status.text.length > 0
@@ -54,7 +50,7 @@ Item {
             Layout.minimumHeight: 34
             spacing: 6
             PlainText {
-                visible: !!section.card.done
+                visible: section.card.done === true
                 text: Icons.glyph("checkmark")
                 font.family: Icons.family
                 font.pixelSize: 12
@@ -88,22 +84,18 @@ Item {
             text: section.editor && section.searching && section.editor.noMatch ? section.editor.noMatch : ""
         }
         Repeater {
-            model: section.searching ? section.editor.found : section.card.rows || null
+            model: section.searching ? section.editor.found : section.card.rows ?? null
             delegate: SuggestionRow {
                 required property var model
                 Layout.fillWidth: true
                 row: model
                 ban: section.ban
-                clickable: !!section.card.clickable
+                clickable: section.card.clickable === true
                 busy: section.busy
                 selected: section.selectedId !== null && model.id === section.selectedId
                 wide: section.wide
                 large: section.large
                 panel: section.panel
-                hoverKey: section.panel ? section.panel.hoveredRow : null
-                armedKey: section.panel ? section.panel.armedRow : null
-                onHoverTo: (key) => { if (section.panel) section.panel.hoveredRow = key }
-                onArm: (key) => { if (section.panel) section.panel.armedRow = key }
             }
         }
         Note {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQml.Models
@@ -8,7 +9,7 @@ import Tovlin
 // runs.
 Item {
     id: swapMenu
-    property var offers: null
+    property KeyedListModel offers: null
     property string help
     // The seat's name, for the reader.
     property string seat

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -6,15 +7,15 @@ import Tovlin
 // and, in lavender, what each player would end up with; a received one with Accept and
 // Decline, beside the text from a 600-wide panel, under it otherwise. The failure line shows
 // while the last swap failed, with or without offers; every row waits while a swap runs.
-Item {
+Card {
     id: notice
     objectName: "swapNotice"
     property var swaps: null
     property var panel: null
     property real panelWidth: width
-    readonly property int count: swaps && swaps.rows ? swaps.rows.count : 0
-    readonly property bool failed: !!swaps && !!swaps.failed
-    readonly property bool busy: !!swaps && swaps.busy
+    readonly property int count: swaps?.rows.count ?? 0
+    readonly property bool failed: !!swaps?.failed
+    readonly property bool busy: swaps?.busy ?? false
     readonly property bool wide: DraftLayout.wideSwapRows(panelWidth)
     readonly property bool shown: count > 0 || failed
 
@@ -23,87 +24,82 @@ Item {
     }
 
     visible: shown
-    implicitHeight: shown ? rows.implicitHeight + 16 : 0
+    ground: Theme.cardEdge
+    horizontalPadding: 16
+    verticalPadding: 8
+    spacing: 6
 
-    Panel { anchors.fill: parent; ground: Theme.cardEdge }
-    ColumnLayout {
-        id: rows
-        x: 16
-        y: 8
-        width: notice.width - 32
-        spacing: 6
-        Repeater {
-            model: notice.swaps ? notice.swaps.rows : null
-            GridLayout {
-                id: offer
-                required property var model
-                objectName: "swap." + model.kind + "." + model.id
+    Repeater {
+        model: notice.swaps?.rows ?? null
+        GridLayout {
+            id: offer
+            required property var model
+            objectName: "swap." + model.kind + "." + model.id
+            Layout.fillWidth: true
+            enabled: !notice.busy
+            columns: notice.wide ? 3 : 1
+            columnSpacing: 10
+            rowSpacing: 8
+            RowLayout {
                 Layout.fillWidth: true
-                enabled: !notice.busy
-                columns: notice.wide ? 3 : 1
-                columnSpacing: 10
-                rowSpacing: 8
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: 10
-                    PlainText {
-                        Layout.preferredWidth: 18
-                        Layout.alignment: Qt.AlignTop
-                        horizontalAlignment: Text.AlignHCenter
-                        text: Icons.glyph("arrow.left.arrow.right")
-                        font.family: Icons.family
-                        font.pixelSize: 12
-                        color: Theme.lavender
-                        Accessible.ignored: true
-                    }
-                    Flow {
-                        Layout.fillWidth: true
-                        spacing: 4
-                        PlainText {
-                            objectName: "swapText"
-                            width: Math.min(implicitWidth, parent.width)
-                            wrapMode: Text.Wrap
-                            text: offer.model.text
-                        }
-                        PlainText {
-                            objectName: "swapOutcome"
-                            visible: text.length > 0
-                            width: Math.min(implicitWidth, parent.width)
-                            wrapMode: Text.Wrap
-                            text: offer.model.outcome ? "\u00b7 " + offer.model.outcome : ""
-                            font.family: Theme.family
-                            font.pixelSize: 13
-                            font.weight: Font.Bold
-                            color: Theme.lavender
-                        }
-                    }
+                spacing: 10
+                PlainText {
+                    Layout.preferredWidth: 18
+                    Layout.alignment: Qt.AlignTop
+                    horizontalAlignment: Text.AlignHCenter
+                    text: Icons.glyph("arrow.left.arrow.right")
+                    font.family: Icons.family
+                    font.pixelSize: 12
+                    color: Theme.lavender
+                    Accessible.ignored: true
                 }
-                Item { visible: notice.wide; Layout.fillWidth: true; Layout.minimumWidth: 8 }
-                RowLayout {
-                    visible: offer.model.incoming
-                    Layout.leftMargin: notice.wide ? 0 : 28
-                    spacing: 10
-                    SecondaryButton {
-                        objectName: "swapAccept"
-                        text: notice.swaps.accept
-                        onClicked: notice.answer(offer.model, "accept")
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 4
+                    PlainText {
+                        objectName: "swapText"
+                        width: Math.min(implicitWidth, parent.width)
+                        wrapMode: Text.Wrap
+                        text: offer.model.text
                     }
-                    SecondaryButton {
-                        objectName: "swapDecline"
-                        text: notice.swaps.decline
-                        onClicked: notice.answer(offer.model, "decline")
+                    PlainText {
+                        objectName: "swapOutcome"
+                        visible: text.length > 0
+                        width: Math.min(implicitWidth, parent.width)
+                        wrapMode: Text.Wrap
+                        text: offer.model.outcome ? "\u00b7 " + offer.model.outcome : ""
+                        font.family: Theme.family
+                        font.pixelSize: 13
+                        font.weight: Font.Bold
+                        color: Theme.lavender
                     }
                 }
             }
+            Item { visible: notice.wide; Layout.fillWidth: true; Layout.minimumWidth: 8 }
+            RowLayout {
+                visible: offer.model.incoming
+                Layout.leftMargin: notice.wide ? 0 : 28
+                spacing: 10
+                SecondaryButton {
+                    objectName: "swapAccept"
+                    text: notice.swaps.accept
+                    onClicked: notice.answer(offer.model, "accept")
+                }
+                SecondaryButton {
+                    objectName: "swapDecline"
+                    text: notice.swaps.decline
+                    onClicked: notice.answer(offer.model, "decline")
+                }
+            }
         }
-        PlainText {
-            objectName: "swapFailed"
-            visible: notice.failed
-            Layout.fillWidth: true
-            wrapMode: Text.Wrap
-            text: notice.swaps && notice.swaps.failed ? notice.swaps.failed : ""
-            font: Theme.captionFont
-            color: Theme.red
-        }
+    }
+    PlainText {
+        objectName: "swapFailed"
+        visible: notice.failed
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        text: notice.swaps?.failed ?? ""
+        font: Theme.captionFont
+        color: Theme.red
     }
 }

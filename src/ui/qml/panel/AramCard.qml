@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
@@ -6,31 +7,32 @@ import Tovlin
 // hand.
 PressedRow {
     id: card
+    // A list's row: null for a moment while the list lets the card go.
     property var champion: ({})
     property bool link: true
-    readonly property bool hasStats: champion.tier !== null && champion.tier !== undefined
+    readonly property bool hasStats: (champion?.tier ?? null) !== null
 
     implicitHeight: face.implicitHeight
     hoverEnabled: true
     cursorShape: active && link ? Qt.PointingHandCursor : Qt.ArrowCursor
 
     Accessible.role: Accessible.Button
-    Accessible.name: champion.label || ""
+    Accessible.name: champion?.label || ""
     Accessible.onPressAction: if (active) activated()
 
     BenchCard {
         id: face
         anchors.fill: parent
-        place: card.champion.place || 0
-        name: card.champion.champion ? card.champion.champion.name : ""
-        art: card.champion.art || ""
+        place: card.champion?.place || 0
+        name: card.champion?.champion.name ?? ""
+        art: card.champion?.art || ""
         hasStats: card.hasStats
         tier: card.hasStats ? card.champion.tier : 0
-        tierText: card.champion.tierText || ""
-        gamesText: card.champion.games || ""
+        tierText: card.champion?.tierText || ""
+        gamesText: card.champion?.games || ""
         winRate: card.hasStats ? 0.44 + 0.14 * (card.champion.bar || 0) : 0
-        rateText: card.champion.rate || ""
-        tone: card.champion.tone || "muted"
+        rateText: card.champion?.rate || ""
+        tone: card.champion?.tone || "muted"
     }
-    HelpTip { shown: card.containsMouse; text: card.champion.label || "" }
+    HelpTip { shown: card.containsMouse; text: card.champion?.label || "" }
 }

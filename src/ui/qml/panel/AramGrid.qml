@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
@@ -5,7 +6,7 @@ import Tovlin
 // champion; `active` and `link` hold for every card alike.
 Grid {
     id: grid
-    property var champions: null
+    property KeyedListModel champions: null
     property bool active: true
     property bool link: true
     // Names the cards "<name>.<champion id>".

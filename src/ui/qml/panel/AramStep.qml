@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -16,7 +17,7 @@ ColumnLayout {
     readonly property var augments: page.augments || null
     readonly property var header: page.header || null
     readonly property var shell: panel ? panel.shell : ({})
-    readonly property bool waiting: !!aram.benchWaiting
+    readonly property bool waiting: aram.benchWaiting === true
     readonly property bool hasDeadline: shell.deadline !== null && shell.deadline !== undefined
     readonly property string band: PanelLayout.band(panel ? panel.height : 1000)
 
@@ -34,8 +35,8 @@ ColumnLayout {
         objectName: "aramHeader"
         Layout.fillWidth: true
         spacing: 12
-        onHeightChanged: Qt.callLater(step.measureHeader)
-        onWidthChanged: Qt.callLater(step.measureHeader)
+        onHeightChanged: Qt.callLater(step.measureHeader) // qmllint disable type
+        onWidthChanged: Qt.callLater(step.measureHeader) // qmllint disable type
 
         CountdownRing {
             objectName: "aramRing"
@@ -91,15 +92,15 @@ ColumnLayout {
                 objectName: "aramOffer"
                 visible: !!step.offer && step.offer.champions.count > 0
                 Layout.fillWidth: true
-                title: step.offer ? step.offer.title : ""
-                hint: step.offer ? step.offer.hint.text : ""
-                failed: !!step.offer && step.offer.hint.tint === "alert"
+                heading: step.offer?.title ?? ""
+                hint: step.offer?.hint.text ?? ""
+                failed: step.offer?.hint.tint === "alert"
                 ground: Theme.raised
                 AramGrid {
                     objectName: "offerGrid"
                     name: "offered"
                     Layout.fillWidth: true
-                    champions: step.offer ? step.offer.champions : null
+                    champions: step.offer?.champions ?? null
                     active: !!step.offer && !step.offer.picking
                     onChosen: (champion) => { if (step.panel) step.panel.run("pickOffered", { champion: champion }) }
                 }
@@ -107,9 +108,9 @@ ColumnLayout {
             AramSection {
                 objectName: "aramBench"
                 Layout.fillWidth: true
-                title: step.aram.benchTitle || ""
-                hint: step.aram.hint ? step.aram.hint.text : ""
-                failed: !!step.aram.hint && step.aram.hint.tint === "alert"
+                heading: step.aram.benchTitle || ""
+                hint: step.aram.hint?.text ?? ""
+                failed: step.aram.hint?.tint === "alert"
                 AramGrid {
                     objectName: "benchGrid"
                     name: "benched"
@@ -124,52 +125,45 @@ ColumnLayout {
                 objectName: "aramAugments"
                 visible: !!step.augments
                 Layout.fillWidth: true
-                title: step.augments ? step.augments.title : ""
+                heading: step.augments?.title ?? ""
                 AugmentList {
                     Layout.fillWidth: true
-                    augments: step.augments || ({})
+                    augments: step.augments
                 }
             }
             AramSection {
                 objectName: "aramFigures"
-                visible: !!step.header && ((step.header.stats && step.header.stats.count > 0) || !!step.header.offRole)
+                visible: !!step.header && (step.header.stats.count > 0 || !!step.header.offRole)
                 Layout.fillWidth: true
-                title: step.aram && step.aram.statsTitle ? step.aram.statsTitle : ""
+                heading: step.aram.statsTitle || ""
                 BuildFigures {
                     Layout.fillWidth: true
-                    header: step.header || ({})
+                    header: step.header
                 }
             }
         }
 
         // The pick's build, in the band the panel's height allows.
-        Item {
+        Card {
             objectName: "aramBuild"
             visible: !!step.page.build || !!step.page.pending || !!step.page.hint
             Layout.preferredWidth: 500
             Layout.minimumWidth: 500
             Layout.alignment: Qt.AlignTop
-            implicitHeight: buildColumn.implicitHeight + 28
-            Panel { anchors.fill: parent }
-            ColumnLayout {
-                id: buildColumn
-                x: 14
-                y: 14
-                width: parent.width - 28
-                spacing: 12
-                PlainText {
-                    visible: text.length > 0
-                    text: step.page.build ? step.page.build.champion : ""
-                    font: Theme.headingFont
-                }
-                BuildPreview {
-                    visible: !!step.page.build
-                    build: step.page.build || ({})
-                    starter: step.band === "full"
-                }
-                Note {
-                    text: step.page.build ? "" : step.page.pending ? step.page.pending.text : step.page.hint || ""
-                }
+            padding: 14
+            spacing: 12
+            PlainText {
+                visible: text.length > 0
+                text: step.page.build?.champion ?? ""
+                font: Theme.headingFont
+            }
+            BuildPreview {
+                visible: !!step.page.build
+                build: step.page.build ?? null
+                starter: step.band === "full"
+            }
+            Note {
+                text: step.page.build ? "" : step.page.pending ? step.page.pending.text : step.page.hint || ""
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -7,7 +8,7 @@ import Tovlin
 // failure line when OP.GG did not answer.
 ColumnLayout {
     id: list
-    property var augments: ({})
+    property var augments: null
     readonly property real cell: Math.max(10, (width - 12) / 2)
 
     spacing: 8
@@ -19,7 +20,7 @@ ColumnLayout {
         columnSpacing: 12
         rowSpacing: 8
         Repeater {
-            model: list.augments.rows || null
+            model: list.augments?.rows ?? null
             Rectangle {
                 id: row
                 required property var model
@@ -62,10 +63,10 @@ ColumnLayout {
             }
         }
     }
-    Note { text: list.augments.note || "" }
+    Note { text: list.augments?.note ?? "" }
     PlainText {
         visible: text.length > 0
-        text: list.augments.failed || ""
+        text: list.augments?.failed || ""
         font: Theme.captionFont
         color: Theme.red
     }

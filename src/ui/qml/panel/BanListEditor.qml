@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -8,10 +9,10 @@ import Tovlin
 // a banned champion on a pick list, the search field and the hint.
 ColumnLayout {
     id: editorItem
-    property var record: ({})
+    property var record: null
     property var panel: null
-    readonly property var editor: record.editor || ({})
-    readonly property int count: record.rows ? record.rows.count : 0
+    readonly property var editor: record?.editor ?? null
+    readonly property int count: record?.rows?.count ?? 0
     // The champion under the pointer; a cell's leave clears only its own.
     property var hovered: null
 
@@ -21,12 +22,19 @@ ColumnLayout {
         return panel ? panel.run("list", fields) : "not offered"
     }
     function removeText(index) {
-        const removes = editor.removes
+        const removes = editor?.removes
         return removes && index >= 0 && index < removes.length ? removes[index] || "" : ""
     }
     function moveText() {
-        const moves = editor.moves
+        const moves = editor?.moves
         return moves && moves.count > 0 ? moves.get(0).title : ""
+    }
+    // A cell's named actions: the menu's entries that have a text.
+    function actionNames(removeText) {
+        const names = []
+        for (const name of [moveText(), removeText])
+            if (name.length > 0) names.push(name)
+        return names
     }
 
     Flow {
@@ -35,7 +43,7 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 8
         Repeater {
-            model: editorItem.record.rows || null
+            model: editorItem.record?.rows ?? null
             delegate: Item {
                 id: cell
                 required property var model
@@ -92,7 +100,7 @@ ColumnLayout {
                     anchors.fill: parent
                     label: cell.spare ? cell.model.name : (cell.index + 1) + ". " + cell.model.name
                     description: cell.spare ? cell.model.help || "" : ""
-                    names: [editorItem.moveText(), cell.removeText].filter((name) => name.length > 0)
+                    names: editorItem.actionNames(cell.removeText)
                     Accessible.role: Accessible.Button
                     onTriggered: (name) => {
                         if (name === cell.removeText) editorItem.edit({ key: "remove", champion: cell.model.id })
@@ -123,11 +131,11 @@ ColumnLayout {
     }
     Note {
         objectName: "banNotice"
-        text: editorItem.record.notice || ""
+        text: editorItem.record?.notice || ""
     }
     Note {
         visible: editorItem.count === 0
-        text: editorItem.count === 0 ? editorItem.record.note || "" : ""
+        text: editorItem.count === 0 ? editorItem.record?.note || "" : ""
     }
     ChampionSearch {
         Layout.fillWidth: true
@@ -136,6 +144,6 @@ ColumnLayout {
     }
     Note {
         visible: editorItem.count > 0
-        text: editorItem.count > 0 ? editorItem.record.note || "" : ""
+        text: editorItem.count > 0 ? editorItem.record?.note || "" : ""
     }
 }

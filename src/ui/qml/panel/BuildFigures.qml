@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -6,8 +7,8 @@ import Tovlin
 // side, coloured by the win rate's tone; without them, the off-role note.
 ColumnLayout {
     id: figures
-    property var header: ({})
-    readonly property int count: header.stats ? header.stats.count : 0
+    property var header: null
+    readonly property int count: header?.stats?.count ?? 0
     // The tone of the first figure that has one (the win rate's).
     readonly property string tone: {
         for (let i = 0; i < count; ++i) {
@@ -23,22 +24,24 @@ ColumnLayout {
         visible: figures.count > 0
         spacing: 28
         Repeater {
-            model: figures.header.stats || null
+            model: figures.header?.stats ?? null
             ColumnLayout {
-                required property var model
+                id: stat
+                required property string value
+                required property string label
                 spacing: 2
                 PlainText {
-                    text: model.value
+                    text: stat.value
                     font: Theme.numberFont
                     color: Theme.tone(figures.tone)
                 }
-                PlainText { text: model.label; font: Theme.captionFont; color: Theme.tone(figures.tone); opacity: 0.8 }
+                PlainText { text: stat.label; font: Theme.captionFont; color: Theme.tone(figures.tone); opacity: 0.8 }
             }
         }
     }
     PlainText {
         visible: figures.count === 0 && text.length > 0
-        text: figures.header.offRole || ""
+        text: figures.header?.offRole || ""
         font: Theme.bodyFont
         color: Theme.textSecondary
         wrapMode: Text.Wrap

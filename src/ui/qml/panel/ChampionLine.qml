@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -6,14 +7,16 @@ import Tovlin
 // rank change since the last patch and the mastery text. `row` is a champion row record.
 RowLayout {
     id: line
+    // A list's row: null for a moment while the list lets the line go.
     property var row: ({})
-    readonly property bool hasTier: row.tier !== null && row.tier !== undefined
+    readonly property var rankMove: row?.moved ?? null
+    readonly property bool hasTier: (row?.tier ?? null) !== null
 
     spacing: 6
 
     PlainText {
         objectName: "championName"
-        text: line.row.name || ""
+        text: line.row?.name || ""
         font: Theme.headlineFont
         elide: Text.ElideRight
         Layout.maximumWidth: 200
@@ -21,29 +24,29 @@ RowLayout {
     TierChip {
         visible: line.hasTier && text.length > 0
         tier: line.hasTier ? line.row.tier : 0
-        text: line.hasTier && Texts.tierText(line.row.tier)
+        text: line.hasTier ? Texts.tierText(line.row.tier) : ""
     }
     PlainText {
-        visible: !!line.row.rare
-        text: line.row.rare || ""
+        visible: text.length > 0
+        text: line.row?.rare || ""
         font: Theme.captionFont
         color: Theme.textTertiary
     }
     PlainText {
         id: moved
         objectName: "rankMoved"
-        visible: !!line.row.moved
-        text: line.row.moved ? line.row.moved.text : ""
+        visible: line.rankMove !== null
+        text: line.rankMove?.text ?? ""
         font.family: Theme.family
         font.pixelSize: 12
         font.weight: Font.Bold
-        color: line.row.moved ? Theme.tint(line.row.moved.tint) : Theme.text
+        color: line.rankMove ? Theme.tint(line.rankMove.tint) : Theme.text
         HoverHandler { id: movedHover }
-        HelpTip { shown: movedHover.hovered; text: line.row.moved ? line.row.moved.help : "" }
+        HelpTip { shown: movedHover.hovered; text: line.rankMove?.help ?? "" }
     }
     PlainText {
-        visible: !!line.row.mastery
-        text: line.row.mastery || ""
+        visible: text.length > 0
+        text: line.row?.mastery || ""
         font.family: Theme.family
         font.pixelSize: 12
         font.weight: Font.Bold

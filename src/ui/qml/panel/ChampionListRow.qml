@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -6,19 +7,21 @@ import Tovlin
 // caption, and on the right the recent form, else the detail text, else the rates.
 RowLayout {
     id: rowItem
+    // A list's row: null for a moment while the list lets the row go.
     property var row: ({})
-    readonly property bool hasForm: !!row.form && row.form.length > 0
-    readonly property bool hasRate: !!row.rate
+    readonly property var form: row?.form ?? null
+    readonly property bool hasForm: form !== null && form.length > 0
+    readonly property bool hasRate: !!row?.rate
 
     spacing: 8
 
     Item {
         implicitWidth: 26
         implicitHeight: 26
-        Icon { size: 26; round: true; source: rowItem.row.icon || "" }
+        Icon { size: 26; round: true; source: rowItem.row?.icon || "" }
         NumberBadge {
-            visible: rowItem.row.place !== null && rowItem.row.place !== undefined
-            number: rowItem.row.place || 0
+            visible: (rowItem.row?.place ?? null) !== null
+            number: rowItem.row?.place || 0
         }
     }
     ColumnLayout {
@@ -26,14 +29,14 @@ RowLayout {
         Layout.fillWidth: true
         ChampionLine { row: rowItem.row }
         PlainText {
-            visible: !!rowItem.row.synergy
-            text: rowItem.row.synergy || ""
+            visible: text.length > 0
+            text: rowItem.row?.synergy || ""
             font: Theme.captionFont
             color: Theme.lavender
         }
         PlainText {
             visible: text.length > 0
-            text: rowItem.row.caption || ""
+            text: rowItem.row?.caption || ""
             font: Theme.captionFont
             color: Theme.textSecondary
             elide: Text.ElideRight
@@ -42,29 +45,29 @@ RowLayout {
     }
     FormRings {
         visible: rowItem.hasForm
-        form: rowItem.hasForm ? rowItem.row.form : []
+        form: rowItem.hasForm ? rowItem.form : []
     }
     PlainText {
         objectName: "rowDetail"
-        visible: !rowItem.hasForm && (!!rowItem.row.detail || !rowItem.hasRate)
-        text: rowItem.row.detail || ""
+        visible: !rowItem.hasForm && (text.length > 0 || !rowItem.hasRate)
+        text: rowItem.row?.detail || ""
         font: Theme.captionFont
-        color: rowItem.row.detailTone ? Theme.tone(rowItem.row.detailTone) : Theme.textSecondary
+        color: rowItem.row?.detailTone ? Theme.tone(rowItem.row.detailTone) : Theme.textSecondary
     }
     ColumnLayout {
-        visible: !rowItem.hasForm && !rowItem.row.detail && rowItem.hasRate
+        visible: !rowItem.hasForm && !rowItem.row?.detail && rowItem.hasRate
         spacing: -2
         PlainText {
             Layout.alignment: Qt.AlignRight
-            text: rowItem.row.rate || ""
+            text: rowItem.row?.rate || ""
             font.family: Theme.family
             font.pixelSize: 12
             font.weight: Font.Bold
-            color: Theme.tone(rowItem.row.tone || "muted")
+            color: Theme.tone(rowItem.row?.tone || "muted")
         }
         PlainText {
             Layout.alignment: Qt.AlignRight
-            text: rowItem.row.pick || ""
+            text: rowItem.row?.pick || ""
             font: Theme.captionFont
             color: Theme.textTertiary
         }

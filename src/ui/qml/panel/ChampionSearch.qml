@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -7,11 +8,11 @@ import Tovlin
 // empties after every add. `lane` names the pick list; empty for the ban list.
 ColumnLayout {
     id: search
-    property var editor: ({})
+    property var editor: null
     property string lane
     property var panel: null
-    readonly property var found: editor.found || null
-    readonly property bool hasTarget: editor.target !== null && editor.target !== undefined
+    readonly property KeyedListModel found: editor?.found ?? null
+    readonly property bool hasTarget: (editor?.target ?? null) !== null
 
     spacing: 4
 
@@ -31,10 +32,10 @@ ColumnLayout {
         id: field
         objectName: "search." + (search.lane.length > 0 ? search.lane : "ban")
         Layout.fillWidth: true
-        placeholder: search.editor.placeholder || ""
-        hint: search.editor.returnHint || ""
-        Accessible.name: search.editor.label || ""
-        Component.onCompleted: text = search.editor.search || ""
+        placeholder: search.editor?.placeholder ?? ""
+        hint: search.editor?.returnHint || ""
+        Accessible.name: search.editor?.label ?? ""
+        Component.onCompleted: text = search.editor?.search ?? ""
         onTextEdited: search.edit({ key: "search", value: text })
         onAccepted: search.add()
     }
@@ -71,6 +72,6 @@ ColumnLayout {
     }
     Note {
         objectName: "noMatch." + (search.lane.length > 0 ? search.lane : "ban")
-        text: search.editor.noMatch || ""
+        text: search.editor?.noMatch || ""
     }
 }

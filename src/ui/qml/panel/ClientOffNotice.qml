@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -6,7 +7,7 @@ import Tovlin
 ColumnLayout {
     id: notice
     objectName: "clientOffNotice"
-    property var clientOff: ({})
+    property var clientOff: null
     spacing: 10
 
     TovlinLogo {
@@ -18,7 +19,7 @@ ColumnLayout {
     PlainText {
         objectName: "clientOffTitle"
         Layout.alignment: Qt.AlignHCenter
-        text: notice.clientOff.title || ""
+        text: notice.clientOff?.title ?? ""
         font.family: Theme.family
         font.pixelSize: 18
         font.weight: Font.DemiBold
@@ -30,7 +31,7 @@ ColumnLayout {
         Layout.maximumWidth: 420
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        text: notice.clientOff.hint || ""
+        text: notice.clientOff?.hint ?? ""
         color: Theme.textSecondary
     }
 }

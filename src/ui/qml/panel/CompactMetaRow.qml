@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -6,31 +7,32 @@ import Tovlin
 // pick rate; without statistics only the icon and the name line.
 RowLayout {
     id: rowItem
+    // A list's row: null for a moment while the list lets the row go.
     property var row: ({})
     property bool pickColumn: true
-    readonly property bool hasRate: !!row.rate
-    readonly property color toneColor: Theme.tone(row.tone || "muted")
+    readonly property bool hasRate: !!row?.rate
+    readonly property color toneColor: Theme.tone(row?.tone || "muted")
 
     spacing: 12
     implicitHeight: 32
 
-    Icon { size: 28; source: rowItem.row.icon || "" }
+    Icon { size: 28; source: rowItem.row?.icon || "" }
     ChampionLine {
-        row: ({ name: rowItem.row.name, tier: rowItem.row.tier })
+        row: ({ name: rowItem.row?.name, tier: rowItem.row?.tier })
         Layout.preferredWidth: 150
         Layout.maximumWidth: 150
     }
     RateFill {
         objectName: "rateBar"
         visible: rowItem.hasRate
-        fill: Math.min(Math.max(((rowItem.row.winRate || 0) - 0.44) / 0.14, 0), 1)
+        fill: Math.min(Math.max(((rowItem.row?.winRate || 0) - 0.44) / 0.14, 0), 1)
         fillColor: rowItem.toneColor
         Layout.fillWidth: true
         Layout.minimumWidth: 24
     }
     PlainText {
         visible: rowItem.hasRate
-        text: rowItem.row.rate || ""
+        text: rowItem.row?.rate || ""
         horizontalAlignment: Text.AlignRight
         font.family: Theme.family
         font.pixelSize: 13
@@ -40,7 +42,7 @@ RowLayout {
     }
     PlainText {
         visible: rowItem.hasRate && rowItem.pickColumn
-        text: rowItem.row.pick || ""
+        text: rowItem.row?.pick || ""
         horizontalAlignment: Text.AlignRight
         font: Theme.captionFont
         color: Theme.textTertiary

@@ -1,15 +1,17 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
 // The recent games as rings, green for a win and red for a loss, in order.
 Row {
-    property var form: []
+    id: rings
+    property list<bool> form
     spacing: 3
     Accessible.ignored: true
     Repeater {
-        model: parent.form
+        model: rings.form
         Rectangle {
-            required property var modelData
+            required property bool modelData
             width: 15
             height: 15
             radius: 7.5

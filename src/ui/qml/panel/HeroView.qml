@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -14,25 +15,24 @@ ColumnLayout {
     property bool current: false
     property var panel: null
     readonly property var columns: PanelLayout.heroColumns(layoutWidth)
-    readonly property var build: page.build || ({})
+    readonly property var build: page.build ?? null
+    readonly property var apply: page.apply ?? null
 
     spacing: 12
 
     function fixed(size) { return hero.columns.narrow ? -1 : size }
 
-    Item {
+    Card {
         objectName: "heroApply"
-        visible: hero.current && !!hero.page.apply && !!hero.page.apply.button
+        visible: hero.current && !!hero.apply?.button
         Layout.fillWidth: true
-        implicitHeight: apply.implicitHeight + 32
-        Panel { anchors.fill: parent }
+        // As wide as its place: the button asks for no width of the card.
+        implicitWidth: 0
         PrimaryButton {
-            id: apply
-            x: 16
-            y: 16
-            width: Math.min(220, parent.width - 32)
-            text: hero.page.apply && hero.page.apply.button ? hero.page.apply.button : ""
-            enabled: !!hero.page.apply && hero.page.apply.state !== "applying"
+            Layout.fillWidth: true
+            Layout.maximumWidth: 220
+            text: hero.apply?.button ?? ""
+            enabled: !!hero.apply && hero.apply.state !== "applying"
             onClicked: if (hero.panel) hero.panel.run("apply")
         }
     }
@@ -51,8 +51,8 @@ ColumnLayout {
             objectName: "heroMatchups"
             Layout.preferredWidth: hero.fixed(hero.columns.matchups)
             Layout.fillWidth: hero.columns.narrow
-            MatchupList { Layout.fillWidth: true; list: hero.page.hard || null }
-            MatchupList { Layout.fillWidth: true; list: hero.page.easy || null }
+            MatchupList { Layout.fillWidth: true; list: hero.page.hard ?? null }
+            MatchupList { Layout.fillWidth: true; list: hero.page.easy ?? null }
         }
         Card {
             spacing: 20

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -13,8 +14,18 @@ ColumnLayout {
     readonly property real panelWidth: panel ? panel.width : width
     readonly property bool sideBySide: PanelLayout.homeSideBySide(panelWidth)
     readonly property var band: page.band || null
+    readonly property var coachFocus: page.focus ?? null
+    readonly property var picks: page.picks ?? null
+    readonly property var recent: page.recent ?? null
 
     spacing: 16
+
+    // The parts that have a text, joined by `separator`.
+    function joined(parts, separator) {
+        const kept = []
+        for (const part of parts) if (part) kept.push(part)
+        return kept.join(separator)
+    }
 
     ColumnLayout {
         objectName: "connectedNote"
@@ -49,7 +60,7 @@ ColumnLayout {
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             width: Math.min(parent.width * 0.45, 420)
-            url: home.band && home.band.art ? home.band.art : ""
+            url: home.band?.art ?? ""
             size: "page"
             artOpacity: 0.35
             radius: 16
@@ -62,33 +73,36 @@ ColumnLayout {
             spacing: 6
             PlainText {
                 objectName: "bandName"
-                text: home.band ? home.band.name : ""
+                text: home.band?.name ?? ""
                 font.family: Theme.family
                 font.pixelSize: 24
                 font.weight: Font.Bold
             }
             PlainText {
                 visible: text.length > 0
-                text: home.band ? home.band.subtitle : ""
+                text: home.band?.subtitle ?? ""
                 color: Theme.textSecondary
             }
             RowLayout {
                 Layout.fillWidth: false
                 spacing: 4
                 Repeater {
-                    model: home.band ? home.band.recent : null
+                    model: home.band?.recent ?? null
                     Rectangle {
-                        required property var model
+                        id: recentGame
+                        required property bool win
+                        required property string help
+                        required property string letter
                         implicitWidth: 18
                         implicitHeight: 18
                         radius: 4
-                        color: model.win ? Theme.greenDeep : Theme.redDeep
-                        Accessible.name: model.help
+                        color: win ? Theme.greenDeep : Theme.redDeep
+                        Accessible.name: help
                         PlainText {
                             anchors.centerIn: parent
-                            text: model.letter
+                            text: recentGame.letter
                             font: Theme.badgeFont
-                            color: model.win ? Theme.green : Theme.red
+                            color: recentGame.win ? Theme.green : Theme.red
                         }
                     }
                 }
@@ -97,15 +111,19 @@ ColumnLayout {
                 Layout.fillWidth: false
                 spacing: 24
                 Repeater {
-                    model: home.band ? home.band.ranks : null
+                    model: home.band?.ranks ?? null
                     ColumnLayout {
-                        required property var model
+                        id: rank
+                        required property string title
+                        required property string rank
+                        required property var lpText
+                        required property var record
                         spacing: 0
-                        PlainText { text: model.title; font: Theme.labelFont; color: Theme.textSecondary }
-                        PlainText { text: model.rank; font: Theme.headlineFont }
+                        PlainText { text: rank.title; font: Theme.labelFont; color: Theme.textSecondary }
+                        PlainText { text: rank.rank; font: Theme.headlineFont }
                         PlainText {
                             visible: text.length > 0
-                            text: [model.lpText, model.record].filter((t) => !!t).join(" · ")
+                            text: home.joined([rank.lpText, rank.record], " · ")
                             font: Theme.captionFont
                             color: Theme.textSecondary
                         }
@@ -133,23 +151,23 @@ ColumnLayout {
                 spacing: 8
                 objectName: "coachCard"
                 Layout.fillWidth: true
-                title: home.page.focus ? home.page.focus.title : ""
+                title: home.coachFocus?.title ?? ""
                 PlainText {
                     visible: text.length > 0
-                    text: home.page.focus && home.page.focus.area ? home.page.focus.area : ""
+                    text: home.coachFocus?.area ?? ""
                     font: Theme.headingFont
                 }
-                Note { text: home.page.focus && home.page.focus.line ? home.page.focus.line : "" }
+                Note { text: home.coachFocus?.line ?? "" }
                 PlainText {
                     visible: text.length > 0
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
-                    text: home.page.focus && home.page.focus.empty ? home.page.focus.empty : ""
+                    text: home.coachFocus?.empty ?? ""
                     color: Theme.textSecondary
                 }
                 PlainText {
                     objectName: "coachLink"
-                    text: home.page.focus && home.page.focus.link ? home.page.focus.link : ""
+                    text: home.coachFocus?.link ?? ""
                     color: Theme.lavender
                     Accessible.role: Accessible.Link
                     Accessible.name: text
@@ -161,40 +179,43 @@ ColumnLayout {
                 spacing: 8
                 objectName: "picksCard"
                 Layout.fillWidth: true
-                title: home.page.picks ? home.page.picks.title : ""
-                Note { text: home.page.picks && home.page.picks.hint ? home.page.picks.hint : "" }
+                title: home.picks?.title ?? ""
+                Note { text: home.picks?.hint ?? "" }
                 PlainText {
                     visible: text.length > 0
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
-                    text: home.page.picks && home.page.picks.none ? home.page.picks.none : ""
+                    text: home.picks?.none ?? ""
                     color: Theme.textSecondary
                 }
                 Repeater {
-                    model: home.page.picks ? home.page.picks.lanes : null
+                    model: home.picks?.lanes ?? null
                     RowLayout {
                         id: laneLine
-                        required property var model
-                        objectName: "picksLane." + model.lane
+                        required property string lane
+                        required property string title
+                        required property KeyedListModel champions
+                        objectName: "picksLane." + lane
                         Layout.fillWidth: false
                         spacing: 8
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: model.title
+                        Accessible.name: title
                         PlainText {
-                            text: laneLine.model.title
+                            text: laneLine.title
                             color: Theme.textSecondary
                             Layout.preferredWidth: 64
                         }
                         Repeater {
-                            model: laneLine.model.champions
+                            model: laneLine.champions
                             Icon {
                                 id: pickIcon
-                                required property var model
+                                required property string name
+                                required property var icon
                                 size: 32
-                                source: model.icon || ""
-                                Accessible.name: model.name
+                                source: icon || ""
+                                Accessible.name: name
                                 HoverHandler { id: iconHover }
-                                HelpTip { shown: iconHover.hovered; text: pickIcon.model.name }
+                                HelpTip { shown: iconHover.hovered; text: pickIcon.name }
                             }
                         }
                     }
@@ -208,9 +229,9 @@ ColumnLayout {
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            title: home.page.recent ? home.page.recent.title : ""
+            title: home.recent?.title ?? ""
             Repeater {
-                model: home.page.recent ? home.page.recent.rows : null
+                model: home.recent?.rows ?? null
                 Item {
                     id: game
                     required property var model
@@ -218,7 +239,7 @@ ColumnLayout {
                     Layout.fillWidth: true
                     implicitHeight: gameLine.implicitHeight + 8
                     Accessible.role: Accessible.Button
-                    Accessible.name: [model.champion.name, model.result, model.when].filter((t) => !!t).join(", ")
+                    Accessible.name: home.joined([model.champion.name, model.result, model.when], ", ")
                     Accessible.onPressAction: if (home.panel) home.panel.run("homeMatch", { game: game.model.game })
                     RowLayout {
                         id: gameLine
@@ -239,14 +260,14 @@ ColumnLayout {
                             PlainText {
                                 Layout.fillWidth: true
                                 elide: Text.ElideRight
-                                text: [game.model.result, game.model.queue].filter((t) => !!t).join(" · ")
+                                text: home.joined([game.model.result, game.model.queue], " · ")
                                 font: Theme.headlineFont
                                 color: game.model.win ? Theme.green : Theme.red
                             }
                             PlainText {
                                 Layout.fillWidth: true
                                 elide: Text.ElideRight
-                                text: [game.model.kda ? game.model.kda.join(" / ") : "", game.model.cs].filter((t) => !!t).join(" · ")
+                                text: home.joined([game.model.kda ? game.model.kda.join(" / ") : "", game.model.cs], " · ")
                                 font: Theme.captionFont
                                 color: Theme.textSecondary
                             }

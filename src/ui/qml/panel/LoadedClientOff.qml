@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
@@ -10,6 +11,6 @@ Item {
         y: 72
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width, 480)
-        clientOff: view.shell.clientOff || ({})
+        clientOff: view.shell.clientOff ?? null
     }
 }

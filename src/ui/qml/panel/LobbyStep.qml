@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
@@ -73,17 +73,17 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.maximumWidth: PanelLayout.lobbyHeaderMaxWidth(step.veryNarrow, step.aram, step.columnsWidth)
         spacing: 16
-        onHeightChanged: Qt.callLater(step.measureHeader)
-        onWidthChanged: Qt.callLater(step.measureHeader)
+        onHeightChanged: Qt.callLater(step.measureHeader) // qmllint disable type
+        onWidthChanged: Qt.callLater(step.measureHeader) // qmllint disable type
 
         ColumnLayout {
             id: titleBlock
             Layout.alignment: Qt.AlignBottom
             spacing: 4
-            onWidthChanged: Qt.callLater(step.measureHeader)
+            onWidthChanged: Qt.callLater(step.measureHeader) // qmllint disable type
             PlainText {
                 objectName: "lobbyTitle"
-                text: step.lobby.title || ""
+                text: step.lobby.title
                 font.family: Theme.family
                 font.pixelSize: 24
                 font.weight: Font.Bold
@@ -113,7 +113,7 @@ ColumnLayout {
                 x: 12
                 y: 8
                 width: parent.width - 24
-                profile: step.shell.profile || ({})
+                profile: step.shell.profile ?? null
                 challenge: step.lobby.challenge || ""
                 hideBreaks: step.lobby.hideBreaks || ""
                 panel: step.panel
@@ -139,36 +139,31 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.maximumWidth: 724
         spacing: 12
-        Loader {
-            active: step.hasSlots && !step.aram && step.veryNarrow
-            visible: active
-            Layout.fillWidth: true
-            sourceComponent: swiftplayCard
+        // Each section is made only while it shows.
+        Repeater {
+            model: step.hasSlots && !step.aram && step.veryNarrow ? 1 : 0
+            delegate: swiftplayCard
         }
-        Loader {
-            active: step.planShown && !step.aram && step.veryNarrow
-            visible: active
-            Layout.fillWidth: true
-            sourceComponent: pickListSection
+        Repeater {
+            model: step.planShown && !step.aram && step.veryNarrow ? 1 : 0
+            delegate: pickListSection
         }
-        Loader {
-            active: step.planShown && !!step.lobby.banList && !step.aram && step.veryNarrow
-            visible: active
-            Layout.fillWidth: true
-            sourceComponent: banListSection
+        Repeater {
+            model: step.planShown && !!step.lobby.banList && !step.aram && step.veryNarrow ? 1 : 0
+            delegate: banListSection
         }
-        Loader {
-            active: step.showMeta && !step.aram && step.veryNarrow
-            visible: active
-            Layout.fillWidth: true
-            sourceComponent: metaSection
-            onLoaded: { item.record = Qt.binding(() => step.metaList(0)); item.second = false }
+        Repeater {
+            model: step.showMeta && !step.aram && step.veryNarrow ? 1 : 0
+            MetaSection {
+                Layout.fillWidth: true
+                record: step.metaList(0)
+                second: false
+                onLaneChosen: (lane, second) => { if (step.panel) step.panel.run("metaLane", { lane: lane, second: second }) }
+            }
         }
-        Loader {
-            active: !step.showMeta && !!step.lobby.form && !step.aram && step.veryNarrow
-            visible: active
-            Layout.fillWidth: true
-            sourceComponent: formSection
+        Repeater {
+            model: !step.showMeta && !!step.lobby.form && !step.aram && step.veryNarrow ? 1 : 0
+            delegate: formSection
         }
     }
 
@@ -181,8 +176,8 @@ ColumnLayout {
         Layout.fillWidth: false
         Layout.maximumWidth: step.room
         spacing: 16
-        onWidthChanged: Qt.callLater(step.measure)
-        onHeightChanged: Qt.callLater(step.measure)
+        onWidthChanged: Qt.callLater(step.measure) // qmllint disable type
+        onHeightChanged: Qt.callLater(step.measure) // qmllint disable type
 
         ColumnLayout {
             id: pickColumn
@@ -193,30 +188,20 @@ ColumnLayout {
             Layout.minimumWidth: 360
             Layout.maximumWidth: 360
             spacing: 12
-            onHeightChanged: Qt.callLater(step.measure)
-            Loader {
-                active: step.planShown && !step.aram && !step.veryNarrow
-                Layout.fillWidth: true
-                sourceComponent: pickListSection
+            onHeightChanged: Qt.callLater(step.measure) // qmllint disable type
+            Repeater {
+                model: step.planShown && !step.aram && !step.veryNarrow ? 1 : 0
+                delegate: pickListSection
             }
         }
-        Item {
+        PlanBuildCard {
             objectName: "buildPlanCard"
             visible: step.planFits
             Layout.alignment: Qt.AlignTop
             Layout.preferredWidth: 600
             Layout.minimumWidth: 600
-            implicitHeight: planBuild.implicitHeight + 28
-            Panel { anchors.fill: parent }
-            PickListBuild {
-                id: planBuild
-                x: 14
-                y: 14
-                width: parent.width - 28
-                build: step.lobby.build || null
-                pending: step.lobby.pending || null
-                panel: step.panel
-            }
+            lobby: step.lobby
+            panel: step.panel
         }
         ColumnLayout {
             objectName: "lobbySideColumn"
@@ -230,7 +215,7 @@ ColumnLayout {
                 columnSpacing: 16
                 rowSpacing: 12
                 Layout.fillWidth: true
-                onHeightChanged: Qt.callLater(step.measure)
+                onHeightChanged: Qt.callLater(step.measure) // qmllint disable type
 
                 Repeater {
                     model: step.showMeta && !step.aram && !step.veryNarrow ? (step.widthClass === 2 && step.metaCount > 1 ? 2 : 1) : 0
@@ -255,17 +240,13 @@ ColumnLayout {
                     Layout.maximumWidth: step.stacked ? 560 : 320
                     Layout.fillWidth: step.stacked
                     spacing: 12
-                    Loader {
-                        active: step.planShown && !!step.lobby.banList && !step.aram && !step.veryNarrow
-                        visible: active
-                        Layout.fillWidth: true
-                        sourceComponent: banListSection
+                    Repeater {
+                        model: step.planShown && !!step.lobby.banList && !step.aram && !step.veryNarrow ? 1 : 0
+                        delegate: banListSection
                     }
-                    Loader {
-                        active: (!step.stacked || !step.showMeta) && !!step.lobby.form && !step.aram && !step.veryNarrow
-                        visible: active
-                        Layout.fillWidth: true
-                        sourceComponent: formSection
+                    Repeater {
+                        model: (!step.stacked || !step.showMeta) && !!step.lobby.form && !step.aram && !step.veryNarrow ? 1 : 0
+                        delegate: formSection
                     }
                 }
             }
@@ -281,58 +262,55 @@ ColumnLayout {
                 contentHeight: leftoverCard.height
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                Item {
+                PlanBuildCard {
                     id: leftoverCard
                     width: leftoverArea.width
-                    height: leftoverBuild.implicitHeight + 28
-                    Panel { anchors.fill: parent }
-                    PickListBuild {
-                        id: leftoverBuild
-                        x: 14
-                        y: 14
-                        width: parent.width - 28
-                        build: step.lobby.build || null
-                        pending: step.lobby.pending || null
-                        panel: step.panel
-                    }
+                    lobby: step.lobby
+                    panel: step.panel
                 }
             }
         }
     }
 
     // The planned champion's build under the columns, when the plan does not fit beside it.
-    Item {
+    PlanBuildCard {
         objectName: "buildTitle"
         visible: !step.aram && !step.veryNarrow && step.buildTitle
                  && PanelLayout.roomBelow(step.panelHeight, step.columnsBottom) >= 64
         Layout.fillWidth: true
         Layout.maximumWidth: step.widthClass === 2 && step.columnsWidth > 0 ? step.columnsWidth : step.room
-        implicitHeight: titleBuild.implicitHeight + 28
-        Panel { anchors.fill: parent }
+        lobby: step.lobby
+        panel: step.panel
+    }
+
+    Repeater {
+        model: step.hasSlots && !step.aram && !step.veryNarrow ? 1 : 0
+        delegate: swiftplayCard
+    }
+
+    // The planned champion's build (or its pending line) on a card.
+    component PlanBuildCard: Card {
+        id: planCard
+        property var lobby: ({})
+        property var panel: null
+        padding: 14
         PickListBuild {
-            id: titleBuild
-            x: 14
-            y: 14
-            width: parent.width - 28
-            build: step.lobby.build || null
-            pending: step.lobby.pending || null
-            panel: step.panel
+            Layout.fillWidth: true
+            build: planCard.lobby.build || null
+            pending: planCard.lobby.pending || null
+            panel: planCard.panel
         }
     }
 
-    Loader {
-        objectName: "swiftplayWide"
-        active: step.hasSlots && !step.aram && !step.veryNarrow
-        visible: active
-        Layout.fillWidth: true
-        Layout.maximumWidth: step.widthClass === 2 && step.columnsWidth > 0 ? step.columnsWidth : step.room
-        sourceComponent: swiftplayCard
-    }
-
+    // The sections the arrangements make while they show; the quick-play card under the
+    // columns no wider than they are, in the narrow column as wide as it.
     Component {
         id: swiftplayCard
         SwiftplayCard {
             objectName: "swiftplayCard"
+            Layout.fillWidth: true
+            Layout.maximumWidth: step.veryNarrow ? Infinity
+                                 : step.widthClass === 2 && step.columnsWidth > 0 ? step.columnsWidth : step.room
             swiftplay: step.lobby.swiftplay || ({})
             panel: step.panel
         }
@@ -344,16 +322,17 @@ ColumnLayout {
             padding: 12
             titleGap: 6
             objectName: "pickListSection"
-            title: step.lobby.listsTitle || ""
+            Layout.fillWidth: true
+            title: step.lobby.listsTitle
             spacing: 12
             Repeater {
-                model: step.lobby.lists || null
+                model: step.lobby.lists
                 PickListColumn {
                     required property var model
                     Layout.fillWidth: true
                     record: model
                     panel: step.panel
-                    labels: step.lobby.lanes || null
+                    labels: step.lobby.lanes
                 }
             }
             PickListBuild {
@@ -374,18 +353,13 @@ ColumnLayout {
             spacing: 6
             titleGap: 6
             objectName: "banListSection"
-            title: step.lobby.banList ? step.lobby.banList.title : ""
+            Layout.fillWidth: true
+            title: step.lobby.banList?.title ?? ""
             BanListEditor {
                 Layout.fillWidth: true
-                record: step.lobby.banList || ({})
+                record: step.lobby.banList
                 panel: step.panel
             }
-        }
-    }
-    Component {
-        id: metaSection
-        MetaSection {
-            onLaneChosen: (lane, second) => { if (step.panel) step.panel.run("metaLane", { lane: lane, second: second }) }
         }
     }
     Component {
@@ -396,17 +370,18 @@ ColumnLayout {
             spacing: 6
             titleGap: 6
             objectName: "formSection"
-            title: step.lobby.form ? step.lobby.form.title : ""
+            Layout.fillWidth: true
+            title: step.lobby.form?.title ?? ""
             titleColor: Theme.textSecondary
             Repeater {
-                model: step.lobby.form ? step.lobby.form.rows : null
+                model: step.lobby.form?.rows ?? null
                 ChampionListRow {
                     required property var model
                     Layout.fillWidth: true
                     row: model
                 }
             }
-            Note { text: step.lobby.form ? step.lobby.form.note || "" : "" }
+            Note { text: step.lobby.form?.note ?? "" }
         }
     }
 }

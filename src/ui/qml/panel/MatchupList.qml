@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -11,18 +12,22 @@ ColumnLayout {
     visible: !!list
     spacing: 8
 
-    SectionLabel { title: list.list ? list.list.title : "" }
+    SectionLabel { title: list.list?.title ?? "" }
     Repeater {
-        model: list.list ? list.list.rows : null
+        model: list.list?.rows ?? null
         RowLayout {
-            required property var model
+            id: matchup
+            required property var champion
+            required property string rate
+            required property string tone
+            required property string games
             Layout.fillWidth: true
             spacing: 8
-            Icon { size: 24; round: true; source: model.champion.icon || "" }
-            PlainText { text: model.champion.name; font: Theme.headlineFont; elide: Text.ElideRight; Layout.fillWidth: true }
-            PlainText { text: model.rate; font: Theme.headlineFont; color: Theme.tone(model.tone) }
-            PlainText { text: model.games; font: Theme.captionFont; color: Theme.textTertiary }
+            Icon { size: 24; round: true; source: matchup.champion.icon || "" }
+            PlainText { text: matchup.champion.name; font: Theme.headlineFont; elide: Text.ElideRight; Layout.fillWidth: true }
+            PlainText { text: matchup.rate; font: Theme.headlineFont; color: Theme.tone(matchup.tone) }
+            PlainText { text: matchup.games; font: Theme.captionFont; color: Theme.textTertiary }
         }
     }
-    Note { text: list.list && list.list.note ? list.list.note : "" }
+    Note { text: list.list?.note ?? "" }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
@@ -13,6 +14,7 @@ Item {
     readonly property real artWidth: PanelLayout.artWidth(width)
     readonly property var crop: PanelLayout.topCrop(width, headerTextEnd)
     readonly property real cropHeight: Math.max(0, Math.floor(headerBottom))
+    readonly property bool hasArt: String(url) !== ""
 
     enabled: false
     Accessible.ignored: true
@@ -21,7 +23,7 @@ Item {
 
     Item {
         objectName: "headerArt"
-        visible: art.url.toString() !== ""
+        visible: art.hasArt
         width: art.artWidth
         height: 380
         SlotArt {
@@ -41,7 +43,7 @@ Item {
     }
     Item {
         objectName: "topArt"
-        visible: art.url.toString() !== "" && art.topShown && art.crop.shown && art.cropHeight > 1
+        visible: art.hasArt && art.topShown && art.crop.shown && art.cropHeight > 1
         x: art.crop.x
         width: art.crop.width
         height: art.cropHeight

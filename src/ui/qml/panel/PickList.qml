@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -10,11 +11,14 @@ import Tovlin
 // marked.
 ColumnLayout {
     id: pickList
+    // A list's row: null for a moment while the section lets the list go.
     property var record: ({})
     property var panel: null
-    readonly property string lane: record.lane || ""
-    readonly property var editor: record.editor || ({})
-    readonly property int count: record.rows ? record.rows.count : 0
+    readonly property string lane: record?.lane || ""
+    readonly property var editor: record?.editor ?? null
+    readonly property KeyedListModel rows: record?.rows ?? null
+    readonly property int count: rows ? rows.count : 0
+    readonly property var usual: record?.usual ?? null
     // The champion under the pointer; a row's leave clears only its own.
     property var hovered: null
 
@@ -25,18 +29,18 @@ ColumnLayout {
         return panel ? panel.run("list", fields) : "not offered"
     }
     function moveText(key) {
-        const moves = editor.moves
+        const moves = editor?.moves
         if (!moves) return ""
         const i = moves.indexOf(key)
         return i < 0 ? "" : moves.get(i).title
     }
     function removeText(index) {
-        const removes = editor.removes
+        const removes = editor?.removes
         return removes && index < removes.length ? removes[index] : ""
     }
 
     Repeater {
-        model: pickList.record.rows || null
+        model: pickList.rows
         delegate: Item {
             id: rowItem
             required property var model
@@ -46,7 +50,7 @@ ColumnLayout {
             objectName: "pick." + model.id
             Layout.fillWidth: true
             implicitHeight: Math.max(36, line.implicitHeight + 4)
-            readonly property bool selected: !!model.selected
+            readonly property bool selected: model.selected === true
             opacity: model.faint ? 0.4 : 1
             // The reader sees the row through its actions piece below.
             Accessible.ignored: true
@@ -167,17 +171,17 @@ ColumnLayout {
     Note {
         objectName: "pickListNote"
         visible: pickList.count === 0 && text.length > 0
-        text: pickList.record.lanePicker === null || pickList.record.lanePicker === undefined ? pickList.record.note || "" : ""
+        text: (pickList.record?.lanePicker ?? null) === null ? pickList.record?.note || "" : ""
     }
     ColumnLayout {
-        visible: pickList.count === 0 && !!pickList.record.usual
+        visible: pickList.count === 0 && pickList.usual !== null
         spacing: 4
-        Note { text: pickList.record.usual ? pickList.record.usual.title : "" }
+        Note { text: pickList.usual?.title ?? "" }
         Flow {
             Layout.fillWidth: true
             spacing: 6
             Repeater {
-                model: pickList.record.usual ? pickList.record.usual.champions : null
+                model: pickList.usual?.champions ?? null
                 delegate: Rectangle {
                     id: chip
                     required property var model
@@ -212,13 +216,13 @@ ColumnLayout {
     }
     Note {
         objectName: "pickListFull"
-        text: pickList.editor.full || ""
+        text: pickList.editor?.full || ""
     }
     onLaneChanged: laneSearch.reset()
 
     ChampionSearch {
         id: laneSearch
-        visible: !pickList.editor.full
+        visible: !pickList.editor?.full
         Layout.fillWidth: true
         editor: pickList.editor
         lane: pickList.lane

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -29,7 +30,7 @@ ColumnLayout {
         visible: !!block.build
         Layout.topMargin: 4
         Layout.bottomMargin: 4
-        build: block.build || ({})
+        build: block.build
     }
     RowLayout {
         visible: !block.build && !!block.pending

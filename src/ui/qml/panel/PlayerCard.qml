@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -7,24 +8,24 @@ import Tovlin
 // "Hide for today".
 ColumnLayout {
     id: card
-    property var profile: ({})
+    property var profile: null
     property string challenge
     property string hideBreaks
     property var panel: null
-    readonly property var breaks: profile.breaks || []
-    readonly property var todayRuns: (profile.today || "").split(/([0-9]+)/).filter((run) => run.length > 0)
+    readonly property list<string> breaks: profile?.breaks ?? []
+    readonly property list<string> todayRuns: (profile?.today ?? "").split(/([0-9]+)/).filter((run) => run.length > 0)
 
     spacing: 2
 
     PlainText {
         objectName: "playerName"
-        text: card.profile.name || ""
+        text: card.profile?.name ?? ""
         font.family: Theme.family
         font.pixelSize: 13
         font.weight: Font.Bold
     }
     PlainText {
-        text: card.profile.rank || ""
+        text: card.profile?.rank ?? ""
         font: Theme.captionFont
         color: Theme.textSecondary
     }
@@ -32,7 +33,7 @@ ColumnLayout {
         objectName: "today"
         visible: card.todayRuns.length > 0
         Accessible.role: Accessible.StaticText
-        Accessible.name: card.profile.today || ""
+        Accessible.name: card.profile?.today ?? ""
         // By place, so a run keeps its piece when its count changes.
         Repeater {
             model: card.todayRuns.length

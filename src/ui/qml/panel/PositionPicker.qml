@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -10,7 +11,7 @@ Rectangle {
     // The labels by lane (a list of labelled records); without them the lanes' names.
     property var labels: null
     signal chosen(string lane)
-    readonly property var lanes: ["top", "jungle", "mid", "adc", "support"]
+    readonly property list<string> lanes: ["top", "jungle", "mid", "adc", "support"]
 
     function label(lane) {
         const i = labels ? labels.indexOf(lane) : -1

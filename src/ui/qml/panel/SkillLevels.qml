@@ -1,21 +1,22 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Tovlin
 
 // A build's skill order (a build record's `levels`, one key per level) over at most `levels`
 // levels: the level number over the key raised at it.
 Flow {
     id: order
-    property var build: ({})
+    property var build: null
     property int levels: 24
-    readonly property var keys: (build.levels || []).slice(0, Math.max(1, levels))
+    readonly property list<string> keys: (build?.levels ?? []).slice(0, Math.max(1, levels))
 
     spacing: 2
 
     Repeater {
         model: order.keys
         Rectangle {
-            required property var modelData
+            id: level
+            required property string modelData
             required property int index
             width: 18
             height: 34
@@ -27,15 +28,15 @@ Flow {
                 anchors.centerIn: parent
                 PlainText {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: String(index + 1)
+                    text: String(level.index + 1)
                     font: Theme.badgeFont
                     color: Theme.textTertiary
                 }
                 PlainText {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: modelData
+                    text: level.modelData
                     font: Theme.clockFont
-                    color: modelData === "R" ? Theme.lavender : Theme.text
+                    color: level.modelData === "R" ? Theme.lavender : Theme.text
                 }
             }
         }

@@ -3,10 +3,12 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// A card: its ground (the card look; a flat card-coloured ground when `flat`; none when
-// `plain`), padded `padding` on every side, and a column of its title (when it has one, in
-// `titleStyle`) over its content, `spacing` apart. With `fill` the content takes the card's
-// whole height (a card given its height, whose content scrolls).
+// A card: its ground (the card look in `ground`, the card colour unless given; a flat
+// card-coloured ground when `flat`, with a one-point `edge` unless transparent; none when
+// `plain`), padded `padding` on every side (or `horizontalPadding` and `verticalPadding` where
+// they differ), and a column of its title (when it has one, in `titleStyle`) over its content,
+// `spacing` apart. With `fill` the content takes the card's whole height (a card given its
+// height, whose content scrolls).
 Item {
     id: card
     property string title
@@ -15,6 +17,9 @@ Item {
     property string titleStyle: "caps"
     property color titleColor: Theme.lavender
     property real padding: 16
+    property real horizontalPadding: padding
+    property real verticalPadding: padding
+    property color ground: Theme.card
     // Between the content's items, and between the title and the content.
     property real spacing: 10
     property real titleGap: 10
@@ -24,14 +29,16 @@ Item {
     property color edge: "transparent"
     property bool fill: false
     default property alias content: body.data
-    readonly property real inset: plain ? 0 : padding
+    readonly property real insetX: plain ? 0 : horizontalPadding
+    readonly property real insetY: plain ? 0 : verticalPadding
 
-    implicitWidth: column.implicitWidth + 2 * inset
-    implicitHeight: column.implicitHeight + 2 * inset
+    implicitWidth: column.implicitWidth + 2 * insetX
+    implicitHeight: column.implicitHeight + 2 * insetY
 
     Panel {
         anchors.fill: parent
         visible: !card.plain && !card.flat
+        ground: card.ground
     }
     Rectangle {
         anchors.fill: parent
@@ -43,10 +50,10 @@ Item {
     }
     ColumnLayout {
         id: column
-        x: card.inset
-        y: card.inset
-        width: card.width - 2 * card.inset
-        height: card.fill ? card.height - 2 * card.inset : implicitHeight
+        x: card.insetX
+        y: card.insetY
+        width: card.width - 2 * card.insetX
+        height: card.fill ? card.height - 2 * card.insetY : implicitHeight
         spacing: card.titleGap
         PlainText {
             objectName: "cardTitle"

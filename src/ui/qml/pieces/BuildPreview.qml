@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -6,11 +7,11 @@ import Tovlin
 // spells with the start and max orders; the starter items (when asked for) and the core items.
 ColumnLayout {
     id: preview
-    property var build: ({})
+    property var build: null
     property bool starter: false
     property bool runes: true
-    readonly property bool hasMax: !!build.skillMax && build.skillMax.length > 0
-    readonly property bool starterShown: starter && !!build.starter && build.starter.count > 0
+    readonly property bool hasMax: (build?.skillMax?.length ?? 0) > 0
+    readonly property bool starterShown: starter && (build?.starter?.count ?? 0) > 0
 
     spacing: 8
 
@@ -19,13 +20,13 @@ ColumnLayout {
         visible: preview.runes
         Layout.fillWidth: false
         spacing: 6
-        ItemIcon { size: 28; item: preview.build.keystone || ({}) }
+        ItemIcon { size: 28; item: preview.build?.keystone ?? null }
         Repeater {
-            model: preview.build.primaryRunes || null
+            model: preview.build?.primaryRunes ?? null
             ItemIcon { required property var model; size: 22; item: model }
         }
         Repeater {
-            model: preview.build.secondaryRunes || null
+            model: preview.build?.secondaryRunes ?? null
             ItemIcon { required property var model; size: 22; item: model }
         }
     }
@@ -34,19 +35,19 @@ ColumnLayout {
         Layout.fillWidth: false
         spacing: 10
         Repeater {
-            model: preview.build.spells || null
+            model: preview.build?.spells ?? null
             ItemIcon { required property var model; size: 22; item: model }
         }
         SkillOrderText {
             visible: preview.hasMax
             label: Texts.label("build.start")
-            keys: preview.build.skillStart || []
+            keys: preview.build?.skillStart ?? []
             color: Theme.lavender
         }
         SkillOrderText {
             visible: preview.hasMax
             label: Texts.label("build.max")
-            keys: preview.build.skillMax || []
+            keys: preview.build?.skillMax ?? []
             color: Theme.text
         }
     }
@@ -65,7 +66,7 @@ ColumnLayout {
             Accessible.ignored: true
         }
         Repeater {
-            model: preview.build.core || null
+            model: preview.build?.core ?? null
             ItemIcon { required property var model; size: 26; item: model }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -14,16 +15,19 @@ ColumnLayout {
     property bool popovers: false
     property var panel: null
     property bool tipsPopover: false
-    readonly property var store: panel && panel.tips ? panel.tips : null
-    readonly property bool tipsOpen: !!store && store.enemyOpen
-    readonly property var tips: matchup && matchup.tips ? matchup.tips : []
+    readonly property bool hasMatchup: !!matchup
+    readonly property bool hasHard: !!hard
+    readonly property var opponent: matchup?.opponent ?? null
+    readonly property var store: panel?.tips ?? null
+    readonly property bool tipsOpen: store !== null && store.enemyOpen
+    readonly property list<string> tips: matchup?.tips ?? []
 
     function flipTips() {
         if (popovers) tipsPopover = !tipsPopover
         else if (store) store.enemyOpen = !tipsOpen
     }
 
-    readonly property bool shown: !!matchup || !!hard
+    readonly property bool shown: hasMatchup || hasHard
     visible: shown
     spacing: 12
 
@@ -33,32 +37,32 @@ ColumnLayout {
         spacing: 6
         titleGap: 6
         objectName: "matchupBlock"
-        visible: !!column.matchup
+        visible: column.hasMatchup
         Layout.fillWidth: true
-        title: column.matchup ? column.matchup.title : ""
+        title: column.matchup?.title ?? ""
 
         RowLayout {
-            visible: !!column.matchup && !!column.matchup.opponent
+            visible: column.opponent !== null
             Layout.fillWidth: true
             spacing: 10
             Icon {
                 size: 36
                 round: true
-                source: column.matchup && column.matchup.opponent && column.matchup.opponent.icon ? column.matchup.opponent.icon : ""
+                source: column.opponent?.icon ?? ""
             }
             ColumnLayout {
                 spacing: 1
                 Layout.fillWidth: true
                 PlainText {
                     objectName: "matchupOpponent"
-                    text: column.matchup && column.matchup.opponent ? column.matchup.opponent.name : ""
+                    text: column.opponent?.name ?? ""
                     font: Theme.headlineFont
                 }
                 PlainText {
                     visible: text.length > 0
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
-                    text: column.matchup && column.matchup.caption ? column.matchup.caption : ""
+                    text: column.matchup?.caption ?? ""
                     font: Theme.captionFont
                     color: Theme.textSecondary
                 }
@@ -69,19 +73,22 @@ ColumnLayout {
             visible: text.length > 0
             Layout.fillWidth: true
             wrapMode: Text.Wrap
-            text: column.matchup && column.matchup.against ? column.matchup.against : ""
+            text: column.matchup?.against ?? ""
             font: Theme.bodyFont
-            color: Theme.tone(column.matchup && column.matchup.tone ? column.matchup.tone : "neutral")
+            color: Theme.tone(column.matchup?.tone ?? "neutral")
         }
         Repeater {
-            model: column.matchup ? column.matchup.facts : null
+            model: column.matchup?.facts ?? null
             RowLayout {
-                required property var model
+                id: fact
+                required property string label
+                required property string value
+                required property string tint
                 Layout.fillWidth: true
                 spacing: 6
-                PlainText { text: model.label; font: Theme.captionFont; color: Theme.textSecondary }
+                PlainText { text: fact.label; font: Theme.captionFont; color: Theme.textSecondary }
                 Item { Layout.fillWidth: true }
-                PlainText { text: model.value; font: Theme.captionFont; color: Theme.tint(model.tint) }
+                PlainText { text: fact.value; font: Theme.captionFont; color: Theme.tint(fact.tint) }
             }
         }
         PlainText {
@@ -89,16 +96,16 @@ ColumnLayout {
             visible: text.length > 0
             Layout.fillWidth: true
             wrapMode: Text.Wrap
-            text: column.matchup && column.matchup.tip ? column.matchup.tip : ""
+            text: column.matchup?.tip ?? ""
             font: Theme.bodyFont
             HoverHandler { id: tipHover }
-            HelpTip { shown: tipHover.hovered; text: column.matchup && column.matchup.tipHelp ? column.matchup.tipHelp : "" }
+            HelpTip { shown: tipHover.hovered; text: column.matchup?.tipHelp ?? "" }
         }
         Disclosure {
-            visible: !!column.matchup && !!column.matchup.tipsTitle && column.tips.length > 0
+            visible: (column.matchup?.tipsTitle ?? "").length > 0 && column.tips.length > 0
             Layout.fillWidth: true
             Layout.topMargin: 2
-            title: column.matchup && column.matchup.tipsTitle ? column.matchup.tipsTitle : ""
+            title: column.matchup?.tipsTitle ?? ""
             lines: column.tips
             open: column.tipsOpen
             popover: column.popovers
@@ -117,9 +124,9 @@ ColumnLayout {
         spacing: 6
         titleGap: 6
         objectName: "laneHardMatchups"
-        visible: !!column.hard
+        visible: column.hasHard
         Layout.fillWidth: true
         MatchupList { Layout.fillWidth: true; list: column.hard }
-        Note { text: column.hard && column.hard.note ? column.hard.note : "" }
+        Note { text: column.hard?.note ?? "" }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -14,8 +15,8 @@ GridLayout {
     property int taken: 0
     property bool plan: true
     property bool next: false
-    readonly property var skills: ["Q", "W", "E", "R"]
-    readonly property int count: levels ? levels.length : 0
+    readonly property list<string> skills: ["Q", "W", "E", "R"]
+    readonly property int count: levels.length
 
     function role(name) {
         switch (name) {
@@ -36,11 +37,12 @@ GridLayout {
     rowSpacing: 2
     columnSpacing: 2
     Accessible.role: Accessible.StaticText
-    Accessible.name: title + ": " + (levels ? levels.join(" \u203a ") : "")
+    Accessible.name: title + ": " + levels.join(" \u203a ")
 
     Repeater {
         model: grid.visible ? grid.skills.length * grid.columns : 0
         Item {
+            id: cell
             required property int index
             readonly property int row: Math.floor(index / grid.columns)
             readonly property int level: index % grid.columns - 1
@@ -50,21 +52,21 @@ GridLayout {
             implicitHeight: grid.cell
             Accessible.ignored: true
             Rectangle {
-                visible: !!parent.look
+                visible: cell.look !== null
                 anchors.fill: parent
                 radius: 4
-                color: parent.look ? grid.role(parent.look.fill) : "transparent"
-                border.width: parent.look && parent.look.outline ? 1 : 0
+                color: cell.look ? grid.role(cell.look.fill) : "transparent"
+                border.width: cell.look && cell.look.outline ? 1 : 0
                 border.color: Theme.line
             }
             PlainText {
                 anchors.centerIn: parent
-                visible: !parent.look || parent.look.filled
-                text: parent.skill
+                visible: !cell.look || cell.look.filled
+                text: cell.skill
                 font.family: Theme.monoFamily
                 font.pixelSize: 11
                 font.weight: Font.Bold
-                color: parent.look ? grid.role(parent.look.letter) : Theme.textSecondary
+                color: cell.look ? grid.role(cell.look.letter) : Theme.textSecondary
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -6,29 +7,29 @@ import Tovlin
 // runes, the shards.
 ColumnLayout {
     id: page
-    property var build: ({})
+    property var build: null
 
     spacing: 8
 
     RowLayout {
         spacing: 6
-        ItemIcon { size: 28; item: page.build.keystone || ({}) }
+        ItemIcon { size: 28; item: page.build?.keystone ?? null }
         Repeater {
-            model: page.build.primaryRunes || null
+            model: page.build?.primaryRunes ?? null
             ItemIcon { required property var model; size: 22; item: model }
         }
     }
     RowLayout {
         spacing: 6
         Repeater {
-            model: page.build.secondaryRunes || null
+            model: page.build?.secondaryRunes ?? null
             ItemIcon { required property var model; size: 22; item: model }
         }
     }
     RowLayout {
         spacing: 4
         Repeater {
-            model: page.build.shards || null
+            model: page.build?.shards ?? null
             ItemIcon { required property var model; size: 18; item: model }
         }
     }

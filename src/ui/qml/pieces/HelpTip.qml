@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tovlin
@@ -10,21 +11,21 @@ Item {
     property bool shown: false
     property string text
     readonly property bool wanted: shown && text.length > 0
+    property ToolTip tip: null
 
     visible: false
-    onWantedChanged: if (wanted) tipLoader.active = true
+    onWantedChanged: if (wanted && !tip) tip = bubble.createObject(holder)
 
-    Loader {
-        id: tipLoader
-        active: false
-        sourceComponent: ToolTip {
-            id: tip
+    Component {
+        id: bubble
+        ToolTip {
+            id: bubbleTip
             parent: holder.parent
             visible: holder.wanted
             delay: 500
             text: holder.text
             contentItem: PlainText {
-                text: tip.text
+                text: bubbleTip.text
                 font: Theme.captionFont
                 wrapMode: Text.Wrap
             }

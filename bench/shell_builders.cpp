@@ -5,8 +5,8 @@
 // records).
 #include "model/gameflow_seam.h"
 #include "model/static_data_seam.h"
-#include "shell/game_page.h"
-#include "shell/snapshot_assembly.h"
+#include "shell/builders/game_step.h"
+#include "shell/builders/snapshot_assembly.h"
 #include "view/snapshot_encoding.h"
 
 #include "model/client_connection_seam.h"
@@ -247,7 +247,7 @@ void BM_GamePageWithTheBuildInPlay(benchmark::State& state) {
     b.inGame();
     b.buildInPlay();
     for (auto _ : state) {
-        const view::Game page = gamePage(*b.model);
+        const view::Game page = gameStep(*b.model);
         benchmark::DoNotOptimize(&page);
     }
 }

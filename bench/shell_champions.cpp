@@ -4,7 +4,7 @@
 #include "model/champion_page_seam.h"
 #include "model/gameflow_seam.h"
 #include "model/static_data_seam.h"
-#include "shell/champions_page.h"
+#include "shell/builders/champions_page.h"
 
 #include "gamedata/champion_detail.h"
 #include "gamedata/game_data_build.h"

@@ -5,8 +5,8 @@
 #include "model/gameflow_seam.h"
 #include "model/matches_page_seam.h"
 #include "model/stored_games_seam.h"
-#include "shell/coach_page.h"
-#include "shell/open_game.h"
+#include "shell/builders/coach_page.h"
+#include "shell/builders/open_game.h"
 
 #include "model/client_connection_seam.h"
 #include "model/matches_page.h"

@@ -1,7 +1,7 @@
 // One inbound command line decoded and run through the dispatch on a model: a command the
 // page offers (the meta lane, changing each time) and one it refuses (answered by an error line).
-#include "shell/command_dispatch.h"
-#include "shell/inbound_message.h"
+#include "shell/commands/command_dispatch.h"
+#include "shell/protocol/inbound_message.h"
 
 #include "model/tovlin_model.h"
 #include "opgg/opgg_client.h"

@@ -1,7 +1,7 @@
 // Building and encoding the whole snapshot tree while the profile page shows each of its tabs,
 // over a store of stored games (250, 1,000 and 4,000) with their LP records and a kept progress.
 #include "model/gameflow_seam.h"
-#include "shell/snapshot_assembly.h"
+#include "shell/builders/snapshot_assembly.h"
 #include "view/snapshot_encoding.h"
 
 #include "model/client_connection_seam.h"

@@ -1,9 +1,9 @@
 // One shell line through the reader and the decoder, and one snapshot round of a large
 // champion-select state (every champion on the pick card and in its search) through the
 // encoder and the sender.
-#include "shell/inbound_message.h"
-#include "shell/line_reader.h"
-#include "shell/snapshot_sender.h"
+#include "shell/protocol/inbound_message.h"
+#include "shell/protocol/line_reader.h"
+#include "shell/protocol/snapshot_sender.h"
 
 #include "support/fake_clock.h"
 

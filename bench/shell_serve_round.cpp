@@ -3,10 +3,10 @@
 // the sender (duties, build from the model, encoding, comparison, write) in a champion select
 // of ten players from a captured session.
 #include "model/gameflow_seam.h"
-#include "shell/command_dispatch.h"
-#include "shell/line_writer.h"
-#include "shell/serve_loop.h"
-#include "shell/snapshot_assembly.h"
+#include "shell/commands/command_dispatch.h"
+#include "shell/protocol/line_writer.h"
+#include "shell/protocol/serve_loop.h"
+#include "shell/builders/snapshot_assembly.h"
 #include "view/snapshot_encoding.h"
 
 #include "model/client_connection_seam.h"

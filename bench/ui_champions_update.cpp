@@ -6,7 +6,7 @@
 
 #include "../tests/ui/champion_fixture.h"
 
-#include "shell/snapshot_assembly.h"
+#include "shell/builders/snapshot_assembly.h"
 #include "view/view_state.h"
 
 #include <benchmark/benchmark.h>

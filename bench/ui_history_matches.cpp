@@ -9,7 +9,7 @@
 #include "model/navigation.h"
 #include "model/stored_games_seam.h"
 #include "shell/open_game_fixture.h"
-#include "shell/snapshot_assembly.h"
+#include "shell/builders/snapshot_assembly.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

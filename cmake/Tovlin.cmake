@@ -145,10 +145,15 @@ function(tovlin_unity_batches target)
   set_source_files_properties(${batches} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
 endfunction()
 
-# tovlin_add_library(NAME <area> DEPS ...): every .cpp and .h of the area's folder.
+# tovlin_add_library(NAME <area> [SUBFOLDERS] DEPS ...): every .cpp and .h of the area's folder
+# (with SUBFOLDERS, of its subfolders too).
 function(tovlin_add_library)
-  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(ARG "SUBFOLDERS" "NAME" "SOURCES;DEPS" ${ARGN})
+  if(ARG_SUBFOLDERS)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  endif()
   add_library(tovlin_${ARG_NAME} STATIC ${sources} ${ARG_SOURCES})
   target_include_directories(tovlin_${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(tovlin_${ARG_NAME} PUBLIC ${ARG_DEPS})

@@ -2,12 +2,15 @@
 """Checks that every include and every area link follows the table of allowed dependencies.
 
 The table is the one in docs/architecture.md between the "layers table" markers: one row per
-area, lowest first, with the areas it may use. Checked:
+area, lowest first, with the areas it may use. An area split into folders has a table of its
+folders in the same form between the "<area> folders" markers. Checked:
   - src/<area>/**: an include "<other>/..." needs <other> in the area's row;
   - tests/<area>/** and bench/<area>_*: the same, plus "support/..." (the test kit);
   - the areas a src/<area>/ or tests/<area>/ CMakeLists.txt links (tovlin_<other>);
   - the table itself: an area uses only areas above its row, and cmake/Tovlin.cmake lists
-    the areas in the table's order.
+    the areas in the table's order;
+  - in an area split into folders, every file lies in one of its folders, and an include
+    "<area>/<folder>/..." needs that folder in the including folder's row.
 tests/support/ may use every area: it holds the stand-ins of all peers.
 
 Usage: check_layers.py [ROOT]   (ROOT defaults to the checkout holding this script)
@@ -35,16 +38,16 @@ class TableError(Exception):
     pass
 
 
-def read_table(root):
-    """The areas in order, lowest first, and for each the set of areas it may use."""
+def read_table(root, begin=TABLE_BEGIN, end=TABLE_END):
+    """The areas (or folders) in order, lowest first, and for each the set of those it may use."""
     path = root / TABLE_FILE
     try:
         text = path.read_text(encoding="utf-8")
     except OSError as e:
         raise TableError(f"{TABLE_FILE}: cannot read the layers table: {e.strerror}")
-    if TABLE_BEGIN not in text or TABLE_END not in text:
-        raise TableError(f"{TABLE_FILE}: no layers table between {TABLE_BEGIN} and {TABLE_END}")
-    body = text.split(TABLE_BEGIN, 1)[1].split(TABLE_END, 1)[0]
+    if begin not in text or end not in text:
+        raise TableError(f"{TABLE_FILE}: no table between {begin} and {end}")
+    body = text.split(begin, 1)[1].split(end, 1)[0]
     order = []
     allowed = {}
     for line in body.splitlines():
@@ -119,9 +122,43 @@ def check_area_list(root, order, problems):
                         f"the layers table says {' '.join(order)}")
 
 
+def folder_tables(root, areas):
+    """For each area split into folders: its folders in order and what each may use."""
+    text = (root / TABLE_FILE).read_text(encoding="utf-8")
+    out = {}
+    for area in areas:
+        begin, end = f"<!-- {area} folders: begin -->", f"<!-- {area} folders: end -->"
+        if begin in text:
+            out[area] = read_table(root, begin, end)
+    return out
+
+
+def check_folders(root, area, table, problems):
+    order, allowed = table
+    base = root / "src" / area
+    for path in sources(base):
+        rel = path.relative_to(base)
+        folder = rel.parts[0] if len(rel.parts) > 1 else None
+        if folder not in allowed:
+            problems.append(f"{path.relative_to(root)}: lies in no folder of the {area} folders table")
+            continue
+        for number, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+            m = INCLUDE.match(line)
+            if not m:
+                continue
+            parts = m.group(1).split("/")
+            if len(parts) < 3 or parts[0] != area:
+                continue
+            used = parts[1]
+            if used != folder and used not in allowed[folder]:
+                problems.append(f'{path.relative_to(root)}:{number}: {area}/{folder} may not include "{m.group(1)}" '
+                                f"({folder} may use: {', '.join(sorted(allowed[folder])) or 'nothing'})")
+
+
 def check(root):
     order, allowed = read_table(root)
     areas = set(order)
+    folders = folder_tables(root, order)
     problems = []
     check_area_list(root, order, problems)
     for area_dir in sorted(p for p in (root / "src").glob("*") if p.is_dir()):
@@ -132,6 +169,8 @@ def check(root):
         for path in sources(area_dir):
             check_includes(root, path, area, allowed, areas, set(), problems)
         check_links(root, area_dir / "CMakeLists.txt", area, allowed, areas, problems)
+        if area in folders:
+            check_folders(root, area, folders[area], problems)
     for test_dir in sorted(p for p in (root / "tests").glob("*") if p.is_dir()):
         name = test_dir.name
         if name == TEST_KIT:

@@ -15,9 +15,9 @@
 #include "recording/capture_backend.h"
 #include "recording/recorder.h"
 #include "recording/screen_capture.h"
-#include "shell/line_queue.h"
-#include "shell/line_writer.h"
-#include "shell/serve_loop.h"
+#include "shell/protocol/line_queue.h"
+#include "shell/protocol/line_writer.h"
+#include "shell/protocol/serve_loop.h"
 
 #include <QObject>
 #include <QSocketNotifier>

@@ -6,7 +6,7 @@
 #include "coach/claude_runner.h"
 #include "foundation/task_wind_down.h"
 #include "model/tovlin_model.h"
-#include "shell/line_writer.h"
+#include "shell/protocol/line_writer.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -8,9 +8,9 @@
 #include "coach/claude_runner.h"
 #include "foundation/task_wind_down.h"
 #include "model/tovlin_model.h"
-#include "shell/command_dispatch.h"
-#include "shell/line_writer.h"
-#include "shell/snapshot_assembly.h"
+#include "shell/commands/command_dispatch.h"
+#include "shell/protocol/line_writer.h"
+#include "shell/builders/snapshot_assembly.h"
 
 #include <QCoreApplication>
 #include <QTimer>

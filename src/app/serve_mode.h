@@ -2,7 +2,7 @@
 // admission or native parts; settings in memory, no games stored.
 #pragma once
 
-#include "shell/serve_loop.h"
+#include "shell/protocol/serve_loop.h"
 
 #include <QStringList>
 

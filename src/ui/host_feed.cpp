@@ -3,7 +3,7 @@
 #include "ui/snapshot_host.h"
 
 #include "model/tovlin_model.h"
-#include "shell/snapshot_assembly.h"
+#include "shell/builders/snapshot_assembly.h"
 
 namespace tovlin::ui {
 

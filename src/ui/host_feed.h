@@ -3,8 +3,8 @@
 // the host when its records changed, with no line made.
 #pragma once
 
-#include "shell/page_duties.h"
-#include "shell/snapshot_sender.h"
+#include "shell/protocol/page_duties.h"
+#include "shell/protocol/snapshot_sender.h"
 
 #include <QObject>
 

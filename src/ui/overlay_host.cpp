@@ -10,7 +10,7 @@
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "model/static_data.h"
-#include "shell/game_items.h"
+#include "shell/builders/game_items.h"
 #include "gamedata/game_data.h"
 #include "ui/overlay_timers.h"
 #include "ui/qml_setup.h"

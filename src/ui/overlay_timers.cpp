@@ -6,7 +6,7 @@
 #include "model/live_players.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
-#include "shell/objective_timers.h"
+#include "shell/builders/objective_timers.h"
 
 #include <QVariantList>
 

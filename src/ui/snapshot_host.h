@@ -5,7 +5,7 @@
 // dispatch with its checks and refusals.
 #pragma once
 
-#include "shell/command.h"
+#include "shell/commands/command.h"
 #include "ui/list_pool.h"
 #include "ui/parts_present.h"
 #include "view/view_state.h"

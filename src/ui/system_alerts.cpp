@@ -8,7 +8,7 @@
 #include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
-#include "shell/command_dispatch.h"
+#include "shell/commands/command_dispatch.h"
 
 namespace tovlin::ui {
 

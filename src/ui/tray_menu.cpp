@@ -1,7 +1,7 @@
 #include "ui/tray_menu.h"
 
 #include "foundation/l10n.h"
-#include "shell/command.h"
+#include "shell/commands/command.h"
 #include "ui/snapshot_host.h"
 
 #include <QColor>

@@ -7,7 +7,7 @@
 #include "model/gameflow_seam.h"
 #include "model/recordings.h"
 #include "model/tovlin_model.h"
-#include "shell/recording_settings.h"
+#include "shell/builders/recording_settings.h"
 #include "settings/settings_factory.h"
 #include "support/coro_test.h"
 #include "support/fake_clock.h"

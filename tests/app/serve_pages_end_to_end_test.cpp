@@ -5,7 +5,7 @@
 #include "served_snapshots.h"
 
 #include "foundation/json_record.h"
-#include "shell/settings_page.h"
+#include "shell/builders/settings_page.h"
 #include "support/coro_test.h"
 #include "support/fake_live_client.h"
 #include "support/fixtures.h"

@@ -1,4 +1,4 @@
-#include "shell/apply_section.h"
+#include "shell/builders/apply_section.h"
 
 #include "model/client_connection_seam.h"
 #include "model/gameflow_seam.h"

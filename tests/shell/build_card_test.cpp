@@ -1,10 +1,10 @@
-#include "shell/build_card.h"
+#include "shell/builders/build_card.h"
 
 #include "model/client_connection_seam.h"
 #include "model/gameflow_seam.h"
 #include "model/phase_groups.h"
 #include "model/static_data.h"
-#include "shell/shell_texts.h"
+#include "shell/builders/shell_texts.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
 

@@ -1,8 +1,8 @@
 // The build page's commands through the dispatch: which build-choice keys are offered, and when
 // the pick's build may be loaded again.
 #include "model/static_data_seam.h"
-#include "shell/build_choice_keys.h"
-#include "shell/command_dispatch.h"
+#include "shell/builders/build_choice_keys.h"
+#include "shell/commands/command_dispatch.h"
 
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"

@@ -1,10 +1,10 @@
-#include "shell/build_sections.h"
+#include "shell/builders/build_sections.h"
 
 #include "model/build_display.h"
 #include "model/client_connection_seam.h"
 #include "model/gameflow_seam.h"
 #include "model/phase_groups.h"
-#include "shell/rune_section.h"
+#include "shell/builders/rune_section.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
 

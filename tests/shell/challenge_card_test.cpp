@@ -1,4 +1,4 @@
-#include "shell/challenge_card.h"
+#include "shell/builders/challenge_card.h"
 
 #include "coach/challenge.h"
 #include "model/matches_page.h"

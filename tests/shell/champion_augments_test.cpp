@@ -1,4 +1,4 @@
-#include "shell/champion_augments.h"
+#include "shell/builders/champion_augments.h"
 
 #include "champions_test_model.h"
 #include "settings/app_settings.h"

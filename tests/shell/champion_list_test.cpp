@@ -1,11 +1,11 @@
-#include "shell/champion_list.h"
+#include "shell/builders/champion_list.h"
 
 #include "champions_test_model.h"
 #include "foundation/formatters.h"
 #include "model/gameflow_seam.h"
 #include "model/static_data_seam.h"
 #include "settings/app_settings.h"
-#include "shell/shell_texts.h"
+#include "shell/builders/shell_texts.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>

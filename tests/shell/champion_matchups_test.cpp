@@ -1,8 +1,8 @@
-#include "shell/champion_matchups.h"
+#include "shell/builders/champion_matchups.h"
 
 #include "champions_test_model.h"
 #include "settings/app_settings.h"
-#include "shell/champion_synergies.h"
+#include "shell/builders/champion_synergies.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>

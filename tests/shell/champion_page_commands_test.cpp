@@ -1,6 +1,6 @@
 // The champion page's tab commands and the progress tab's and coach page's challenge commands:
 // what each checks on the model and what it changes.
-#include "shell/command_dispatch.h"
+#include "shell/commands/command_dispatch.h"
 
 #include "model/champion_page_seam.h"
 #include "model/coach_seam.h"

@@ -1,9 +1,9 @@
-#include "shell/champion_page_view.h"
+#include "shell/builders/champion_page_view.h"
 
 #include "champions_test_model.h"
 #include "settings/app_settings.h"
-#include "shell/champion_overview.h"
-#include "shell/champions_page.h"
+#include "shell/builders/champion_overview.h"
+#include "shell/builders/champions_page.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "shell/champion_pool_tab.h"
+#include "shell/builders/champion_pool_tab.h"
 
 #include "model/gameflow_seam.h"
 #include "model/static_data_seam.h"

@@ -1,4 +1,4 @@
-#include "shell/champion_rows.h"
+#include "shell/builders/champion_rows.h"
 
 #include "model/gameflow_seam.h"
 #include "model/static_data_seam.h"

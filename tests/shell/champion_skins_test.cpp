@@ -1,4 +1,4 @@
-#include "shell/champion_skins.h"
+#include "shell/builders/champion_skins.h"
 
 #include "champions_test_model.h"
 #include "settings/app_settings.h"

@@ -2,7 +2,7 @@
 #include "model/recordings_seam.h"
 #include "model/client_connection_seam.h"
 #include "model/live_game_seam.h"
-#include "shell/chips.h"
+#include "shell/builders/chips.h"
 
 #include "foundation/formatters.h"
 #include "foundation/l10n.h"

@@ -1,10 +1,10 @@
-#include "shell/chosen_build_page.h"
+#include "shell/builders/chosen_build_page.h"
 
 #include "champions_test_model.h"
 #include "model/build_display.h"
 #include "model/gameflow_seam.h"
 #include "model/phase_groups.h"
-#include "shell/champion_page_view.h"
+#include "shell/builders/champion_page_view.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The coach page's commands on patterns, downloads, written words and questions: the page and
 // phase gate, what each checks on the page's state and what it changes or starts.
-#include "shell/command_dispatch.h"
+#include "shell/commands/command_dispatch.h"
 
 #include "coach/coach_failure.h"
 #include "model/champ_select_seam.h"

@@ -1,7 +1,7 @@
 // The coach page: a hand-written tree with two overviews, and the states a tree would hide:
 // in game, paused in champion select, a download running here, ARAM-only games before the
 // first overview, a running challenge, the words' and the questions' states.
-#include "shell/coach_page.h"
+#include "shell/builders/coach_page.h"
 
 #include "coach/claude_runner.h"
 #include "model/client_connection_seam.h"
@@ -11,8 +11,8 @@
 #include "model/phase_groups.h"
 #include "model/stored_games_seam.h"
 #include "settings/app_settings.h"
-#include "shell/coach_page_offers.h"
-#include "shell/snapshot_assembly.h"
+#include "shell/builders/coach_page_offers.h"
+#include "shell/builders/snapshot_assembly.h"
 #include "shell_test_model.h"
 #include "support/fake_claude.h"
 #include "support/qt_print.h"

@@ -1,12 +1,12 @@
 // The combo video link on the champion page's build tab: which combos open and which links pass.
-#include "shell/command_dispatch.h"
+#include "shell/commands/command_dispatch.h"
 
 #include "model/champ_select_seam.h"
 #include "model/champion_page_seam.h"
 #include "model/model_rig.h"
 #include "model/navigation.h"
 #include "model/static_data_seam.h"
-#include "shell/combo_video_link.h"
+#include "shell/builders/combo_video_link.h"
 #include "support/text_literals.h"
 
 #include <gtest/gtest.h>

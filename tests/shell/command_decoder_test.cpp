@@ -1,7 +1,7 @@
-#include "shell/command_decoder.h"
+#include "shell/commands/command_decoder.h"
 
-#include "shell/bad_message.h"
-#include "shell/inbound_message.h"
+#include "shell/commands/bad_message.h"
+#include "shell/protocol/inbound_message.h"
 
 #include "support/qt_print.h"
 #include "support/text_literals.h"

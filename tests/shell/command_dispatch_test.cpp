@@ -1,4 +1,4 @@
-#include "shell/command_dispatch.h"
+#include "shell/commands/command_dispatch.h"
 
 #include "model/champ_select_seam.h"
 #include "model/champion_page_seam.h"
@@ -15,7 +15,7 @@
 #include "model/static_data_seam.h"
 #include "model/stored_games_seam.h"
 #include "settings/app_settings.h"
-#include "shell/outbound_lines.h"
+#include "shell/commands/outbound_lines.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/text_literals.h"

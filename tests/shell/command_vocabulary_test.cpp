@@ -1,11 +1,11 @@
 // Every command of the vocabulary, sent as a shell line to a freshly started model (live page,
 // no client found, default settings): decoded, dispatched and answered.
-#include "shell/command_dispatch.h"
+#include "shell/commands/command_dispatch.h"
 
 #include "model/model_rig.h"
-#include "shell/inbound_message.h"
-#include "shell/outbound_lines.h"
-#include "shell/page_commands.h"
+#include "shell/protocol/inbound_message.h"
+#include "shell/commands/outbound_lines.h"
+#include "shell/commands/page_commands.h"
 
 #include <gtest/gtest.h>
 

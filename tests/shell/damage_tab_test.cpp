@@ -1,6 +1,6 @@
 // The damage tab of an opened game: the bars' scale, the share the resistances took, the
 // enemies' blocked share, the rune rows against the median, and a game without a profile.
-#include "shell/damage_tab.h"
+#include "shell/builders/damage_tab.h"
 
 #include "open_game_fixture.h"
 #include "shell_test_model.h"

@@ -1,4 +1,4 @@
-#include "shell/https_link.h"
+#include "shell/builders/https_link.h"
 
 #include "support/qt_print.h"
 

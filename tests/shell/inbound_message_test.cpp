@@ -1,8 +1,8 @@
-#include "shell/inbound_message.h"
+#include "shell/protocol/inbound_message.h"
 
-#include "shell/bad_message.h"
-#include "shell/line_reader.h"
-#include "shell/raw_line.h"
+#include "shell/commands/bad_message.h"
+#include "shell/protocol/line_reader.h"
+#include "shell/commands/raw_line.h"
 
 #include "support/qt_print.h"
 

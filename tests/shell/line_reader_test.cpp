@@ -1,4 +1,4 @@
-#include "shell/line_reader.h"
+#include "shell/protocol/line_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/line_writer.h"
+#include "shell/protocol/line_writer.h"
 
 #include "foundation/process.h"
 

@@ -1,5 +1,5 @@
 // The pick-list and ban-list edits, from the lobby plan's editor and from the champions page.
-#include "shell/command_dispatch.h"
+#include "shell/commands/command_dispatch.h"
 
 #include "model/champ_select_seam.h"
 #include "model/champion_page_seam.h"

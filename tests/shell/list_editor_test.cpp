@@ -1,4 +1,4 @@
-#include "shell/list_editor.h"
+#include "shell/builders/list_editor.h"
 
 #include "model/client_connection_seam.h"
 #include "model/gameflow_seam.h"
@@ -6,7 +6,7 @@
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/static_data_seam.h"
-#include "shell/page_commands.h"
+#include "shell/commands/page_commands.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
 

@@ -1,4 +1,4 @@
-#include "shell/list_toggle.h"
+#include "shell/builders/list_toggle.h"
 
 #include "champions_test_model.h"
 #include "model/gameflow_seam.h"

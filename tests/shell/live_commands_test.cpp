@@ -1,6 +1,6 @@
 // The live page's writes and after-game actions, the erase of the stored data and the rune
 // editor, dispatched against a model wired to the League client stand-in.
-#include "shell/command_dispatch.h"
+#include "shell/commands/command_dispatch.h"
 
 #include "model/champ_select_seam.h"
 #include "model/champion_page_seam.h"

@@ -1,4 +1,4 @@
-#include "shell/command_dispatch.h"
+#include "shell/commands/command_dispatch.h"
 
 #include "model/champ_select_seam.h"
 #include "model/model_rig.h"

@@ -1,6 +1,6 @@
-#include "shell/lookup_result.h"
+#include "shell/builders/lookup_result.h"
 
-#include "shell/player_band.h"
+#include "shell/builders/player_band.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
 

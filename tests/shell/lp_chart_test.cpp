@@ -1,4 +1,4 @@
-#include "shell/lp_chart.h"
+#include "shell/builders/lp_chart.h"
 
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"

@@ -1,7 +1,7 @@
 // The match list and open game commands and the commands that open a stored game, dispatched
 // against a fresh model each: what each one checks on the state the page is built from, its
 // refusal texts, and what it changes.
-#include "shell/command_dispatch.h"
+#include "shell/commands/command_dispatch.h"
 
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"

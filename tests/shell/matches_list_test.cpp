@@ -1,4 +1,4 @@
-#include "shell/matches_list.h"
+#include "shell/builders/matches_list.h"
 
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"

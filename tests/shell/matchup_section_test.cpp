@@ -1,4 +1,4 @@
-#include "shell/matchup_section.h"
+#include "shell/builders/matchup_section.h"
 
 #include "support/qt_print.h"
 

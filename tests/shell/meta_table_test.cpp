@@ -1,9 +1,9 @@
-#include "shell/meta_table.h"
+#include "shell/builders/meta_table.h"
 
 #include "champions_test_model.h"
 #include "model/gameflow_seam.h"
 #include "settings/app_settings.h"
-#include "shell/personal_pool.h"
+#include "shell/builders/personal_pool.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "shell/minute_clock.h"
+#include "shell/builders/minute_clock.h"
 
 #include <gtest/gtest.h>
 

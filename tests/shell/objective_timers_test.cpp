@@ -1,4 +1,4 @@
-#include "shell/objective_timers.h"
+#include "shell/builders/objective_timers.h"
 
 #include <gtest/gtest.h>
 

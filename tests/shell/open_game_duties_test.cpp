@@ -6,7 +6,7 @@
 #include "model/gameflow_seam.h"
 #include "model/navigation.h"
 #include "model/recordings.h"
-#include "shell/page_duties.h"
+#include "shell/protocol/page_duties.h"
 
 #include "coach/claude_runner.h"
 #include "model/coach.h"
@@ -16,7 +16,7 @@
 #include "model/phase_groups.h"
 #include "model/stored_games_seam.h"
 #include "settings/app_settings.h"
-#include "shell/open_game_view.h"
+#include "shell/builders/open_game_view.h"
 #include "support/coro_test.h"
 #include "support/fake_claude.h"
 

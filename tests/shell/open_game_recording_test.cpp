@@ -1,9 +1,9 @@
-#include "shell/open_game_recording.h"
+#include "shell/builders/open_game_recording.h"
 
 #include "recording/highlight_text.h"
 #include "recording/preview_recordings.h"
 #include "settings/app_settings.h"
-#include "shell/recording_records.h"
+#include "shell/builders/recording_records.h"
 #include "shell_test_model.h"
 
 #include <gtest/gtest.h>

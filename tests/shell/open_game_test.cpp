@@ -1,6 +1,6 @@
 // The opened game: the full overview against a hand-written tree, the pending lines, the end
 // card's game id rule, the replay control's states, the comparison's threshold and the tabs.
-#include "shell/open_game.h"
+#include "shell/builders/open_game.h"
 
 #include "model/coach_seam.h"
 #include "model/gameflow_seam.h"
@@ -10,7 +10,7 @@
 #include "model/stored_games_seam.h"
 #include "foundation/formatters.h"
 #include "open_game_fixture.h"
-#include "shell/open_game_replay.h"
+#include "shell/builders/open_game_replay.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
 

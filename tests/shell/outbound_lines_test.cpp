@@ -1,4 +1,4 @@
-#include "shell/outbound_lines.h"
+#include "shell/commands/outbound_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/overview_tab.h"
+#include "shell/builders/overview_tab.h"
 
 #include "profile_games.h"
 #include "support/qt_print.h"

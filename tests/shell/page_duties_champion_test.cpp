@@ -1,7 +1,7 @@
 // The round's loads of the champions page against the static-data and OP.GG stand-ins: the
 // page ask with its timed retry, the tabs' keyed loads, the matchup guide's pause, and what
 // leaving the page forgets; and the build page's detail and lane summary.
-#include "shell/page_duties.h"
+#include "shell/protocol/page_duties.h"
 
 #include "model/champ_select_seam.h"
 #include "model/champion_page_seam.h"

@@ -2,7 +2,7 @@
 // game's extras (and the note they make offered), the LP records the chart reads, and the
 // challenge results while the lobby shows, the progress tab's computation, and the search's
 // players kept from earlier games.
-#include "shell/page_duties.h"
+#include "shell/protocol/page_duties.h"
 
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"
@@ -17,8 +17,8 @@
 #include "model/recent_game.h"
 #include "model/stored_games_seam.h"
 #include "settings/app_settings.h"
-#include "shell/command_dispatch.h"
-#include "shell/snapshot_assembly.h"
+#include "shell/commands/command_dispatch.h"
+#include "shell/builders/snapshot_assembly.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/text_literals.h"

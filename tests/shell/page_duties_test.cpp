@@ -3,7 +3,7 @@
 // load following its key; and where the sender runs them in its round.
 #include "model/gameflow_seam.h"
 #include "model/recordings_seam.h"
-#include "shell/page_duties.h"
+#include "shell/protocol/page_duties.h"
 
 #include "model/champion_page_seam.h"
 #include "model/coach_seam.h"

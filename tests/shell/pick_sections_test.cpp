@@ -1,4 +1,4 @@
-#include "shell/pick_sections.h"
+#include "shell/builders/pick_sections.h"
 
 #include "model/build_display.h"
 #include "model/champion_page_seam.h"
@@ -6,7 +6,7 @@
 #include "model/gameflow_seam.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
-#include "shell/record_line.h"
+#include "shell/builders/record_line.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
 

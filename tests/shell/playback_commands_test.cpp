@@ -2,7 +2,7 @@
 // and two clips) and 43 (clips only): what each checks on the matches tab and what it starts.
 #include "model/gameflow_seam.h"
 #include "model/recordings_seam.h"
-#include "shell/command_dispatch.h"
+#include "shell/commands/command_dispatch.h"
 
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
@@ -13,7 +13,7 @@
 #include "recording/markers.h"
 #include "recording/recording_folder.h"
 #include "recording/recordings_list.h"
-#include "shell/recording_records.h"
+#include "shell/builders/recording_records.h"
 #include "shell_test_model.h"
 #include "support/coro_test.h"
 #include "support/temp_dir.h"

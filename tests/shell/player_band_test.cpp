@@ -1,4 +1,4 @@
-#include "shell/player_band.h"
+#include "shell/builders/player_band.h"
 
 #include "model/client_connection_seam.h"
 #include "model/gameflow_seam.h"

@@ -1,9 +1,9 @@
 #include "model/live_game_seam.h"
-#include "shell/players_card.h"
+#include "shell/builders/players_card.h"
 
 #include "foundation/formatters.h"
 
-#include "shell/scout_texts.h"
+#include "shell/builders/scout_texts.h"
 #include "shell_test_model.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The profile page's figures are memoised on the stored games: after each change a model that
 // built every tab before gives the tabs a model built from scratch gives.
-#include "shell/profile_page.h"
+#include "shell/builders/profile_page.h"
 
 #include "model/gameflow_seam.h"
 #include "model/matches_page.h"

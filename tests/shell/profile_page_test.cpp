@@ -1,4 +1,4 @@
-#include "shell/profile_page.h"
+#include "shell/builders/profile_page.h"
 
 #include "model/client_connection_seam.h"
 #include "model/gameflow_seam.h"

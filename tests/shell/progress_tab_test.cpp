@@ -1,4 +1,4 @@
-#include "shell/progress_tab.h"
+#include "shell/builders/progress_tab.h"
 
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"

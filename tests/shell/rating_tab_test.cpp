@@ -1,11 +1,11 @@
 // The rating tab of an opened game: a hand-written tree, the median's threshold, the place in
 // both languages, and the worded facts and measures whose rules are easy to get wrong.
-#include "shell/rating_tab.h"
+#include "shell/builders/rating_tab.h"
 
 #include "open_game_fixture.h"
 #include "settings/app_settings.h"
-#include "shell/rating_measure.h"
-#include "shell/rating_texts.h"
+#include "shell/builders/rating_measure.h"
+#include "shell/builders/rating_texts.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
 

@@ -1,6 +1,6 @@
 #include "model/gameflow_seam.h"
 #include "model/recordings_seam.h"
-#include "shell/recording_records.h"
+#include "shell/builders/recording_records.h"
 
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"

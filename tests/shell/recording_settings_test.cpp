@@ -1,6 +1,6 @@
 #include "model/gameflow_seam.h"
 #include "model/recordings_seam.h"
-#include "shell/recording_settings.h"
+#include "shell/builders/recording_settings.h"
 
 #include "model/phase_groups.h"
 #include "recording/recorder.h"

@@ -1,4 +1,4 @@
-#include "shell/scout_facts.h"
+#include "shell/builders/scout_facts.h"
 
 #include "model/client_connection_seam.h"
 #include "model/gameflow_seam.h"

@@ -1,4 +1,4 @@
-#include "shell/season_card.h"
+#include "shell/builders/season_card.h"
 
 #include "profile_games.h"
 #include "support/qt_print.h"

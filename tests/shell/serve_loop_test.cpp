@@ -2,14 +2,14 @@
 // (no League client) on a fake clock.
 #include "model/gameflow_seam.h"
 #include "model/recordings_seam.h"
-#include "shell/serve_loop.h"
+#include "shell/protocol/serve_loop.h"
 
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
 #include "model/navigation.h"
-#include "shell/command_dispatch.h"
-#include "shell/line_reader.h"
-#include "shell/snapshot_assembly.h"
+#include "shell/commands/command_dispatch.h"
+#include "shell/protocol/line_reader.h"
+#include "shell/builders/snapshot_assembly.h"
 
 #include "model/stored_games_seam.h"
 #include "model/tovlin_model.h"

@@ -1,4 +1,4 @@
-#include "shell/settings_page.h"
+#include "shell/builders/settings_page.h"
 
 #include "discord/application_id.h"
 #include "foundation/sqlite_handle.h"

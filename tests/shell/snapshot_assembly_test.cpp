@@ -1,4 +1,4 @@
-#include "shell/snapshot_assembly.h"
+#include "shell/builders/snapshot_assembly.h"
 
 #include "model/client_connection_seam.h"
 #include "model/gameflow_seam.h"
@@ -6,8 +6,8 @@
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/static_data_seam.h"
-#include "shell/chips.h"
-#include "shell/command_dispatch.h"
+#include "shell/builders/chips.h"
+#include "shell/commands/command_dispatch.h"
 #include "shell_test_model.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "shell/snapshot_sender.h"
+#include "shell/protocol/snapshot_sender.h"
 
 #include "support/coro_test.h"
 #include "support/fake_clock.h"

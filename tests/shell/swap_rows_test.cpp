@@ -1,4 +1,4 @@
-#include "shell/swap_rows.h"
+#include "shell/builders/swap_rows.h"
 
 #include "model/client_connection_seam.h"
 #include "model/gameflow_seam.h"

@@ -1,4 +1,4 @@
-#include "shell/swiftplay_section.h"
+#include "shell/builders/swiftplay_section.h"
 
 #include "model/client_connection_seam.h"
 #include "model/gameflow_seam.h"

@@ -1,4 +1,4 @@
-#include "shell/team_section.h"
+#include "shell/builders/team_section.h"
 
 #include "client/team_signals.h"
 #include "model/client_connection_seam.h"

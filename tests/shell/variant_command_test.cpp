@@ -1,9 +1,9 @@
 // A command from the views' fields decodes to what the same command line gives: the same
 // command, or the same refusal.
-#include "shell/variant_command.h"
+#include "shell/commands/variant_command.h"
 
-#include "shell/bad_message.h"
-#include "shell/inbound_message.h"
+#include "shell/commands/bad_message.h"
+#include "shell/protocol/inbound_message.h"
 
 #include "support/qt_print.h"
 

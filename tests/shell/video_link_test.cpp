@@ -1,4 +1,4 @@
-#include "shell/video_link.h"
+#include "shell/builders/video_link.h"
 
 #include <gtest/gtest.h>
 

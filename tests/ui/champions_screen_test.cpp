@@ -9,7 +9,7 @@
 #include "model/champion_tabs.h"
 #include "league/build.h"
 #include "settings/app_settings.h"
-#include "shell/page_commands.h"
+#include "shell/commands/page_commands.h"
 
 #include <QQuickItem>
 #include <QTest>

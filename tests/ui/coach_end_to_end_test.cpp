@@ -13,7 +13,7 @@
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
-#include "shell/snapshot_assembly.h"
+#include "shell/builders/snapshot_assembly.h"
 #include "support/fake_claude.h"
 #include "support/temp_dir.h"
 

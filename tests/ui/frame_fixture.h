@@ -9,7 +9,7 @@
 
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
-#include "shell/snapshot_assembly.h"
+#include "shell/builders/snapshot_assembly.h"
 #include "support/log_capture.h"
 
 #include <QBuffer>

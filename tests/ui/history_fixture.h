@@ -15,7 +15,7 @@
 #include "records/match_detail.h"
 #include "records/rating.h"
 #include "records/rune_outcomes.h"
-#include "shell/snapshot_assembly.h"
+#include "shell/builders/snapshot_assembly.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

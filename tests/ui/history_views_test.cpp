@@ -16,8 +16,8 @@
 #include "recording/sidecar.h"
 #include "recording/trash.h"
 
-#include "shell/variant_command.h"
-#include "shell/command_dispatch.h"
+#include "shell/commands/variant_command.h"
+#include "shell/commands/command_dispatch.h"
 
 #include <QDir>
 #include <QFile>

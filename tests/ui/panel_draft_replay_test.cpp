@@ -5,7 +5,7 @@
 
 #include "model/client_connection.h"
 #include "model/phase_groups.h"
-#include "shell/snapshot_assembly.h"
+#include "shell/builders/snapshot_assembly.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"

@@ -3,9 +3,9 @@
 #include "model/model_rig.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
-#include "shell/bad_message.h"
-#include "shell/command_dispatch.h"
-#include "shell/inbound_message.h"
+#include "shell/commands/bad_message.h"
+#include "shell/commands/command_dispatch.h"
+#include "shell/protocol/inbound_message.h"
 #include "support/log_capture.h"
 
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 
 #include "ui/keyed_list_model.h"
 
-#include "shell/shell_frame.h"
+#include "shell/builders/shell_frame.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -3,7 +3,7 @@
 
 #include "model/gameflow_seam.h"
 #include "model/navigation.h"
-#include "shell/snapshot_assembly.h"
+#include "shell/builders/snapshot_assembly.h"
 #include "ui/snapshot_host.h"
 
 #include "model/client_connection_seam.h"

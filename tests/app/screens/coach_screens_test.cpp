@@ -9,7 +9,7 @@
 #include "model/gameflow.h"
 #include "support/coro_test.h"
 #include "model/tovlin_model.h"
-#include "shell/snapshot_assembly.h"
+#include "shell/builders/snapshot_assembly.h"
 #include "ui/snapshot_host.h"
 
 #include <QQuickItem>

@@ -8,7 +8,7 @@
 #include "model/gameflow.h"
 #include "model/static_data_seam.h"
 #include "model/tovlin_model.h"
-#include "shell/snapshot_assembly.h"
+#include "shell/builders/snapshot_assembly.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/log_capture.h"

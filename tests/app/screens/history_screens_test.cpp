@@ -9,7 +9,7 @@
 
 #include "model/coach_seam.h"
 #include "records/rank_points.h"
-#include "shell/lp_chart.h"
+#include "shell/builders/lp_chart.h"
 #include "support/fixtures.h"
 
 #include <QGuiApplication>

@@ -12,7 +12,7 @@
 #include "recording/recording_names.h"
 #include "recording/sidecar.h"
 #include "settings/app_settings.h"
-#include "shell/snapshot_assembly.h"
+#include "shell/builders/snapshot_assembly.h"
 #include "ui/recording_player.h"
 
 #include "recording/test_video.h"

@@ -3,7 +3,7 @@
 #include "app/preview_staging.h"
 #include "model/client_connection.h"
 #include "model/gameflow.h"
-#include "shell/snapshot_assembly.h"
+#include "shell/builders/snapshot_assembly.h"
 #include "ui/champion_art.h"
 
 #include "../stand_in_preview.h"

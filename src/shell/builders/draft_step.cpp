@@ -1,0 +1,237 @@
+#include "shell/builders/draft_step.h"
+
+#include "foundation/formatters.h"
+#include "league/lane_names.h"
+#include "model/champ_select.h"
+#include "model/champion_rows.h"
+#include "model/champion_search.h"
+#include "model/build_display.h"
+#include "model/gameflow.h"
+#include "model/lobby_plan.h"
+#include "model/pick_build.h"
+#include "model/static_data.h"
+#include "model/tovlin_model.h"
+#include "scouting/scout_cards.h"
+#include "settings/app_settings.h"
+#include "shell/builders/apply_section.h"
+#include "shell/builders/build_card.h"
+#include "shell/builders/champion_rows.h"
+#include "shell/builders/draft_texts.h"
+#include "shell/builders/matchup_lists.h"
+#include "shell/builders/matchup_section.h"
+#include "shell/builders/rune_section.h"
+#include "shell/builders/scout_facts.h"
+#include "shell/builders/shell_texts.h"
+#include "shell/builders/swap_rows.h"
+#include "shell/builders/team_section.h"
+
+namespace tovlin::shell {
+
+using L10n::Key;
+
+namespace {
+
+constexpr std::size_t draftMetaRows = 8;
+
+view::Line turnLine(const TurnState& state) { return view::Line{wire(state.text), state.tint, {}, {}}; }
+
+view::Card banCard(const model::TovlinModel& model, const std::vector<model::ChampionRow>& rows) {
+    const model::Match& match = model.current();
+    const Lang lang = langOf(model);
+    const TurnState state = draftTurnState(model, true);
+    view::Card card;
+    card.title = wire(Key::banTitle, lang);
+    card.status = turnLine(state);
+    card.done = state.done;
+    for (const model::ChampionRow& row : rows) card.rows.push_back(suggestionRow(model, row, true));
+    card.clickable = match.banTurn.get();
+    if (!match.banTurn.get()) card.note = wire(Key::banNote, lang);
+    card.selected = turnHover(model, true);
+    card.search = draftSearchEditor(model, true);
+    return card;
+}
+
+view::Card pickCard(const model::TovlinModel& model) {
+    const model::Match& match = model.current();
+    const Lang lang = langOf(model);
+    const TurnState state = draftTurnState(model, false);
+    view::Card card;
+    card.title = match.myLane == league::lane::all
+                     ? wire(Key::pickTitle, lang)
+                     : wire(dotJoined({L10n::text(Key::pickTitle, lang), L10n::laneName(match.myLane, lang)}));
+    card.status = turnLine(state);
+    card.done = state.done;
+    if (!match.pickState->is(model::Match::SelectState::Kind::done))
+        for (const model::ChampionRow& row : model.champSelect().draftPickRows())
+            card.rows.push_back(suggestionRow(model, row, false));
+    card.clickable = match.pickCardShown();
+    const QString lane = model.champSelect().draftLane();
+    if (settings::laneList(model.settings().pickLists(), lane).empty())
+        card.note = wire(Key::pickListNoneForLane, lang, {L10n::laneName(lane, lang)});
+    card.selected = turnHover(model, false);
+    if (!state.done) card.search = draftSearchEditor(model, false);
+    return card;
+}
+
+view::List draftMetaList(const model::TovlinModel& model) {
+    const Lang lang = langOf(model);
+    const QString& lane = model.gameflow().metaLane();
+    const std::string help = wire(winToneHelp(lang));
+    view::List list;
+    list.lane = wire(lane);
+    list.title = wire(Key::metaTitle, lang);
+    std::vector<model::ChampionRow> rows = model.lobbyPlan().synergyRows(lane);
+    if (rows.size() > draftMetaRows) rows.resize(draftMetaRows);
+    for (const model::ChampionRow& row : rows) list.rows.push_back(appendToneHelp(snapshotRow(model, row, false), help));
+    if (list.rows.empty()) list.note = wire(Key::fetching, lang);
+    return list;
+}
+
+std::optional<view::Matchups> draftHardMatchups(const model::TovlinModel& model) {
+    const model::Match& match = model.current();
+    const auto& mode = match.queueMode.get();
+    const auto& pick = match.pick.get();
+    const auto& build = match.build.get();
+    if (match.counterTarget->has_value() || !mode || *mode != QLatin1String("ranked") ||
+        !match.marks->enemyPicksShow || !pick || !build)
+        return std::nullopt;
+    std::optional<view::Matchups> list = counterList(model, Key::hardMatchups, build->counters);
+    if (!list) return std::nullopt;
+    const Lang lang = langOf(model);
+    list->title = wire(dotJoined({L10n::text(Key::hardMatchups, lang), model.staticData().championName(pick->championId)}));
+    list->note = wire(Key::matchupPending, lang);
+    return list;
+}
+
+}  // namespace
+
+view::Row suggestionRow(const model::TovlinModel& model, const model::ChampionRow& row, bool ban) {
+    const model::Match& match = model.current();
+    const Lang lang = langOf(model);
+    view::Row out = snapshotRow(model, row, ban);
+    const std::optional<std::int64_t>& on = ban ? match.marks->banOn : match.marks->pickOn;
+    const bool hovered = on && *on == row.championId;
+    const bool turn = ban ? match.banTurn.get() : match.pickCardShown();
+    QString help = L10n::text(Key::suggestionsNote, lang);
+    if (turn && row.championId > 0) {
+        const Key label = ban ? (hovered ? Key::banLockLabel : Key::banSelectLabel)
+                              : (hovered ? Key::lockActionLabel : Key::pickActionLabel);
+        help = L10n::text(label, lang, {row.name}) + QLatin1Char('\n') + help;
+    }
+    out.help = wire(help);
+    return out;
+}
+
+std::vector<view::Row> suggestionRows(const model::TovlinModel& model, const std::vector<model::ChampionRow>& rows) {
+    const bool mark = model.current().pickCardShown();
+    std::vector<view::Row> out;
+    out.reserve(rows.size());
+    for (const model::ChampionRow& row : rows)
+        out.push_back(suggestionRow(model, mark ? model::markPickRow(model, row) : row, false));
+    return out;
+}
+
+view::Row appendToneHelp(view::Row row, const std::optional<std::string>& text) {
+    std::vector<std::string> parts;
+    if (row.toneHelp) parts.push_back(*row.toneHelp);
+    if (text) parts.push_back(*text);
+    if (parts.empty()) {
+        row.toneHelp.reset();
+    } else {
+        row.toneHelp = parts.size() == 1 ? parts.front() : parts[0] + "\n" + parts[1];
+    }
+    return row;
+}
+
+view::Editor draftSearchEditor(const model::TovlinModel& model, bool ban) {
+    const model::Match& match = model.current();
+    const Lang lang = langOf(model);
+    const auto& typed = model.champSelect().draftSearch();
+    const auto entry = typed.find(ban ? QStringLiteral("ban") : QStringLiteral("pick"));
+    const QString text = entry == typed.end() ? QString() : entry->second;
+    view::Editor editor;
+    editor.search = wire(text);
+    editor.placeholder = wire(ban ? Key::banSearchPlaceholder : Key::searchChampionPlaceholder, lang);
+    editor.label = wire(ban ? Key::banSearchLabel : Key::searchChampionLabel, lang);
+    for (model::ChampionRow row : model::searchRows(model, text)) {
+        if (ban) {
+            if (row.championId >= 1) {
+                row.taken = match.marks->taken.contains(row.championId);
+                row.allyBanning = match.marks->allyBans.contains(row.championId);
+            }
+            editor.found.push_back(snapshotRow(model, row, true));
+        } else {
+            editor.found.push_back(snapshotRow(model, model::markPickRow(model, row), false));
+        }
+    }
+    const std::optional<model::ChampionRow> target =
+        ban ? model.champSelect().banCardRow(text) : model.champSelect().pickCardRow(text);
+    if (target) {
+        editor.target = target->championId;
+        editor.returnHint = wire(Key::searchReturnHint, lang, {target->name});
+    }
+    if (editor.found.empty() && !text.trimmed().isEmpty()) editor.noMatch = wire(Key::noChampionFound, lang);
+    return editor;
+}
+
+view::Draft draftPage(const model::TovlinModel& model) {
+    const model::Match& match = model.current();
+    const Lang lang = langOf(model);
+    view::Draft draft;
+    draft.title = wire(draftHeadline(model));
+    draft.picksLeft = wire(picksLeftText(model));
+    draft.banPhase = match.banPhase.get();
+    draft.banTurn = match.banTurn.get();
+    draft.pickTurn = match.pickTurn.get();
+    draft.declaring = match.declaring.get();
+    draft.ours = teamSection(model, true);
+    if (scouting::players::isOtherQueue(match.queueId.get()))
+        if (const std::optional<ScoutFacts> facts = scoutFacts(model)) {
+            const ScoutLine line = scoutLine(*facts, lang);
+            draft.ours.scout = view::Scout{wire(Key::scoutTitle, lang), wire(line.line), wire(line.help),
+                                           wire(line.shortLine)};
+        }
+    draft.theirs = teamSection(model, false);
+
+    const std::vector<model::ChampionRow> banRows = model.champSelect().banStepRows();
+    if (!banRows.empty() || match.banTurn.get()) draft.ban = banCard(model, banRows);
+    draft.pick = pickCard(model);
+
+    if (const auto& target = match.counterTarget.get(); target && !match.counterRows->empty()) {
+        const std::string help = wire(winToneHelp(lang));
+        view::List counters;
+        counters.title = wire(Key::counterTitle, lang, {*target});
+        for (view::Row& row : suggestionRows(model, match.counterRows.get()))
+            counters.rows.push_back(appendToneHelp(std::move(row), help));
+        draft.counters = std::move(counters);
+    }
+    if (const std::vector<model::ChampionRow> pool = model.champSelect().banSuggestionRows(); !pool.empty()) {
+        const QString& lane = model.gameflow().metaLane();
+        view::List mine;
+        mine.lane = wire(lane);
+        mine.title = wire(Key::poolTitle, lang, {L10n::laneName(lane, lang)});
+        mine.rows = suggestionRows(model, pool);
+        draft.mine = std::move(mine);
+    }
+    draft.meta = draftMetaList(model);
+
+    draft.build = buildCard(model);
+    draft.apply = applySection(model);
+    if (draft.build)
+        if (const std::optional<model::BuildDisplay> display = model.pickBuild().pickBuildDisplay())
+            draft.runes = runeSection(model, *display, true);
+    draft.side = wire(draftSessionLines(model));
+    draft.swaps = swapsSection(model);
+    if (match.counterTarget->has_value() && (match.matchup->has_value() || !match.enemyTips->empty())) {
+        draft.matchup = matchupSection(model);
+        if (draft.matchup) draft.matchup->bot.reset();
+    }
+    if (!match.build->has_value()) {
+        const std::optional<view::Line> pending = pendingLine(model);
+        draft.pending = pending ? *pending : previewLine(model);
+    }
+    draft.hard = draftHardMatchups(model);
+    return draft;
+}
+
+}  // namespace tovlin::shell

@@ -29,9 +29,9 @@ Item {
         const bottom = header.mapToItem(panel, 0, header.height).y
         panel.recordHeader(BuildLayout.damped(panel.headerTextEnd, end), BuildLayout.damped(panel.headerBottom, bottom))
     }
-    onHeightChanged: Qt.callLater(measure)
-    onWidthChanged: Qt.callLater(measure)
-    onWideChanged: Qt.callLater(measure)
+    onHeightChanged: Qt.callLater(measure)  // qmllint disable type
+    onWidthChanged: Qt.callLater(measure)  // qmllint disable type
+    onWideChanged: Qt.callLater(measure)  // qmllint disable type
 
     RowLayout {
         id: row

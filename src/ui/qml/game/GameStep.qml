@@ -49,15 +49,15 @@ ColumnLayout {
         panel.recordHeader(header.textEnd() + panel.contentLeft,
                            header.mapToItem(step, 0, header.height).y + panel.contentTop)
     }
-    onWidthChanged: Qt.callLater(measureHeader)
-    Component.onCompleted: Qt.callLater(measureHeader)
+    onWidthChanged: Qt.callLater(measureHeader)  // qmllint disable type
+    Component.onCompleted: Qt.callLater(measureHeader)  // qmllint disable type
 
     GameHeader {
         id: header
         Layout.fillWidth: true
         page: step.page
         sideColumn: step.sideColumn
-        onHeightChanged: Qt.callLater(step.measureHeader)
+        onHeightChanged: Qt.callLater(step.measureHeader)  // qmllint disable type
     }
     Rectangle {
         Layout.fillWidth: true
@@ -275,8 +275,8 @@ ColumnLayout {
             id: paired
             objectName: "gameBuildAndPlayers"
             spacing: 14
-            onYChanged: Qt.callLater(record)
-            Component.onCompleted: Qt.callLater(record)
+            onYChanged: Qt.callLater(record)  // qmllint disable type
+            Component.onCompleted: Qt.callLater(record)  // qmllint disable type
             function record() {
                 const top = paired.mapToItem(step, 0, 0).y + (step.panel ? step.panel.contentTop : 0)
                 if (Math.abs(step.pairedTop - top) > 0.5) step.pairedTop = top

@@ -3,8 +3,8 @@ import QtQuick
 import Tovlin
 
 // The ARAM champion select as the panel's page loader makes it from its address, only
-// while shown; its bindings read the panel (`view`) through the loader's scope.
+// while shown; the panel is given at its making.
 AramStep {
-    page: view.build
-    panel: view
+    required panel
+    page: panel.build
 }

@@ -2,9 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
-// The draft step as the panel's page loader makes it from its address, only while shown; its
-// bindings read the panel (`view`) through the loader's scope.
+// The draft step as the panel's page loader makes it from its address, only while shown; the panel
+// is given at its making.
 DraftStep {
-    draft: view.draft
-    panel: view
+    required panel
+    draft: panel.draft
 }

@@ -2,9 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
-// The game step as the panel's page loader makes it from its address, only while shown; its
-// bindings read the panel (`view`) through the loader's scope.
+// The game step as the panel's page loader makes it from its address, only while shown; the panel
+// is given at its making.
 GameStep {
-    page: view.game
-    panel: view
+    required panel
+    page: panel.game
 }

@@ -3,10 +3,10 @@ import QtQuick
 import Tovlin
 
 // A champion's build drawn as the panel's page, as the page loader makes it from its address:
-// its bindings read the panel (`view`) through the loader's scope.
+// the panel is given at its making.
 HeroView {
-    page: view.hero ? view.hero.page || ({}) : ({})
-    layoutWidth: view.hero && view.hero.width ? view.hero.width : view.width
-    current: !!view.hero && !!view.hero.current
-    panel: view
+    required panel
+    page: panel.hero ? panel.hero.page || ({}) : ({})
+    layoutWidth: panel.hero && panel.hero.width ? panel.hero.width : panel.width
+    current: !!panel.hero && !!panel.hero.current
 }

@@ -2,9 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
-// The home step as the panel's page loader makes it from its address, only while shown; its
-// bindings read the panel (`view`) through the loader's scope.
+// The home step as the panel's page loader makes it from its address, only while shown; the panel
+// is given at its making.
 HomeStep {
-    page: view.home
-    panel: view
+    required panel
+    page: panel.home
 }

@@ -3,8 +3,8 @@ import QtQuick
 import Tovlin
 
 // The summary of an ended game as the panel's page loader makes it from its address, only
-// while shown; its bindings read the panel (`view`) through the loader's scope.
+// while shown; the panel is given at its making.
 SummaryStep {
-    summary: view.summary
-    panel: view
+    required panel
+    summary: panel.summary
 }

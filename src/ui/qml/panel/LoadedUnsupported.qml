@@ -2,11 +2,12 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
-// The note of a mode without advice as the panel's page loader makes it from its address: its
-// bindings read the panel (`view`) through the loader's scope.
+// The note of a mode without advice as the panel's page loader makes it from its address: the panel
+// is given at its making.
 PlainText {
+    required property PanelView panel
     objectName: "unsupportedMode"
-    text: view.shell.noData || ""
+    text: panel.shell.noData || ""
     color: Theme.textSecondary
     wrapMode: Text.Wrap
 }

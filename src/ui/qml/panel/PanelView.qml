@@ -123,8 +123,9 @@ Item {
             x: view.contentLeft
             y: view.contentTop
             width: Math.max(0, live.width - 2 * view.contentLeft)
-            // By address, so that a step's types are loaded only once it is shown.
-            source: {
+            // By address, so that a step's types are loaded only once it is shown; the page is
+            // given the panel as it is made.
+            readonly property string address: {
                 switch (view.pageKind) {
                 case "clientOff": return "LoadedClientOff.qml"
                 case "unsupported": return "LoadedUnsupported.qml"
@@ -139,6 +140,12 @@ Item {
                 default: return ""
                 }
             }
+            function show() {
+                if (address === "") source = ""
+                else setSource(address, { panel: view })
+            }
+            onAddressChanged: show()
+            Component.onCompleted: show()
         }
     }
 

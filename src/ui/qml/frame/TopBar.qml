@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -95,9 +96,6 @@ Item {
             Menu {
                 id: pageMenu
                 y: pageMenuButton.height
-                // Delegates and loaded components stay unbound (Qt 6.4 cannot load a bound
-                // component in a Loader): qmllint cannot follow the bar's id into them.
-                // qmllint disable unqualified
                 Repeater {
                     model: bar.shell.pages || null
                     delegate: MenuItem {
@@ -110,7 +108,6 @@ Item {
                         onTriggered: bar.pageChosen(pageItem.key)
                     }
                 }
-                // qmllint enable unqualified
             }
         }
 
@@ -162,7 +159,6 @@ Item {
                         visible: picker.segmentedFits
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
-                        // qmllint disable unqualified
                         Repeater {
                             model: bar.groups
                             delegate: AbstractButton {
@@ -192,7 +188,6 @@ Item {
                                 }
                             }
                         }
-                        // qmllint enable unqualified
                     }
                     ComboBox {
                         id: menuPicker
@@ -276,8 +271,7 @@ Item {
                 }
 
                 // Profile: the player search at the trailing edge.
-                // qmllint disable unqualified
-                Loader {
+                BoundLoader {
                     id: searchSlot
                     objectName: "searchSlot"
                     active: bar.searchShown
@@ -289,7 +283,6 @@ Item {
                         railless: bar.railless
                     }
                 }
-                // qmllint enable unqualified
                 PhaseChip {
                     id: chip
                     objectName: "phaseChip"

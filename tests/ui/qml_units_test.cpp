@@ -39,6 +39,9 @@ bool loads(const QUrl& url) {
 }
 
 TEST(CompiledQml, TheProgramsFilesAreNotCompiledWhenLoadedButOthersAre) {
+#ifdef TOVLIN_QML_UNCOMPILED
+    GTEST_SKIP() << "this build leaves the files to the engine";
+#endif
     registerQmlTypes();
     if (!qEnvironmentVariableIsEmpty("QML_DISABLE_DISK_CACHE")) GTEST_SKIP() << "the disk cache is off";
 

@@ -85,6 +85,19 @@ PatchBlock patchBlock(double width, int changes, bool chipsFit) {
     return b;
 }
 
+MatchupColumns matchupColumns(double width, double available) {
+    constexpr double table = 372;
+    constexpr double gap = 16;
+    constexpr double detailMost = 620;
+    constexpr double detailLeast = 300;
+    const double room = std::isfinite(available) ? std::max(0.0, available) : 0.0;
+    MatchupColumns m;
+    m.beside = width >= wideFrom && room >= table + gap + detailLeast;
+    m.table = m.beside ? table : room;
+    m.detail = std::min(detailMost, m.beside ? room - table - gap : room);
+    return m;
+}
+
 double buildWidth(double width, bool grid, std::optional<double> measured) {
     if (measured && std::isfinite(*measured) && *measured > 0) return *measured;
     double less = 356;
@@ -167,6 +180,13 @@ QVariantMap ChampionLayout::patchBlock(double width, int changes, bool chipsFit)
     return {{QStringLiteral("shown"), b.shown},
             {QStringLiteral("chips"), b.chips},
             {QStringLiteral("overflow"), b.overflow}};
+}
+
+QVariantMap ChampionLayout::matchupColumns(double width, double available) const {
+    const auto m = champion_layout::matchupColumns(width, available);
+    return {{QStringLiteral("beside"), m.beside},
+            {QStringLiteral("table"), m.table},
+            {QStringLiteral("detail"), m.detail}};
 }
 
 double ChampionLayout::buildWidth(double width, bool grid, double measured) const {

@@ -95,6 +95,17 @@ struct PatchBlock {
 };
 [[nodiscard]] PatchBlock patchBlock(double width, int changes, bool chipsFit);
 
+// The matchups tab's cards in `available` (the tab's width) on a page `width` wide: on a wide
+// page the table column 372 wide and the detail beside it, 16 apart, up to 620 wide, while a
+// detail of 300 fits there; else stacked, the table column the whole width and the detail up
+// to 620. The spare width stays after the detail.
+struct MatchupColumns {
+    bool beside = false;
+    double table = 0;
+    double detail = 0;
+};
+[[nodiscard]] MatchupColumns matchupColumns(double width, double available);
+
 // The width the build tab hands the panel before it is measured: the measured width once
 // known, else the page less 32 (narrow), 1156 (the wide grid), 396 (from 2400) or 356.
 [[nodiscard]] double buildWidth(double width, bool grid, std::optional<double> measured);
@@ -128,6 +139,8 @@ public:
     Q_INVOKABLE int abilityIndex(int picked, int count) const;
     // {shown, chips, overflow}
     Q_INVOKABLE QVariantMap patchBlock(double width, int changes, bool chipsFit) const;
+    // {beside, table, detail}
+    Q_INVOKABLE QVariantMap matchupColumns(double width, double available) const;
     // `measured` ≤ 0: not measured yet.
     Q_INVOKABLE double buildWidth(double width, bool grid, double measured) const;
     // The id to select, or −1 when the key is not handled (no ids).

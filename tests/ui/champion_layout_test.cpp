@@ -87,6 +87,28 @@ TEST(ChampionLayout, PatchChangesStayReachable) {
     }
 }
 
+// The table column keeps its 372 and the detail stands right beside it; the spare width stays
+// after the detail, and where no readable detail fits beside the table the cards stack.
+TEST(ChampionLayout, TheMatchupCardsStandSideBySideWhileBothFit) {
+    struct Case {
+        double width, available;
+        bool beside;
+        double table, detail;
+    };
+    const std::vector<Case> cases{
+        {699, 643, false, 643, 620},   {699, 400, false, 400, 400},  {700, 344, false, 344, 344},
+        {1100, 688, true, 372, 300},   {1100, 687, false, 687, 620}, {1600, 1244, true, 372, 620},
+        {2400, 2004, true, 372, 620},  {1200, 844, true, 372, 456},  {700, -5, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " in " + std::to_string(c.available));
+        const MatchupColumns m = matchupColumns(c.width, c.available);
+        EXPECT_EQ(m.beside, c.beside);
+        EXPECT_EQ(m.table, c.table);
+        EXPECT_EQ(m.detail, c.detail);
+    }
+}
+
 TEST(ChampionLayout, TheBuildWidthIsEstimatedUntilMeasured) {
     EXPECT_EQ(buildWidth(650, false, std::nullopt), 618);
     EXPECT_EQ(buildWidth(1000, false, std::nullopt), 644);

@@ -104,8 +104,9 @@ ColumnLayout {
             }
         }
     }
-    // Statistics strip.
-    RowLayout {
+    // Statistics strip: positioners, not layouts, so cells made while the strip is hidden (a
+    // narrow page) stand in their places once it shows.
+    Row {
         objectName: "statsStrip"
         visible: header.wide && (header.page.stats ? header.page.stats.count > 0 : false)
         Layout.topMargin: 6
@@ -113,7 +114,7 @@ ColumnLayout {
         spacing: 28
         Repeater {
             model: header.page.stats || null
-            ColumnLayout {
+            Column {
                 id: stat
                 required property string value
                 required property string caption
@@ -124,7 +125,7 @@ ColumnLayout {
                 PlainText { text: stat.caption; font: Theme.captionFont; color: Theme.textSecondary }
                 RateFill {
                     visible: stat.bar !== null
-                    Layout.preferredWidth: 90
+                    width: 90
                     fill: stat.bar || 0
                     fillColor: stat.tone ? Theme.tone(stat.tone) : Theme.lavender
                 }

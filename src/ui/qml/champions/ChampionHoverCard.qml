@@ -1,5 +1,4 @@
-// Not bound: Qt 6.4's Loader cannot make a bound component ("outside its creation context"),
-// and the hover card loads its card; the card reads this file's ids with the unqualified check off.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -10,7 +9,6 @@ HoverCard {
     property var row: ({})
     property string winLabel
 
-    // qmllint disable unqualified
     card: Component {
         ColumnLayout {
             objectName: "championHoverCard"
@@ -41,5 +39,4 @@ HoverCard {
             }
         }
     }
-    // qmllint enable unqualified
 }

@@ -1,5 +1,4 @@
-// Not bound: Qt 6.4's Loader cannot make a bound component ("outside its creation context"),
-// so the components it loads read this file's ids with the unqualified check off.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -40,7 +39,7 @@ ColumnLayout {
     }
 
     // The chosen tab's body; only that one exists.
-    Loader {
+    BoundLoader {
         id: body
         objectName: "tabBody." + pageView.tab
         Layout.fillWidth: true
@@ -60,7 +59,6 @@ ColumnLayout {
         }
     }
 
-    // qmllint disable unqualified
     Component {
         id: abilities
         AbilitiesTab { page: pageView.page; screen: pageView.screen; screenWidth: pageView.screenWidth; grid: pageView.grid }
@@ -85,5 +83,4 @@ ColumnLayout {
         id: skins
         SkinsTab { page: pageView.page; screen: pageView.screen; screenWidth: pageView.screenWidth }
     }
-    // qmllint enable unqualified
 }

@@ -1,5 +1,4 @@
-// Not bound: Qt 6.4 cannot make a bound component as a list's footer ("outside its creation
-// context"), so the delegate and the footer read this file's ids with the unqualified check off.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
@@ -41,7 +40,6 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     model: list.sections || null
 
-    // qmllint disable unqualified
     delegate: ChampionSection {
         width: sections.width
         list: sections.list
@@ -49,11 +47,31 @@ ListView {
         columns: sections.columns
         skin: sections.skin
     }
-    footer: SectionListFooter {
-        width: sections.width
-        list: sections.list
-        screen: sections.screen
-        empty: sections.empty
+    // The footer by address (Qt 6.4 cannot make a bound component as a list's footer); its
+    // values are bound once the list has made it.
+    footer: Qt.createComponent("SectionListFooter.qml")
+    Binding {
+        when: sections.footerItem !== null
+        target: sections.footerItem
+        property: "width"
+        value: sections.width
     }
-    // qmllint enable unqualified
+    Binding {
+        when: sections.footerItem !== null
+        target: sections.footerItem
+        property: "list"
+        value: sections.list
+    }
+    Binding {
+        when: sections.footerItem !== null
+        target: sections.footerItem
+        property: "screen"
+        value: sections.screen
+    }
+    Binding {
+        when: sections.footerItem !== null
+        target: sections.footerItem
+        property: "empty"
+        value: sections.empty
+    }
 }

@@ -1,5 +1,4 @@
-// Not bound: Qt 6.4's Loader cannot make a bound component ("outside its creation context"),
-// so the components it loads read this file's ids with the unqualified check off.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
@@ -73,21 +72,19 @@ Item {
     }
 
     // The browser column beside the page, or the table mode in its place.
-    Loader {
+    BoundLoader {
         id: browserLoader
         active: !championsScreen.arrangement.narrow && !championsScreen.arrangement.table
         width: championsScreen.arrangement.column
         height: championsScreen.height
-        // qmllint disable unqualified
         sourceComponent: BrowserColumn {
             list: championsScreen.list
             screen: championsScreen
             wideGrid: championsScreen.arrangement.wideGrid
             pageWidth: championsScreen.width
         }
-        // qmllint enable unqualified
     }
-    Loader {
+    BoundLoader {
         objectName: "tableMode"
         active: championsScreen.arrangement.table
         anchors.fill: parent
@@ -95,9 +92,7 @@ Item {
         anchors.rightMargin: 20
         anchors.topMargin: 16
         anchors.bottomMargin: 16
-        // qmllint disable unqualified
         sourceComponent: MetaTableView { list: championsScreen.list; screen: championsScreen }
-        // qmllint enable unqualified
     }
 
     // The narrow arrangement's search box over the page.
@@ -157,6 +152,7 @@ Item {
     // The search results of the narrow arrangement, while text is typed.
     Rectangle {
         objectName: "searchResults"
+        readonly property string layoutOverlay: "the search results drop down over the page"
         visible: championsScreen.arrangement.narrow && (championsScreen.list.search || "").length > 0
         x: 12
         y: 50 + 12

@@ -1,5 +1,4 @@
-// Not bound: Qt 6.4's Loader cannot make a bound component ("outside its creation context"),
-// and the hover card loads its card; the card reads this file's ids with the unqualified check off.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -16,7 +15,6 @@ OutlinedChip {
     HoverCard {
         anchors.fill: overflow
         focusable: true
-        // qmllint disable unqualified
         card: Component {
             ColumnLayout {
                 objectName: "changesCard"
@@ -27,6 +25,5 @@ OutlinedChip {
                 }
             }
         }
-        // qmllint enable unqualified
     }
 }

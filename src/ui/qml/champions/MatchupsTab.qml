@@ -6,7 +6,7 @@ import Tovlin
 // The matchups tab: the opponents of the lane with their rate and games (sortable, chosen by
 // click or the arrow keys), the guide against the chosen one, and the player's own record.
 // Until the lane's build is there it shows what the build tab shows.
-GridLayout {
+Item {
     id: tab
     objectName: "matchupsTab"
     property var page: ({})
@@ -14,11 +14,13 @@ GridLayout {
     property real screenWidth: 0
     property bool grid: false
     readonly property var matchups: page.matchups || null
-    readonly property bool wide: ChampionLayout.wide(screenWidth)
+    readonly property bool guided: !!tab.matchups && !!tab.matchups.guide
+    readonly property var columns: ChampionLayout.matchupColumns(screenWidth, width)
+    readonly property bool beside: tab.guided && tab.columns.beside
 
-    columns: wide && matchups ? 2 : 1
-    columnSpacing: 16
-    rowSpacing: 16
+    implicitHeight: !tab.guided ? cards.implicitHeight
+                    : tab.beside ? Math.max(cards.implicitHeight, guideCard.implicitHeight)
+                    : cards.implicitHeight + 16 + guideCard.implicitHeight
 
     function rowIds() {
         const ids = []
@@ -38,11 +40,11 @@ GridLayout {
         return true
     }
 
+    // The table and the own record; the build tab's view with the record until the lane's
+    // build is there.
     ColumnLayout {
-        Layout.alignment: Qt.AlignTop
-        Layout.preferredWidth: tab.wide ? 372 : -1
-        Layout.maximumWidth: tab.wide ? 372 : Infinity
-        Layout.fillWidth: !tab.wide
+        id: cards
+        width: tab.matchups ? tab.columns.table : tab.width
         spacing: 16
 
         BuildTab {
@@ -107,7 +109,7 @@ GridLayout {
                         Layout.fillWidth: true
                         implicitHeight: 32
                         radius: 6
-                        color: on ? Theme.selected : hover.hovered ? Theme.raised : "transparent"
+                        color: on ? Theme.selected : hover.containsMouse ? Theme.raised : "transparent"
                         Accessible.role: Accessible.Button
                         Accessible.name: champion.name
                         Accessible.selected: on
@@ -122,7 +124,8 @@ GridLayout {
                             PlainText { Layout.preferredWidth: 70; horizontalAlignment: Text.AlignRight; text: row.rate; font.weight: Font.DemiBold; color: Theme.tone(row.tone) }
                             PlainText { Layout.preferredWidth: 70; horizontalAlignment: Text.AlignRight; text: row.games; color: Theme.textSecondary }
                         }
-                        HoverHandler { id: hover }
+                        // An area, not a handler, so the ground goes when the page scrolls the row away.
+                        MouseArea { id: hover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
                         TapHandler {
                             onTapped: {
                                 tableCard.forceActiveFocus()
@@ -157,10 +160,12 @@ GridLayout {
     }
 
     MatchupGuide {
-        visible: !!tab.matchups && !!tab.matchups.guide
-        Layout.alignment: Qt.AlignTop | Qt.AlignLeft
-        Layout.fillWidth: true
-        Layout.maximumWidth: 620
+        id: guideCard
+        visible: tab.guided
+        x: tab.beside ? tab.columns.table + 16 : 0
+        y: tab.beside ? 0 : cards.implicitHeight + 16
+        width: tab.columns.detail
+        height: implicitHeight
         guide: tab.matchups ? tab.matchups.guide : null
     }
 }

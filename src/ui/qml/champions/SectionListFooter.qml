@@ -38,14 +38,18 @@ ColumnLayout {
         objectName: "rareFooter"
         visible: footer.rare !== null
         spacing: 4
+        Layout.fillWidth: true
         Layout.leftMargin: 8
         Layout.rightMargin: 8
         Layout.topMargin: 10
         Layout.bottomMargin: 10
+        // Wraps in a narrow column rather than pushing the button out of the list.
         PlainText {
+            Layout.fillWidth: true
             text: footer.rare ? footer.rare.text : ""
             font: Theme.captionFont
             color: Theme.textSecondary
+            wrapMode: Text.Wrap
         }
         PlainText {
             objectName: "showRare"

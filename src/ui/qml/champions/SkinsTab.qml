@@ -72,7 +72,11 @@ Item {
                         Accessible.role: Accessible.CheckBox
                         Accessible.name: tab.skins ? tab.skins.favourite : ""
                         Accessible.checked: tile.favourite
-                        TapHandler { onTapped: tab.screen.run("championSkinFavourite", { index: tile.number }) }
+                        // An area, which takes the press, so the tile's handler never sees the click.
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: tab.screen.run("championSkinFavourite", { index: tile.number })
+                        }
                     }
                     OutlinedChip {
                         visible: tile.owned

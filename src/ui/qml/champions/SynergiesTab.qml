@@ -66,7 +66,7 @@ Item {
                 Layout.fillWidth: true
                 implicitHeight: 48
                 radius: 8
-                color: hover.hovered ? Theme.raised : "transparent"
+                color: hover.containsMouse ? Theme.raised : "transparent"
                 Accessible.role: Accessible.Button
                 Accessible.name: champion.name
                 RowLayout {
@@ -84,11 +84,14 @@ Item {
                             PlainText { text: row.champion.name; font: Theme.headlineFont }
                             TierChip { visible: row.tier !== null; tier: row.tier || 0; text: row.tierText || "" }
                         }
-                        PlainText { text: row.games; font: Theme.captionFont; color: Theme.textSecondary }
+                        // Filling, so the column takes the row's spare width and every row's
+                        // name, games and rate stand at the same places.
+                        PlainText { Layout.fillWidth: true; text: row.games; font: Theme.captionFont; color: Theme.textSecondary }
                     }
                     PlainText { text: row.rate; font: Theme.numberFont; color: Theme.tone(row.tone) }
                 }
-                HoverHandler { id: hover }
+                // An area, not a handler, so the ground goes when the page scrolls the row away.
+                MouseArea { id: hover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
                 TapHandler { onTapped: tab.screen.run("champion", { champion: row.champion.id, lane: tab.synergies.lane }) }
             }
         }

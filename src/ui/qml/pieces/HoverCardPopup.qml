@@ -3,19 +3,27 @@ import QtQuick
 import QtQuick.Controls
 import Tovlin
 
-// A hover card's popup: beside the anchor, with the arrow on the edge toward it, the card's
-// content inside; it shows while the hover card wants it.
+// A hover card's popup: beside the anchor (after it, or before it when the window ends first),
+// with the arrow on the edge toward it, the card's content inside; it shows while the hover
+// card wants it.
 Popup {
     id: popup
     required property HoverCard hover
+    // Before the anchor: there is no room for the card after it.
+    property bool before: false
     objectName: "hoverCardPopup"
     parent: popup.hover
     visible: popup.hover.cardWanted
-    x: popup.hover.width + 10
+    x: popup.before ? -popup.width - 10 : popup.hover.width + 10
     y: (popup.hover.height - popup.height) / 2
     width: 280
     padding: 14
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+    onAboutToShow: {
+        const end = popup.hover.mapToItem(null, popup.hover.width + 10 + popup.width, 0).x
+        const start = popup.hover.mapToItem(null, -10 - popup.width, 0).x
+        popup.before = end > popup.hover.Window.width && start >= 0
+    }
     onClosed: popup.hover.shown = false
     contentItem: BoundLoader {
         sourceComponent: popup.hover.card
@@ -26,7 +34,7 @@ Popup {
             width: 10
             height: 10
             rotation: 45
-            x: -5
+            x: popup.before ? parent.width - 5 : -5
             y: parent.height / 2 - 5
             color: Theme.popover
             border.width: 1
@@ -42,7 +50,7 @@ Popup {
         Rectangle {  // covers the arrow's inner half of the border
             width: 2
             height: 12
-            x: 0
+            x: popup.before ? parent.width - 2 : 0
             y: parent.height / 2 - 6
             color: Theme.popover
         }

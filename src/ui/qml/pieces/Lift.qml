@@ -8,13 +8,20 @@ import Tovlin
 Item {
     id: lift
     property bool reduced: Theme.reduced
-    readonly property bool on: hover.hovered
+    readonly property bool on: hover.containsMouse
     readonly property alias rise: rise
 
     anchors.fill: parent
     z: -1
 
-    HoverHandler { id: hover }
+    // An area, not a handler: the window tells items, not handlers, that the pointer left them
+    // when the content scrolls away under a still pointer.
+    MouseArea {
+        id: hover
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.NoButton
+    }
     Rectangle {
         anchors.fill: parent
         visible: lift.on

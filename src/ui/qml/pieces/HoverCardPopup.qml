@@ -5,7 +5,7 @@ import Tovlin
 
 // A hover card's popup: beside the anchor, with the arrow on the edge toward it, the card's
 // content inside; it shows while the hover card wants it.
-Popup {
+Popover {
     id: popup
     required property HoverCard hover
     objectName: "hoverCardPopup"
@@ -13,7 +13,7 @@ Popup {
     visible: popup.hover.cardWanted
     x: popup.hover.width + 10
     y: (popup.hover.height - popup.height) / 2
-    width: 280
+    preferredWidth: 280
     padding: 14
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
     onClosed: popup.hover.shown = false

@@ -43,10 +43,10 @@ int widthClass(double width, bool railless) {
     return width >= bp::widestFrom ? 2 : 1;
 }
 
-QString pageKind(const PageInputs& in, bool isNarrow) {
+QString pageKind(const PageInputs& in) {
     const PartsPresent& p = in.present;
     if (in.hero) return QStringLiteral("hero");
-    if (p.build && in.aramBuild && !isNarrow) return QStringLiteral("aram");
+    if (p.build && in.aramBuild) return QStringLiteral("aram");
     if (p.summary) return QStringLiteral("summary");
     if (!in.client) return QStringLiteral("clientOff");
     if (in.noData) return QStringLiteral("unsupported");
@@ -63,7 +63,7 @@ PanelArrangement arrange(double width, bool railless, const PageInputs& in) {
     a.narrow = narrow(width, railless);
     a.veryNarrow = veryNarrow(width, railless);
     a.widthClass = widthClass(width, railless);
-    a.pageKind = pageKind(in, a.narrow);
+    a.pageKind = pageKind(in);
     a.wideBuild = build_layout::wideBuildStep(in.client, in.step, true, !in.noData, width, railless);
     return a;
 }

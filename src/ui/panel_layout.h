@@ -47,10 +47,10 @@ struct PageInputs {
     bool aramBuild = false;  // the build part is an ARAM champion select's
 };
 
-// The page, first match wins: a hero; an ARAM build on a panel that is not narrow; the summary;
-// the client-off notice; the note of a mode without advice; the draft, build and game steps
-// while shown and there; the lobby; home; else nothing.
-[[nodiscard]] QString pageKind(const PageInputs& inputs, bool narrow);
+// The page, first match wins: a hero; an ARAM build (at any width: the ARAM champion select
+// has no other page); the summary; the client-off notice; the note of a mode without advice;
+// the draft, build and game steps while shown and there; the lobby; home; else nothing.
+[[nodiscard]] QString pageKind(const PageInputs& inputs);
 [[nodiscard]] PanelArrangement arrange(double width, bool railless, const PageInputs& inputs);
 
 // Narrow: without the rail, or under 1036 wide.

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,55 @@ TEST_F(DraftStep, TheDraftColumnShowsThePickSectionOnThePickTurn) {
     showDraft();
     EXPECT_TRUE(shown(item("draftWideBody")));
     EXPECT_TRUE(shown(item("pickSection")));
+}
+
+// The page goes back to its top on entering champion select, when a ban or pick turn starts and
+// when the player's pick locks in; a turn that ends leaves it where it is.
+TEST_F(DraftStep, ThePageGoesBackToItsTopAtTheDraftsMoments) {
+    panelSize(1400, 700);
+    QQuickItem* scroll = item("panelScroll");
+    ASSERT_TRUE(scroll);
+    const view::Draft calm = [this] {
+        view::Draft d = draft;
+        d.pickTurn = false;
+        return d;
+    }();
+    const auto showIn = [this](const char* phase) {
+        view::ViewState state = shell::viewState(*model);
+        state.shell.client = true;
+        state.shell.step = "draft";
+        state.shell.phase = phase;
+        state.shell.noData.reset();
+        state.lobby.reset();
+        state.home.reset();
+        state.draft = draft;
+        show(state);
+    };
+    struct Case {
+        const char* what;
+        const char* phaseBefore;
+        std::function<void(view::Draft&)> before;
+        std::function<void(view::Draft&)> change;
+        bool top;
+    };
+    const std::vector<Case> cases{
+        {"a pick turn starts", "ChampSelect", {}, [](view::Draft& d) { d.pickTurn = true; }, true},
+        {"a ban turn starts", "ChampSelect", {}, [](view::Draft& d) { d.banTurn = true; }, true},
+        {"the pick locks in", "ChampSelect", {}, [](view::Draft& d) { d.ours.slots[0].locked = true; }, true},
+        {"champion select begins", "Lobby", {}, {}, true},
+        {"a pick turn ends", "ChampSelect", [](view::Draft& d) { d.pickTurn = true; }, [](view::Draft& d) { d.pickTurn = false; }, false},
+        {"another seat locks in", "ChampSelect", {}, [](view::Draft& d) { d.ours.slots[1].locked = true; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        draft = calm;
+        if (c.before) c.before(draft);
+        showIn(c.phaseBefore);
+        scroll->setProperty("contentY", 200.0);
+        if (c.change) c.change(draft);
+        showIn("ChampSelect");
+        EXPECT_EQ(scroll->property("contentY").toDouble(), c.top ? 0.0 : 200.0);
+    }
 }
 
 // Every click that reaches the command entry is refused here (the model is not in champion

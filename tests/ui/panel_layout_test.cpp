@@ -181,7 +181,7 @@ TEST(PanelLayout, ThePageOfTheStepFirstMatchWins) {
     const std::vector<Case> cases{
         {"a hero before all", {true, all, false, true, QStringLiteral("draft"), true}, 1500, "hero"},
         {"an ARAM build, not narrow", {false, all, true, false, QStringLiteral("draft"), true}, 1036, "aram"},
-        {"an ARAM build, narrow", {false, all, true, false, QStringLiteral("draft"), true}, 1035.9, "summary"},
+        {"an ARAM build, narrow", {false, all, true, false, QStringLiteral("draft"), true}, 1035.9, "aram"},
         {"an ARAM build without its part", {false, parts({}), true, false, QStringLiteral("draft"), true}, 1500,
          "empty"},
         {"the summary, even without the client", {false, all, false, true, QStringLiteral("lobby"), false}, 1500,
@@ -212,8 +212,8 @@ TEST(PanelLayout, ThePageOfTheStepFirstMatchWins) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(arrange(c.width, false, c.in).pageKind, QString::fromLatin1(c.page));
     }
-    // Without the rail any width is narrow: no ARAM page.
-    EXPECT_EQ(arrange(2000, true, cases[1].in).pageKind, QStringLiteral("summary"));
+    // Without the rail every width is narrow: the ARAM page still.
+    EXPECT_EQ(arrange(699, true, cases[1].in).pageKind, QStringLiteral("aram"));
 }
 
 TEST(PanelLayout, TheArrangementCarriesTheWidthClassAndTheBuildForm) {

@@ -491,11 +491,16 @@ TEST_F(Panel, HomeCardsSitSideBySideFromElevenHundred) {
     EXPECT_EQ(model->navigation().page(), view::Page::coach);
 }
 
-// A window of 1099 has no rail, so its panel is narrow; at 1100 the rail leaves a panel of 1036.
-TEST_F(Panel, TheAramStepWantsAPanelThatIsNotNarrow) {
+// The ARAM champion select has no page but its own: narrow (no rail under 1100) and not (the
+// rail leaves a panel of 1036 at 1100).
+TEST_F(Panel, TheAramStepShowsAtEveryWidth) {
     enterAram(false);
-    resize(1099);
-    EXPECT_FALSE(shown(item("aramStep")));
+    for (const int width : {700, 1099}) {
+        SCOPED_TRACE(width);
+        resize(width);
+        EXPECT_TRUE(shown(item("aramStep")));
+        EXPECT_TRUE(shown(item("benched.238")));
+    }
     resize(1100);
     ASSERT_EQ(item("panelView")->width(), 1036);
     EXPECT_TRUE(shown(item("aramStep")));

@@ -8,6 +8,9 @@
 #include "model/tovlin_model.h"
 
 #include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +31,17 @@ TEST_F(Scenes, LobbyAtThreeWidths) {
               }, size), size);
         TearDown();
     }
+}
+
+// Narrowed at once from 1400 to under 1100 (the rail goes, the lobby stacks and drops parts in
+// the one resize), the lobby lays itself out as it opens at that width.
+TEST_F(Scenes, LobbyNarrowedAtOnce) {
+    (void)shoot(Scene::lobby, [](const model::TovlinModel& m) { return m.gameflow().phase() == QStringLiteral("Lobby"); },
+                QSize(1400, 760));
+    ASSERT_TRUE(loaded.window);
+    loaded.window->resize(899, 760);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return loaded.window->contentItem()->width() == 899; }, 2000));
+    check(QStringLiteral("lobby-899"), still(), QSize(899, 760));
 }
 
 // The home step's cards stacked on a panel under 1100 wide and side by side from it (the

@@ -1,5 +1,6 @@
 // The shared pieces laid out offscreen: their geometry and the choices they make.
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Tovlin
 
@@ -171,6 +172,109 @@ Item {
             const button = findChild(holder, "button")
             compare(button.width, 120)
             verify(button.height >= 36)
+        }
+    }
+
+    // A pop-up and a menu over a row that reacts to clicks of both buttons.
+    Component {
+        id: overRow
+        Item {
+            id: holder
+            width: 600
+            height: 400
+            property int row: 0
+            property int rowRight: 0
+            property int tapped: 0
+            property int tappedRight: 0
+            property int pressed: 0
+            property int triggered: 0
+            readonly property alias popover: popover
+            readonly property alias menu: menu
+            readonly property alias tapEntry: tapEntry
+            readonly property alias buttonEntry: buttonEntry
+            readonly property alias longEntry: longEntry
+            Rectangle {
+                anchors.fill: parent
+                TapHandler { onTapped: holder.row++ }
+                TapHandler { acceptedButtons: Qt.RightButton; onTapped: holder.rowRight++ }
+            }
+            Popover {
+                id: popover
+                x: 40
+                y: 40
+                padding: 8
+                contentItem: Column {
+                    Rectangle {
+                        id: tapEntry
+                        width: 200
+                        height: 30
+                        TapHandler { onTapped: holder.tapped++ }
+                        TapHandler { acceptedButtons: Qt.RightButton; onTapped: holder.tappedRight++ }
+                    }
+                    SecondaryButton { id: buttonEntry; text: "Later"; onClicked: holder.pressed++ }
+                }
+            }
+            PopoverMenu {
+                id: menu
+                MenuItem { id: longEntry; text: "Pick order swap: you'd be pick 9, they'd be pick 6"; onTriggered: holder.triggered++ }
+                MenuItem { text: "Up" }
+            }
+        }
+    }
+
+    TestCase {
+        name: "Popovers"
+        when: windowShown
+
+        function test_aClickInsideReachesOnlyTheEntry_data() {
+            return [
+                {tag: "an entry's tap", at: "tapEntry", dx: 0, button: Qt.LeftButton, entry: "tapped"},
+                {tag: "an entry's right click", at: "tapEntry", dx: 0, button: Qt.RightButton, entry: "tappedRight"},
+                {tag: "a button", at: "buttonEntry", dx: 0, button: Qt.LeftButton, entry: "pressed"},
+                {tag: "the padding beside an entry", at: "tapEntry", dx: 104, button: Qt.LeftButton, entry: ""},
+            ]
+        }
+        function test_aClickInsideReachesOnlyTheEntry(data) {
+            const holder = createTemporaryObject(overRow, scene)
+            holder.popover.open()
+            tryCompare(holder.popover, "opened", true)
+            const target = holder[data.at]
+            mouseClick(target, target.width / 2 + data.dx, target.height / 2, data.button)
+            compare(holder.row + holder.rowRight, 0, "nothing beneath reacts")
+            for (const count of ["tapped", "tappedRight", "pressed"])
+                compare(holder[count], count === data.entry ? 1 : 0, count)
+            // Outside it, a click closes it and goes on as usual.
+            mouseClick(holder, 500, 350)
+            tryCompare(holder.popover, "opened", false)
+            compare(holder.row, 1)
+        }
+
+        function test_aMenuIsAsWideAsItsWidestEntry() {
+            const holder = createTemporaryObject(overRow, scene)
+            holder.menu.popup(10, 10)
+            tryCompare(holder.menu, "opened", true)
+            const entry = holder.longEntry
+            verify(entry.implicitWidth > 200)
+            compare(entry.width, entry.implicitWidth, "the entry keeps its whole text")
+            mouseClick(entry)
+            compare(holder.triggered, 1)
+            compare(holder.row, 0, "nothing beneath reacts")
+            // Wider than the window: held inside it.
+            entry.text = entry.text.repeat(6)
+            holder.menu.popup(10, 10)
+            tryCompare(holder.menu, "opened", true)
+            compare(holder.menu.width, holder.Window.window.width - 2 * holder.menu.margins)
+            verify(holder.menu.x >= 0)
+        }
+
+        function test_aPopoverKeepsInsideTheWindow() {
+            const holder = createTemporaryObject(overRow, scene)
+            holder.popover.preferredWidth = 4000
+            holder.popover.open()
+            tryCompare(holder.popover, "opened", true)
+            compare(holder.popover.width, holder.Window.window.width - 2 * holder.popover.margins)
+            holder.popover.preferredWidth = 300
+            compare(holder.popover.width, 300)
         }
     }
 }

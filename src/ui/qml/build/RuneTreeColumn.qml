@@ -62,7 +62,7 @@ Item {
         HoverHandler { id: titleHover; enabled: column.editable; cursorShape: Qt.PointingHandCursor }
         HelpTip { shown: titleHover.hovered && column.editable; text: column.treeHelp }
         TapHandler { enabled: column.editable; onTapped: menu.open() }
-        Menu {
+        PopoverMenu {
             id: menu
             objectName: column.primary ? "primaryTreeMenu" : "secondaryTreeMenu"
             y: title.height

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
@@ -54,7 +53,7 @@ Item {
         TapHandler { id: tap; onTapped: popup.open() }
     }
 
-    Popup {
+    Popover {
         id: popup
         objectName: "menuPopup"
         y: menu.height + 4

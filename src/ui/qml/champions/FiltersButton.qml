@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
@@ -39,7 +38,7 @@ Item {
         TapHandler { onTapped: popup.opened ? popup.close() : popup.open() }
     }
 
-    Popup {
+    Popover {
         id: popup
         objectName: "filtersPopup"
         y: filters.height + 6

@@ -1,11 +1,10 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Tovlin
 
 // The pick-list entry of a champion's menu: add to, or remove from, the position's list; the
 // entry is disabled while the list has no free place for it.
-Popup {
+Popover {
     id: menu
     property int champion: 0
     property var toggle: null

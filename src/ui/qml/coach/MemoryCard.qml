@@ -41,13 +41,12 @@ Card {
                 cursorShape: Qt.PointingHandCursor
                 onClicked: card.allShown = true
             }
-            Popup {
+            Popover {
                 id: popover
                 objectName: "memoryPopover"
                 x: allButton.width - width
                 y: allButton.height + 6
-                width: 340
-                margins: 8
+                preferredWidth: 340
                 padding: 16
                 closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
                 onClosed: card.allShown = false

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQml.Models
 import Tovlin
 
@@ -46,7 +45,7 @@ Item {
         enabled: !swapMenu.busy
         onTapped: menu.popup()
     }
-    Menu {
+    PopoverMenu {
         id: menu
         objectName: "swapOffers"
         Instantiator {

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
@@ -37,12 +36,12 @@ GridLayout {
                 Accessible.onPressAction: how.open()
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
                 TapHandler { onTapped: how.open() }
-                Popup {
+                Popover {
                     id: how
                     objectName: "ratingHowPopup"
                     y: parent ? parent.height + 6 : 0
                     x: parent ? parent.width - width : 0
-                    width: 460
+                    preferredWidth: 460
                     padding: 14
                     background: Rectangle { radius: 12; color: Theme.popover; border.color: Theme.line }
                     contentItem: ColumnLayout {

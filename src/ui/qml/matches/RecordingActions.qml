@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
@@ -50,7 +49,7 @@ RowLayout {
         Layout.maximumWidth: 320
     }
 
-    Popup {
+    Popover {
         id: ask
         objectName: "recordingAsk"
         property string command

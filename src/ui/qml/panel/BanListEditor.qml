@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
@@ -111,7 +110,7 @@ ColumnLayout {
                     acceptedButtons: Qt.RightButton
                     onTapped: menu.popup()
                 }
-                Menu {
+                PopoverMenu {
                     id: menu
                     objectName: "banMenu"
                     PanelMenuItem {

@@ -1,17 +1,19 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
 // The companion panel on the Live page: the page of the current step over the champion's art,
-// in a vertical scroll view that goes back to the top on every new step. An ARAM champion
-// select on a panel that is not narrow and the summary of an ended game have their pages
-// first; then, while the client is off, its notice, for a mode without advice the unsupported
-// note; the lobby, draft, build, game and home steps have their pages here (the build step its
-// columns while wide, else its narrow form), any other step an empty page until its own
-// arrives. A new step slides in by 8 from the side of its place in the step order (only fades
-// under reduced motion). Given a hero (a champion's build), it draws that build instead,
-// with no art behind it. A finished ban or lock-in is spoken.
+// in a vertical scroll view that goes back to the top on a new step, on entering champion
+// select, when a ban or pick turn starts and when the player's pick locks in. An ARAM champion
+// select (at any width) and the summary of an ended game have their pages first; then, while
+// the client is off, its notice, for a mode without advice the unsupported note; the lobby,
+// draft, build, game and home steps have their pages here (the build step its columns while
+// wide, else its narrow form), any other step an empty page until its own arrives. A new step
+// slides in by 8 from the side of its place in the step order (only fades under reduced
+// motion). Given a hero (a champion's build), it draws that build instead, with no art behind
+// it. A finished ban or lock-in is spoken.
 Item {
     id: view
     objectName: "panelView"
@@ -49,8 +51,31 @@ Item {
     property string shownStep
     property bool hadShownStep: false
 
+    // The moments besides a new step that take the page back to its top.
+    readonly property bool champSelect: view.shell.phase === "ChampSelect"
+    readonly property bool banTurn: view.draft.banTurn === true
+    readonly property bool pickTurn: view.draft.pickTurn === true
+    readonly property bool pickLocked: view.mineLocked(view.draft.ours)
+                                       || view.mineLocked(view.build.aram ? view.build.aram.team : null)
+    onChampSelectChanged: if (view.champSelect) view.toTop()
+    onBanTurnChanged: if (view.banTurn) view.toTop()
+    onPickTurnChanged: if (view.pickTurn) view.toTop()
+    onPickLockedChanged: if (view.pickLocked) view.toTop()
+
     function run(name, fields) {
         return host ? host.command(name, fields || {}) : "not offered"
+    }
+    function toTop() {
+        live.contentY = 0
+    }
+    // Whether the player's seat of `team` (a team record) has its champion locked in.
+    function mineLocked(team) {
+        const slots = team ? team.slots : null
+        for (let i = 0; slots && i < slots.count; ++i) {
+            const slot = slots.get(i)
+            if (slot.mine) return slot.locked === true
+        }
+        return false
     }
     function recordHeader(textEnd, bottom) {
         if (headerTextEnd !== textEnd) headerTextEnd = textEnd
@@ -81,7 +106,7 @@ Item {
         const direction = PanelLayout.stepDirection(step, shownStep, hadShownStep)
         shownStep = step
         hadShownStep = true
-        live.contentY = 0
+        toTop()
         enter.offset = Theme.reduced ? 0 : direction * 8
         enter.restart()
     }

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
@@ -139,7 +138,7 @@ ColumnLayout {
                     if (name === rowItem.removeText) pickList.edit({ key: "remove", champion: rowItem.model.id })
                 }
             }
-            Menu {
+            PopoverMenu {
                 id: menu
                 objectName: "pickMenu"
                 PanelMenuItem {

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
@@ -71,12 +70,12 @@ ColumnLayout {
         HoverHandler { cursorShape: Qt.PointingHandCursor }
         TapHandler { onTapped: disclosure.flipped() }
 
-        Popup {
+        Popover {
             objectName: disclosure.popoverName
             visible: disclosure.popover && disclosure.popoverShown
             x: header.width + 8
             y: (header.height - height) / 2
-            width: 320
+            preferredWidth: 320
             padding: 12
             onClosed: disclosure.popoverClosed()
             background: Rectangle { radius: 8; color: Theme.popover }

@@ -6,7 +6,7 @@ import Tovlin
 // A hover card's popup: beside the anchor (after it, or before it when the window ends first),
 // with the arrow on the edge toward it, the card's content inside; it shows while the hover
 // card wants it.
-Popup {
+Popover {
     id: popup
     required property HoverCard hover
     // Before the anchor: there is no room for the card after it.
@@ -16,7 +16,7 @@ Popup {
     visible: popup.hover.cardWanted
     x: popup.before ? -popup.width - 10 : popup.hover.width + 10
     y: (popup.hover.height - popup.height) / 2
-    width: 280
+    preferredWidth: 280
     padding: 14
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
     onAboutToShow: {

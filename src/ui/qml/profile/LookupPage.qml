@@ -83,7 +83,7 @@ ColumnLayout {
         enabled: !page.busy
         text: (page.lookup.otherRegion || "") + " ▾"
         onClicked: regions.open()
-        Menu {
+        PopoverMenu {
             id: regions
             y: other.height
             Repeater {

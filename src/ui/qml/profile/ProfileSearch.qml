@@ -108,11 +108,11 @@ RowLayout {
             }
         }
 
-        Popup {
+        Popover {
             id: popup
             readonly property var suggestions: search.record.suggestions || null
             y: parent.height + 4
-            width: parent.width
+            preferredWidth: parent.width
             visible: nameField.activeFocus && !!suggestions && suggestions.count > 0 && nameField.text.trim().length > 0
             padding: 4
             background: Rectangle { color: Theme.popover; radius: 8; border.color: Theme.line }

@@ -16,6 +16,8 @@ namespace {
 namespace room = breakpoints::room;
 constexpr double widest = breakpoints::draft::widestFrom;
 constexpr double middleCap = 360;
+constexpr double bodyPadding = 16;
+constexpr double columnGap = 14;
 
 bool present(const QVariant& value) { return value.isValid() && !value.isNull(); }
 
@@ -47,6 +49,15 @@ Columns columns(double width) {
     if (width < breakpoints::panel::widestFrom) return {236, 204, 0};
     if (width < widest) return {260, 240, 560};
     return {300, 280, 600};
+}
+
+double middleColumnWidth(double width, int count, double cap) {
+    if (count < 1) return 0;
+    const Columns c = columns(width);
+    double room = width - 2 * bodyPadding - c.ours - c.theirs - 2 * columnGap;
+    if (c.build > 0) room -= c.build + columnGap;
+    const double share = (room - columnGap * (count - 1)) / count;
+    return std::max(0.0, std::min(share, cap));
 }
 
 Arrangement arrangement(bool narrow, bool hasPick, bool pickTurn) {
@@ -175,9 +186,15 @@ DraftArrangement arrange(double width, double height, bool railless, const Draft
     a.scalingThird = pickWide;
     a.metaThirdCompact = pickWide;
 
+    const int shownColumns = 1 + (a.secondShown ? 1 : 0) + (a.thirdShown ? 1 : 0);
+    a.middleColumnWidth = middleColumnWidth(width, shownColumns, a.middleMaxWidth);
+    const int besideColumns = (a.matchupShown ? 1 : 0) + (a.metaBeside > 0 ? 1 : 0);
+    a.besideColumnWidth = pickNarrow && besideColumns > 0
+                              ? std::max(0.0, (a.middleColumnWidth - columnGap * (besideColumns - 1)) / besideColumns)
+                              : 0;
+
     a.scalingInColumn = !(width >= widest && !f.banPhase);
-    a.banRowsWide = width >= breakpoints::draft::wideRowsFrom;
-    a.pickRowsWide = a.widthClass == 2 || (pickNarrow && width >= breakpoints::draft::wideRowsFrom);
+    a.pickRowsWide = body == Arrangement::wide && pickNarrow && width >= breakpoints::draft::wideRowsFrom;
     a.pickRowsLarge = a.widthClass == 1;
     return a;
 }

@@ -65,6 +65,8 @@ struct DraftArrangement {
     Q_PROPERTY(double theirsWidth MEMBER theirsWidth)
     Q_PROPERTY(double buildWidth MEMBER buildWidth)
     Q_PROPERTY(double middleMaxWidth MEMBER middleMaxWidth)
+    Q_PROPERTY(double middleColumnWidth MEMBER middleColumnWidth)
+    Q_PROPERTY(double besideColumnWidth MEMBER besideColumnWidth)
     Q_PROPERTY(QString leadSection MEMBER leadSection)
     Q_PROPERTY(bool banFirst MEMBER banFirst)
     Q_PROPERTY(bool pickFirst MEMBER pickFirst)
@@ -89,7 +91,6 @@ struct DraftArrangement {
     Q_PROPERTY(bool hardShown MEMBER hardShown)
     Q_PROPERTY(bool matchupPopovers MEMBER matchupPopovers)
     Q_PROPERTY(bool scalingInColumn MEMBER scalingInColumn)
-    Q_PROPERTY(bool banRowsWide MEMBER banRowsWide)
     Q_PROPERTY(bool pickRowsWide MEMBER pickRowsWide)
     Q_PROPERTY(bool pickRowsLarge MEMBER pickRowsLarge)
 public:
@@ -106,6 +107,11 @@ public:
     double theirsWidth = 0;
     double buildWidth = 0;      // 0: no build column
     double middleMaxWidth = 0;  // of each middle column: 360 in width class 2, else unlimited
+    // Each shown middle column of the wide body: an equal share of the room between the team
+    // columns (and the build column), at most `middleMaxWidth`; and each of the matchup and
+    // meta columns beside each other under the pick section.
+    double middleColumnWidth = 0;
+    double besideColumnWidth = 0;
     // The narrow body's and the draft column's first section: "ban", "pick" or "" for none.
     QString leadSection;
     // The wide body's first middle column: the ban section, the pick section, the pool, the
@@ -138,7 +144,7 @@ public:
     bool matchupPopovers = false;  // its tips open in popovers
     // Our team column shows the scaling tip (no scaling card beside the columns).
     bool scalingInColumn = true;
-    bool banRowsWide = false;
+    // The pick rows' wide form: only under the pick section of width class 1, from 1280 wide.
     bool pickRowsWide = false;
     bool pickRowsLarge = false;
     bool operator==(const DraftArrangement&) const = default;
@@ -159,6 +165,11 @@ struct Columns {
     double build = 0;
 };
 [[nodiscard]] Columns columns(double width);
+
+// The width of each of `count` middle columns of the wide body on a panel `width` wide: the
+// body less its padding (16 a side), the team columns, the build column and the gaps (14),
+// shared equally, at most `cap`, at least 0.
+[[nodiscard]] double middleColumnWidth(double width, int count, double cap);
 
 // The arrangement of the step: with the player's pick, or on his pick turn (a pick list must
 // be there without a hover), the wide body, or the narrow column on a narrow panel; otherwise

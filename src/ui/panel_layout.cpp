@@ -104,6 +104,14 @@ double lobbyHeaderMaxWidth(bool isVeryNarrow, bool aram, double columnsWidth) {
 
 bool homeSideBySide(double width) { return width >= bp::homeSideBySideFrom; }
 
+int aramGridColumns(double width, double cell) {
+    constexpr int most = 5;
+    constexpr double gap = 12;
+    if (cell <= 0) return most;
+    const double fit = std::floor((width + gap) / (cell + gap));
+    return static_cast<int>(std::clamp(fit, 1.0, static_cast<double>(most)));
+}
+
 int stepDirection(const QString& step, const QString& shown, bool hadShown) {
     if (!hadShown) return 1;
     return stepIndex(step) < stepIndex(shown) ? -1 : 1;
@@ -179,6 +187,8 @@ double PanelLayout::lobbyHeaderMaxWidth(bool veryNarrow, bool aram, double colum
 }
 
 bool PanelLayout::homeSideBySide(double width) const { return panel_layout::homeSideBySide(width); }
+
+int PanelLayout::aramGridColumns(double width, double cell) const { return panel_layout::aramGridColumns(width, cell); }
 
 int PanelLayout::stepDirection(const QString& step, const QString& shown, bool hadShown) const {
     return panel_layout::stepDirection(step, shown, hadShown);

@@ -85,6 +85,10 @@ struct PageInputs {
 // The home step's cards sit side by side from 1100 wide.
 [[nodiscard]] bool homeSideBySide(double width);
 
+// The columns of an ARAM champion grid `width` wide whose cards need `cell` each, 12 apart:
+// five, or as many as fit while five would squeeze a card under what it shows, at least one.
+[[nodiscard]] int aramGridColumns(double width, double cell);
+
 // The direction a new step slides in from: −1 when it comes before the shown one in the
 // order lobby, draft, build, game, summary (no step comes first), else +1; +1 without a shown
 // step.
@@ -139,6 +143,7 @@ public:
     Q_INVOKABLE bool leftoverShown(bool buildTitle, double height, double columnsBottom, double leftover) const;
     Q_INVOKABLE double lobbyHeaderMaxWidth(bool veryNarrow, bool aram, double columnsWidth) const;
     Q_INVOKABLE bool homeSideBySide(double width) const;
+    Q_INVOKABLE int aramGridColumns(double width, double cell) const;
     Q_INVOKABLE int stepDirection(const QString& step, const QString& shown, bool hadShown) const;
     Q_INVOKABLE double artWidth(double width) const;
     // {x, width, shown}

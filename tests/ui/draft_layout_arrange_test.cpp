@@ -49,19 +49,20 @@ TEST(DraftArrangement, ByTheWidthOnEitherSideOfEachBoundary) {
         const char* middle;
         int widthClass;
         double ours, theirs, build;
-        bool middleCapped, pickRowsWide, pickRowsLarge, banRowsWide, thirdShown, scalingInColumn;
+        bool middleCapped, pickRowsWide, pickRowsLarge, thirdShown, scalingInColumn;
     };
+    // The pick rows take their wide form only under the pick section of width class 1.
     const std::vector<Case> cases{
-        {1035.9, false, "narrow", "pickNarrow", 0, 236, 204, 0, false, false, false, false, false, true},
-        {1036, false, "wide", "pickNarrow", 1, 236, 204, 0, false, false, true, false, false, true},
-        {1279.9, false, "wide", "pickNarrow", 1, 236, 204, 0, false, false, true, false, false, true},
-        {1280, false, "wide", "pickNarrow", 1, 236, 204, 0, false, true, true, true, false, true},
-        {1280, true, "narrow", "pickNarrow", 0, 236, 204, 0, false, true, false, true, false, true},
-        {1855.9, false, "wide", "pickNarrow", 1, 236, 204, 0, false, true, true, true, false, true},
-        {1856, false, "wide", "pickClassTwo", 2, 260, 240, 560, true, true, false, true, false, true},
-        {2235.9, false, "wide", "pickClassTwo", 2, 260, 240, 560, true, true, false, true, false, true},
-        {2236, false, "wide", "pickWide", 2, 300, 280, 600, true, true, false, true, true, false},
-        {2236, true, "narrow", "pickWide", 0, 300, 280, 600, false, false, false, true, true, false},
+        {1035.9, false, "narrow", "pickNarrow", 0, 236, 204, 0, false, false, false, false, true},
+        {1036, false, "wide", "pickNarrow", 1, 236, 204, 0, false, false, true, false, true},
+        {1279.9, false, "wide", "pickNarrow", 1, 236, 204, 0, false, false, true, false, true},
+        {1280, false, "wide", "pickNarrow", 1, 236, 204, 0, false, true, true, false, true},
+        {1280, true, "narrow", "pickNarrow", 0, 236, 204, 0, false, false, false, false, true},
+        {1855.9, false, "wide", "pickNarrow", 1, 236, 204, 0, false, true, true, false, true},
+        {1856, false, "wide", "pickClassTwo", 2, 260, 240, 560, true, false, false, false, true},
+        {2235.9, false, "wide", "pickClassTwo", 2, 260, 240, 560, true, false, false, false, true},
+        {2236, false, "wide", "pickWide", 2, 300, 280, 600, true, false, false, true, false},
+        {2236, true, "narrow", "pickWide", 0, 300, 280, 600, false, false, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + (c.railless ? " railless" : ""));
@@ -79,7 +80,6 @@ TEST(DraftArrangement, ByTheWidthOnEitherSideOfEachBoundary) {
         }
         EXPECT_EQ(a.pickRowsWide, c.pickRowsWide);
         EXPECT_EQ(a.pickRowsLarge, c.pickRowsLarge);
-        EXPECT_EQ(a.banRowsWide, c.banRowsWide);
         EXPECT_EQ(a.thirdShown, c.thirdShown);
         EXPECT_EQ(a.scalingInColumn, c.scalingInColumn);
     }
@@ -87,6 +87,41 @@ TEST(DraftArrangement, ByTheWidthOnEitherSideOfEachBoundary) {
     EXPECT_TRUE(arrange(2236, 1000, false, withBan(fullPick())).scalingInColumn);
     EXPECT_EQ(arrange(2236, 1000, false, withBan(fullPick())).middle, QStringLiteral("banWide"));
     EXPECT_EQ(arrange(2235.9, 1000, false, withBan(fullPick())).middle, QStringLiteral("ban"));
+}
+
+// The middle columns share the room between the team columns (and the build column) equally,
+// at most 360 in width class 2; the matchup and meta beside each other share their column.
+TEST(DraftArrangement, MiddleColumnsShareTheRoomLeft) {
+    struct Case {
+        const char* what;
+        double width, height;
+        DraftFacts facts;
+        double column, beside;
+    };
+    DraftFacts poolOnly = withBan(with({&DraftFacts::hasPick, &DraftFacts::pool}));
+    const std::vector<Case> cases{
+        // 1400 − 32 − 236 − 204 − 28 = 900 for the middle.
+        {"ban, two columns", 1400, 900, withBan(fullPick()), 443, 0},
+        {"ban, only the ban column", 1400, 700, withBan(with({&DraftFacts::hasPick})), 900, 0},
+        {"ban, the pool beside at the lowest", 1400, 700, poolOnly, 443, 0},
+        {"pick, matchup and meta beside", 1400, 1000, fullPick(), 900, 443},
+        {"pick, the meta alone beside", 1400, 1000, with({&DraftFacts::hasPick}), 900, 900},
+        {"pick, nothing beside at the lowest", 1400, 700, with({&DraftFacts::hasPick}), 900, 0},
+        {"narrowest wide body, ban", 1036, 1000, withBan(fullPick()), 261, 0},
+        {"pick locked", 1400, 1000, withLock(fullPick()), 900, 0},
+        // 1900 − 32 − 260 − 240 − 28 − 574 = 766: two of 376, capped.
+        {"width class 2", 1900, 1000, fullPick(), 360, 0},
+        // 2300 − 32 − 300 − 280 − 28 − 614 = 1046: three of 339⅓.
+        {"widest, three columns", 2300, 1000, fullPick(), (1046.0 - 28) / 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DraftArrangement a = arrange(c.width, c.height, false, c.facts);
+        EXPECT_DOUBLE_EQ(a.middleColumnWidth, c.column);
+        EXPECT_DOUBLE_EQ(a.besideColumnWidth, c.beside);
+    }
+    EXPECT_EQ(middleColumnWidth(400, 2, 360), 0);
+    EXPECT_EQ(middleColumnWidth(1400, 0, 360), 0);
 }
 
 TEST(DraftArrangement, ByTheHeightOnEitherSideOfEachRoomLevel) {

@@ -94,6 +94,23 @@ TEST(PanelLayout, HomeCardsSideBySideFromElevenHundred) {
     EXPECT_TRUE(homeSideBySide(1100));
 }
 
+// Five columns while five cards of what they need fit, 12 apart; fewer below, never none.
+TEST(PanelLayout, TheAramGridKeepsItsCardsAsWideAsTheyNeed) {
+    struct Case {
+        double width, cell;
+        int columns;
+    };
+    const std::vector<Case> cases{
+        {5 * 150 + 4 * 12, 150, 5},     {5 * 150 + 4 * 12 - 0.1, 150, 4}, {4 * 150 + 3 * 12, 150, 4},
+        {2400, 150, 5},                 {150, 150, 1},                    {100, 150, 1},
+        {156, 0, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " / " + std::to_string(c.cell));
+        EXPECT_EQ(aramGridColumns(c.width, c.cell), c.columns);
+    }
+}
+
 TEST(PanelLayout, AStepSlidesInFromItsSideOfTheOrder) {
     struct Case {
         const char* step;

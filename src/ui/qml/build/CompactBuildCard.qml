@@ -234,6 +234,8 @@ Card {
         ApplyBar {
             visible: card.champSelect
             Layout.preferredWidth: 170
+            Layout.minimumWidth: 170
+            Layout.maximumWidth: 170
             Layout.alignment: Qt.AlignTop
             full: false
             apply: card.apply

@@ -29,9 +29,12 @@ GridLayout {
         wrapMode: Text.Wrap
     }
     Item { visible: notice.inRow; implicitWidth: 8 }
+    // Stacked, it takes no more than the width it is given; its one line is cut to fit.
     PrimaryButton {
         objectName: "overwriteButton"
-        Layout.maximumWidth: notice.buttonsOnly ? -1 : 320
+        readonly property bool cutAllowed: true
+        Layout.fillWidth: !notice.inRow && !notice.buttonsOnly
+        Layout.maximumWidth: notice.buttonsOnly ? -1 : Math.min(320, implicitWidth)
         leftPadding: 14
         rightPadding: 14
         implicitWidth: implicitContentWidth + leftPadding + rightPadding

@@ -69,7 +69,6 @@ Item {
             turn: !!step.draft.banTurn
             trigger: step.cardShows
             Component.onCompleted: ++step.cardShows
-            wide: step.arranged.banRowsWide
             panel: step
         }
     }
@@ -198,137 +197,150 @@ Item {
                     swaps: step.draft.swaps || null
                     panel: step
                 }
-                RowLayout {
+                // The middle columns at the widths the arrangement gives them, from the leading
+                // edge; what is left of the room stays after them.
+                Item {
                     objectName: "draftMiddle." + step.middle
                     Layout.alignment: Qt.AlignTop
                     Layout.fillWidth: true
                     Layout.minimumWidth: 0
-                    spacing: 14
-                    // First column.
-                    ColumnLayout {
-                        Layout.alignment: Qt.AlignTop
-                        Layout.fillWidth: true
-                        Layout.maximumWidth: step.arranged.middleMaxWidth
-                        spacing: 12
-                        Loader {
-                            Layout.fillWidth: true
-                            active: step.arranged.banFirst
-                            visible: active && !!item && (item as SuggestionSection).shown
-                            sourceComponent: banSection
-                        }
-                        Loader {
-                            Layout.fillWidth: true
-                            active: step.arranged.pickFirst
-                            visible: active
-                            sourceComponent: pickSection
-                        }
-                        Loader {
-                            Layout.fillWidth: true
-                            active: step.arranged.poolFirst
-                            visible: active && !!item && (item as DraftList).shown
-                            sourceComponent: poolSection
-                        }
-                        Loader {
-                            Layout.fillWidth: true
-                            active: step.arranged.buildFirst
-                            visible: active
-                            sourceComponent: buildCard
-                            onLoaded: { item.level = Qt.binding(() => step.arranged.lockedBuildLevel); item.stacked = true }
-                        }
-                        Loader {
-                            Layout.fillWidth: true
-                            active: step.arranged.matchupUnderBuild
-                            visible: active && !!item && (item as MatchupColumn).shown
-                            sourceComponent: matchupBlock
-                        }
-                        // Beside each other under the pick section: the matchup and strong champions.
-                        RowLayout {
-                            visible: step.arranged.besideRow
-                            Layout.fillWidth: true
-                            spacing: 14
+                    implicitHeight: middleRow.implicitHeight
+                    RowLayout {
+                        id: middleRow
+                        spacing: 14
+                        // First column.
+                        ColumnLayout {
+                            Layout.alignment: Qt.AlignTop
+                            Layout.preferredWidth: step.arranged.middleColumnWidth
+                            Layout.minimumWidth: step.arranged.middleColumnWidth
+                            Layout.maximumWidth: step.arranged.middleColumnWidth
+                            spacing: 12
                             Loader {
-                                Layout.alignment: Qt.AlignTop
                                 Layout.fillWidth: true
-                                active: step.arranged.besideRow
+                                active: step.arranged.banFirst
+                                visible: active && !!item && (item as SuggestionSection).shown
+                                sourceComponent: banSection
+                            }
+                            Loader {
+                                Layout.fillWidth: true
+                                active: step.arranged.pickFirst
+                                visible: active
+                                sourceComponent: pickSection
+                            }
+                            Loader {
+                                Layout.fillWidth: true
+                                active: step.arranged.poolFirst
+                                visible: active && !!item && (item as DraftList).shown
+                                sourceComponent: poolSection
+                            }
+                            Loader {
+                                Layout.fillWidth: true
+                                active: step.arranged.buildFirst
+                                visible: active
+                                sourceComponent: buildCard
+                                onLoaded: { item.level = Qt.binding(() => step.arranged.lockedBuildLevel); item.stacked = true }
+                            }
+                            Loader {
+                                Layout.fillWidth: true
+                                active: step.arranged.matchupUnderBuild
                                 visible: active && !!item && (item as MatchupColumn).shown
                                 sourceComponent: matchupBlock
                             }
-                            DraftMeta {
-                                Layout.alignment: Qt.AlignTop
+                            // Beside each other under the pick section: the matchup and strong champions.
+                            RowLayout {
+                                visible: step.arranged.besideRow
                                 Layout.fillWidth: true
-                                visible: step.arranged.besideRow && rows > 0
+                                spacing: 14
+                                Loader {
+                                    Layout.alignment: Qt.AlignTop
+                                    Layout.preferredWidth: step.arranged.besideColumnWidth
+                                    Layout.minimumWidth: step.arranged.besideColumnWidth
+                                    Layout.maximumWidth: step.arranged.besideColumnWidth
+                                    active: step.arranged.besideRow
+                                    visible: active && !!item && (item as MatchupColumn).shown
+                                    sourceComponent: matchupBlock
+                                }
+                                DraftMeta {
+                                    Layout.alignment: Qt.AlignTop
+                                    Layout.preferredWidth: step.arranged.besideColumnWidth
+                                    Layout.minimumWidth: step.arranged.besideColumnWidth
+                                    Layout.maximumWidth: step.arranged.besideColumnWidth
+                                    visible: step.arranged.besideRow && rows > 0
+                                    record: step.draft.meta || ({})
+                                    rows: step.arranged.metaBeside
+                                    shortNames: true
+                                    compact: true
+                                    panel: step
+                                }
+                            }
+                            Loader {
+                                Layout.fillWidth: true
+                                active: step.arranged.scoutRow
+                                visible: active && !!item && (item as ScoutRow).shown
+                                sourceComponent: scoutRow
+                            }
+                        }
+                        // Second column.
+                        ColumnLayout {
+                            objectName: "middleSecond"
+                            visible: step.arranged.secondShown
+                            Layout.alignment: Qt.AlignTop
+                            Layout.preferredWidth: step.arranged.middleColumnWidth
+                            Layout.minimumWidth: step.arranged.middleColumnWidth
+                            Layout.maximumWidth: step.arranged.middleColumnWidth
+                            spacing: 12
+                            Loader {
+                                Layout.fillWidth: true
+                                active: step.arranged.poolSecond
+                                visible: active && !!item && (item as DraftList).shown
+                                sourceComponent: poolSection
+                            }
+                            Loader {
+                                Layout.fillWidth: true
+                                active: step.arranged.matchupSecond
+                                visible: active && !!item && (item as MatchupColumn).shown
+                                sourceComponent: matchupBlock
+                            }
+                            Loader {
+                                Layout.fillWidth: true
+                                active: step.arranged.countersSecond
+                                visible: active && !!item && (item as DraftList).shown
+                                sourceComponent: counterSection
+                            }
+                            DraftMeta {
+                                Layout.fillWidth: true
+                                visible: step.arranged.metaSecond
                                 record: step.draft.meta || ({})
-                                rows: step.arranged.metaBeside
+                                rows: step.arranged.metaSecondRows
                                 shortNames: true
-                                compact: true
+                                compact: step.arranged.metaSecondCompact
                                 panel: step
                             }
                         }
-                        Loader {
-                            Layout.fillWidth: true
-                            active: step.arranged.scoutRow
-                            visible: active && !!item && (item as ScoutRow).shown
-                            sourceComponent: scoutRow
-                        }
-                    }
-                    // Second column.
-                    ColumnLayout {
-                        objectName: "middleSecond"
-                        visible: step.arranged.secondShown
-                        Layout.alignment: Qt.AlignTop
-                        Layout.fillWidth: true
-                        Layout.maximumWidth: step.arranged.middleMaxWidth
-                        spacing: 12
-                        Loader {
-                            Layout.fillWidth: true
-                            active: step.arranged.poolSecond
-                            visible: active && !!item && (item as DraftList).shown
-                            sourceComponent: poolSection
-                        }
-                        Loader {
-                            Layout.fillWidth: true
-                            active: step.arranged.matchupSecond
-                            visible: active && !!item && (item as MatchupColumn).shown
-                            sourceComponent: matchupBlock
-                        }
-                        Loader {
-                            Layout.fillWidth: true
-                            active: step.arranged.countersSecond
-                            visible: active && !!item && (item as DraftList).shown
-                            sourceComponent: counterSection
-                        }
-                        DraftMeta {
-                            Layout.fillWidth: true
-                            visible: step.arranged.metaSecond
-                            record: step.draft.meta || ({})
-                            rows: step.arranged.metaSecondRows
-                            shortNames: true
-                            compact: step.arranged.metaSecondCompact
-                            panel: step
-                        }
-                    }
-                    // Third column, on the widest panels.
-                    ColumnLayout {
-                        objectName: "middleThird"
-                        visible: step.arranged.thirdShown
-                        Layout.alignment: Qt.AlignTop
-                        Layout.fillWidth: true
-                        Layout.maximumWidth: 360
-                        spacing: 12
-                        DraftMeta {
-                            Layout.fillWidth: true
-                            visible: rows > 0
-                            record: step.draft.meta || ({})
-                            rows: step.arranged.metaBlock
-                            shortNames: true
-                            compact: step.arranged.metaThirdCompact
-                            panel: step
-                        }
-                        Loader {
-                            Layout.fillWidth: true
-                            active: step.arranged.scalingThird
-                            visible: active && !!item && (item as ScalingSection).shown
-                            sourceComponent: scalingCard
+                        // Third column, on the widest panels.
+                        ColumnLayout {
+                            objectName: "middleThird"
+                            visible: step.arranged.thirdShown
+                            Layout.alignment: Qt.AlignTop
+                            Layout.preferredWidth: step.arranged.middleColumnWidth
+                            Layout.minimumWidth: step.arranged.middleColumnWidth
+                            Layout.maximumWidth: step.arranged.middleColumnWidth
+                            spacing: 12
+                            DraftMeta {
+                                Layout.fillWidth: true
+                                visible: rows > 0
+                                record: step.draft.meta || ({})
+                                rows: step.arranged.metaBlock
+                                shortNames: true
+                                compact: step.arranged.metaThirdCompact
+                                panel: step
+                            }
+                            Loader {
+                                Layout.fillWidth: true
+                                active: step.arranged.scalingThird
+                                visible: active && !!item && (item as ScalingSection).shown
+                                sourceComponent: scalingCard
+                            }
                         }
                     }
                 }

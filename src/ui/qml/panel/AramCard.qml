@@ -11,6 +11,9 @@ PressedRow {
     property var champion: ({})
     property bool link: true
     readonly property bool hasStats: (champion?.tier ?? null) !== null
+    // The width the card's name line needs: the name at its smallest (0.85 of its size), the
+    // games beside it, the card's padding (12 a side) and the row's spacing.
+    readonly property real needed: nameMetrics.advanceWidth * 0.85 + (hasStats ? gamesMetrics.advanceWidth + 5 : 0) + 24
 
     implicitHeight: face.implicitHeight
     hoverEnabled: true
@@ -20,6 +23,16 @@ PressedRow {
     Accessible.name: champion?.label || ""
     Accessible.onPressAction: if (active) activated()
 
+    TextMetrics {
+        id: nameMetrics
+        font: Theme.headlineFont
+        text: card.champion?.champion.name ?? ""
+    }
+    TextMetrics {
+        id: gamesMetrics
+        font: Theme.captionFont
+        text: card.champion?.games || ""
+    }
     BenchCard {
         id: face
         anchors.fill: parent

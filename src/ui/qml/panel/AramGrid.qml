@@ -3,7 +3,8 @@ import QtQuick
 import Tovlin
 
 // Five equal columns of ARAM champion cards, one per benched record, each known by its
-// champion; `active` and `link` hold for every card alike.
+// champion, fewer where five would squeeze a card under its name line; `active` and `link`
+// hold for every card alike.
 Grid {
     id: grid
     property KeyedListModel champions: null
@@ -11,14 +12,24 @@ Grid {
     property bool link: true
     // Names the cards "<name>.<champion id>".
     property string name: "aramCard"
-    readonly property real cell: Math.max(10, (width - 4 * columnSpacing) / 5)
+    // The widest name line of the cards.
+    readonly property real needed: {
+        let most = 0
+        for (let i = 0; i < cards.count; ++i) {
+            const card = cards.itemAt(i) as AramCard
+            if (card) most = Math.max(most, card.needed)
+        }
+        return most
+    }
+    readonly property real cell: Math.max(10, (width - (columns - 1) * columnSpacing) / columns)
     signal chosen(int champion)
 
-    columns: 5
+    columns: PanelLayout.aramGridColumns(width, needed)
     columnSpacing: 12
     rowSpacing: 12
 
     Repeater {
+        id: cards
         model: grid.champions
         AramCard {
             required property var model

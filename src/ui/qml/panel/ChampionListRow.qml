@@ -57,6 +57,7 @@ RowLayout {
     ColumnLayout {
         visible: !rowItem.hasForm && !rowItem.row?.detail && rowItem.hasRate
         spacing: -2
+        property string layoutOverlay: "the win rate and the pick rate stand 2 closer than their line boxes"
         PlainText {
             Layout.alignment: Qt.AlignRight
             text: rowItem.row?.rate || ""

@@ -3,8 +3,8 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// A captioned list of matchups (a matchups record): the title, then per champion its icon,
-// name, win rate in its tone and games; the note when there are none.
+// A list of matchups (a matchups record): the title, then per champion its icon, name, win rate
+// in its tone and games. The card that holds the list shows its note.
 ColumnLayout {
     id: list
     property var list: null
@@ -29,5 +29,4 @@ ColumnLayout {
             PlainText { text: matchup.games; font: Theme.captionFont; color: Theme.textTertiary }
         }
     }
-    Note { text: list.list?.note ?? "" }
 }

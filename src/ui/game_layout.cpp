@@ -49,6 +49,11 @@ Wide wide(int columns, double height, double pairedTop, int lanePairs) {
     return wide;
 }
 
+int laneItemCell(double room) {
+    const double cell = std::floor((room - 6 * 3 - 4) / 7);
+    return std::isfinite(cell) ? static_cast<int>(std::clamp(cell, 14.0, 28.0)) : 28;
+}
+
 GameArrangement arrange(bool railless, double width, double height, double pairedTop, int lanePairs) {
     const Columns c = gameLayout(railless, width);
     const Widths w = columnWidths(width);
@@ -95,5 +100,7 @@ QVariantMap GameLayout::wide(int columns, double height, double pairedTop, int l
     return {{QStringLiteral("cardWidth"), w.cardWidth}, {QStringLiteral("gridRows"), w.gridRows},
             {QStringLiteral("cardHeight"), w.cardHeight}, {QStringLiteral("rowHeight"), w.rowHeight}};
 }
+
+int GameLayout::laneItemCell(double room) const { return game_layout::laneItemCell(room); }
 
 }  // namespace tovlin::ui

@@ -71,6 +71,10 @@ struct Wide {
 };
 [[nodiscard]] Wide wide(int columns, double height, double pairedTop, int lanePairs);
 
+// The item cell of a players row's side: its seven slots (3 apart, 4 more before the trinket)
+// fill `room` at 28 at most and 14 at least.
+[[nodiscard]] int laneItemCell(double room);
+
 // The whole arrangement for a panel of `width` × `height`; `pairedTop`: where the players'
 // rows begin, `lanePairs`: how many there are.
 [[nodiscard]] GameArrangement arrange(bool railless, double width, double height, double pairedTop, int lanePairs);
@@ -94,6 +98,7 @@ public:
     Q_INVOKABLE QVariantMap widths(double width) const;
     // {cardWidth, gridRows, cardHeight, rowHeight}
     Q_INVOKABLE QVariantMap wide(int columns, double height, double pairedTop, int lanePairs) const;
+    Q_INVOKABLE int laneItemCell(double room) const;
 };
 
 }  // namespace tovlin::ui

@@ -1,9 +1,10 @@
 // The match screens' layout rules by their width (the rating and damage tabs of an opened game,
-// the season card and the progress page), and the "MatchLayout" singleton through which the
-// views apply them.
+// the season card and the progress page, the parts of a match row and where its recording's
+// controls stand), and the "MatchLayout" singleton through which the views apply them.
 #pragma once
 
 #include <QObject>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace tovlin::ui {
@@ -18,6 +19,18 @@ namespace match_layout {
 // The season card's and the progress page's cards: 3 side by side from 1100, else 1.
 [[nodiscard]] int cardColumns(double width);
 
+// The parts of a match row whose fixed columns take `base` of its `width`: its items (`items`
+// wide with their gap) where they fit beside them, then its line-up (`lineup`) where it fits too.
+struct RowParts {
+    bool items = false;
+    bool lineup = false;
+    bool operator==(const RowParts&) const = default;
+};
+[[nodiscard]] RowParts rowParts(double width, double base, double items, double lineup);
+// A listed game's recording controls (`controls` wide with their gaps) beside its row while the
+// row's fixed columns (`rowBase`) still fit there, else under it.
+[[nodiscard]] bool controlsBeside(double width, double rowBase, double controls);
+
 }  // namespace match_layout
 
 class MatchLayout : public QObject {
@@ -31,6 +44,11 @@ public:
         return match_layout::damageSideBySide(width, hasRunes);
     }
     Q_INVOKABLE int cardColumns(double width) const { return match_layout::cardColumns(width); }
+    // {items, lineup}
+    Q_INVOKABLE QVariantMap rowParts(double width, double base, double items, double lineup) const;
+    Q_INVOKABLE bool controlsBeside(double width, double rowBase, double controls) const {
+        return match_layout::controlsBeside(width, rowBase, controls);
+    }
 };
 
 }  // namespace tovlin::ui

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -51,6 +53,20 @@ TEST(GameLayout, TheWideCardAndItsPlayerRows) {
     EXPECT_EQ(wide(3, 300, 200, 5).cardHeight, 360);
     EXPECT_EQ(wide(3, 300, 200, 5).rowHeight, 96);
     EXPECT_EQ(wide(4, 800, 100, 0).rowHeight, 160);  // no pairs counts as one
+}
+
+// A players row's items keep 28 while their seven slots fit, then shrink to the room, never
+// under 14.
+TEST(GameLayout, TheLaneItemCellFitsItsRoom) {
+    struct Case {
+        double room;
+        int cell;
+    };
+    for (const Case& c : {Case{400, 28}, Case{218, 28}, Case{217.9, 27}, Case{121, 14}, Case{50, 14},
+                          Case{std::nan(""), 28}}) {
+        SCOPED_TRACE(c.room);
+        EXPECT_EQ(laneItemCell(c.room), c.cell);
+    }
 }
 
 // The whole arrangement is the three rules joined, on either side of each column boundary.

@@ -17,9 +17,15 @@ Item {
     readonly property var build: page.build ?? null
     readonly property var chips: page.header ?? null
     readonly property bool loadingBare: build === null && page.loading === true
+    // What the header has to show, from the records (not from the pieces' visibility, which
+    // follows their parents').
+    readonly property bool tilesShown: build !== null && chips !== null
+                                       && ((chips.stats?.count ?? 0) > 0 || (chips.offRole ?? "").length > 0)
+    readonly property bool choicesShown: champSelect && build !== null && (page.apply ?? null) !== null
     // The wide variant while it fits beside the title and the apply box.
-    readonly property bool wide: icon.width + 16 + title.implicitWidth + 44 + figures.implicitWidth + 12
-                                 + (choices.visible ? choices.implicitWidth : 0) + 40 <= width
+    readonly property bool wide: icon.width + 16 + title.implicitWidth + 44
+                                 + (tilesShown ? figures.implicitWidth : loadingBare ? bars.implicitWidth : 0) + 12
+                                 + (choicesShown ? choices.implicitWidth : 0) + 40 <= width
 
     implicitHeight: Math.max(104, row.implicitHeight + 24)
 
@@ -134,12 +140,12 @@ Item {
             }
             Item {
                 objectName: "buildFigures"
-                visible: header.wide && (figures.visible || bars.visible)
+                visible: header.wide && (header.tilesShown || header.loadingBare)
                 implicitWidth: Math.max(figures.implicitWidth, bars.implicitWidth)
                 implicitHeight: Math.max(figures.implicitHeight, bars.implicitHeight)
                 RateTiles {
                     id: figures
-                    visible: header.build !== null && header.chips !== null
+                    visible: header.tilesShown
                     header: header.chips
                 }
                 Row {
@@ -156,7 +162,7 @@ Item {
         Item { Layout.fillWidth: true; Layout.minimumWidth: 12 }
         ApplyChoices {
             id: choices
-            visible: header.champSelect && header.build !== null && choices.apply !== null
+            visible: header.choicesShown
             Layout.alignment: Qt.AlignVCenter
             apply: header.page.apply ?? null
             panel: header.panel

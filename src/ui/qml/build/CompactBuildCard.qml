@@ -226,7 +226,7 @@ Card {
             Layout.alignment: Qt.AlignTop
             spacing: 6
             SectionLabel { title: Texts.label("build.items"); color: Theme.textSecondary }
-            BuildPreview { build: card.build ?? ({}); starter: true; runes: false }
+            BuildPreview { build: card.build ?? ({}); starter: true; runes: false; spells: false }
             CoreNames {}
             CoreStatsLine { visible: !!card.coreStats && card.band === "full"; stats: card.coreStats }
         }
@@ -248,8 +248,11 @@ Card {
         visible: card.band === "compact"
         Layout.fillWidth: true
         spacing: 24
+        // Every column but the last keeps its ideal width; the core names take what is left.
         ColumnLayout {
             Layout.alignment: Qt.AlignTop
+            Layout.fillWidth: false
+            Layout.minimumWidth: implicitWidth
             spacing: 7
             RowLayout {
                 spacing: 5
@@ -273,6 +276,8 @@ Card {
         }
         ColumnLayout {
             Layout.alignment: Qt.AlignTop
+            Layout.fillWidth: false
+            Layout.minimumWidth: implicitWidth
             spacing: 6
             Repeater {
                 model: card.band === "compact" ? card.build?.spells ?? null : null
@@ -282,6 +287,8 @@ Card {
         ColumnLayout {
             visible: card.hasMax
             Layout.alignment: Qt.AlignTop
+            Layout.fillWidth: false
+            Layout.minimumWidth: implicitWidth
             spacing: 6
             SkillOrderText { label: Texts.label("build.start"); keys: card.skillStart; color: Theme.lavender }
             SkillOrderText { label: Texts.label("build.max"); keys: card.skillMax; color: Theme.text }
@@ -293,13 +300,17 @@ Card {
         }
         BuildPreview {
             Layout.alignment: Qt.AlignTop
+            Layout.fillWidth: false
+            Layout.minimumWidth: implicitWidth
             build: card.build ?? ({})
             starter: true
             runes: false
+            spells: false
         }
         ColumnLayout {
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
             Layout.topMargin: (card.build?.starter.count ?? 0) > 0 ? 28 : 0
             spacing: 4
             CoreNames {}

@@ -184,8 +184,9 @@ ColumnLayout {
             }
         }
     }
-    // The 4th and 5th items as tiles, side by side.
-    RowLayout {
+    // The 4th and 5th items as tiles, side by side (a positioner: it places the sections made
+    // when the form changes during a layout pass).
+    Row {
         objectName: "choiceTiles"
         visible: lists.form === "tiles"
         Layout.fillWidth: true
@@ -196,7 +197,6 @@ ColumnLayout {
                 id: tiles
                 required title
                 required property KeyedListModel rows
-                Layout.alignment: Qt.AlignTop
                 RowLayout {
                     spacing: 6
                     Repeater {

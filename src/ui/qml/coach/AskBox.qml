@@ -44,8 +44,11 @@ Card {
         BlockTitle { title: box.ask.title || ""; color: Theme.lavender }
         Item { Layout.fillWidth: true }
         Rectangle {
+            objectName: "askTag"
             implicitWidth: tagText.implicitWidth + 16
             implicitHeight: tagText.implicitHeight + 4
+            Layout.minimumWidth: implicitWidth
+            Layout.preferredWidth: implicitWidth
             radius: height / 2
             color: "transparent"
             border.width: 1

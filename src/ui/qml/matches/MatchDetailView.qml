@@ -1,5 +1,4 @@
-// Not bound: under Qt 6.4 a bound delegate's model turns null before the delegate goes, and the
-// team tables read it then; the delegates read this file's ids with the unqualified check off.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -71,20 +70,19 @@ Rectangle {
             objectName: "detailTabs"
             visible: root.hasTabs
             spacing: 4
-            // qmllint disable unqualified
             Repeater {
                 model: root.game.tabs || null
                 ChipButton {
                     id: detailTab
-                    required property var model
-                    objectName: "detailTab_" + model.key
-                    text: model.title
-                    on: root.tab === detailTab.model.key
-                    enabled: model.enabled
-                    onClicked: root.run("detailTab", { value: detailTab.model.key })
+                    required property string key
+                    required property string title
+                    required enabled
+                    objectName: "detailTab_" + key
+                    text: title
+                    on: root.tab === detailTab.key
+                    onClicked: root.run("detailTab", { value: detailTab.key })
                 }
             }
-            // qmllint enable unqualified
         }
         PlainText {
             visible: text.length > 0
@@ -187,11 +185,11 @@ Rectangle {
                     TagChip { required property var modelData; text: modelData }
                 }
             }
-            // qmllint disable unqualified
             Repeater {
                 model: root.game.teams || null
                 Flickable {
                     id: teamFlick
+                    // Null while the row goes away.
                     required property var model
                     objectName: "teamTable"
                     Layout.fillWidth: true
@@ -202,10 +200,9 @@ Rectangle {
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
                     interactive: contentWidth > width
-                    MatchTeam { id: table; width: Math.max(implicitWidth, teamFlick.width); team: teamFlick.model }
+                    MatchTeam { id: table; width: Math.max(implicitWidth, teamFlick.width); team: teamFlick.model ?? ({}) }
                 }
             }
-            // qmllint enable unqualified
         }
     }
 }

@@ -7,37 +7,52 @@ import Tovlin
 // clips, and in the narrow layout the opened game under its row.
 ColumnLayout {
     id: entry
+    // Null while the row goes away.
     required property var model
     required property int index
+    readonly property var row: model ?? ({})
     property bool wide: false
     // The opened game, when there is one.
     property var open: null
     property var host: null
     signal run(string name, var fields)
     signal refused(string reason)
-    readonly property var recording: model.recording
+    readonly property var recording: row.recording ?? null
     spacing: 4
-    RowLayout {
+    readonly property bool playShown: recording !== null && !!recording.play
+    readonly property bool actionsShown: recording !== null && recording.actions !== null
+    // The recording's controls beside the row while its fixed columns fit there, else under it.
+    readonly property bool controlsBeside: MatchLayout.controlsBeside(width, matchRow.baseWidth + 24,
+                                                                      controls.implicitWidth + 8)
+    GridLayout {
         Layout.fillWidth: true
-        spacing: 8
+        columns: entry.controlsBeside ? 2 : 1
+        columnSpacing: 8
+        rowSpacing: 4
         MatchRow {
-            objectName: "matchRow_" + entry.model.game
+            id: matchRow
+            objectName: "matchRow_" + entry.row.game
             Layout.fillWidth: true
-            row: entry.model
+            row: entry.row
             compact: entry.wide
-            onClicked: entry.run("openMatch", { game: entry.model.game })
+            onClicked: entry.run("openMatch", { game: entry.row.game })
         }
-        SecondaryButton {
-            objectName: "playRecording"
-            visible: entry.recording !== null && !!entry.recording.play
-            text: entry.recording && entry.recording.play ? entry.recording.play : ""
-            onClicked: entry.run("play", { game: entry.model.game })
-        }
-        RecordingActions {
-            visible: entry.recording !== null && entry.recording.actions !== null
-            actions: entry.recording && entry.recording.actions ? entry.recording.actions : ({})
-            recording: entry.recording ? entry.recording.id : ""
-            host: entry.host
+        RowLayout {
+            id: controls
+            visible: entry.playShown || entry.actionsShown
+            spacing: 8
+            SecondaryButton {
+                objectName: "playRecording"
+                visible: entry.playShown
+                text: entry.recording && entry.recording.play ? entry.recording.play : ""
+                onClicked: entry.run("play", { game: entry.row.game })
+            }
+            RecordingActions {
+                visible: entry.actionsShown
+                actions: entry.recording && entry.recording.actions ? entry.recording.actions : ({})
+                recording: entry.recording ? entry.recording.id : ""
+                host: entry.host
+            }
         }
     }
     ClipStrip {
@@ -48,7 +63,7 @@ ColumnLayout {
     }
     MatchDetailView {
         objectName: "inlineDetail"
-        visible: !entry.wide && entry.model.open && entry.open !== null && entry.open.game === entry.model.game
+        visible: !entry.wide && !!entry.row.open && entry.open !== null && entry.open.game === entry.row.game
         Layout.fillWidth: true
         Layout.topMargin: 10
         Layout.bottomMargin: 10

@@ -8,28 +8,29 @@ import Tovlin
 // gold, CS, vision and items; the player's own row tinted.
 ColumnLayout {
     id: root
+    // Null while the team's delegate goes away.
     property var team: ({})
     spacing: 4
     // The damage bars' scale: the team's top damage.
     readonly property real scale: {
-        const top = Math.max(0, ...GameTexts.column(team.lines, "damage"))
+        const top = Math.max(0, ...GameTexts.column(team?.lines ?? null, "damage"))
         return top >= 2 ? top : 1
     }
 
     RowLayout {
-        visible: !!root.team.title
+        visible: !!root.team?.title
         spacing: 8
-        PlainText { text: root.team.title || ""; font: Theme.headlineFont }
+        PlainText { text: root.team?.title || ""; font: Theme.headlineFont }
         PlainText {
             visible: text.length > 0
-            text: root.team.result || ""
+            text: root.team?.result || ""
             font.pixelSize: 13
             font.weight: Font.Bold
-            color: root.team.win ? Theme.green : Theme.red
+            color: root.team?.win ? Theme.green : Theme.red
         }
     }
     Repeater {
-        model: root.team.lines
+        model: root.team?.lines ?? null
         Rectangle {
             id: row
             required property var model

@@ -1,5 +1,4 @@
-// Not bound: Qt 6.4 cannot make a bound component as a list's header or footer ("outside its
-// creation context"), so the list's components read this file's ids with the unqualified check off.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tovlin
@@ -39,21 +38,41 @@ Item {
         model: page.matches.rows || null
         reuseItems: false
         ScrollBar.vertical: ScrollBar {}
-        // A header that grows or shrinks (the filter bar rewraps, a notice comes) keeps a list
+        // The head and the foot stand in the list's margins, just above its first row and just
+        // under its last (Qt 6.4 makes no bound component as a list's header or footer).
+        topMargin: head.height
+        bottomMargin: foot.height
+        // A head that grows or shrinks (the filter bar rewraps, a notice comes) keeps a list
         // that was at its top there.
         property bool atTop: true
-        onMovementEnded: atTop = contentY <= originY + 1
-        // qmllint disable unqualified
-        header: MatchListHeader {
+        onMovementEnded: atTop = contentY <= originY - topMargin + 1
+        function toTop() { contentY = originY - topMargin }
+        onTopMarginChanged: if (atTop) toTop()
+        delegate: MatchListEntry {
+            width: list.width - (page.wide ? 0 : 12)
+            wide: page.wide
+            open: page.open
+            host: page.host
+            onRun: (name, fields) => page.run(name, fields)
+            onRefused: (reason) => page.refused(reason)
+        }
+        MatchListHeader {
+            id: head
+            parent: list.contentItem
+            y: list.originY - height
+            z: 1
             width: list.width
             matches: page.matches
             host: page.host
             onRun: (name, fields) => page.run(name, fields)
-            onHeightChanged: if (list.atTop) Qt.callLater(list.positionViewAtBeginning)
         }
-        footer: Item {
+        Item {
+            id: foot
+            parent: list.contentItem
+            y: list.originY + list.contentHeight
+            z: 1
             width: list.width
-            implicitHeight: more.visible ? more.implicitHeight + 16 : 8
+            height: more.visible ? more.implicitHeight + 16 : 8
             SecondaryButton {
                 id: more
                 objectName: "moreMatches"
@@ -63,15 +82,6 @@ Item {
                 onClicked: page.run("moreMatches")
             }
         }
-        delegate: MatchListEntry {
-            width: list.width - (page.wide ? 0 : 12)
-            wide: page.wide
-            open: page.open
-            host: page.host
-            onRun: (name, fields) => page.run(name, fields)
-            onRefused: (reason) => page.refused(reason)
-        }
-        // qmllint enable unqualified
     }
 
     // The wide layout's pane: the open game, or the pick line.

@@ -56,10 +56,17 @@ GridLayout {
             }
         }
         PlainText { text: root.rating.sub || ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
-        RowLayout {
+        // The place and the best of each team share the width evenly.
+        Item {
+            id: tiles
+            objectName: "ratingTiles"
+            readonly property int count: 1 + (root.rating.best?.count ?? 0)
+            readonly property real spacing: 10
+            readonly property real tileWidth: (width - spacing * (count - 1)) / count
             Layout.fillWidth: true
-            spacing: 10
+            implicitHeight: childrenRect.height
             Tile {
+                width: tiles.tileWidth
                 PlainText { objectName: "ratingPlace"; text: root.rating.place || ""; font: Theme.headingFont }
                 PlainText { text: root.rating.placeSub || ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
             }
@@ -68,6 +75,9 @@ GridLayout {
                 Tile {
                     id: best
                     required property var model
+                    required property int index
+                    x: (best.index + 1) * (tiles.tileWidth + tiles.spacing)
+                    width: tiles.tileWidth
                     PlainText { text: best.model.title; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
                     RowLayout {
                         spacing: 6
@@ -190,8 +200,6 @@ GridLayout {
 
     component Tile: Rectangle {
         default property alias content: tileColumn.data
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
         implicitHeight: Math.max(44, tileColumn.implicitHeight + 20)
         radius: 8
         color: Theme.card

@@ -4,12 +4,14 @@ import QtQuick.Layouts
 import Tovlin
 
 // A build (a build record) in three rows: the runes (unless `runes` is off); the summoner
-// spells with the start and max orders; the starter items (when asked for) and the core items.
+// spells with the start and max orders (unless `spells` is off); the starter items (when asked
+// for) and the core items.
 ColumnLayout {
     id: preview
     property var build: null
     property bool starter: false
     property bool runes: true
+    property bool spells: true
     readonly property bool hasMax: (build?.skillMax?.length ?? 0) > 0
     readonly property bool starterShown: starter && (build?.starter?.count ?? 0) > 0
 
@@ -32,6 +34,7 @@ ColumnLayout {
     }
     RowLayout {
         objectName: "spellsRow"
+        visible: preview.spells
         Layout.fillWidth: false
         spacing: 10
         Repeater {

@@ -23,6 +23,16 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: root.side?.spoken ?? ""
 
+    // A one-line text of the header, cut at its end when the side is narrow.
+    component SideText: Text {
+        readonly property bool cutAllowed: true
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        Layout.fillWidth: true
+        Layout.minimumWidth: 0
+        Layout.preferredWidth: 0
+    }
+
     Rectangle {
         id: card
         visible: root.present
@@ -74,11 +84,14 @@ Item {
                         Text { id: level; anchors.centerIn: parent; text: root.present ? String(root.side.level) : ""; font: Theme.badgeFont; color: Theme.text }
                     }
                 }
+                // The name and the line take what the icon and the chips leave, cut at their end.
                 ColumnLayout {
                     spacing: 1
                     Layout.fillWidth: true
-                    Text { text: root.side?.champion.name ?? ""; font: Theme.headlineFont; color: Theme.text; elide: Text.ElideRight; Layout.fillWidth: true }
-                    Text { text: root.side?.line ?? ""; font: Theme.captionFont; color: root.lineColor; elide: Text.ElideRight; Layout.fillWidth: true }
+                    Layout.minimumWidth: 0
+                    Layout.preferredWidth: 0
+                    SideText { text: root.side?.champion.name ?? ""; font: Theme.headlineFont; color: Theme.text }
+                    SideText { text: root.side?.line ?? ""; font: Theme.captionFont; color: root.lineColor }
                 }
                 PremadeChip {
                     visible: root.premade !== null
@@ -113,9 +126,14 @@ Item {
             Item { visible: root.jungler.length === 0; Layout.fillHeight: true }
 
             RowLayout {
+                id: footer
+                // The item slots shrink when the K/D/A leaves them less than their room (of the
+                // side's width, as the row takes its parts' widths).
+                readonly property int cell: GameLayout.laneItemCell(root.width - 24 - score.implicitWidth - 6 - 2 * footer.spacing)
                 spacing: 8
                 Layout.fillWidth: true
                 ColumnLayout {
+                    id: score
                     spacing: 0
                     Text { text: root.side?.kda ?? ""; font: Theme.bigNumberFont; color: Theme.text; LayoutMirroring.enabled: false }
                     Text { text: root.side?.cs ?? ""; font: Theme.captionFont; color: Theme.textSecondary }
@@ -129,18 +147,18 @@ Item {
                             id: slot
                             required property int index
                             readonly property var item: root.side?.items[slot.index] ?? null
-                            width: 28 + (slot.index === 6 ? 4 : 0)
-                            height: 28
+                            width: footer.cell + (slot.index === 6 ? 4 : 0)
+                            height: footer.cell
                             Rectangle {
                                 visible: slot.item === null
-                                x: slot.width - 28
-                                width: 28; height: 28; radius: 5
+                                x: slot.width - footer.cell
+                                width: footer.cell; height: footer.cell; radius: 5
                                 color: Qt.rgba(Theme.well.r, Theme.well.g, Theme.well.b, 0.7)
                             }
                             Icon {
                                 visible: slot.item !== null
-                                x: slot.width - 28
-                                size: 28
+                                x: slot.width - footer.cell
+                                size: footer.cell
                                 source: slot.item?.icon ?? ""
                             }
                         }

@@ -1,5 +1,4 @@
-// Not bound: Qt 6.4's Loader cannot make a bound component ("outside its creation context"),
-// so the components it loads read this file's ids with the unqualified check off.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -69,7 +68,7 @@ Item {
                 accessibleName: screen.profile.tabsLabel || ""
             }
 
-            Loader {
+            BoundLoader {
                 id: tabLoader
                 objectName: "tabContent"
                 active: !screen.lookup && !!screen.profile.band
@@ -88,20 +87,17 @@ Item {
     }
 
     // The recording player, over the screen while a recording plays.
-    Loader {
+    BoundLoader {
         objectName: "playerSheet"
         anchors.fill: screen
         active: !!screen.player
-        // qmllint disable unqualified
         sourceComponent: RecordingPlayer {
             player: screen.player || ({})
             host: screen.host
             focus: true
         }
-        // qmllint enable unqualified
     }
 
-    // qmllint disable unqualified
     Component {
         id: overview
         OverviewTab {
@@ -132,5 +128,4 @@ Item {
         id: pool
         PoolTab { page: screen.profile.pool || ({}); screenWidth: screen.screenWidth }
     }
-    // qmllint enable unqualified
 }

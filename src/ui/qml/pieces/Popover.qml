@@ -17,11 +17,11 @@ Popup {
 
     // An entry's tap handler takes a press only passively, and the delivery goes on to the
     // handlers of the items beneath the pop-up, whose taps would fire too. This one, on the
-    // pop-up's own item, takes the press exclusively when nothing inside did, which ends it
-    // here; it takes no press from an entry that grabbed one and yields to any that asks.
+    // pop-up's ground (under its entries), takes the press exclusively when no entry did, which
+    // ends it here; it takes no press from an entry that grabbed one and yields to any that asks.
     TapHandler {
         objectName: "popoverSeal"
-        parent: popover.contentItem ? popover.contentItem.parent : null
+        parent: popover.background
         gesturePolicy: TapHandler.WithinBounds
         grabPermissions: PointerHandler.ApprovesTakeOverByAnything
         acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton

@@ -51,13 +51,16 @@ Columns columns(double width) {
     return {300, 280, 600};
 }
 
-double middleColumnWidth(double width, int count, double cap) {
+double shareWidth(double total, int count) {
     if (count < 1) return 0;
+    return std::max(0.0, (total - columnGap * (count - 1)) / count);
+}
+
+double middleColumnWidth(double width, int count, double cap) {
     const Columns c = columns(width);
     double room = width - 2 * bodyPadding - c.ours - c.theirs - 2 * columnGap;
     if (c.build > 0) room -= c.build + columnGap;
-    const double share = (room - columnGap * (count - 1)) / count;
-    return std::max(0.0, std::min(share, cap));
+    return std::min(shareWidth(room, count), cap);
 }
 
 Arrangement arrangement(bool narrow, bool hasPick, bool pickTurn) {
@@ -189,9 +192,7 @@ DraftArrangement arrange(double width, double height, bool railless, const Draft
     const int shownColumns = 1 + (a.secondShown ? 1 : 0) + (a.thirdShown ? 1 : 0);
     a.middleColumnWidth = middleColumnWidth(width, shownColumns, a.middleMaxWidth);
     const int besideColumns = (a.matchupShown ? 1 : 0) + (a.metaBeside > 0 ? 1 : 0);
-    a.besideColumnWidth = pickNarrow && besideColumns > 0
-                              ? std::max(0.0, (a.middleColumnWidth - columnGap * (besideColumns - 1)) / besideColumns)
-                              : 0;
+    a.besideColumnWidth = pickNarrow ? shareWidth(a.middleColumnWidth, besideColumns) : 0;
 
     a.scalingInColumn = !(width >= widest && !f.banPhase);
     a.pickRowsWide = body == Arrangement::wide && pickNarrow && width >= breakpoints::draft::wideRowsFrom;
@@ -269,6 +270,12 @@ DraftArrangement DraftLayout::arrange(double width, double height, bool railless
 }
 
 bool DraftLayout::wideSwapRows(double width) const { return width >= breakpoints::draft::wideSwapRowsFrom; }
+
+double DraftLayout::middleColumnWidth(double width, int count, double cap) const {
+    return draft_layout::middleColumnWidth(width, count, cap);
+}
+
+double DraftLayout::shareWidth(double total, int count) const { return draft_layout::shareWidth(total, count); }
 
 QVariantMap DraftLayout::suggestionClick(bool selected, bool activeAtPress, bool armedInactive) const {
     const draft_layout::Click c = draft_layout::suggestionClick(selected, activeAtPress, armedInactive);

@@ -170,6 +170,8 @@ struct Columns {
 // body less its padding (16 a side), the team columns, the build column and the gaps (14),
 // shared equally, at most `cap`, at least 0.
 [[nodiscard]] double middleColumnWidth(double width, int count, double cap);
+// Each of `count` columns side by side in `total`, 14 apart, at least 0.
+[[nodiscard]] double shareWidth(double total, int count);
 
 // The arrangement of the step: with the player's pick, or on his pick turn (a pick list must
 // be there without a hover), the wide body, or the narrow column on a narrow panel; otherwise
@@ -255,6 +257,9 @@ public:
     Q_INVOKABLE tovlin::ui::DraftArrangement arrange(double width, double height, bool railless,
                                                      const tovlin::ui::DraftFacts& facts) const;
     Q_INVOKABLE bool wideSwapRows(double width) const;
+    // The middle columns' and the columns' beside each other widths for the columns that show.
+    Q_INVOKABLE double middleColumnWidth(double width, int count, double cap) const;
+    Q_INVOKABLE double shareWidth(double total, int count) const;
     // {send, armInactive, clearArmed}
     Q_INVOKABLE QVariantMap suggestionClick(bool selected, bool activeAtPress, bool armedInactive) const;
     // A list of {x, y}

@@ -122,6 +122,10 @@ TEST(DraftArrangement, MiddleColumnsShareTheRoomLeft) {
     }
     EXPECT_EQ(middleColumnWidth(400, 2, 360), 0);
     EXPECT_EQ(middleColumnWidth(1400, 0, 360), 0);
+    EXPECT_EQ(shareWidth(900, 2), 443);
+    EXPECT_EQ(shareWidth(900, 1), 900);
+    EXPECT_EQ(shareWidth(10, 2), 0);
+    EXPECT_EQ(shareWidth(900, 0), 0);
 }
 
 TEST(DraftArrangement, ByTheHeightOnEitherSideOfEachRoomLevel) {

@@ -175,7 +175,6 @@ Item {
             RowLayout {
                 id: columnsRow
                 objectName: "draftColumnsRow"
-                Layout.fillWidth: true
                 spacing: 14
                 function measure() {
                     if (step.arranged.buildWidth > 0) return
@@ -197,23 +196,31 @@ Item {
                     swaps: step.draft.swaps || null
                     panel: step
                 }
-                // The middle columns at the widths the arrangement gives them, from the leading
-                // edge; what is left of the room stays after them.
+                // The middle columns at the widths the arrangement gives them; what is left of
+                // the room stays after the columns row.
                 Item {
+                    id: middle
                     objectName: "draftMiddle." + step.middle
                     Layout.alignment: Qt.AlignTop
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 0
+                    implicitWidth: middleRow.implicitWidth
                     implicitHeight: middleRow.implicitHeight
+                    // The columns that have something to show share the room.
+                    readonly property bool secondFilled: step.arranged.secondShown
+                        && (poolSecond.showing || matchupSecond.showing || countersSecond.showing || step.arranged.metaSecond)
+                    readonly property bool thirdFilled: step.arranged.thirdShown && (step.arranged.metaBlock > 0 || scalingThird.showing)
+                    readonly property real columnWidth: DraftLayout.middleColumnWidth(step.panelWidth,
+                        1 + (secondFilled ? 1 : 0) + (thirdFilled ? 1 : 0), step.arranged.middleMaxWidth)
+                    readonly property real besideWidth: DraftLayout.shareWidth(columnWidth,
+                        (besideMatchup.showing ? 1 : 0) + (step.arranged.besideRow && step.arranged.metaBeside > 0 ? 1 : 0))
                     RowLayout {
                         id: middleRow
                         spacing: 14
                         // First column.
                         ColumnLayout {
                             Layout.alignment: Qt.AlignTop
-                            Layout.preferredWidth: step.arranged.middleColumnWidth
-                            Layout.minimumWidth: step.arranged.middleColumnWidth
-                            Layout.maximumWidth: step.arranged.middleColumnWidth
+                            Layout.preferredWidth: middle.columnWidth
+                            Layout.minimumWidth: middle.columnWidth
+                            Layout.maximumWidth: middle.columnWidth
                             spacing: 12
                             Loader {
                                 Layout.fillWidth: true
@@ -253,18 +260,20 @@ Item {
                                 spacing: 14
                                 Loader {
                                     Layout.alignment: Qt.AlignTop
-                                    Layout.preferredWidth: step.arranged.besideColumnWidth
-                                    Layout.minimumWidth: step.arranged.besideColumnWidth
-                                    Layout.maximumWidth: step.arranged.besideColumnWidth
+                                    Layout.preferredWidth: middle.besideWidth
+                                    Layout.minimumWidth: middle.besideWidth
+                                    Layout.maximumWidth: middle.besideWidth
+                                    id: besideMatchup
+                                    readonly property bool showing: active && !!item && (item as MatchupColumn).shown
                                     active: step.arranged.besideRow
-                                    visible: active && !!item && (item as MatchupColumn).shown
+                                    visible: showing
                                     sourceComponent: matchupBlock
                                 }
                                 DraftMeta {
                                     Layout.alignment: Qt.AlignTop
-                                    Layout.preferredWidth: step.arranged.besideColumnWidth
-                                    Layout.minimumWidth: step.arranged.besideColumnWidth
-                                    Layout.maximumWidth: step.arranged.besideColumnWidth
+                                    Layout.preferredWidth: middle.besideWidth
+                                    Layout.minimumWidth: middle.besideWidth
+                                    Layout.maximumWidth: middle.besideWidth
                                     visible: step.arranged.besideRow && rows > 0
                                     record: step.draft.meta || ({})
                                     rows: step.arranged.metaBeside
@@ -283,28 +292,34 @@ Item {
                         // Second column.
                         ColumnLayout {
                             objectName: "middleSecond"
-                            visible: step.arranged.secondShown
+                            visible: middle.secondFilled
                             Layout.alignment: Qt.AlignTop
-                            Layout.preferredWidth: step.arranged.middleColumnWidth
-                            Layout.minimumWidth: step.arranged.middleColumnWidth
-                            Layout.maximumWidth: step.arranged.middleColumnWidth
+                            Layout.preferredWidth: middle.columnWidth
+                            Layout.minimumWidth: middle.columnWidth
+                            Layout.maximumWidth: middle.columnWidth
                             spacing: 12
                             Loader {
                                 Layout.fillWidth: true
+                                id: poolSecond
+                                readonly property bool showing: active && !!item && (item as DraftList).shown
                                 active: step.arranged.poolSecond
-                                visible: active && !!item && (item as DraftList).shown
+                                visible: showing
                                 sourceComponent: poolSection
                             }
                             Loader {
                                 Layout.fillWidth: true
+                                id: matchupSecond
+                                readonly property bool showing: active && !!item && (item as MatchupColumn).shown
                                 active: step.arranged.matchupSecond
-                                visible: active && !!item && (item as MatchupColumn).shown
+                                visible: showing
                                 sourceComponent: matchupBlock
                             }
                             Loader {
                                 Layout.fillWidth: true
+                                id: countersSecond
+                                readonly property bool showing: active && !!item && (item as DraftList).shown
                                 active: step.arranged.countersSecond
-                                visible: active && !!item && (item as DraftList).shown
+                                visible: showing
                                 sourceComponent: counterSection
                             }
                             DraftMeta {
@@ -320,11 +335,11 @@ Item {
                         // Third column, on the widest panels.
                         ColumnLayout {
                             objectName: "middleThird"
-                            visible: step.arranged.thirdShown
+                            visible: middle.thirdFilled
                             Layout.alignment: Qt.AlignTop
-                            Layout.preferredWidth: step.arranged.middleColumnWidth
-                            Layout.minimumWidth: step.arranged.middleColumnWidth
-                            Layout.maximumWidth: step.arranged.middleColumnWidth
+                            Layout.preferredWidth: middle.columnWidth
+                            Layout.minimumWidth: middle.columnWidth
+                            Layout.maximumWidth: middle.columnWidth
                             spacing: 12
                             DraftMeta {
                                 Layout.fillWidth: true
@@ -337,8 +352,10 @@ Item {
                             }
                             Loader {
                                 Layout.fillWidth: true
+                                id: scalingThird
+                                readonly property bool showing: active && !!item && (item as ScalingSection).shown
                                 active: step.arranged.scalingThird
-                                visible: active && !!item && (item as ScalingSection).shown
+                                visible: showing
                                 sourceComponent: scalingCard
                             }
                         }

@@ -252,7 +252,6 @@ Card {
         ColumnLayout {
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: false
-            Layout.minimumWidth: implicitWidth
             spacing: 7
             RowLayout {
                 spacing: 5
@@ -277,7 +276,6 @@ Card {
         ColumnLayout {
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: false
-            Layout.minimumWidth: implicitWidth
             spacing: 6
             Repeater {
                 model: card.band === "compact" ? card.build?.spells ?? null : null
@@ -288,7 +286,6 @@ Card {
             visible: card.hasMax
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: false
-            Layout.minimumWidth: implicitWidth
             spacing: 6
             SkillOrderText { label: Texts.label("build.start"); keys: card.skillStart; color: Theme.lavender }
             SkillOrderText { label: Texts.label("build.max"); keys: card.skillMax; color: Theme.text }
@@ -301,7 +298,6 @@ Card {
         BuildPreview {
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: false
-            Layout.minimumWidth: implicitWidth
             build: card.build ?? ({})
             starter: true
             runes: false

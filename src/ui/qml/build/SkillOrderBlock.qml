@@ -58,9 +58,10 @@ ColumnLayout {
         objectName: "comboTipsRow"
         Layout.fillWidth: true
         spacing: 12
+        // The combos keep their width; the tips wrap in the rest.
         CombosBlock {
             visible: block.combos !== null && BuildLayout.combosShown(block.step.roomLevel, block.step.widthClass)
-            Layout.fillWidth: true
+            Layout.fillWidth: false
             Layout.alignment: Qt.AlignTop
             combos: block.combos
             panel: block.panel

@@ -98,6 +98,18 @@ MatchupColumns matchupColumns(double width, double available) {
     return m;
 }
 
+AugmentColumns augmentColumns(double width, double available) {
+    constexpr double side = 420;
+    constexpr double gap = 16;
+    constexpr double cardLeast = 300;
+    const double room = std::isfinite(available) ? std::max(0.0, available) : 0.0;
+    AugmentColumns a;
+    a.beside = width >= wideFrom && room >= side + gap + cardLeast;
+    a.side = a.beside ? side : room;
+    a.card = a.beside ? room - side - gap : room;
+    return a;
+}
+
 double buildWidth(double width, bool grid, std::optional<double> measured) {
     if (measured && std::isfinite(*measured) && *measured > 0) return *measured;
     double less = 356;
@@ -187,6 +199,13 @@ QVariantMap ChampionLayout::matchupColumns(double width, double available) const
     return {{QStringLiteral("beside"), m.beside},
             {QStringLiteral("table"), m.table},
             {QStringLiteral("detail"), m.detail}};
+}
+
+QVariantMap ChampionLayout::augmentColumns(double width, double available) const {
+    const auto a = champion_layout::augmentColumns(width, available);
+    return {{QStringLiteral("beside"), a.beside},
+            {QStringLiteral("card"), a.card},
+            {QStringLiteral("side"), a.side}};
 }
 
 double ChampionLayout::buildWidth(double width, bool grid, double measured) const {

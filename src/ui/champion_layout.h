@@ -106,6 +106,16 @@ struct MatchupColumns {
 };
 [[nodiscard]] MatchupColumns matchupColumns(double width, double available);
 
+// The augments tab's blocks in `available` on a page `width` wide: on a wide page the side
+// column 420 wide beside the augments card, 16 apart, while the card keeps 300; else stacked,
+// each the whole width.
+struct AugmentColumns {
+    bool beside = false;
+    double card = 0;
+    double side = 0;
+};
+[[nodiscard]] AugmentColumns augmentColumns(double width, double available);
+
 // The width the build tab hands the panel before it is measured: the measured width once
 // known, else the page less 32 (narrow), 1156 (the wide grid), 396 (from 2400) or 356.
 [[nodiscard]] double buildWidth(double width, bool grid, std::optional<double> measured);
@@ -141,6 +151,8 @@ public:
     Q_INVOKABLE QVariantMap patchBlock(double width, int changes, bool chipsFit) const;
     // {beside, table, detail}
     Q_INVOKABLE QVariantMap matchupColumns(double width, double available) const;
+    // {beside, card, side}
+    Q_INVOKABLE QVariantMap augmentColumns(double width, double available) const;
     // `measured` ≤ 0: not measured yet.
     Q_INVOKABLE double buildWidth(double width, bool grid, double measured) const;
     // The id to select, or −1 when the key is not handled (no ids).

@@ -109,6 +109,26 @@ TEST(ChampionLayout, TheMatchupCardsStandSideBySideWhileBothFit) {
     }
 }
 
+// The side column keeps its 420 beside the augments card while the card keeps 300.
+TEST(ChampionLayout, TheAugmentsSideColumnStandsBesideWhileTheCardFits) {
+    struct Case {
+        double width, available;
+        bool beside;
+        double card, side;
+    };
+    const std::vector<Case> cases{
+        {699, 643, false, 643, 643}, {700, 344, false, 344, 344}, {1100, 735, false, 735, 735},
+        {1100, 736, true, 300, 420}, {1600, 1244, true, 808, 420}, {700, -1, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " in " + std::to_string(c.available));
+        const AugmentColumns a = augmentColumns(c.width, c.available);
+        EXPECT_EQ(a.beside, c.beside);
+        EXPECT_EQ(a.card, c.card);
+        EXPECT_EQ(a.side, c.side);
+    }
+}
+
 TEST(ChampionLayout, TheBuildWidthIsEstimatedUntilMeasured) {
     EXPECT_EQ(buildWidth(650, false, std::nullopt), 618);
     EXPECT_EQ(buildWidth(1000, false, std::nullopt), 644);

@@ -12,9 +12,9 @@ GridLayout {
     property var screen: null
     property real screenWidth: 0
     readonly property var augments: page.augments || null
-    readonly property bool wide: ChampionLayout.wide(screenWidth)
+    readonly property var blocks: ChampionLayout.augmentColumns(screenWidth, width)
 
-    columns: wide ? 2 : 1
+    columns: tab.blocks.beside ? 2 : 1
     columnSpacing: 16
     rowSpacing: 16
 
@@ -72,8 +72,8 @@ GridLayout {
     }
     ColumnLayout {
         Layout.alignment: Qt.AlignTop
-        Layout.preferredWidth: tab.wide ? 420 : -1
-        Layout.fillWidth: !tab.wide
+        Layout.preferredWidth: tab.blocks.beside ? tab.blocks.side : -1
+        Layout.fillWidth: !tab.blocks.beside
         spacing: 16
         Card {
             objectName: "similarCard"

@@ -105,10 +105,12 @@ ColumnLayout {
         }
     }
     // Statistics strip: positioners, not layouts, so cells made while the strip is hidden (a
-    // narrow page) stand in their places once it shows.
-    Row {
+    // narrow page) stand in their places once it shows; the cells go on a second line where
+    // the page is too narrow for four.
+    Flow {
         objectName: "statsStrip"
         visible: header.wide && (header.page.stats ? header.page.stats.count > 0 : false)
+        Layout.fillWidth: true
         Layout.topMargin: 6
         Layout.bottomMargin: 10
         spacing: 28

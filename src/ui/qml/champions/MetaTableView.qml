@@ -83,6 +83,9 @@ ColumnLayout {
                     Layout.fillWidth: mode.widths[index] < 0
                     text: title
                     elide: Text.ElideRight
+                    // Shrinks to 0.8 of its size before it is cut.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
                     font.family: Theme.family
                     font.pixelSize: 12
                     font.weight: Font.DemiBold

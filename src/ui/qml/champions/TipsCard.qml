@@ -33,6 +33,7 @@ Card {
                 wrapMode: Text.Wrap
                 maximumLineCount: 7
                 elide: Text.ElideRight
+                readonly property bool cutAllowed: true
                 HoverHandler { id: loreHover }
                 HelpTip { shown: loreHover.hovered && lore.truncated; text: lore.text }
             }

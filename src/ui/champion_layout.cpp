@@ -16,6 +16,24 @@ using breakpoints::champions::broadColumnFrom;
 using breakpoints::champions::gridFrom;
 using breakpoints::champions::wideFrom;
 
+// A column `fixed` wide with another card 16 beside it on a wide page while that card keeps
+// `least`; else both take the whole of `available`.
+struct Beside {
+    bool shown = false;
+    double fixed = 0;
+    double rest = 0;
+};
+
+Beside beside(double width, double available, double fixed, double least) {
+    constexpr double gap = 16;
+    const double room = std::isfinite(available) ? std::max(0.0, available) : 0.0;
+    Beside b;
+    b.shown = width >= wideFrom && room >= fixed + gap + least;
+    b.fixed = b.shown ? fixed : room;
+    b.rest = b.shown ? room - fixed - gap : room;
+    return b;
+}
+
 }  // namespace
 
 Arrangement arrangement(double width, bool table, bool grid) {
@@ -86,28 +104,13 @@ PatchBlock patchBlock(double width, int changes, bool chipsFit) {
 }
 
 MatchupColumns matchupColumns(double width, double available) {
-    constexpr double table = 372;
-    constexpr double gap = 16;
-    constexpr double detailMost = 620;
-    constexpr double detailLeast = 300;
-    const double room = std::isfinite(available) ? std::max(0.0, available) : 0.0;
-    MatchupColumns m;
-    m.beside = width >= wideFrom && room >= table + gap + detailLeast;
-    m.table = m.beside ? table : room;
-    m.detail = std::min(detailMost, m.beside ? room - table - gap : room);
-    return m;
+    const Beside b = beside(width, available, 372, 300);
+    return {b.shown, b.fixed, std::min(620.0, b.rest)};
 }
 
 AugmentColumns augmentColumns(double width, double available) {
-    constexpr double side = 420;
-    constexpr double gap = 16;
-    constexpr double cardLeast = 300;
-    const double room = std::isfinite(available) ? std::max(0.0, available) : 0.0;
-    AugmentColumns a;
-    a.beside = width >= wideFrom && room >= side + gap + cardLeast;
-    a.side = a.beside ? side : room;
-    a.card = a.beside ? room - side - gap : room;
-    return a;
+    const Beside b = beside(width, available, 420, 300);
+    return {b.shown, b.rest, b.fixed};
 }
 
 double buildWidth(double width, bool grid, std::optional<double> measured) {

@@ -39,16 +39,26 @@ Card {
         if (refusal === "") field.text = ""
     }
 
-    RowLayout {
+    // The title and, at the end, the tag pill (anchored: a row layout kept the pill at the width
+    // it had before its text came).
+    Item {
         Layout.fillWidth: true
-        BlockTitle { title: box.ask.title || ""; color: Theme.lavender }
-        Item { Layout.fillWidth: true }
+        implicitHeight: Math.max(askTitle.implicitHeight, askTag.implicitHeight)
+        BlockTitle {
+            id: askTitle
+            anchors.verticalCenter: parent.verticalCenter
+            title: box.ask.title || ""
+            color: Theme.lavender
+        }
         Rectangle {
+            id: askTag
             objectName: "askTag"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             implicitWidth: tagText.implicitWidth + 16
             implicitHeight: tagText.implicitHeight + 4
-            Layout.minimumWidth: implicitWidth
-            Layout.preferredWidth: implicitWidth
+            width: implicitWidth
+            height: implicitHeight
             radius: height / 2
             color: "transparent"
             border.width: 1

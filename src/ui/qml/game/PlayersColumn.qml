@@ -20,7 +20,9 @@ ColumnLayout {
             title: column.players?.title ?? ""
             color: Theme.textSecondary
         }
+        // One line, cut at its end where the column is narrow.
         PlainText {
+            readonly property bool cutAllowed: true
             Layout.fillWidth: true
             text: column.players?.caption ?? ""
             font: Theme.captionFont

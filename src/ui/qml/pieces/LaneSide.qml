@@ -111,7 +111,9 @@ Item {
                 }
             }
 
+            // The jungler line in as many of its three lines as the row's height holds.
             Text {
+                readonly property bool cutAllowed: true
                 visible: root.jungler.length > 0
                 text: root.jungler
                 font: Theme.captionFont

@@ -343,7 +343,7 @@ QString swiftplayLobby(const QString& lobby) {
 void stampChampSelectClock(Answers& table, std::int64_t nowMs) {
     const auto it = table.find(client::LCUEvents::champSelectPath);
     if (it == table.end()) return;
-    static const QRegularExpression stamp(QStringLiteral("\"internalNowInEpochMs\":\\d+"));
+    static const QRegularExpression stamp(QStringLiteral("\"internalNowInEpochMs\"\\s*:\\s*\\d+"));
     it->second.replace(stamp, QStringLiteral("\"internalNowInEpochMs\":") + QString::number(nowMs));
 }
 

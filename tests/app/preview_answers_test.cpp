@@ -419,6 +419,7 @@ TEST(PreviewAnswers, SwiftplayAndMayhemAnswers) {
               QStringLiteral(R"({"a":{"championId": 145},"b":{"championId":267}})"));
 }
 
+// Every stamp of the session, written compact or with spaces (the mayhem scene's fixture).
 TEST(PreviewAnswers, ChampSelectClockTakesTheStartTime) {
     preview::Answers table = {
         {QStringLiteral("/lol-champ-select/v1/session"),
@@ -426,7 +427,7 @@ TEST(PreviewAnswers, ChampSelectClockTakesTheStartTime) {
     };
     preview::stampChampSelectClock(table, 42);
     EXPECT_EQ(table.at(QStringLiteral("/lol-champ-select/v1/session")),
-              QStringLiteral(R"({"timer":{"internalNowInEpochMs":42},"x":{"internalNowInEpochMs":42},"y":{"internalNowInEpochMs": 5}})"));
+              QStringLiteral(R"({"timer":{"internalNowInEpochMs":42},"x":{"internalNowInEpochMs":42},"y":{"internalNowInEpochMs":42}})"));
     preview::Answers none;
     preview::stampChampSelectClock(none, 42);
     EXPECT_TRUE(none.empty());

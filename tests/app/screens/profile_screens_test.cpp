@@ -10,7 +10,9 @@
 
 #include "support/coro_test.h"
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QTest>
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
@@ -36,10 +38,14 @@ protected:
             m.setNativeParts(native);
         });
         model::TovlinModel& m = *run.services.model;
-        for (int i = 0; i < 100 && !m.gameflow().profile().has_value(); ++i) {
+        // The profile's reads take real time on a loaded machine, not only ticks of the clock.
+        QElapsedTimer waited;
+        waited.start();
+        while (!m.gameflow().profile().has_value() && waited.elapsed() < 15000) {
             clock.advance(std::chrono::milliseconds(200));
             (void)test::runTask(m.connection().tick());
             test::drainEvents();
+            QTest::qWait(10);
         }
         EXPECT_TRUE(m.gameflow().profile().has_value());
         return still();

@@ -1,5 +1,6 @@
 #include "layout_check.h"
 
+#include <QColor>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QMetaMethod>
@@ -8,6 +9,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 
@@ -114,6 +116,13 @@ struct Seen {
     bool overlay = false;                  // it or an ancestor lies over others on purpose
     bool cutAllowed = false;
     bool text = false;
+    int order = 0;                         // where it is painted among the window's items
+};
+
+// An opaque ground: what is painted before it and lies wholly under it cannot be seen.
+struct Cover {
+    QRectF area;
+    int order = 0;
 };
 
 // Where the walk is: what bounds the items below.
@@ -129,6 +138,18 @@ struct Context {
     bool overlay = false;
     bool cutAllowed = false;
 };
+
+// A ground nothing shows through: a plain rectangle of an opaque colour, or the solid card look.
+bool opaque(const QQuickItem* item) {
+    if (item->width() < 1 || item->height() < 1) return false;
+    if (item->inherits("QQuickRectangle")) {
+        const QVariant gradient = item->property("gradient");
+        const bool graded = gradient.isValid() && !gradient.isNull() && gradient.value<QObject*>() != nullptr;
+        return !graded && item->property("color").value<QColor>().alpha() == 255;
+    }
+    return isType(item, "Panel") && item->property("ground").value<QColor>().alpha() == 255 &&
+           item->property("skin").toString() != QLatin1String("b");
+}
 
 bool leaves(const QRectF& inner, const QRectF& outer, bool horizontal, bool vertical) {
     return (horizontal && (inner.left() < outer.left() - slack || inner.right() > outer.right() + slack)) ||
@@ -153,11 +174,13 @@ public:
         if (const QVariant cut = item->property("cutAllowed"); cut.isValid() && !cut.isNull()) at.cutAllowed = cut.toBool();
         if (m_rows.contains(item)) at.row = item;
         const QRectF area = sceneRect(item);
+        const int order = m_order++;
+        if (at.opacity > 0.99 && opaque(item)) m_covers.push_back({area & at.clip & m_window, order});
         if (isPopupItem(item)) at.popup = item;
         if (drawsText(item) && !textOf(item).isEmpty()) {
-            keep(item, item->mapRectToScene(paintedRect(item)), at, true);
+            keep(item, item->mapRectToScene(paintedRect(item)), at, true, order);
         } else if ((isPicture(item) || isControl(item)) && item->width() >= 1 && item->height() >= 1) {
-            keep(item, area, at, false);
+            keep(item, area, at, false, order);
         }
         const bool scroller = item->inherits("QQuickFlickable");
         if (scroller && !at.scrolled) outermostView(item, area, at.overlay);
@@ -172,7 +195,9 @@ public:
             at.scroller = item;
         }
         at.scrolled = at.scrolled || scroller;
-        const QList<QQuickItem*> children = item->childItems();
+        // The children in the order they are painted.
+        QList<QQuickItem*> children = item->childItems();
+        std::stable_sort(children.begin(), children.end(), [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
         // The rows of the lists below: a list view's content items, a repeater's items.
         const bool listContent = item->parentItem() && item->parentItem()->inherits("QQuickItemView");
         for (QQuickItem* child : children) {
@@ -189,6 +214,7 @@ public:
     }
 
     std::vector<Fault> faults() {
+        hideCovered();
         for (const Seen& s : m_seen) {
             outside(s);
             if (s.text) squeezed(s);
@@ -199,11 +225,23 @@ public:
     }
 
 private:
-    void keep(const QQuickItem* item, const QRectF& drawn, const Context& at, bool text) {
+    void keep(const QQuickItem* item, const QRectF& drawn, const Context& at, bool text, int order) {
         // Scrolled or folded out of sight.
         if ((drawn & at.clip).isEmpty()) return;
         m_seen.push_back({item, drawn, drawn & at.clip & m_window, drawn & at.firmClip, at.card, at.popup, at.scroller,
-                          at.row, at.scrolled, at.overlay, at.cutAllowed, text});
+                          at.row, at.scrolled, at.overlay, at.cutAllowed, text, order});
+    }
+
+    // Leaves out what an opaque ground painted later hides wholly (a sheet or a page over
+    // another, a list's pinned heading over its rows).
+    void hideCovered() {
+        const auto hidden = [this](const Seen& s) {
+            const QRectF seen = s.shown.adjusted(slack, slack, -slack, -slack);
+            const auto later = std::upper_bound(m_covers.begin(), m_covers.end(), s.order,
+                                                [](int order, const Cover& c) { return order < c.order; });
+            return std::any_of(later, m_covers.end(), [&seen](const Cover& c) { return c.area.contains(seen); });
+        };
+        m_seen.erase(std::remove_if(m_seen.begin(), m_seen.end(), hidden), m_seen.end());
     }
 
     // A scrolling view that runs past the window hides what it would scroll to.
@@ -295,6 +333,8 @@ private:
     QRectF m_window;
     QSet<const QQuickItem*> m_rows;
     std::vector<Seen> m_seen;
+    std::vector<Cover> m_covers;  // in the order they are painted
+    int m_order = 0;
     std::vector<Fault> m_faults;
 };
 
@@ -315,9 +355,14 @@ public:
         }
     }
     std::vector<QPointer<QObject>> fired;
+    std::vector<QByteArray> names;  // the signal of each
+
 
 public Q_SLOTS:
-    void hit() { fired.emplace_back(sender()); }
+    void hit() {
+        fired.emplace_back(sender());
+        names.push_back(sender()->metaObject()->method(senderSignalIndex()).name());
+    }
 };
 
 // What reacts to a click: tap handlers, mouse areas and buttons that are enabled.
@@ -357,14 +402,6 @@ QRectF sightOf(const QQuickItem* item, const QQuickItem* shell, const QQuickWind
     return sight;
 }
 
-// The window laid out: its polish done and what the polish deferred run.
-void laidOut(QQuickWindow& window) {
-    for (int i = 0; i < 3; ++i) {
-        (void)QQuickTest::qWaitForPolish(&window, 2000);
-        QCoreApplication::processEvents();
-    }
-}
-
 bool open(QObject* popup) {
     QMetaObject::invokeMethod(popup, "open");
     return QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 2000);
@@ -380,6 +417,24 @@ QQuickItem* shellOf(QObject* popup) {
 
 }  // namespace
 
+void settle(QQuickWindow& window) {
+    for (int frame = 0; frame < 3; ++frame) {
+        for (int round = 0; round < 20; ++round) {
+            QCoreApplication::processEvents();
+            // What was dropped leaves the tree now, not at the next turn of the loop.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (!QQuickTest::qIsPolishScheduled(&window)) break;
+            (void)QQuickTest::qWaitForPolish(&window, 2000);
+        }
+        // A frame drawn: what the views make and lay out while drawing comes with it.
+        QSignalSpy drawn(&window, &QQuickWindow::frameSwapped);
+        window.update();
+        if (!drawn.wait(1000)) break;
+        QCoreApplication::processEvents();
+        if (!QQuickTest::qIsPolishScheduled(&window)) break;
+    }
+}
+
 QString rectText(const QRectF& r) {
     return QStringLiteral("(%1,%2 %3×%4)")
         .arg(std::lround(r.x()))
@@ -390,10 +445,18 @@ QString rectText(const QRectF& r) {
 
 QString pathOf(const QQuickItem* item) {
     QStringList steps;
-    for (const QQuickItem* at = item; at; at = at->parentItem()) {
+    for (const QQuickItem* at = item; at;) {
         const QString name = at->objectName();
         if (!name.isEmpty()) steps.prepend(name);
         else if (at == item) steps.prepend(typeOf(at));
+        // A pop-up's item lies in the window's overlay: its path goes on from the pop-up's opener.
+        const QObject* popup = isPopupItem(at) ? at->parent() : nullptr;
+        if (popup && popup->inherits("QQuickPopup")) {
+            steps.prepend(popup->objectName().isEmpty() ? typeOf(popup) : popup->objectName());
+            at = popup->property("parent").value<QQuickItem*>();
+        } else {
+            at = at->parentItem();
+        }
     }
     return steps.join(QLatin1Char('/'));
 }
@@ -425,7 +488,7 @@ std::vector<Fault> clickThroughs(QQuickWindow& window) {
             QMetaObject::invokeMethod(popup, "close");
             continue;
         }
-        laidOut(window);
+        settle(window);
         QQuickItem* shell = shellOf(popup);
         if (!shell) continue;
         std::vector<QPointer<QObject>> entries;
@@ -434,7 +497,7 @@ std::vector<Fault> clickThroughs(QQuickWindow& window) {
             if (!popup) break;
             if (!popup->property("opened").toBool()) {
                 if (!open(popup)) break;
-                laidOut(window);
+                settle(window);
             }
             const QQuickItem* at = entry ? itemOf(entry) : nullptr;
             if (!at || !at->isVisible() || !entry->property("enabled").toBool()) continue;
@@ -453,11 +516,14 @@ std::vector<Fault> clickThroughs(QQuickWindow& window) {
             });
             if (!taken) out.push_back({Rule::clickThrough, path, entryRect, QStringLiteral("the entry did not take the click")});
             std::vector<const QQuickItem*> beneath;
-            for (const QPointer<QObject>& fired : spy.fired) {
+            for (std::size_t i = 0; i < spy.fired.size(); ++i) {
+                const QObject* fired = spy.fired[i];
                 const QQuickItem* on = fired ? itemOf(fired) : nullptr;
                 if (!on || inside(on, shell) || std::find(beneath.begin(), beneath.end(), on) != beneath.end()) continue;
                 beneath.push_back(on);
-                out.push_back({Rule::clickThrough, path, entryRect, QStringLiteral("the click also reached ") + pathOf(on)});
+                out.push_back({Rule::clickThrough, path, entryRect,
+                               QStringLiteral("the click also reached ") + pathOf(on) + QStringLiteral(" (its ") +
+                                   typeOf(fired) + QLatin1Char('.') + QString::fromLatin1(spy.names[i]) + QLatin1Char(')')});
             }
         }
         if (popup) QMetaObject::invokeMethod(popup, "close");

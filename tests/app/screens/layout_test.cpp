@@ -5,6 +5,8 @@
 #include "layout_check.h"
 #include "scene_shots.h"
 
+#include "../../ui/champion_fixture.h"
+
 #include "foundation/json_record.h"
 #include "model/client_connection.h"
 #include "model/gameflow.h"
@@ -25,6 +27,9 @@
 #include "support/coro_test.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -87,6 +92,7 @@ struct SceneWalk {
     Scene scene;
     std::vector<Page> pages;
     bool nativeParts = false;  // the rows of the native pieces show (settings)
+    bool realChampions = false;  // the champions' own pages (the stand-in's data stopped)
 };
 
 bool staged(const model::TovlinModel& m) { return m.connection().running() && !m.gameflow().phase().isEmpty(); }
@@ -148,7 +154,16 @@ protected:
 private:
     void walk(const SceneWalk& w) {
         const bool native = w.nativeParts;
-        (void)shoot(w.scene, staged, QSize(1400, tallHeight), [native](model::TovlinModel& m) { m.setNativeParts(native); });
+        const bool real = w.realChampions;
+        (void)shoot(w.scene, staged, QSize(1400, tallHeight), [this, native, real](model::TovlinModel& m) {
+            m.setNativeParts(native);
+            if (!real) return;
+            // The stand-in's profile and static data first, so that nothing replaces them later.
+            (void)QTest::qWaitFor([&] { return m.gameflow().profile().has_value(); }, 3000);
+            for (int i = 0; i < 20; ++i) QTest::qWait(10);
+            staticData.stop();
+            ASSERT_TRUE(test::giveRealChampions(m));
+        });
         ASSERT_TRUE(loaded.window);
         m_scene = preview::sceneName(w.scene).toStdString();
         m_duties = std::make_unique<shell::PageDuties>(model());
@@ -188,11 +203,7 @@ private:
                        loaded.window->contentItem()->height() == size.height();
             },
             2000);
-        // The polish, and what it deferred, until nothing is left.
-        for (int i = 0; i < 3; ++i) {
-            (void)QQuickTest::qWaitForPolish(loaded.window, 2000);
-            QCoreApplication::processEvents();
-        }
+        layout::settle(*loaded.window);
     }
 
     void look(const std::string& page, QSize size, const std::string& after = {}) {
@@ -204,7 +215,19 @@ private:
 
     void note(const layout::Fault& fault, const std::string& where) {
         auto& seen = m_faults[layout::describeWhat(fault).toStdString()];
+        if (seen.empty()) picture(where);
         seen.push_back(m_scene + " " + where + " " + layout::rectText(fault.rect).toStdString());
+    }
+
+    // With TOVLIN_LAYOUT_SHOTS set to a folder: the window where a fault is first seen, once
+    // for each place.
+    void picture(const std::string& where) {
+        if (m_shots.isEmpty()) return;
+        QString name = QString::fromStdString(m_scene + " " + where);
+        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9x]+")), QStringLiteral("-"));
+        const QString file = m_shots + QLatin1Char('/') + name + QStringLiteral(".png");
+        if (QFileInfo::exists(file)) return;
+        (void)loaded.window->grabWindow().save(file);
     }
 
     // Each fault once, with the first places it was seen.
@@ -220,6 +243,7 @@ private:
 
     ReducedMotion m_still;
     const bool m_trace = qEnvironmentVariableIsSet("TOVLIN_LAYOUT_TRACE");
+    const QString m_shots = qEnvironmentVariable("TOVLIN_LAYOUT_SHOTS");
     std::string m_scene;
     std::unique_ptr<shell::PageDuties> m_duties;
     std::map<std::string, std::vector<std::string>> m_faults;
@@ -238,8 +262,8 @@ QString stepWord(view::Step step) {
 Page livePage() {
     return {"live", [](LayoutWalk& w) {
                 if (!w.command("navigate", {{QStringLiteral("page"), QStringLiteral("live")}})) return false;
-                const std::optional<view::Step> phase = w.model().navigation().phaseStep();
-                return !phase || w.command("step", {{QStringLiteral("step"), stepWord(*phase)}});
+                if (w.model().navigation().manualStep()) w.model().navigation().setManualStep(std::nullopt);
+                return true;
             }};
 }
 
@@ -305,8 +329,15 @@ Page openedGame(const char* tab) {
                     ADD_FAILURE() << "no game to open";
                     return false;
                 }
-                return w.command("openMatch", {{QStringLiteral("game"), QVariant::fromValue(*game->gameId)}}) &&
-                       w.command("detailTab", {{QStringLiteral("value"), QString::fromLatin1(tab)}});
+                if (!w.command("openMatch", {{QStringLiteral("game"), QVariant::fromValue(*game->gameId)}})) return false;
+                // The tabs come with the game's detail.
+                const QVariantMap chosen{{QStringLiteral("value"), QString::fromLatin1(tab)}};
+                for (int i = 0; i < 20; ++i) {
+                    w.feed();
+                    if (w.command("detailTab", chosen, true)) return true;
+                }
+                ADD_FAILURE() << "the opened game shows no tabs";
+                return false;
             }};
 }
 
@@ -388,11 +419,15 @@ const std::map<std::string, std::vector<SceneWalk>>& walks() {
         {"ChampionPage",
          {{Scene::home,
            {championTab("abilities", false), championTab("build", false), championTab("skins", false),
-            championTab("matchups", false), championTab("synergies", false)}}}},
+            championTab("matchups", false), championTab("synergies", false)},
+           false,
+           true}}},
         {"ChampionPageAram",
          {{Scene::home,
            {championTab("abilities", true), championTab("build", true), championTab("skins", true),
-            championTab("augments", true)}}}},
+            championTab("augments", true)},
+           false,
+           true}}},
         {"ProfileTabs",
          {{Scene::home,
            {profileTab("overview"), profileTab("matches"), profileTab("progress"), profileTab("season"),

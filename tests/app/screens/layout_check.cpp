@@ -151,6 +151,11 @@ bool opaque(const QQuickItem* item) {
            item->property("skin").toString() != QLatin1String("b");
 }
 
+QRectF everywhere() {
+    constexpr double far = std::numeric_limits<double>::max() / 4;
+    return {-far, -far, 2 * far, 2 * far};
+}
+
 bool leaves(const QRectF& inner, const QRectF& outer, bool horizontal, bool vertical) {
     return (horizontal && (inner.left() < outer.left() - slack || inner.right() > outer.right() + slack)) ||
            (vertical && (inner.top() < outer.top() - slack || inner.bottom() > outer.bottom() + slack));
@@ -184,10 +189,11 @@ public:
         }
         const bool scroller = item->inherits("QQuickFlickable");
         if (scroller && !at.scrolled) outermostView(item, area, at.overlay);
-        if (item->clip()) {
-            at.clip &= area;
-            if (!scroller) at.firmClip &= area;
-        }
+        if (item->clip()) at.clip &= area;
+        // What a scrolling view holds is cut by its view on purpose (and the clips above the
+        // view cut only what it would scroll to); a clip inside it cuts for good.
+        if (scroller) at.firmClip = everywhere();
+        else if (item->clip()) at.firmClip &= area;
         if (isCard(item)) {
             at.card = item;
             at.scroller = nullptr;
@@ -463,11 +469,9 @@ QString pathOf(const QQuickItem* item) {
 
 std::vector<Fault> check(QQuickWindow& window) {
     Walk walk(window);
-    constexpr double far = std::numeric_limits<double>::max() / 4;
-    const QRectF everywhere(-far, -far, 2 * far, 2 * far);
     Context top;
-    top.clip = everywhere;
-    top.firmClip = everywhere;
+    top.clip = everywhere();
+    top.firmClip = everywhere();
     walk.visit(window.contentItem(), top);
     return walk.faults();
 }

@@ -288,7 +288,9 @@ Page browse(const char* view) {
 Page championTab(const char* tab, bool aram) {
     return {std::string("champion/") + (aram ? "aram/" : "ranked/") + tab, [tab, aram](LayoutWalk& w) {
                 const QString mode = aram ? QStringLiteral("aram") : QStringLiteral("ranked");
+                // The page stands beside the list; the table takes the whole width.
                 return w.command("navigate", {{QStringLiteral("page"), QStringLiteral("champions")}}) &&
+                       w.command("browse", {{QStringLiteral("key"), QStringLiteral("view")}, {QStringLiteral("value"), QStringLiteral("list")}}) &&
                        w.command("champion", {{QStringLiteral("champion"), 103}}) &&
                        w.command("championMode", {{QStringLiteral("value"), mode}}) &&
                        w.command("championTab", {{QStringLiteral("value"), QString::fromLatin1(tab)}});

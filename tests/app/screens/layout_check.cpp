@@ -1,16 +1,22 @@
 #include "layout_check.h"
 
+#include <QColor>
 #include <QFontMetricsF>
-#include <QMetaMethod>
-#include <QTest>
 #include <QHash>
+#include <QMetaMethod>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <algorithm>
-#include <functional>
 #include <cmath>
+#include <functional>
+#include <limits>
 
 namespace tovlin::app::layout {
 
@@ -35,15 +41,15 @@ bool drawsText(const QQuickItem* item) {
     return item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
 }
 
-bool isPicture(const QQuickItem* item) {
-    return item->inherits("QQuickImage") || isType(item, "RoundedPicture");
-}
+bool isPicture(const QQuickItem* item) { return item->inherits("QQuickImage") || isType(item, "RoundedPicture"); }
 
 bool isControl(const QQuickItem* item) { return item->inherits("QQuickAbstractButton"); }
 
-// A card: the Card piece, a popup's item, or an item whose ground is the card look.
+bool isPopupItem(const QQuickItem* item) { return item->inherits("QQuickPopupItem"); }
+
+// A card: the Card piece, a pop-up, or an item whose ground is the card look.
 bool isCard(const QQuickItem* item) {
-    if (isType(item, "Card") || item->inherits("QQuickPopupItem")) return true;
+    if (isType(item, "Card") || isPopupItem(item)) return true;
     const QList<QQuickItem*> children = item->childItems();
     return std::any_of(children.begin(), children.end(), [item](const QQuickItem* child) {
         return child->isVisible() && isType(child, "Panel") && child->width() >= item->width() - slack &&
@@ -73,159 +79,246 @@ QRectF paintedRect(const QQuickItem* item) {
     return QRectF(x, y, w, h);
 }
 
-// The row of a repeater or list view that holds `item` (none: in no row): the rows of one
-// list may each say the same thing.
-const QQuickItem* rowOf(const QQuickItem* item) {
-    for (const QQuickItem* at = item; at && at->parentItem(); at = at->parentItem()) {
-        const QQuickItem* parent = at->parentItem();
-        if (parent->parentItem() && parent->parentItem()->inherits("QQuickItemView")) return at;
-        for (QQuickItem* sibling : parent->childItems()) {
-            if (!sibling->inherits("QQuickRepeater")) continue;
-            const int count = sibling->property("count").toInt();
-            for (int i = 0; i < count; ++i) {
-                QQuickItem* made = nullptr;
-                QMetaObject::invokeMethod(sibling, "itemAt", Q_RETURN_ARG(QQuickItem*, made), Q_ARG(int, i));
-                if (made == at) return at;
-            }
-        }
-    }
-    return nullptr;
-}
-
 QString textOf(const QQuickItem* item) { return item->property("text").toString().trimmed(); }
 
-// The property `name` set on the item or on one of its ancestors.
-QVariant declared(const QQuickItem* item, const char* name) {
-    for (const QQuickItem* at = item; at; at = at->parentItem()) {
-        const QVariant value = at->property(name);
-        if (value.isValid() && !value.isNull() && !(value.typeId() == QMetaType::QString && value.toString().isEmpty()))
-            return value;
-    }
-    return {};
+QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
+// Whether a property read off an item says something (set, and not an empty text).
+bool says(const QVariant& value) {
+    return value.isValid() && !value.isNull() && !(value.typeId() == QMetaType::QString && value.toString().isEmpty());
 }
 
+bool wraps(const QQuickItem* item) {
+    const QVariant mode = item->property("wrapMode");
+    return mode.isValid() && mode.toInt() != 0;
+}
+
+// The widest word of a text, as `metrics` draws it.
+double widestWord(const QFontMetricsF& metrics, const QString& text) {
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    double widest = 0;
+    for (const QString& word : text.split(space, Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
+
+// What the walk keeps of one visible text, control or picture.
 struct Seen {
     const QQuickItem* item = nullptr;
-    QRectF drawn;                  // in the window, before any clip
-    QRectF shown;                  // what of it the clips leave
+    QRectF drawn;                          // in the window, before any clip
+    QRectF shown;                          // what of it the clips and the window leave
+    QRectF cutTo;                          // what the clips that do not scroll leave
     const QQuickItem* card = nullptr;
     const QQuickItem* popup = nullptr;
     const QQuickItem* scroller = nullptr;  // the scrolling view between it and its card, if any
+    const QQuickItem* row = nullptr;       // the row of a repeater or list view it is in
+    bool scrolled = false;                 // a scrolling view holds it, wherever
+    bool overlay = false;                  // it or an ancestor lies over others on purpose
+    bool cutAllowed = false;
     bool text = false;
+    int order = 0;                         // where it is painted among the window's items
 };
+
+// An opaque ground: what is painted before it and lies wholly under it cannot be seen.
+struct Cover {
+    QRectF area;
+    int order = 0;
+};
+
+// Where the walk is: what bounds the items below.
+struct Context {
+    double opacity = 1.0;
+    QRectF clip;       // every clip above
+    QRectF firmClip;   // the clips above that are no scrolling view's
+    const QQuickItem* card = nullptr;
+    const QQuickItem* popup = nullptr;
+    const QQuickItem* scroller = nullptr;
+    const QQuickItem* row = nullptr;
+    bool scrolled = false;
+    bool overlay = false;
+    bool cutAllowed = false;
+};
+
+// A ground nothing shows through: a plain rectangle of an opaque colour, or the solid card look.
+bool opaque(const QQuickItem* item) {
+    if (item->width() < 1 || item->height() < 1) return false;
+    if (item->inherits("QQuickRectangle")) {
+        const QVariant gradient = item->property("gradient");
+        const bool graded = gradient.isValid() && !gradient.isNull() && gradient.value<QObject*>() != nullptr;
+        return !graded && item->property("color").value<QColor>().alpha() == 255;
+    }
+    return isType(item, "Panel") && item->property("ground").value<QColor>().alpha() == 255 &&
+           item->property("skin").toString() != QLatin1String("b");
+}
+
+QRectF everywhere() {
+    constexpr double far = std::numeric_limits<double>::max() / 4;
+    return {-far, -far, 2 * far, 2 * far};
+}
 
 bool leaves(const QRectF& inner, const QRectF& outer, bool horizontal, bool vertical) {
     return (horizontal && (inner.left() < outer.left() - slack || inner.right() > outer.right() + slack)) ||
            (vertical && (inner.top() < outer.top() - slack || inner.bottom() > outer.bottom() + slack));
 }
 
-QString rectText(const QRectF& r) {
-    return QStringLiteral("(%1,%2 %3×%4)")
-        .arg(std::lround(r.x()))
-        .arg(std::lround(r.y()))
-        .arg(std::lround(r.width()))
-        .arg(std::lround(r.height()));
+// Whether a scrolling view lets its content run past it on each axis.
+std::pair<bool, bool> scrolls(const QQuickItem* view) {
+    return {view->property("contentWidth").toDouble() > view->width() + slack,
+            view->property("contentHeight").toDouble() > view->height() + slack};
 }
 
 class Walk {
 public:
     explicit Walk(QQuickWindow& window) : m_window(QRectF(0, 0, window.width(), window.height())) {}
 
-    void visit(const QQuickItem* item, double opacity, const QRectF& clip, const QQuickItem* card,
-               const QQuickItem* popup, const QQuickItem* scroller) {
+    void visit(const QQuickItem* item, Context at) {
         if (!item->isVisible()) return;
-        opacity *= item->opacity();
-        if (opacity < 0.01) return;
+        at.opacity *= item->opacity();
+        if (at.opacity < 0.01) return;
+        if (!at.overlay) at.overlay = says(item->property("layoutOverlay"));
+        if (const QVariant cut = item->property("cutAllowed"); cut.isValid() && !cut.isNull()) at.cutAllowed = cut.toBool();
+        if (m_rows.contains(item)) at.row = item;
         const QRectF area = sceneRect(item);
-        if (item->inherits("QQuickPopupItem")) popup = item;
+        const int order = m_order++;
+        if (at.opacity > 0.99 && opaque(item)) m_covers.push_back({area & at.clip & m_window, order});
+        if (isPopupItem(item)) at.popup = item;
         if (drawsText(item) && !textOf(item).isEmpty()) {
-            const QRectF drawn = item->mapRectToScene(paintedRect(item));
-            m_seen.push_back({item, drawn, drawn & clip, card, popup, scroller, true});
+            keep(item, item->mapRectToScene(paintedRect(item)), at, true, order);
         } else if ((isPicture(item) || isControl(item)) && item->width() >= 1 && item->height() >= 1) {
-            m_seen.push_back({item, area, area & clip, card, popup, scroller, false});
+            keep(item, area, at, false, order);
         }
-        QRectF inner = clip;
-        if (item->clip()) inner &= area;
+        const bool scroller = item->inherits("QQuickFlickable");
+        if (scroller && !at.scrolled) outermostView(item, area, at.overlay);
+        if (item->clip()) at.clip &= area;
+        // What a scrolling view holds is cut by its view on purpose (and the clips above the
+        // view cut only what it would scroll to); a clip inside it cuts for good.
+        if (scroller) at.firmClip = everywhere();
+        else if (item->clip()) at.firmClip &= area;
         if (isCard(item)) {
-            card = item;
-            scroller = nullptr;
-        } else if (item->inherits("QQuickFlickable")) {
-            scroller = item;
+            at.card = item;
+            at.scroller = nullptr;
+        } else if (scroller) {
+            at.scroller = item;
         }
-        for (const QQuickItem* child : item->childItems()) visit(child, opacity, inner, card, popup, scroller);
+        at.scrolled = at.scrolled || scroller;
+        // The children in the order they are painted.
+        QList<QQuickItem*> children = item->childItems();
+        std::stable_sort(children.begin(), children.end(), [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+        // The rows of the lists below: a list view's content items, a repeater's items.
+        const bool listContent = item->parentItem() && item->parentItem()->inherits("QQuickItemView");
+        for (QQuickItem* child : children) {
+            if (listContent) m_rows.insert(child);
+            if (!child->inherits("QQuickRepeater")) continue;
+            const int count = child->property("count").toInt();
+            for (int i = 0; i < count; ++i) {
+                QQuickItem* made = nullptr;
+                QMetaObject::invokeMethod(child, "itemAt", Q_RETURN_ARG(QQuickItem*, made), Q_ARG(int, i));
+                if (made) m_rows.insert(made);
+            }
+        }
+        for (const QQuickItem* child : children) visit(child, at);
     }
 
-    std::vector<Fault> faults() const {
-        std::vector<Fault> out;
+    std::vector<Fault> faults() {
+        hideCovered();
         for (const Seen& s : m_seen) {
-            if (s.shown.isEmpty()) continue;  // scrolled or clipped out of sight
-            outside(s, out);
-            if (s.text) squeezed(s, out);
+            outside(s);
+            if (s.text) squeezed(s);
         }
-        overlaps(out);
-        repeats(out);
-        return out;
+        overlaps();
+        repeats();
+        return std::move(m_faults);
     }
 
 private:
-    // Rule 2: inside its card (or the window), unless a scrolling view holds it on that axis.
-    void outside(const Seen& s, std::vector<Fault>& out) const {
-        if (declared(s.item, "layoutOverlay").isValid()) return;
+    void keep(const QQuickItem* item, const QRectF& drawn, const Context& at, bool text, int order) {
+        // Scrolled or folded out of sight.
+        if ((drawn & at.clip).isEmpty()) return;
+        m_seen.push_back({item, drawn, drawn & at.clip & m_window, drawn & at.firmClip, at.card, at.popup, at.scroller,
+                          at.row, at.scrolled, at.overlay, at.cutAllowed, text, order});
+    }
+
+    // Leaves out what an opaque ground painted later hides wholly (a sheet or a page over
+    // another, a list's pinned heading over its rows).
+    void hideCovered() {
+        const auto hidden = [this](const Seen& s) {
+            const QRectF seen = s.shown.adjusted(slack, slack, -slack, -slack);
+            const auto later = std::upper_bound(m_covers.begin(), m_covers.end(), s.order,
+                                                [](int order, const Cover& c) { return order < c.order; });
+            return std::any_of(later, m_covers.end(), [&seen](const Cover& c) { return c.area.contains(seen); });
+        };
+        m_seen.erase(std::remove_if(m_seen.begin(), m_seen.end(), hidden), m_seen.end());
+    }
+
+    // A scrolling view that runs past the window hides what it would scroll to.
+    void outermostView(const QQuickItem* view, const QRectF& area, bool overlay) {
+        if (overlay || !leaves(area, m_window, true, true)) return;
+        m_faults.push_back({Rule::outside, pathOf(view), area, QStringLiteral("past the window") + rectText(m_window)});
+    }
+
+    // Inside its card and the window, unless a scrolling view holds it on that axis; cut by no
+    // clip but a scrolling view's.
+    void outside(const Seen& s) {
+        if (s.overlay) return;
         bool horizontal = true;
         bool vertical = true;
         QRectF bound = s.card ? sceneRect(s.card) : m_window;
         QString boundName = s.card ? pathOf(s.card) : QStringLiteral("the window");
         if (s.scroller) {
-            horizontal = s.scroller->property("contentWidth").toDouble() <= s.scroller->width() + slack;
-            vertical = s.scroller->property("contentHeight").toDouble() <= s.scroller->height() + slack;
+            std::tie(horizontal, vertical) = scrolls(s.scroller);
+            horizontal = !horizontal;
+            vertical = !vertical;
             bound = sceneRect(s.scroller);
             boundName = pathOf(s.scroller);
         }
         if (leaves(s.drawn, bound, horizontal, vertical)) {
-            out.push_back({Rule::outside, pathOf(s.item), s.drawn, QStringLiteral("past ") + boundName + rectText(bound)});
-        } else if (leaves(s.drawn, s.shown, true, true) && !(s.text && declared(s.item, "cutAllowed").toBool()) &&
-                   !s.scroller) {
-            out.push_back({Rule::outside, pathOf(s.item), s.drawn, QStringLiteral("clipped to ") + rectText(s.shown)});
+            m_faults.push_back({Rule::outside, pathOf(s.item), s.drawn, QStringLiteral("past ") + boundName + rectText(bound)});
+        } else if (!s.scrolled && leaves(s.drawn, m_window, true, true)) {
+            m_faults.push_back({Rule::outside, pathOf(s.item), s.drawn, QStringLiteral("past the window") + rectText(m_window)});
+        } else if (leaves(s.drawn, s.cutTo, true, true) && !(s.text && s.cutAllowed)) {
+            m_faults.push_back({Rule::outside, pathOf(s.item), s.drawn, QStringLiteral("clipped to ") + rectText(s.cutTo)});
         }
     }
 
-    // Rule 3: at least one line of its text, and cut only where that is allowed.
-    void squeezed(const Seen& s, std::vector<Fault>& out) const {
+    // At least one line of its text, no word of it broken, and cut only where that is allowed.
+    void squeezed(const Seen& s) {
         const QQuickItem* item = s.item;
         const QFontMetricsF metrics(item->property("font").value<QFont>());
         const QString text = textOf(item);
-        const double firstGlyph = metrics.horizontalAdvance(text.left(1));
-        if (item->width() + slack < firstGlyph || item->height() + slack < 0.7 * metrics.height()) {
-            out.push_back({Rule::collapsed, pathOf(item), sceneRect(item), QStringLiteral("\"") + text + QStringLiteral("\"")});
+        const double least = wraps(item) ? widestWord(metrics, text) : metrics.horizontalAdvance(text.left(1));
+        if (item->width() + slack < least || item->height() + slack < 0.7 * metrics.height()) {
+            m_faults.push_back({Rule::collapsed, pathOf(item), sceneRect(item), quoted(text)});
             return;
         }
-        if (item->property("truncated").toBool() && !declared(item, "cutAllowed").toBool())
-            out.push_back({Rule::cut, pathOf(item), s.drawn, QStringLiteral("\"") + text + QStringLiteral("\"")});
+        if (item->property("truncated").toBool() && !s.cutAllowed)
+            m_faults.push_back({Rule::cut, pathOf(item), s.drawn, quoted(text)});
     }
 
-    // Rule 1: no two texts over each other, but for a declared overlay; a pop-up covers what is
-    // beneath it.
-    void overlaps(std::vector<Fault>& out) const {
+    // No two texts over each other, but for a declared overlay; a pop-up covers what is beneath
+    // it.
+    void overlaps() {
         std::vector<const Seen*> texts;
         for (const Seen& s : m_seen)
-            if (s.text && !s.shown.isEmpty() && !declared(s.item, "layoutOverlay").isValid()) texts.push_back(&s);
+            if (s.text && !s.shown.isEmpty() && !s.overlay) texts.push_back(&s);
+        // Swept from the left: only texts that begin before one ends can meet it.
+        std::sort(texts.begin(), texts.end(), [](const Seen* a, const Seen* b) { return a->shown.left() < b->shown.left(); });
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            for (std::size_t j = i + 1; j < texts.size(); ++j) {
-                const Seen& a = *texts[i];
+            const Seen& a = *texts[i];
+            for (std::size_t j = i + 1; j < texts.size() && texts[j]->shown.left() < a.shown.right() - slack; ++j) {
                 const Seen& b = *texts[j];
                 if (a.popup != b.popup) continue;
                 const QRectF both = a.shown & b.shown;
                 if (both.width() <= slack || both.height() <= slack) continue;
                 if (a.item->isAncestorOf(b.item) || b.item->isAncestorOf(a.item)) continue;
-                out.push_back({Rule::overlap, pathOf(a.item), a.shown,
-                               QStringLiteral("\"") + textOf(a.item) + QStringLiteral("\" under ") + pathOf(b.item) +
-                                   rectText(b.shown) + QStringLiteral(" \"") + textOf(b.item) + QStringLiteral("\"")});
+                m_faults.push_back({Rule::overlap, pathOf(a.item), a.shown,
+                                    quoted(textOf(a.item)) + QStringLiteral(" under ") + pathOf(b.item) + rectText(b.shown) +
+                                        QLatin1Char(' ') + quoted(textOf(b.item))});
             }
         }
     }
 
-    // Rule 5: a card says a sentence once.
-    void repeats(std::vector<Fault>& out) const {
+    // A card says a sentence once; the rows of one list may each say it.
+    void repeats() {
         static const QRegularExpression sentence(QStringLiteral("\\p{L}.*\\s.*\\p{L}"));
         QHash<const QQuickItem*, QHash<QString, const Seen*>> byCard;
         for (const Seen& s : m_seen) {
@@ -234,9 +327,9 @@ private:
             if (text.size() < 12 || !sentence.match(text).hasMatch()) continue;
             auto& seen = byCard[s.card];
             if (const auto it = seen.constFind(text);
-                it != seen.constEnd() && (!rowOf(s.item) || rowOf((*it)->item) == rowOf(s.item))) {
-                out.push_back({Rule::repeated, pathOf(s.item), s.drawn,
-                               QStringLiteral("\"") + text + QStringLiteral("\" also at ") + pathOf((*it)->item)});
+                it != seen.constEnd() && (!s.row || (*it)->row == s.row)) {
+                m_faults.push_back({Rule::repeated, pathOf(s.item), s.drawn,
+                                    quoted(text) + QStringLiteral(" also at ") + pathOf((*it)->item)});
             } else {
                 seen.insert(text, &s);
             }
@@ -244,32 +337,38 @@ private:
     }
 
     QRectF m_window;
+    QSet<const QQuickItem*> m_rows;
     std::vector<Seen> m_seen;
+    std::vector<Cover> m_covers;  // in the order they are painted
+    int m_order = 0;
+    std::vector<Fault> m_faults;
 };
 
-}  // namespace
-
-namespace {
-
-// Notes which of the handlers it watches fired.
+// Notes which of the handlers it watches reacted.
 class Spy : public QObject {
     Q_OBJECT
 public:
     void watch(QObject* handler) {
         const QMetaObject* meta = handler->metaObject();
-        for (const char* name : {"tapped", "clicked"}) {
-            for (int i = 0; i < meta->methodCount(); ++i) {
-                const QMetaMethod method = meta->method(i);
-                if (method.methodType() != QMetaMethod::Signal || method.name() != name) continue;
-                QObject::connect(handler, method, this, metaObject()->method(metaObject()->indexOfSlot("hit()")));
-                break;
-            }
+        const QMetaMethod hit = metaObject()->method(metaObject()->indexOfSlot("hit()"));
+        for (int i = 0; i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() != QMetaMethod::Signal) continue;
+            const QByteArray name = method.name();
+            if (name == "tapped" || name == "singleTapped" || name == "clicked" || name == "pressed" ||
+                name == "pressedChanged" || name == "doubleClicked")
+                QObject::connect(handler, method, this, hit);
         }
     }
-    std::vector<const QObject*> fired;
+    std::vector<QPointer<QObject>> fired;
+    std::vector<QByteArray> names;  // the signal of each
+
 
 public Q_SLOTS:
-    void hit() { fired.push_back(sender()); }
+    void hit() {
+        fired.emplace_back(sender());
+        names.push_back(sender()->metaObject()->method(senderSignalIndex()).name());
+    }
 };
 
 // What reacts to a click: tap handlers, mouse areas and buttons that are enabled.
@@ -299,85 +398,154 @@ std::vector<QObject*> reactingUnder(QQuickItem* root) {
     return out;
 }
 
-bool inside(const QQuickItem* item, const QQuickItem* under) {
-    for (const QQuickItem* at = item; at; at = at->parentItem())
-        if (at == under) return true;
-    return false;
+bool inside(const QQuickItem* item, const QQuickItem* under) { return item == under || under->isAncestorOf(item); }
+
+// What of `item` shows through the clips between it and the pop-up's item `shell`, in the window.
+QRectF sightOf(const QQuickItem* item, const QQuickItem* shell, const QQuickWindow& window) {
+    QRectF sight = sceneRect(item) & QRectF(0, 0, window.width(), window.height());
+    for (const QQuickItem* at = item->parentItem(); at && at != shell->parentItem(); at = at->parentItem())
+        if (at->clip()) sight &= sceneRect(at);
+    return sight;
+}
+
+bool open(QObject* popup) {
+    QMetaObject::invokeMethod(popup, "open");
+    return QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 2000);
+}
+
+// The pop-up's item, the ground its entries lie on.
+QQuickItem* shellOf(QObject* popup) {
+    auto* content = popup->property("contentItem").value<QQuickItem*>();
+    QQuickItem* shell = content;
+    while (shell && !isPopupItem(shell)) shell = shell->parentItem();
+    return shell;
 }
 
 }  // namespace
 
+void settle(QQuickWindow& window) {
+    for (int frame = 0; frame < 3; ++frame) {
+        for (int round = 0; round < 20; ++round) {
+            QCoreApplication::processEvents();
+            // What was dropped leaves the tree now, not at the next turn of the loop.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (!QQuickTest::qIsPolishScheduled(&window)) break;
+            (void)QQuickTest::qWaitForPolish(&window, 2000);
+        }
+        // A frame drawn: what the views make and lay out while drawing comes with it.
+        QSignalSpy drawn(&window, &QQuickWindow::frameSwapped);
+        window.update();
+        if (!drawn.wait(1000)) break;
+        QCoreApplication::processEvents();
+        if (!QQuickTest::qIsPolishScheduled(&window)) break;
+    }
+}
+
+QString rectText(const QRectF& r) {
+    return QStringLiteral("(%1,%2 %3×%4)")
+        .arg(std::lround(r.x()))
+        .arg(std::lround(r.y()))
+        .arg(std::lround(r.width()))
+        .arg(std::lround(r.height()));
+}
+
 QString pathOf(const QQuickItem* item) {
     QStringList steps;
-    for (const QQuickItem* at = item; at; at = at->parentItem()) {
+    for (const QQuickItem* at = item; at;) {
         const QString name = at->objectName();
         if (!name.isEmpty()) steps.prepend(name);
         else if (at == item) steps.prepend(typeOf(at));
+        // A pop-up's item lies in the window's overlay: its path goes on from the pop-up's opener.
+        const QObject* popup = isPopupItem(at) ? at->parent() : nullptr;
+        if (popup && popup->inherits("QQuickPopup")) {
+            steps.prepend(popup->objectName().isEmpty() ? typeOf(popup) : popup->objectName());
+            at = popup->property("parent").value<QQuickItem*>();
+        } else {
+            at = at->parentItem();
+        }
     }
-    if (steps.isEmpty() || !item->objectName().isEmpty()) return steps.join(QLatin1Char('/'));
     return steps.join(QLatin1Char('/'));
 }
 
 std::vector<Fault> check(QQuickWindow& window) {
     Walk walk(window);
-    const QRectF whole(0, 0, window.width(), window.height());
-    walk.visit(window.contentItem(), 1.0, whole, nullptr, nullptr, nullptr);
+    Context top;
+    top.clip = everywhere();
+    top.firmClip = everywhere();
+    walk.visit(window.contentItem(), top);
     return walk.faults();
 }
 
 std::vector<Fault> clickThroughs(QQuickWindow& window) {
     std::vector<Fault> out;
-    std::vector<QObject*> found;
+    std::vector<QPointer<QObject>> found;
     for (QObject* object : window.findChildren<QObject*>())
-        if (object->inherits("QQuickPopup") && !object->inherits("QQuickToolTip")) found.push_back(object);
-    for (QObject* popup : found) {
-        QMetaObject::invokeMethod(popup, "open");
-        QTest::qWait(300);
-        auto* content = popup->property("contentItem").value<QQuickItem*>();
-        if (!content || !content->isVisible()) {
+        if (object->inherits("QQuickPopup") && !object->inherits("QQuickToolTip")) found.emplace_back(object);
+    // An inactive window takes its first click as a focus click only.
+    window.requestActivate();
+    (void)QTest::qWaitForWindowActive(&window, 1000);
+    for (const QPointer<QObject>& popup : found) {
+        // Only what the player can open now: a pop-up whose opener shows.
+        const auto* opener = popup ? popup->property("parent").value<QQuickItem*>() : nullptr;
+        if (!opener || !opener->isVisible() || popup->property("opened").toBool()) continue;
+        if (!open(popup)) {
             QMetaObject::invokeMethod(popup, "close");
             continue;
         }
-        QQuickItem* shell = content;
-        while (shell->parentItem() && !shell->inherits("QQuickPopupItem")) shell = shell->parentItem();
-        // The entries: what reacts inside the pop-up.
-        const std::vector<QObject*> entries = reactingUnder(shell);
-        for (std::size_t e = 0; e < entries.size(); ++e) {
-            if (e > 0) {
-                QMetaObject::invokeMethod(popup, "open");
-                QTest::qWait(300);
+        settle(window);
+        QQuickItem* shell = shellOf(popup);
+        if (!shell) continue;
+        std::vector<QPointer<QObject>> entries;
+        for (QObject* entry : reactingUnder(shell)) entries.emplace_back(entry);
+        for (const QPointer<QObject>& entry : entries) {
+            if (!popup) break;
+            if (!popup->property("opened").toBool()) {
+                if (!open(popup)) break;
+                settle(window);
             }
-            QObject* entry = entries[e];
-            const QQuickItem* at = itemOf(entry);
+            const QQuickItem* at = entry ? itemOf(entry) : nullptr;
             if (!at || !at->isVisible() || !entry->property("enabled").toBool()) continue;
+            const QRectF entryRect = sceneRect(at);
+            const QPointF centre = entryRect.center();
+            // An entry scrolled out of the pop-up's sight cannot be clicked; one drawn past the
+            // pop-up's edge can, and the click lands on what lies beneath.
+            if (!sightOf(at, shell, window).contains(centre)) continue;
             Spy spy;
             for (QObject* object : reactingUnder(window.contentItem())) spy.watch(object);
-            const QPointF centre = at->mapToScene(QPointF(at->width() / 2, at->height() / 2));
-            // An inactive window takes its first click as a focus click only.
-            window.requestActivate();
-            (void)QTest::qWaitForWindowActive(&window, 1000);
             QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-            QTest::qWait(50);
-            const QRectF entryRect = at->mapRectToScene(QRectF(0, 0, at->width(), at->height()));
-            if (std::none_of(spy.fired.begin(), spy.fired.end(), [&](const QObject* f) { return itemOf(f) && inside(itemOf(f), shell); }))
-                out.push_back({Rule::clickThrough, pathOf(at), entryRect, QStringLiteral("the entry did not take the click")});
-            for (const QObject* fired : spy.fired) {
-                const QQuickItem* on = itemOf(fired);
-                if (on && !inside(on, shell))
-                    out.push_back({Rule::clickThrough, pathOf(at), at->mapRectToScene(QRectF(0, 0, at->width(), at->height())),
-                                   QStringLiteral("the click also reached ") + pathOf(on)});
+            QTest::qWait(20);
+            const QString path = pathOf(at);
+            const bool taken = std::any_of(spy.fired.begin(), spy.fired.end(), [shell](const QPointer<QObject>& f) {
+                return f && itemOf(f) && inside(itemOf(f), shell);
+            });
+            if (!taken) out.push_back({Rule::clickThrough, path, entryRect, QStringLiteral("the entry did not take the click")});
+            std::vector<const QQuickItem*> beneath;
+            for (std::size_t i = 0; i < spy.fired.size(); ++i) {
+                const QObject* fired = spy.fired[i];
+                const QQuickItem* on = fired ? itemOf(fired) : nullptr;
+                if (!on || inside(on, shell) || std::find(beneath.begin(), beneath.end(), on) != beneath.end()) continue;
+                beneath.push_back(on);
+                out.push_back({Rule::clickThrough, path, entryRect,
+                               QStringLiteral("the click also reached ") + pathOf(on) + QStringLiteral(" (its ") +
+                                   typeOf(fired) + QLatin1Char('.') + QString::fromLatin1(spy.names[i]) + QLatin1Char(')')});
             }
         }
-        QMetaObject::invokeMethod(popup, "close");
-        QTest::qWait(10);
+        if (popup) QMetaObject::invokeMethod(popup, "close");
+        (void)QTest::qWaitFor([&popup] { return !popup || !popup->property("visible").toBool(); }, 1000);
     }
     return out;
+}
+
+QString describeWhat(const Fault& fault) {
+    static const char* const names[] = {"overlap", "outside", "collapsed", "cut", "repeated", "click-through"};
+    return QString::fromLatin1(names[static_cast<int>(fault.rule)]) + QStringLiteral(": ") + fault.path +
+           QLatin1Char(' ') + fault.detail;
 }
 
 QString describe(const Fault& fault) {
     static const char* const names[] = {"overlap", "outside", "collapsed", "cut", "repeated", "click-through"};
     return QString::fromLatin1(names[static_cast<int>(fault.rule)]) + QStringLiteral(": ") + fault.path +
-           rectText(fault.rect) + QStringLiteral(" ") + fault.detail;
+           rectText(fault.rect) + QLatin1Char(' ') + fault.detail;
 }
 
 }  // namespace tovlin::app::layout

@@ -1,8 +1,9 @@
 // The layout check of a window: walks its visible items and names every fault a user would see
 // at that size (texts over texts, a text, control or picture outside its card or the window,
 // a text squeezed under one line of it or cut where nothing says it may be, a text drawn twice
-// in one card). An item says it lies over another on purpose with a property `layoutOverlay`
-// (its reason), and that its text may be cut with `cutAllowed: true`.
+// in one card), and clicks the entries of its pop-ups to see that no click reaches what lies
+// beneath. An item says it lies over another on purpose with a property `layoutOverlay` (its
+// reason), and that its text may be cut with `cutAllowed: true`.
 #pragma once
 
 #include <QRectF>
@@ -27,14 +28,24 @@ struct Fault {
 // Every fault of the window as it is laid out now.
 [[nodiscard]] std::vector<Fault> check(QQuickWindow& window);
 
-// Opens each pop-up of the window and clicks each of its entries: the entry's own handler
-// takes the click, and no handler outside the pop-up reacts. Clicking runs the entries' actions.
+// Opens each pop-up of the window whose opener shows and clicks each of its entries: the
+// entry's own handler takes the click, and no handler outside the pop-up reacts. Clicking runs
+// the entries' actions; what they ask of the model shows only once the window is fed again.
 [[nodiscard]] std::vector<Fault> clickThroughs(QQuickWindow& window);
+
+// Runs the window's polish, and what it starts, until none is pending; items dropped on the
+// way are deleted.
+void settle(QQuickWindow& window);
 
 // One line: the rule, the path, the rectangle and the detail.
 [[nodiscard]] QString describe(const Fault& fault);
+// The same without the rectangle: one fault seen at several sizes.
+[[nodiscard]] QString describeWhat(const Fault& fault);
+// The rectangle as "(x,y w×h)".
+[[nodiscard]] QString rectText(const QRectF& rect);
 
-// The path of `item` from the window's root: each step its object name, else its type.
+// The path of `item` from the window's root: the object names on the way, and the item's type
+// where it has no name.
 [[nodiscard]] QString pathOf(const QQuickItem* item);
 
 }  // namespace tovlin::app::layout

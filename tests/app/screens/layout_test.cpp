@@ -1,0 +1,475 @@
+// The layout check over the preview scenes: every scene's live page and the pages reachable
+// from it, on both sides of every width boundary of the screens at two heights, then once
+// after a resize from the narrowest size to the widest and back; then each pop-up's entries
+// clicked. Every fault names the scene, the page, the size, the item's path and rectangle.
+#include "layout_check.h"
+#include "scene_shots.h"
+
+#include "../../ui/champion_fixture.h"
+
+#include "foundation/json_record.h"
+#include "model/client_connection.h"
+#include "model/gameflow.h"
+#include "model/matches_page.h"
+#include "model/navigation.h"
+#include "model/player_lookup.h"
+#include "model/recordings.h"
+#include "model/tovlin_model.h"
+#include "recording/recording_names.h"
+#include "recording/sidecar.h"
+#include "settings/app_settings.h"
+#include "shell/builders/snapshot_assembly.h"
+#include "shell/protocol/page_duties.h"
+#include "ui/settings_group_choice.h"
+#include "view/view_state_presence.h"
+
+#include "recording/test_video.h"
+#include "support/coro_test.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQuickTest/quicktest.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace tovlin::app {
+namespace {
+
+using namespace std::chrono_literals;
+using preview::Scene;
+
+// Both sides of every width boundary of the screens, as the window's width and, from the width
+// where the rail stands beside the page, as the page's (the rail is 64 wide).
+std::vector<int> widths() {
+    std::vector<int> out;
+    for (const int boundary : {700, 900, 1100, 1200, 1280, 1400, 1856, 2236}) {
+        out.push_back(boundary - 1);
+        out.push_back(boundary);
+        if (boundary > 1100) {
+            out.push_back(boundary - 1 + 64);
+            out.push_back(boundary + 64);
+        }
+    }
+    out.push_back(2400);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+constexpr int shortHeight = 700;
+constexpr int tallHeight = 1000;
+
+struct ReducedMotion {
+    ReducedMotion() { qputenv("TOVLIN_REDUCED_MOTION", "1"); }
+    ~ReducedMotion() { qunsetenv("TOVLIN_REDUCED_MOTION"); }
+};
+
+class LayoutWalk;
+
+// One state of the window to walk: its name and how to reach it (false: the scene does not
+// offer it, and the page is left out).
+struct Page {
+    std::string name;
+    std::function<bool(LayoutWalk&)> open;
+};
+
+// A scene and the pages walked on it.
+struct SceneWalk {
+    Scene scene;
+    std::vector<Page> pages;
+    bool nativeParts = false;  // the rows of the native pieces show (settings)
+    bool realChampions = false;  // the champions' own pages (the stand-in's data stopped)
+};
+
+bool staged(const model::TovlinModel& m) { return m.connection().running() && !m.gameflow().phase().isEmpty(); }
+
+class LayoutWalk : public Scenes {
+public:
+    // Runs `name` as the views do; a refusal fails the test unless `mayRefuse`.
+    bool command(const char* name, const QVariantMap& fields = {}, bool mayRefuse = false) {
+        const QString refused = host->command(QString::fromLatin1(name), fields);
+        if (!refused.isEmpty() && !mayRefuse) ADD_FAILURE() << name << ": " << refused.toStdString();
+        return refused.isEmpty();
+    }
+
+    model::TovlinModel& model() { return *run.services.model; }
+    QObject* settingsGroup() { return host->settingsGroup(); }
+
+    // Rounds of the client and the clock until `done` holds (at most `rounds`).
+    bool until(const std::function<bool()>& done, int rounds = 200) {
+        for (int i = 0; i < rounds && !done(); ++i) {
+            clock.advance(100ms);
+            (void)test::runTask(model().connection().tick());
+            test::drainEvents();
+        }
+        return done();
+    }
+
+    // Rounds of the feed (the page duties' loads too) until the tree stays the same.
+    void feed() {
+        model::TovlinModel& m = model();
+        std::optional<view::ViewState> last;
+        int same = 0;
+        for (int round = 0; round < 60 && same < 3; ++round) {
+            m_duties->beforeBuild();
+            view::ViewState state = shell::viewState(m);
+            m_duties->afterBuild(state);
+            host->apply(state);
+            m_duties->afterSnapshot(state);
+            same = last && *last == state ? same + 1 : 0;
+            last = std::move(state);
+            test::drainEvents();
+            clock.advance(100ms);
+            QTest::qWait(2);
+        }
+    }
+
+    QString recordingsFolder() { return dir.file(QStringLiteral("Recordings")); }
+
+protected:
+    // Walks each scene of `walks` with its pages.
+    void walkAll(const std::vector<SceneWalk>& walks) {
+        for (const SceneWalk& w : walks) {
+            SCOPED_TRACE(preview::sceneName(w.scene).toStdString());
+            walk(w);
+            report();
+            Scenes::TearDown();
+        }
+    }
+
+private:
+    void walk(const SceneWalk& w) {
+        const bool native = w.nativeParts;
+        const bool real = w.realChampions;
+        (void)shoot(w.scene, staged, QSize(1400, tallHeight), [this, native, real](model::TovlinModel& m) {
+            m.setNativeParts(native);
+            if (!real) return;
+            // The stand-in's profile and static data first, so that nothing replaces them later.
+            (void)QTest::qWaitFor([&] { return m.gameflow().profile().has_value(); }, 3000);
+            for (int i = 0; i < 20; ++i) QTest::qWait(10);
+            staticData.stop();
+            ASSERT_TRUE(test::giveRealChampions(m));
+        });
+        ASSERT_TRUE(loaded.window);
+        m_scene = preview::sceneName(w.scene).toStdString();
+        m_duties = std::make_unique<shell::PageDuties>(model());
+        const std::vector<int> sweep = widths();
+        std::vector<const Page*> offered;
+        for (const Page& page : w.pages) {
+            if (!page.open(*this)) continue;
+            offered.push_back(&page);
+            feed();
+            // Up at one height, down at the other: each size once after a wider and once after
+            // a narrower one; then from the narrowest to the widest and back.
+            for (const int width : sweep) look(page.name, QSize(width, tallHeight));
+            for (auto it = sweep.rbegin(); it != sweep.rend(); ++it) look(page.name, QSize(*it, shortHeight));
+            const QSize narrowest(sweep.front(), shortHeight);
+            const QSize widest(sweep.back(), tallHeight);
+            look(page.name, widest, " after " + sizeText(narrowest));
+            look(page.name, narrowest, " after " + sizeText(widest));
+        }
+        // The pop-ups last: their entries' actions change the model.
+        for (const Page* page : offered) {
+            if (!page->open(*this)) continue;
+            feed();
+            resize(QSize(1400, tallHeight));
+            for (const layout::Fault& fault : layout::clickThroughs(*loaded.window))
+                note(fault, page->name + " " + sizeText(QSize(1400, tallHeight)));
+        }
+        m_duties.reset();
+    }
+
+    static std::string sizeText(QSize size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
+
+    void resize(QSize size) {
+        loaded.window->resize(size);
+        (void)QTest::qWaitFor(
+            [&] {
+                return loaded.window->contentItem()->width() == size.width() &&
+                       loaded.window->contentItem()->height() == size.height();
+            },
+            2000);
+        layout::settle(*loaded.window);
+    }
+
+    void look(const std::string& page, QSize size, const std::string& after = {}) {
+        // Where a crash happened, with TOVLIN_LAYOUT_TRACE=1.
+        if (m_trace) fprintf(stderr, "walking %s %s %s\n", m_scene.c_str(), page.c_str(), sizeText(size).c_str());
+        resize(size);
+        for (const layout::Fault& fault : layout::check(*loaded.window)) note(fault, page + " " + sizeText(size) + after);
+    }
+
+    void note(const layout::Fault& fault, const std::string& where) {
+        auto& seen = m_faults[layout::describeWhat(fault).toStdString()];
+        if (seen.empty()) picture(where);
+        seen.push_back(m_scene + " " + where + " " + layout::rectText(fault.rect).toStdString());
+    }
+
+    // With TOVLIN_LAYOUT_SHOTS set to a folder: the window where a fault is first seen, once
+    // for each place.
+    void picture(const std::string& where) {
+        if (m_shots.isEmpty()) return;
+        QString name = QString::fromStdString(m_scene + " " + where);
+        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9x]+")), QStringLiteral("-"));
+        const QString file = m_shots + QLatin1Char('/') + name + QStringLiteral(".png");
+        if (QFileInfo::exists(file)) return;
+        (void)loaded.window->grabWindow().save(file);
+    }
+
+    // Each fault once, with the first places it was seen.
+    void report() {
+        for (const auto& [fault, where] : m_faults) {
+            std::string places;
+            for (std::size_t i = 0; i < where.size() && i < 6; ++i) places += "\n    at " + where[i];
+            if (where.size() > 6) places += "\n    and at " + std::to_string(where.size() - 6) + " more sizes";
+            ADD_FAILURE() << fault << places;
+        }
+        m_faults.clear();
+    }
+
+    ReducedMotion m_still;
+    const bool m_trace = qEnvironmentVariableIsSet("TOVLIN_LAYOUT_TRACE");
+    const QString m_shots = qEnvironmentVariable("TOVLIN_LAYOUT_SHOTS");
+    std::string m_scene;
+    std::unique_ptr<shell::PageDuties> m_duties;
+    std::map<std::string, std::vector<std::string>> m_faults;
+};
+
+Page navigate(const char* page) {
+    return {page, [page](LayoutWalk& w) { return w.command("navigate", {{QStringLiteral("page"), QString::fromLatin1(page)}}); }};
+}
+
+QString stepWord(view::Step step) {
+    const std::string_view word = json::enumWord(step);
+    return QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
+}
+
+// The live page on the step of the game's phase.
+Page livePage() {
+    return {"live", [](LayoutWalk& w) {
+                if (!w.command("navigate", {{QStringLiteral("page"), QStringLiteral("live")}})) return false;
+                if (w.model().navigation().manualStep()) w.model().navigation().setManualStep(std::nullopt);
+                return true;
+            }};
+}
+
+// Another step of the live page, walked where the scene offers it.
+Page step(view::Step shown) {
+    return {"live/" + stepWord(shown).toStdString(), [shown](LayoutWalk& w) {
+                if (w.model().navigation().phaseStep() == shown) return false;
+                return w.command("navigate", {{QStringLiteral("page"), QStringLiteral("live")}}) &&
+                       w.command("step", {{QStringLiteral("step"), stepWord(shown)}}, true);
+            }};
+}
+
+Page browse(const char* view) {
+    return {std::string("champions/") + view, [view](LayoutWalk& w) {
+                return w.command("navigate", {{QStringLiteral("page"), QStringLiteral("champions")}}) &&
+                       w.command("browse", {{QStringLiteral("key"), QStringLiteral("view")},
+                                            {QStringLiteral("value"), QString::fromLatin1(view)}});
+            }};
+}
+
+// Ahri's page (103) on `tab`, in ARAM or in the other queues.
+Page championTab(const char* tab, bool aram) {
+    return {std::string("champion/") + (aram ? "aram/" : "ranked/") + tab, [tab, aram](LayoutWalk& w) {
+                const QString mode = aram ? QStringLiteral("aram") : QStringLiteral("ranked");
+                // The page stands beside the list; the table takes the whole width.
+                return w.command("navigate", {{QStringLiteral("page"), QStringLiteral("champions")}}) &&
+                       w.command("browse", {{QStringLiteral("key"), QStringLiteral("view")}, {QStringLiteral("value"), QStringLiteral("list")}}) &&
+                       w.command("champion", {{QStringLiteral("champion"), 103}}) &&
+                       w.command("championMode", {{QStringLiteral("value"), mode}}) &&
+                       w.command("championTab", {{QStringLiteral("value"), QString::fromLatin1(tab)}});
+            }};
+}
+
+// The profile page once the player's profile is read.
+bool profileShown(LayoutWalk& w) {
+    return w.command("navigate", {{QStringLiteral("page"), QStringLiteral("profile")}}) &&
+           w.until([&w] { return w.model().gameflow().profile().has_value(); });
+}
+
+Page profileTab(const char* tab) {
+    return {std::string("profile/") + tab, [tab](LayoutWalk& w) {
+                return profileShown(w) && w.command("profileTab", {{QStringLiteral("value"), QString::fromLatin1(tab)}});
+            }};
+}
+
+// The player lookup of `riotId` in EUW, once it is answered.
+Page lookup(const char* name, const char* riotId) {
+    return {std::string("profile/lookup/") + name, [riotId](LayoutWalk& w) {
+                return profileShown(w) &&
+                       w.command("lookUp", {{QStringLiteral("value"), QString::fromLatin1(riotId)},
+                                            {QStringLiteral("region"), QStringLiteral("EUW")}}) &&
+                       w.until([&w] { return w.model().playerLookup().result().has_value(); });
+            }};
+}
+
+// The newest game of the matches tab, opened on `tab`.
+Page openedGame(const char* tab) {
+    return {std::string("profile/game/") + tab, [tab](LayoutWalk& w) {
+                if (!profileShown(w) || !w.command("profileTab", {{QStringLiteral("value"), QStringLiteral("matches")}}))
+                    return false;
+                w.feed();
+                const auto& games = w.model().matchesPage().filteredGames();
+                const auto game = std::find_if(games.begin(), games.end(), [](const auto& g) { return g.gameId.has_value(); });
+                if (game == games.end()) {
+                    ADD_FAILURE() << "no game to open";
+                    return false;
+                }
+                if (!w.command("openMatch", {{QStringLiteral("game"), QVariant::fromValue(*game->gameId)}})) return false;
+                // The tabs come with the game's detail.
+                const QVariantMap chosen{{QStringLiteral("value"), QString::fromLatin1(tab)}};
+                for (int i = 0; i < 20; ++i) {
+                    w.feed();
+                    if (w.command("detailTab", chosen, true)) return true;
+                }
+                ADD_FAILURE() << "the opened game shows no tabs";
+                return false;
+            }};
+}
+
+// The recording player on the newest game's recording: a short video written now into the
+// recordings folder, with a few highlights.
+Page recordingPlayer() {
+    return {"profile/player", [](LayoutWalk& w) {
+                model::TovlinModel& m = w.model();
+                if (!profileShown(w) || !w.command("profileTab", {{QStringLiteral("value"), QStringLiteral("matches")}}))
+                    return false;
+                // The listing is read on the pool: a watchdog in real time.
+                const auto deadline = std::chrono::steady_clock::now() + 60s;
+                while (m.recordings().listedGames().empty() && std::chrono::steady_clock::now() < deadline) {
+                    w.feed();
+                    std::this_thread::sleep_for(10ms);
+                }
+                if (m.recordings().listedGames().empty()) {
+                    ADD_FAILURE() << "no game listed for a recording";
+                    return false;
+                }
+                const recording::ListedGame newest = m.recordings().listedGames().front();
+                const QString folder = w.recordingsFolder();
+                if (!newest.gameId || !newest.played || !QDir().mkpath(folder)) return false;
+                const QString file =
+                    folder + QLatin1Char('/') + recording::fileName(*newest.played, newest.gameId) + QStringLiteral(".mp4");
+                if (!test::writeTestVideo(file, test::TestVideo{.seconds = 20, .width = 320, .height = 180})) return false;
+                recording::Sidecar sidecar;
+                sidecar.gameId = newest.gameId;
+                sidecar.start = *newest.played;
+                sidecar.duration = 20;
+                using Kind = recording::Marker::Kind;
+                sidecar.markers = {{Kind::kill, 4, 64, std::nullopt}, {Kind::dragon, 10, 70, true}, {Kind::death, 16, 76, std::nullopt}};
+                recording::writeSidecar(recording::sidecarPathOf(file), sidecar);
+                m.settings().setRecordFolder(folder);
+                m.recordings().followRecordingsKey(m.recordings().recordingsKey());
+                const auto listed = std::chrono::steady_clock::now() + 60s;
+                while (m.recordings().recordingsByGame().count(*newest.gameId) == 0 && std::chrono::steady_clock::now() < listed) {
+                    w.feed();
+                    std::this_thread::sleep_for(10ms);
+                }
+                return w.command("play", {{QStringLiteral("game"), QVariant::fromValue(*newest.gameId)}});
+            }};
+}
+
+Page settingsGroup(const char* group) {
+    return {std::string("settings/") + group, [group](LayoutWalk& w) {
+                auto* choice = qobject_cast<ui::SettingsGroupChoice*>(w.settingsGroup());
+                if (!choice) return false;
+                choice->setGroup(QString::fromLatin1(group));
+                return w.command("navigate", {{QStringLiteral("page"), QStringLiteral("settings")}});
+            }};
+}
+
+// The live page and every other step the scene offers.
+std::vector<Page> live() {
+    using view::Step;
+    return {livePage(), step(Step::lobby), step(Step::draft), step(Step::build), step(Step::game), step(Step::summary)};
+}
+
+// The walks of each test, by its name; every preview scene is in one of them.
+const std::map<std::string, std::vector<SceneWalk>>& walks() {
+    static const std::map<std::string, std::vector<SceneWalk>> all = {
+        {"LobbyScenes",
+         {{Scene::lobby, live()},
+          {Scene::swiftplay, live()},
+          {Scene::lobbyFull, live()},
+          // The ready check's strip over another page too.
+          {Scene::readyCheck, {livePage(), browse("list")}}}},
+        {"DraftAndBan", {{Scene::draft, live()}, {Scene::draftBan, live()}}},
+        {"DraftMineAndFull", {{Scene::draftMine, live()}, {Scene::draftFull, live()}}},
+        {"DraftAllAndError", {{Scene::draftAll, live()}, {Scene::draftError, live()}}},
+        {"BuildAndGame", {{Scene::build, live()}, {Scene::game, live()}}},
+        {"AramAndMayhem", {{Scene::aram, live()}, {Scene::mayhem, live()}}},
+        {"HomeCoachAndAftergame",
+         {{Scene::home, {livePage()}},
+          {Scene::coach, {livePage(), navigate("coach")}},
+          {Scene::aftergame, {livePage(), profileTab("matches")}}}},
+        {"ChampionsBrowser", {{Scene::home, {browse("list"), browse("table"), browse("grid")}}}},
+        {"ChampionPage",
+         {{Scene::home,
+           {championTab("abilities", false), championTab("build", false), championTab("skins", false),
+            championTab("matchups", false), championTab("synergies", false)},
+           false,
+           true}}},
+        {"ChampionPageAram",
+         {{Scene::home,
+           {championTab("abilities", true), championTab("build", true), championTab("skins", true),
+            championTab("augments", true)},
+           false,
+           true}}},
+        {"ProfileTabs",
+         {{Scene::home,
+           {profileTab("overview"), profileTab("matches"), profileTab("progress"), profileTab("season"),
+            profileTab("pool")}}}},
+        {"LookupAndOpenedGame",
+         {{Scene::home,
+           {lookup("found", "Keresett#MINTA"), lookup("notFound", "Senki#EUW1"), openedGame("overview"),
+            openedGame("rating"), openedGame("damage")}}}},
+        {"RecordingPlayer", {{Scene::home, {recordingPlayer()}}}},
+        {"SettingsSections",
+         {{Scene::home,
+           {settingsGroup("general"), settingsGroup("champSelect"), settingsGroup("game"), settingsGroup("recording"),
+            settingsGroup("data")},
+           true}}},
+    };
+    return all;
+}
+
+// Every scene of the preview is walked.
+TEST(LayoutWalks, CoverEveryPreviewScene) {
+    std::set<QString> walked;
+    for (const auto& [test, scenes] : walks())
+        for (const SceneWalk& w : scenes) walked.insert(preview::sceneName(w.scene));
+    for (const QString& name : preview::sceneNames()) EXPECT_TRUE(walked.count(name)) << name.toStdString();
+}
+
+TEST_F(LayoutWalk, LobbyScenes) { walkAll(walks().at("LobbyScenes")); }
+TEST_F(LayoutWalk, DraftAndBan) { walkAll(walks().at("DraftAndBan")); }
+TEST_F(LayoutWalk, DraftMineAndFull) { walkAll(walks().at("DraftMineAndFull")); }
+TEST_F(LayoutWalk, DraftAllAndError) { walkAll(walks().at("DraftAllAndError")); }
+TEST_F(LayoutWalk, BuildAndGame) { walkAll(walks().at("BuildAndGame")); }
+TEST_F(LayoutWalk, AramAndMayhem) { walkAll(walks().at("AramAndMayhem")); }
+TEST_F(LayoutWalk, HomeCoachAndAftergame) { walkAll(walks().at("HomeCoachAndAftergame")); }
+TEST_F(LayoutWalk, ChampionsBrowser) { walkAll(walks().at("ChampionsBrowser")); }
+TEST_F(LayoutWalk, ChampionPage) { walkAll(walks().at("ChampionPage")); }
+TEST_F(LayoutWalk, ChampionPageAram) { walkAll(walks().at("ChampionPageAram")); }
+TEST_F(LayoutWalk, ProfileTabs) { walkAll(walks().at("ProfileTabs")); }
+TEST_F(LayoutWalk, LookupAndOpenedGame) { walkAll(walks().at("LookupAndOpenedGame")); }
+TEST_F(LayoutWalk, RecordingPlayer) { walkAll(walks().at("RecordingPlayer")); }
+TEST_F(LayoutWalk, SettingsSections) { walkAll(walks().at("SettingsSections")); }
+
+}  // namespace
+}  // namespace tovlin::app

@@ -93,7 +93,7 @@ Item {
             contentItem: Item {
                 TovlinLogo { anchors.centerIn: parent; size: 20 }
             }
-            Menu {
+            PopoverMenu {
                 id: pageMenu
                 y: pageMenuButton.height
                 Repeater {
@@ -138,6 +138,7 @@ Item {
                 Text {
                     id: title
                     objectName: "pageTitle"
+                    Layout.minimumWidth: title.implicitWidth
                     text: bar.pageTitle(bar.page)
                     font.family: Theme.family
                     font.pixelSize: 16
@@ -242,9 +243,12 @@ Item {
                         color: Theme.textTertiary
                         Accessible.ignored: true
                     }
+                    // The texts keep their ideal widths: the layout takes room from the spacer
+                    // only, never from a text that would then draw over its neighbour.
                     Text {
                         id: crumbName
                         objectName: "crumbName"
+                        Layout.minimumWidth: crumbName.implicitWidth
                         text: bar.shell.crumb || ""
                         font.family: Theme.family
                         font.pixelSize: 13
@@ -255,6 +259,7 @@ Item {
                     Text {
                         id: sources
                         objectName: "sources"
+                        Layout.minimumWidth: sources.implicitWidth
                         visible: crumb.sourcesFit && text.length > 0
                         text: bar.shell.sources || ""
                         font: Theme.captionFont

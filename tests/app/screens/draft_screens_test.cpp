@@ -141,7 +141,8 @@ TEST_F(DraftScenes, AramBenchOfACapturedSession) {
         ASSERT_TRUE(names.open(QIODevice::ReadOnly));
         const json::Json champions = json::Json::parse(names.readAll().toStdString())["data"];
         // After the scene's own load, which would replace them.
-        for (int i = 0; i < 500 && model::test::StaticDataSeam::gameLoad(m.staticData()); ++i) test::drainEvents();
+        (void)test::spinUntil([&m] { return !model::test::StaticDataSeam::gameLoad(m.staticData()); },
+                              std::chrono::seconds(15));
         ASSERT_FALSE(model::test::StaticDataSeam::gameLoad(m.staticData()));
         auto data = std::make_shared<gamedata::GameData>(m.gameData());
         for (const auto& [alias, champion] : champions.items()) {

@@ -15,6 +15,8 @@
 #include <QFile>
 
 #include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -74,6 +76,18 @@ TEST_F(BuildScenes, BuildStepAtTwoHeightsAndThreeWidths) {
             check(QStringLiteral("build-%1-%2").arg(width).arg(height), shoot(Scene::build, inChampSelect, size, loaded()), size);
             TearDown();
         }
+    }
+}
+
+// The window widened across the build step's widest arrangement draws it again.
+TEST_F(BuildScenes, BuildStepWidened) {
+    (void)shoot(Scene::build, inChampSelect, QSize(1400, 900), loaded());
+    ASSERT_TRUE(Scenes::loaded.window);
+    for (const int width : {1920, 2400, 1400}) {
+        SCOPED_TRACE(width);
+        Scenes::loaded.window->resize(width, 900);
+        ASSERT_TRUE(QTest::qWaitFor([this, width] { return Scenes::loaded.window->contentItem()->width() == width; }, 2000));
+        EXPECT_EQ(still().width(), width);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "support/log_capture.h"
 
 #include <QFile>
+#include <QTest>
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tovlin::app {
 namespace {
@@ -53,6 +55,35 @@ TEST_F(DraftScenes, DraftAtThreeWidths) {
         SCOPED_TRACE(width);
         const QSize size(width + rail, 900);
         check(QStringLiteral("draft-all-%1").arg(width), shoot(Scene::draftAll, inDraft, size), size);
+        TearDown();
+    }
+}
+
+// A window resized across the build column (1856 panel) and the third middle column (2236)
+// and back, then from the wide body to one column: each step draws the draft again (the
+// arrangement's parts change while the window's layout is polished).
+TEST_F(DraftScenes, DraftResizedAcrossItsArrangements) {
+    struct Case {
+        Scene scene;
+        std::vector<int> widths;  // the window's, the first opens it
+    };
+    const std::vector<Case> cases = {
+        {Scene::draft, {1400, 1920, 2400, 1400}},
+        {Scene::draftAll, {1400, 1920, 2400, 1400}},
+        {Scene::draftBan, {1400, 1920, 2400, 1400}},
+        {Scene::draftMine, {1099, 1036, 1099}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.scene));
+        (void)shoot(c.scene, inDraft, QSize(c.widths.front(), 900));
+        ASSERT_TRUE(loaded.window);
+        for (std::size_t i = 1; i < c.widths.size(); ++i) {
+            const int width = c.widths[i];
+            SCOPED_TRACE(width);
+            loaded.window->resize(width, 900);
+            ASSERT_TRUE(QTest::qWaitFor([this, width] { return loaded.window->contentItem()->width() == width; }, 2000));
+            EXPECT_EQ(still().width(), width);
+        }
         TearDown();
     }
 }

@@ -35,10 +35,13 @@ Card {
             color: column.ours ? Theme.lavender : Theme.textSecondary
         }
         Item { Layout.fillWidth: true; Layout.minimumWidth: 4 }
-        // The bans beside the title, made only in the other width classes.
-        Repeater {
-            model: column.widthClass !== 1 ? 1 : 0
-            delegate: banRow
+        // The bans beside the title, made only in the other width classes. The loader stays in
+        // the row while its bans come and go, so a width class changing in a layout pass leaves
+        // the row's items in place.
+        BoundLoader {
+            active: column.widthClass !== 1
+            visible: active
+            sourceComponent: banRow
         }
         PlainText {
             objectName: "bansLabel"
@@ -49,9 +52,10 @@ Card {
         }
     }
     // The bans in a row of their own.
-    Repeater {
-        model: column.widthClass === 1 && column.banCount > 0 ? 1 : 0
-        delegate: banRow
+    BoundLoader {
+        active: column.widthClass === 1 && column.banCount > 0
+        visible: active
+        sourceComponent: banRow
     }
 
     // The damage split: the label with its based-on note, a pill per champion, the counts.

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace tovlin::app {
 namespace {
 
@@ -47,6 +49,8 @@ struct Staged {
         auto task = body(this, scene, &done);
         for (int i = 0; i < 2000 && !done; ++i) {
             test::drainEvents();
+            // What other threads answer takes real time: the fake clock waits a little for it.
+            std::this_thread::sleep_for(1ms);
             clock.advance(20ms);
         }
         return done;
@@ -55,6 +59,7 @@ struct Staged {
     bool settle(const std::function<bool()>& ready) {
         for (int i = 0; i < 2000 && !ready(); ++i) {
             test::drainEvents();
+            std::this_thread::sleep_for(1ms);
             clock.advance(20ms);
         }
         return ready();

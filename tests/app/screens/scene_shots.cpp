@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 namespace tovlin::app {
 
@@ -95,6 +96,8 @@ QImage Scenes::shoot(Scene scene, const std::function<bool(const model::TovlinMo
     for (int i = 0; i < 100 && !ready(model); ++i) {
         clock.advance(200ms);
         (void)test::runTask(model.connection().tick());
+        // What other threads answer takes real time (a loaded machine, the sanitizers).
+        if (!ready(model)) std::this_thread::sleep_for(10ms);
     }
     EXPECT_TRUE(ready(model)) << "phase " << model.gameflow().phase().toStdString();
     if (arrange) arrange(model);

@@ -47,7 +47,7 @@ Card {
             required property int index
             property Item shownRow: null
             objectName: "metaRow"
-            visible: index < section.rows
+            visible: index < (section?.rows ?? 0)
             Layout.fillWidth: true
             implicitWidth: shownRow ? shownRow.implicitWidth : 0
             implicitHeight: shownRow ? shownRow.implicitHeight : 0
@@ -56,7 +56,7 @@ Card {
             function gave(item) { if (shownRow === item) shownRow = null }
 
             Repeater {
-                model: metaRow.visible && section.compact ? 1 : 0
+                model: metaRow.visible && (section?.compact ?? false) ? 1 : 0
                 CompactMetaRow {
                     objectName: "compactMetaRow"
                     width: metaRow.width
@@ -68,7 +68,7 @@ Card {
                 onItemRemoved: (index, item) => metaRow.gave(item)
             }
             Repeater {
-                model: metaRow.visible && !section.compact ? 1 : 0
+                model: metaRow.visible && !(section?.compact ?? true) ? 1 : 0
                 ChampionListRow {
                     objectName: "championListRow"
                     width: metaRow.width

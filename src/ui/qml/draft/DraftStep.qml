@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -50,15 +51,11 @@ Item {
     }
 
     // Each arrangement takes its own width from the step's.
-    Loader {
+    BoundLoader {
         id: body
+        fitsItem: true
         sourceComponent: step.arrangement === "wide" ? wideBody : step.arrangement === "narrow" ? narrowColumn : draftColumn
     }
-
-    // The components below reach the step by its id. Qt 6.4 cannot load a bound component
-    // (pragma ComponentBehavior: Bound) in a Loader, so they stay unbound, where qmllint cannot
-    // follow an id into them.
-    // qmllint disable unqualified
 
     // Pieces shared by the arrangements.
     Component {
@@ -132,6 +129,7 @@ Item {
     Component {
         id: buildCard
         Item {
+            id: card
             property int level: 0
             property bool stacked: false
             implicitHeight: area.implicitHeight + 28
@@ -140,10 +138,10 @@ Item {
                 id: area
                 x: 14
                 y: 14
-                width: parent.width - 28
+                width: card.width - 28
                 draft: step.draft
-                level: parent.level
-                stacked: parent.stacked
+                level: card.level
+                stacked: card.stacked
                 panel: step
             }
         }
@@ -164,14 +162,14 @@ Item {
             objectName: "draftWideBody"
             width: step.width
             spacing: 12
-            Loader {
+            BoundLoader {
                 id: headerRow
                 sourceComponent: header
                 onHeightChanged: Qt.callLater(step.measureHeader, headerRow, item ? (item as DraftHeader).titleItem : null) // qmllint disable type
                 onWidthChanged: Qt.callLater(step.measureHeader, headerRow, item ? (item as DraftHeader).titleItem : null) // qmllint disable type
-                onLoaded: Qt.callLater(step.measureHeader, headerRow, (item as DraftHeader).titleItem) // qmllint disable type
+                onItemChanged: Qt.callLater(step.measureHeader, headerRow, item ? (item as DraftHeader).titleItem : null) // qmllint disable type
             }
-            Loader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && (item as SwapNotice).shown }
+            BoundLoader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && (item as SwapNotice).shown }
             RowLayout {
                 id: columnsRow
                 objectName: "draftColumnsRow"
@@ -222,32 +220,44 @@ Item {
                             Layout.minimumWidth: middle.columnWidth
                             Layout.maximumWidth: middle.columnWidth
                             spacing: 12
-                            Loader {
+                            BoundLoader {
                                 Layout.fillWidth: true
                                 active: step.arranged.banFirst
                                 visible: active && !!item && (item as SuggestionSection).shown
                                 sourceComponent: banSection
                             }
-                            Loader {
+                            BoundLoader {
                                 Layout.fillWidth: true
                                 active: step.arranged.pickFirst
                                 visible: active
                                 sourceComponent: pickSection
                             }
-                            Loader {
+                            BoundLoader {
                                 Layout.fillWidth: true
                                 active: step.arranged.poolFirst
                                 visible: active && !!item && (item as DraftList).shown
                                 sourceComponent: poolSection
                             }
-                            Loader {
+                            BoundLoader {
                                 Layout.fillWidth: true
+                                id: stackedBuild
                                 active: step.arranged.buildFirst
                                 visible: active
                                 sourceComponent: buildCard
-                                onLoaded: { item.level = Qt.binding(() => step.arranged.lockedBuildLevel); item.stacked = true }
+                                Binding {
+                                    when: stackedBuild.item !== null
+                                    target: stackedBuild.item
+                                    property: "level"
+                                    value: step.arranged.lockedBuildLevel
+                                }
+                                Binding {
+                                    when: stackedBuild.item !== null
+                                    target: stackedBuild.item
+                                    property: "stacked"
+                                    value: true
+                                }
                             }
-                            Loader {
+                            BoundLoader {
                                 Layout.fillWidth: true
                                 active: step.arranged.matchupUnderBuild
                                 visible: active && !!item && (item as MatchupColumn).shown
@@ -258,7 +268,7 @@ Item {
                                 visible: step.arranged.besideRow
                                 Layout.fillWidth: true
                                 spacing: 14
-                                Loader {
+                                BoundLoader {
                                     Layout.alignment: Qt.AlignTop
                                     Layout.preferredWidth: middle.besideWidth
                                     Layout.minimumWidth: middle.besideWidth
@@ -282,7 +292,7 @@ Item {
                                     panel: step
                                 }
                             }
-                            Loader {
+                            BoundLoader {
                                 Layout.fillWidth: true
                                 active: step.arranged.scoutRow
                                 visible: active && !!item && (item as ScoutRow).shown
@@ -298,7 +308,7 @@ Item {
                             Layout.minimumWidth: middle.columnWidth
                             Layout.maximumWidth: middle.columnWidth
                             spacing: 12
-                            Loader {
+                            BoundLoader {
                                 Layout.fillWidth: true
                                 id: poolSecond
                                 readonly property bool showing: active && !!item && (item as DraftList).shown
@@ -306,7 +316,7 @@ Item {
                                 visible: showing
                                 sourceComponent: poolSection
                             }
-                            Loader {
+                            BoundLoader {
                                 Layout.fillWidth: true
                                 id: matchupSecond
                                 readonly property bool showing: active && !!item && (item as MatchupColumn).shown
@@ -314,7 +324,7 @@ Item {
                                 visible: showing
                                 sourceComponent: matchupBlock
                             }
-                            Loader {
+                            BoundLoader {
                                 Layout.fillWidth: true
                                 id: countersSecond
                                 readonly property bool showing: active && !!item && (item as DraftList).shown
@@ -350,7 +360,7 @@ Item {
                                 compact: step.arranged.metaThirdCompact
                                 panel: step
                             }
-                            Loader {
+                            BoundLoader {
                                 Layout.fillWidth: true
                                 id: scalingThird
                                 readonly property bool showing: active && !!item && (item as ScalingSection).shown
@@ -371,7 +381,7 @@ Item {
                     widthClass: step.widthClass
                     panel: step
                 }
-                Loader {
+                BoundLoader {
                     objectName: "draftBuildColumn"
                     active: step.arranged.buildWidth > 0
                     visible: active
@@ -379,8 +389,14 @@ Item {
                     Layout.preferredWidth: step.arranged.buildWidth
                     Layout.minimumWidth: step.arranged.buildWidth
                     Layout.maximumWidth: step.arranged.buildWidth
+                    id: buildColumn
                     sourceComponent: buildCard
-                    onLoaded: item.level = Qt.binding(() => step.arranged.buildLevel)
+                    Binding {
+                        when: buildColumn.item !== null
+                        target: buildColumn.item
+                        property: "level"
+                        value: step.arranged.buildLevel
+                    }
                 }
             }
             // Without a build column, the pick's build in the room left under the columns.
@@ -412,14 +428,14 @@ Item {
             objectName: "narrowDraftColumn"
             width: Math.min(step.width, 724)
             spacing: 12
-            Loader {
+            BoundLoader {
                 id: narrowHeader
                 sourceComponent: header
-                onLoaded: Qt.callLater(step.measureHeader, narrowHeader, (item as DraftHeader).titleItem) // qmllint disable type
+                onItemChanged: Qt.callLater(step.measureHeader, narrowHeader, item ? (item as DraftHeader).titleItem : null) // qmllint disable type
                 onWidthChanged: Qt.callLater(step.measureHeader, narrowHeader, item ? (item as DraftHeader).titleItem : null) // qmllint disable type
             }
-            Loader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && (item as SwapNotice).shown }
-            Loader { Layout.fillWidth: true; sourceComponent: step.arranged.leadSection === "ban" ? banSection : pickSection; visible: !!item && (item as SuggestionSection).shown }
+            BoundLoader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && (item as SwapNotice).shown }
+            BoundLoader { Layout.fillWidth: true; sourceComponent: step.arranged.leadSection === "ban" ? banSection : pickSection; visible: !!item && (item as SuggestionSection).shown }
             Item {
                 objectName: "draftBuildPreview"
                 visible: !!step.draft.build
@@ -434,9 +450,9 @@ Item {
                     build: step.draft.build || ({})
                 }
             }
-            Loader { Layout.fillWidth: true; sourceComponent: matchupBlock; visible: !!item && (item as MatchupColumn).shown && !!step.draft.matchup }
-            Loader { Layout.fillWidth: true; sourceComponent: counterSection; visible: !!item && (item as DraftList).shown }
-            Loader { Layout.fillWidth: true; sourceComponent: poolSection; visible: !!item && (item as DraftList).shown }
+            BoundLoader { Layout.fillWidth: true; sourceComponent: matchupBlock; visible: !!item && (item as MatchupColumn).shown && !!step.draft.matchup }
+            BoundLoader { Layout.fillWidth: true; sourceComponent: counterSection; visible: !!item && (item as DraftList).shown }
+            BoundLoader { Layout.fillWidth: true; sourceComponent: poolSection; visible: !!item && (item as DraftList).shown }
             DraftMeta {
                 Layout.fillWidth: true
                 record: step.draft.meta || ({})
@@ -453,23 +469,23 @@ Item {
             objectName: "draftColumn"
             width: Math.max(Math.min(step.width, 360), Math.min(320, step.width))
             spacing: 12
-            Loader {
+            BoundLoader {
                 id: columnHeader
                 sourceComponent: header
-                onLoaded: Qt.callLater(step.measureHeader, columnHeader, (item as DraftHeader).titleItem) // qmllint disable type
+                onItemChanged: Qt.callLater(step.measureHeader, columnHeader, item ? (item as DraftHeader).titleItem : null) // qmllint disable type
             }
-            Loader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && (item as SwapNotice).shown }
-            Loader {
+            BoundLoader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && (item as SwapNotice).shown }
+            BoundLoader {
                 Layout.fillWidth: true
                 sourceComponent: step.arranged.leadSection === "ban" ? banSection : step.arranged.leadSection === "pick" ? pickSection : null
                 visible: !!item && (item as SuggestionSection).shown
             }
-            Loader {
+            BoundLoader {
                 Layout.fillWidth: true
                 sourceComponent: matchupBlock
                 visible: !!item && (item as MatchupColumn).shown
             }
-            Loader { Layout.fillWidth: true; sourceComponent: counterSection; visible: !!item && (item as DraftList).shown }
+            BoundLoader { Layout.fillWidth: true; sourceComponent: counterSection; visible: !!item && (item as DraftList).shown }
             // The hints on the player's team: its warning lines.
             Card {
                 titleStyle: "section"
@@ -511,7 +527,7 @@ Item {
                     }
                 }
             }
-            Loader { Layout.fillWidth: true; sourceComponent: poolSection; visible: !!item && (item as DraftList).shown }
+            BoundLoader { Layout.fillWidth: true; sourceComponent: poolSection; visible: !!item && (item as DraftList).shown }
             DraftMeta {
                 Layout.fillWidth: true
                 record: step.draft.meta || ({})
@@ -520,5 +536,4 @@ Item {
             }
         }
     }
-    // qmllint enable unqualified
 }

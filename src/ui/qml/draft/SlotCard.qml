@@ -31,7 +31,7 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: {
         const parts = [slot?.name ?? ""]
-        if (hasPlace && slot.placeText) parts.push(slot.placeText)
+        if (hasPlace && slot?.placeText) parts.push(slot.placeText)
         const captions = slot?.captions ?? null
         for (let i = 0; captions && i < captions.count; ++i) if (captions.get(i).text) parts.push(captions.get(i).text)
         if (ours && !slot?.mine && hasPremade) parts.push(premade.label)

@@ -11,6 +11,7 @@ Item {
     id: loader
     property Component sourceComponent: null
     property bool active: true
+    property bool fitsItem: false
     readonly property Item item: made.item
 
     implicitWidth: made.item ? made.item.implicitWidth : 0
@@ -27,15 +28,27 @@ Item {
         onItemRemoved: (index, removed) => { if (made.item === removed) made.item = null }
     }
     Binding {
-        when: made.item !== null
+        when: made.item !== null && !loader.fitsItem
         target: made.item
         property: "width"
         value: loader.width
     }
     Binding {
-        when: made.item !== null
+        when: made.item !== null && !loader.fitsItem
         target: made.item
         property: "height"
         value: loader.height
+    }
+    Binding {
+        when: made.item !== null && loader.fitsItem
+        target: loader
+        property: "width"
+        value: made.item ? made.item.width : 0
+    }
+    Binding {
+        when: made.item !== null && loader.fitsItem
+        target: loader
+        property: "height"
+        value: made.item ? made.item.height : 0
     }
 }

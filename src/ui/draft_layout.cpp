@@ -189,10 +189,6 @@ DraftArrangement arrange(double width, double height, bool railless, const Draft
     a.scalingThird = pickWide;
     a.metaThirdCompact = pickWide;
 
-    const int shownColumns = 1 + (a.secondShown ? 1 : 0) + (a.thirdShown ? 1 : 0);
-    a.middleColumnWidth = middleColumnWidth(width, shownColumns, a.middleMaxWidth);
-    const int besideColumns = (a.matchupShown ? 1 : 0) + (a.metaBeside > 0 ? 1 : 0);
-    a.besideColumnWidth = pickNarrow ? shareWidth(a.middleColumnWidth, besideColumns) : 0;
 
     a.scalingInColumn = !(width >= widest && !f.banPhase);
     a.pickRowsWide = body == Arrangement::wide && pickNarrow && width >= breakpoints::draft::wideRowsFrom;
@@ -270,6 +266,8 @@ DraftArrangement DraftLayout::arrange(double width, double height, bool railless
 }
 
 bool DraftLayout::wideSwapRows(double width) const { return width >= breakpoints::draft::wideSwapRowsFrom; }
+
+double DraftLayout::columnGap() const { return draft_layout::columnGap; }
 
 double DraftLayout::middleColumnWidth(double width, int count, double cap) const {
     return draft_layout::middleColumnWidth(width, count, cap);

@@ -65,8 +65,6 @@ struct DraftArrangement {
     Q_PROPERTY(double theirsWidth MEMBER theirsWidth)
     Q_PROPERTY(double buildWidth MEMBER buildWidth)
     Q_PROPERTY(double middleMaxWidth MEMBER middleMaxWidth)
-    Q_PROPERTY(double middleColumnWidth MEMBER middleColumnWidth)
-    Q_PROPERTY(double besideColumnWidth MEMBER besideColumnWidth)
     Q_PROPERTY(QString leadSection MEMBER leadSection)
     Q_PROPERTY(bool banFirst MEMBER banFirst)
     Q_PROPERTY(bool pickFirst MEMBER pickFirst)
@@ -107,11 +105,6 @@ public:
     double theirsWidth = 0;
     double buildWidth = 0;      // 0: no build column
     double middleMaxWidth = 0;  // of each middle column: 360 in width class 2, else unlimited
-    // Each shown middle column of the wide body: an equal share of the room between the team
-    // columns (and the build column), at most `middleMaxWidth`; and each of the matchup and
-    // meta columns beside each other under the pick section.
-    double middleColumnWidth = 0;
-    double besideColumnWidth = 0;
     // The narrow body's and the draft column's first section: "ban", "pick" or "" for none.
     QString leadSection;
     // The wide body's first middle column: the ban section, the pick section, the pool, the
@@ -250,8 +243,12 @@ class DraftLayout : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // The gap between the step's columns, and between the columns beside each other.
+    Q_PROPERTY(double columnGap READ columnGap CONSTANT)
 public:
     using QObject::QObject;
+
+    [[nodiscard]] double columnGap() const;
 
     Q_INVOKABLE tovlin::ui::DraftFacts facts(const QVariant& draft) const;
     Q_INVOKABLE tovlin::ui::DraftArrangement arrange(double width, double height, bool railless,

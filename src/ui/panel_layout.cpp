@@ -112,6 +112,19 @@ int aramGridColumns(double width, double cell) {
     return static_cast<int>(std::clamp(fit, 1.0, static_cast<double>(most)));
 }
 
+AramColumns aramColumns(double room, double sections) {
+    constexpr double team = 320;
+    constexpr double build = 500;
+    AramColumns c;
+    const double gap = c.gap;
+    c.buildBeside = room - build - gap >= sections;
+    c.teamBeside = c.buildBeside && room - build - team - 2 * gap >= sections;
+    c.teamWidth = c.teamBeside ? team : 0;
+    c.buildWidth = c.buildBeside ? build : 0;
+    c.sectionsWidth = std::max(0.0, room - (c.teamBeside ? team + gap : 0) - (c.buildBeside ? build + gap : 0));
+    return c;
+}
+
 int stepDirection(const QString& step, const QString& shown, bool hadShown) {
     if (!hadShown) return 1;
     return stepIndex(step) < stepIndex(shown) ? -1 : 1;
@@ -189,6 +202,10 @@ double PanelLayout::lobbyHeaderMaxWidth(bool veryNarrow, bool aram, double colum
 bool PanelLayout::homeSideBySide(double width) const { return panel_layout::homeSideBySide(width); }
 
 int PanelLayout::aramGridColumns(double width, double cell) const { return panel_layout::aramGridColumns(width, cell); }
+
+AramColumns PanelLayout::aramColumns(double room, double sections) const {
+    return panel_layout::aramColumns(room, sections);
+}
 
 int PanelLayout::stepDirection(const QString& step, const QString& shown, bool hadShown) const {
     return panel_layout::stepDirection(step, shown, hadShown);

@@ -34,6 +34,28 @@ public:
     bool operator==(const PanelArrangement&) const = default;
 };
 
+// The ARAM page's columns: the team, the sections and the build side by side where the
+// sections keep the room they need; else the team over the sections beside the build; else
+// all three one above the other. A width of 0 fills the place.
+struct AramColumns {
+    Q_GADGET
+    QML_VALUE_TYPE(aramColumns)
+    Q_PROPERTY(bool teamBeside MEMBER teamBeside)
+    Q_PROPERTY(bool buildBeside MEMBER buildBeside)
+    Q_PROPERTY(double teamWidth MEMBER teamWidth)
+    Q_PROPERTY(double buildWidth MEMBER buildWidth)
+    Q_PROPERTY(double sectionsWidth MEMBER sectionsWidth)
+    Q_PROPERTY(double gap MEMBER gap)
+public:
+    bool teamBeside = false;
+    bool buildBeside = false;
+    double teamWidth = 0;
+    double buildWidth = 0;
+    double sectionsWidth = 0;  // what the sections' column is left
+    double gap = 14;
+    bool operator==(const AramColumns&) const = default;
+};
+
 namespace panel_layout {
 
 // What the panel's page depends on besides its size: a hero to draw, the parts the state
@@ -88,6 +110,10 @@ struct PageInputs {
 // The columns of an ARAM champion grid `width` wide whose cards need `cell` each, 12 apart:
 // five, or as many as fit while five would squeeze a card under what it shows, at least one.
 [[nodiscard]] int aramGridColumns(double width, double cell);
+// The ARAM page's columns in `room` (the page less its padding) for sections that need
+// `sections` wide: the team 320 and the build 500 beside them, 14 apart, while the sections
+// keep that; then the build alone beside; else none.
+[[nodiscard]] AramColumns aramColumns(double room, double sections);
 
 // The direction a new step slides in from: −1 when it comes before the shown one in the
 // order lobby, draft, build, game, summary (no step comes first), else +1; +1 without a shown
@@ -144,6 +170,7 @@ public:
     Q_INVOKABLE double lobbyHeaderMaxWidth(bool veryNarrow, bool aram, double columnsWidth) const;
     Q_INVOKABLE bool homeSideBySide(double width) const;
     Q_INVOKABLE int aramGridColumns(double width, double cell) const;
+    Q_INVOKABLE tovlin::ui::AramColumns aramColumns(double room, double sections) const;
     Q_INVOKABLE int stepDirection(const QString& step, const QString& shown, bool hadShown) const;
     Q_INVOKABLE double artWidth(double width) const;
     // {x, width, shown}

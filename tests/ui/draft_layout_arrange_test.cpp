@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -89,36 +90,32 @@ TEST(DraftArrangement, ByTheWidthOnEitherSideOfEachBoundary) {
     EXPECT_EQ(arrange(2235.9, 1000, false, withBan(fullPick())).middle, QStringLiteral("ban"));
 }
 
-// The middle columns share the room between the team columns (and the build column) equally,
-// at most 360 in width class 2; the matchup and meta beside each other share their column.
+// The middle columns that show share the room between the team columns (and the build column)
+// equally, at most 360 in width class 2; the matchup and meta beside each other share their
+// column.
 TEST(DraftArrangement, MiddleColumnsShareTheRoomLeft) {
     struct Case {
         const char* what;
-        double width, height;
-        DraftFacts facts;
-        double column, beside;
+        double width;
+        int count;
+        double column;
     };
-    DraftFacts poolOnly = withBan(with({&DraftFacts::hasPick, &DraftFacts::pool}));
+    const double unlimited = std::numeric_limits<double>::infinity();
     const std::vector<Case> cases{
         // 1400 − 32 − 236 − 204 − 28 = 900 for the middle.
-        {"ban, two columns", 1400, 900, withBan(fullPick()), 443, 0},
-        {"ban, only the ban column", 1400, 700, withBan(with({&DraftFacts::hasPick})), 900, 0},
-        {"ban, the pool beside at the lowest", 1400, 700, poolOnly, 443, 0},
-        {"pick, matchup and meta beside", 1400, 1000, fullPick(), 900, 443},
-        {"pick, the meta alone beside", 1400, 1000, with({&DraftFacts::hasPick}), 900, 900},
-        {"pick, nothing beside at the lowest", 1400, 700, with({&DraftFacts::hasPick}), 900, 0},
-        {"narrowest wide body, ban", 1036, 1000, withBan(fullPick()), 261, 0},
-        {"pick locked", 1400, 1000, withLock(fullPick()), 900, 0},
+        {"two columns", 1400, 2, 443},
+        {"one column", 1400, 1, 900},
+        {"narrowest wide body", 1036, 2, 261},
         // 1900 − 32 − 260 − 240 − 28 − 574 = 766: two of 376, capped.
-        {"width class 2", 1900, 1000, fullPick(), 360, 0},
+        {"width class 2", 1900, 2, 360},
         // 2300 − 32 − 300 − 280 − 28 − 614 = 1046: three of 339⅓.
-        {"widest, three columns", 2300, 1000, fullPick(), (1046.0 - 28) / 3, 0},
+        {"widest, three columns", 2300, 3, (1046.0 - 28) / 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const DraftArrangement a = arrange(c.width, c.height, false, c.facts);
-        EXPECT_DOUBLE_EQ(a.middleColumnWidth, c.column);
-        EXPECT_DOUBLE_EQ(a.besideColumnWidth, c.beside);
+        const double cap = arrange(c.width, 1000, false, fullPick()).middleMaxWidth;
+        EXPECT_EQ(cap, c.width >= 1856 ? 360 : unlimited);
+        EXPECT_DOUBLE_EQ(middleColumnWidth(c.width, c.count, cap), c.column);
     }
     EXPECT_EQ(middleColumnWidth(400, 2, 360), 0);
     EXPECT_EQ(middleColumnWidth(1400, 0, 360), 0);

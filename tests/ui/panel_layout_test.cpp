@@ -111,6 +111,38 @@ TEST(PanelLayout, TheAramGridKeepsItsCardsAsWideAsTheyNeed) {
     }
 }
 
+// The ARAM columns: team 320, sections, build 500, 14 apart, while the sections keep what they
+// need; then the team goes over the sections; then the build under them too.
+TEST(PanelLayout, TheAramColumnsStackWhereTheSectionsWouldBeSqueezed) {
+    struct Case {
+        const char* what;
+        double room, sections;
+        bool teamBeside, buildBeside;
+        double team, build, sectionsWidth;
+    };
+    const std::vector<Case> cases{
+        {"all beside", 320 + 14 + 330 + 14 + 500, 330, true, true, 320, 500, 330},
+        {"team over the sections", 320 + 14 + 330 + 14 + 500 - 0.5, 330, false, true, 0, 500, 329.5 + 320 + 14},
+        // The panel at 1036 wide: 1004 for the columns.
+        {"narrowest wide panel", 1004, 330, false, true, 0, 500, 490},
+        {"sections just beside the build", 330 + 14 + 500, 330, false, true, 0, 500, 330},
+        {"all stacked", 330 + 14 + 500 - 0.5, 330, false, false, 0, 0, 843.5},
+        {"narrow panel", 667, 200, false, false, 0, 0, 667},
+        {"nothing measured yet", 1200, 0, true, true, 320, 500, 352},
+        {"no room", 0, 0, false, false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AramColumns a = aramColumns(c.room, c.sections);
+        EXPECT_EQ(a.teamBeside, c.teamBeside);
+        EXPECT_EQ(a.buildBeside, c.buildBeside);
+        EXPECT_EQ(a.teamWidth, c.team);
+        EXPECT_EQ(a.buildWidth, c.build);
+        EXPECT_DOUBLE_EQ(a.sectionsWidth, c.sectionsWidth);
+        EXPECT_EQ(a.gap, 14);
+    }
+}
+
 TEST(PanelLayout, AStepSlidesInFromItsSideOfTheOrder) {
     struct Case {
         const char* step;

@@ -10,6 +10,9 @@ Grid {
     property KeyedListModel champions: null
     property bool active: true
     property bool link: true
+    // The width it is given: its columns follow from this, not from its own width while a
+    // layout places it.
+    property real room: 0
     // Names the cards "<name>.<champion id>".
     property string name: "aramCard"
     // The widest name line of the cards.
@@ -21,10 +24,10 @@ Grid {
         }
         return most
     }
-    readonly property real cell: Math.max(10, (width - (columns - 1) * columnSpacing) / columns)
+    readonly property real cell: Math.max(10, (room - (columns - 1) * columnSpacing) / columns)
     signal chosen(int champion)
 
-    columns: PanelLayout.aramGridColumns(width, needed)
+    columns: PanelLayout.aramGridColumns(room, needed)
     columnSpacing: 12
     rowSpacing: 12
 

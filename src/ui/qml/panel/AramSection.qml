@@ -10,6 +10,11 @@ Card {
     property string heading
     property string hint
     property bool failed: false
+    // The width its title line needs beside its hint, with its padding; the content may ask
+    // for more through `contentNeeds`.
+    property real contentNeeds: 0
+    readonly property real needed: Math.max(label.implicitWidth + (section.hint.length > 0 ? 12 + hintText.implicitWidth : 0),
+                                            contentNeeds) + 2 * insetX
 
     // As wide as its place: the content asks for no width of its own.
     implicitWidth: 0
@@ -20,12 +25,14 @@ Card {
         Layout.fillWidth: true
         spacing: 8
         SectionLabel {
+            id: label
             title: section.heading
             color: Theme.textSecondary
             Layout.fillWidth: true
             elide: Text.ElideRight
         }
         PlainText {
+            id: hintText
             objectName: "sectionHint"
             visible: text.length > 0
             text: section.hint

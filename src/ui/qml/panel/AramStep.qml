@@ -20,6 +20,11 @@ ColumnLayout {
     readonly property bool waiting: aram.benchWaiting === true
     readonly property bool hasDeadline: shell.deadline !== null && shell.deadline !== undefined
     readonly property string band: PanelLayout.band(panel ? panel.height : 1000)
+    // The sections' widest need: a title line with its hint, or one champion card.
+    readonly property real sectionsNeed: Math.max(offerSection.shown ? offerSection.needed : 0, benchSection.needed,
+                                                  augmentsSection.shown ? augmentsSection.needed : 0,
+                                                  figuresSection.shown ? figuresSection.needed : 0)
+    readonly property aramColumns arranged: PanelLayout.aramColumns(width, sectionsNeed)
 
     spacing: 16
 
@@ -68,77 +73,105 @@ ColumnLayout {
         Item { Layout.fillWidth: true }
     }
 
-    RowLayout {
+    // The build beside the team and the sections, or under them.
+    GridLayout {
         objectName: "aramColumns"
         Layout.fillWidth: true
-        spacing: 14
+        columns: step.arranged.buildBeside ? 2 : 1
+        columnSpacing: step.arranged.gap
+        rowSpacing: step.arranged.gap
 
-        AramTeam {
-            objectName: "aramTeam"
-            Layout.preferredWidth: 320
-            Layout.minimumWidth: 320
-            Layout.alignment: Qt.AlignTop
-            team: step.aram.team || ({})
-        }
-
-        ColumnLayout {
-            objectName: "aramSections"
+        // The team beside the sections, or over them.
+        GridLayout {
+            objectName: "aramTeamAndSections"
             Layout.fillWidth: true
             Layout.minimumWidth: 0
             Layout.alignment: Qt.AlignTop
-            spacing: 14
+            columns: step.arranged.teamBeside ? 2 : 1
+            columnSpacing: step.arranged.gap
+            rowSpacing: step.arranged.gap
 
-            AramSection {
-                objectName: "aramOffer"
-                visible: !!step.offer && step.offer.champions.count > 0
-                Layout.fillWidth: true
-                heading: step.offer?.title ?? ""
-                hint: step.offer?.hint.text ?? ""
-                failed: step.offer?.hint.tint === "alert"
-                ground: Theme.raised
-                AramGrid {
-                    objectName: "offerGrid"
-                    name: "offered"
-                    Layout.fillWidth: true
-                    champions: step.offer?.champions ?? null
-                    active: !!step.offer && !step.offer.picking
-                    onChosen: (champion) => { if (step.panel) step.panel.run("pickOffered", { champion: champion }) }
-                }
+            AramTeam {
+                objectName: "aramTeam"
+                Layout.fillWidth: !step.arranged.teamBeside
+                Layout.preferredWidth: step.arranged.teamBeside ? step.arranged.teamWidth : -1
+                Layout.minimumWidth: step.arranged.teamWidth
+                Layout.alignment: Qt.AlignTop
+                team: step.aram.team || ({})
             }
-            AramSection {
-                objectName: "aramBench"
+
+            ColumnLayout {
+                objectName: "aramSections"
                 Layout.fillWidth: true
-                heading: step.aram.benchTitle || ""
-                hint: step.aram.hint?.text ?? ""
-                failed: step.aram.hint?.tint === "alert"
-                AramGrid {
-                    objectName: "benchGrid"
-                    name: "benched"
+                Layout.minimumWidth: 0
+                Layout.alignment: Qt.AlignTop
+                spacing: 14
+
+                AramSection {
+                    id: offerSection
+                    objectName: "aramOffer"
+                    readonly property bool shown: !!step.offer && step.offer.champions.count > 0
+                    visible: shown
                     Layout.fillWidth: true
-                    champions: step.aram.bench || null
-                    active: !step.aram.swapping && !step.waiting
-                    link: !step.waiting
-                    onChosen: (champion) => { if (step.panel) step.panel.run("benchSwap", { champion: champion }) }
+                    heading: step.offer?.title ?? ""
+                    hint: step.offer?.hint.text ?? ""
+                    failed: step.offer?.hint.tint === "alert"
+                    ground: Theme.raised
+                    contentNeeds: offerGrid.needed
+                    AramGrid {
+                        id: offerGrid
+                        objectName: "offerGrid"
+                        name: "offered"
+                        Layout.fillWidth: true
+                        room: step.arranged.sectionsWidth - 2 * offerSection.insetX
+                        champions: step.offer?.champions ?? null
+                        active: !!step.offer && !step.offer.picking
+                        onChosen: (champion) => { if (step.panel) step.panel.run("pickOffered", { champion: champion }) }
+                    }
                 }
-            }
-            AramSection {
-                objectName: "aramAugments"
-                visible: !!step.augments
-                Layout.fillWidth: true
-                heading: step.augments?.title ?? ""
-                AugmentList {
+                AramSection {
+                    id: benchSection
+                    objectName: "aramBench"
                     Layout.fillWidth: true
-                    augments: step.augments
+                    heading: step.aram.benchTitle || ""
+                    hint: step.aram.hint?.text ?? ""
+                    failed: step.aram.hint?.tint === "alert"
+                    contentNeeds: benchGrid.needed
+                    AramGrid {
+                        id: benchGrid
+                        objectName: "benchGrid"
+                        name: "benched"
+                        Layout.fillWidth: true
+                        room: step.arranged.sectionsWidth - 2 * benchSection.insetX
+                        champions: step.aram.bench || null
+                        active: !step.aram.swapping && !step.waiting
+                        link: !step.waiting
+                        onChosen: (champion) => { if (step.panel) step.panel.run("benchSwap", { champion: champion }) }
+                    }
                 }
-            }
-            AramSection {
-                objectName: "aramFigures"
-                visible: !!step.header && (step.header.stats.count > 0 || !!step.header.offRole)
-                Layout.fillWidth: true
-                heading: step.aram.statsTitle || ""
-                BuildFigures {
+                AramSection {
+                    id: augmentsSection
+                    objectName: "aramAugments"
+                    readonly property bool shown: !!step.augments
+                    visible: shown
                     Layout.fillWidth: true
-                    header: step.header
+                    heading: step.augments?.title ?? ""
+                    AugmentList {
+                        Layout.fillWidth: true
+                        augments: step.augments
+                    }
+                }
+                AramSection {
+                    id: figuresSection
+                    objectName: "aramFigures"
+                    readonly property bool shown: !!step.header && (step.header.stats.count > 0 || !!step.header.offRole)
+                    visible: shown
+                    Layout.fillWidth: true
+                    heading: step.aram.statsTitle || ""
+                    BuildFigures {
+                        Layout.fillWidth: true
+                        header: step.header
+                    }
                 }
             }
         }
@@ -147,8 +180,9 @@ ColumnLayout {
         Card {
             objectName: "aramBuild"
             visible: !!step.page.build || !!step.page.pending || !!step.page.hint
-            Layout.preferredWidth: 500
-            Layout.minimumWidth: 500
+            Layout.fillWidth: !step.arranged.buildBeside
+            Layout.preferredWidth: step.arranged.buildBeside ? step.arranged.buildWidth : -1
+            Layout.minimumWidth: step.arranged.buildWidth
             Layout.alignment: Qt.AlignTop
             padding: 14
             spacing: 12

@@ -13,12 +13,15 @@ RowLayout {
 
     readonly property bool hasChart: (root.lane.diff ?? null) !== null
     readonly property real barValue: root.hasChart ? GoldShare.of(root.lane.diff, root.lane.total) : 0
+    // The least height that holds both players' cards and the chart.
+    readonly property real needed: Math.max(ours.needed, theirs.needed, chart.implicitHeight)
 
     spacing: 14
 
-    LaneSide { side: root.lane.ours ?? null; Layout.fillWidth: true; Layout.fillHeight: true }
+    LaneSide { id: ours; side: root.lane.ours ?? null; Layout.fillWidth: true; Layout.fillHeight: true }
 
     ColumnLayout {
+        id: chart
         Layout.preferredWidth: 110
         Layout.maximumWidth: 110
         spacing: 6
@@ -61,5 +64,5 @@ RowLayout {
         }
     }
 
-    LaneSide { side: root.lane.theirs ?? null; mirrored: true; Layout.fillWidth: true; Layout.fillHeight: true }
+    LaneSide { id: theirs; side: root.lane.theirs ?? null; mirrored: true; Layout.fillWidth: true; Layout.fillHeight: true }
 }

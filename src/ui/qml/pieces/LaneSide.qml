@@ -19,9 +19,15 @@ Item {
     readonly property var premade: root.side?.premade ?? null
     readonly property var tag: root.side?.tag ?? null
     readonly property string jungler: root.side?.jungler ?? ""
+    // The height the card needs for its header, one line of the jungler line and its footer.
+    readonly property real needed: root.present ? header.implicitHeight + (root.jungler.length > 0 ? lineMetrics.height : 0)
+                                                  + footer.implicitHeight + 2 * 6 + 24
+                                                : 0
 
     Accessible.role: Accessible.StaticText
     Accessible.name: root.side?.spoken ?? ""
+
+    FontMetrics { id: lineMetrics; font: Theme.captionFont }
 
     // A one-line text of the header, cut at its end when the side is narrow.
     component SideText: Text {
@@ -67,10 +73,15 @@ Item {
             LayoutMirroring.childrenInherit: true
 
             RowLayout {
+                id: header
                 spacing: 10
                 Layout.fillWidth: true
                 Icon {
                     size: 36
+                    // Its own size to the row, which else keeps the least width it once gave it.
+                    Layout.preferredWidth: 36
+                    Layout.minimumWidth: 36
+                    Layout.preferredHeight: 36
                     source: root.side?.champion.icon ?? ""
                     Rectangle {
                         visible: (root.side?.level ?? null) !== null

@@ -173,7 +173,7 @@ Item {
             RowLayout {
                 id: columnsRow
                 objectName: "draftColumnsRow"
-                spacing: 14
+                spacing: DraftLayout.columnGap
                 function measure() {
                     if (step.arranged.buildWidth > 0) return
                     const bottom = columnsRow.mapToItem(step, 0, columnsRow.height).y
@@ -212,7 +212,7 @@ Item {
                         (besideMatchup.showing ? 1 : 0) + (step.arranged.besideRow && step.arranged.metaBeside > 0 ? 1 : 0))
                     RowLayout {
                         id: middleRow
-                        spacing: 14
+                        spacing: DraftLayout.columnGap
                         // First column.
                         ColumnLayout {
                             Layout.alignment: Qt.AlignTop
@@ -267,7 +267,7 @@ Item {
                             RowLayout {
                                 visible: step.arranged.besideRow
                                 Layout.fillWidth: true
-                                spacing: 14
+                                spacing: DraftLayout.columnGap
                                 BoundLoader {
                                     Layout.alignment: Qt.AlignTop
                                     Layout.preferredWidth: middle.besideWidth

@@ -13,6 +13,8 @@
 #include "model/tovlin_model.h"
 
 #include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -82,6 +84,29 @@ TEST_F(Scenes, ChampionsGridTableAndOwnPool) {
     check(QStringLiteral("champions-table-1856"), shoot(Scene::home, atHome, size, champions(staticData, 103, mid(false, true, false))), size);
     TearDown();
     check(QStringLiteral("champions-mine-1856"), shoot(Scene::home, atHome, size, champions(staticData, 103, mid(false, true, true))), size);
+}
+
+// The top bar's breadcrumb and the data sources beside it, as the screen first lays them out.
+TEST_F(Scenes, TheBreadcrumbStandsBeforeItsSources) {
+    for (const int width : {1400, 1856}) {
+        SCOPED_TRACE(width);
+        (void)shoot(Scene::home, atHome, QSize(windowFor(width), 700),
+                    champions(staticData, 103, [](model::ChampionPage& page) {
+                        model::test::ChampionPageSeam::browse(page).mutate([](model::ChampionBrowse& b) {
+                            b.position = QStringLiteral("mid");
+                            b.table = true;
+                        });
+                    }));
+        QQuickItem* root = loaded.window->contentItem();
+        QQuickItem* name = findNamed(root, QStringLiteral("crumbName"));
+        QQuickItem* sources = findNamed(root, QStringLiteral("sources"));
+        ASSERT_TRUE(name && sources);
+        ASSERT_TRUE(name->isVisible() && sources->isVisible());
+        const QRectF nameRect = name->mapRectToScene(name->boundingRect());
+        const QRectF sourcesRect = sources->mapRectToScene(sources->boundingRect());
+        EXPECT_LE(nameRect.right(), sourcesRect.left()) << "name ends at " << nameRect.right() << ", sources start at " << sourcesRect.left();
+        TearDown();
+    }
 }
 
 // The patch block beside the tabs with one, two and five changes (two chips and "+3").

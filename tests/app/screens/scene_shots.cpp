@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTest>
@@ -116,6 +117,14 @@ QImage Scenes::shoot(Scene scene, const std::function<bool(const model::TovlinMo
     loaded.window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(loaded.window));
     return still();
+}
+
+QQuickItem* findNamed(QQuickItem* under, const QString& name) {
+    if (!under) return nullptr;
+    if (under->objectName() == name) return under;
+    for (QQuickItem* child : under->childItems())
+        if (QQuickItem* found = findNamed(child, name)) return found;
+    return nullptr;
 }
 
 QImage grabAtRest(QQuickWindow& window, const std::function<void()>& beforeGrab, std::chrono::milliseconds watchdog,

@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 
+class QQuickItem;
 class QQuickWindow;
 
 namespace tovlin::app {
@@ -47,6 +48,9 @@ Difference compare(const QImage& actual, const QImage& stored, const Tolerance& 
 // the test fails when the window is not at rest within `watchdog`.
 QImage grabAtRest(QQuickWindow& window, const std::function<void()>& beforeGrab, std::chrono::milliseconds watchdog,
                   std::chrono::milliseconds interval = std::chrono::milliseconds(250));
+
+// The first item named `name` in the tree under `under`, or null.
+QQuickItem* findNamed(QQuickItem* under, const QString& name);
 
 // Every picture the window asks for is one small square, so the portraits look the same on
 // every run.

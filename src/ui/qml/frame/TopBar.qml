@@ -227,39 +227,43 @@ Item {
                 }
 
                 // Champions with a champion open: the breadcrumb and its data sources.
-                RowLayout {
+                Item {
                     id: crumb
                     objectName: "crumb"
                     visible: !!bar.shell.crumb
                     Layout.fillWidth: true
-                    spacing: bar.spacing
+                    Layout.fillHeight: true
+                    Layout.minimumWidth: crumb.implicitWidth
+                    implicitWidth: crumb.fixedWidth + (sources.visible ? 16 + bar.spacing + sources.implicitWidth : 0)
                     readonly property real fixedWidth: crumbMark.implicitWidth + bar.spacing + crumbName.implicitWidth
                     readonly property bool sourcesFit: header.fixedWidth + bar.spacing + 16 + bar.spacing
                                                        + sources.implicitWidth <= header.room
+                    // Placed by hand: the name after its mark, the sources at the trailing edge,
+                    // so a source line that appears never lands where the layout has yet to move it.
                     Text {
                         id: crumbMark
+                        anchors.verticalCenter: parent.verticalCenter
                         text: "›"
                         font: Theme.bodyFont
                         color: Theme.textTertiary
                         Accessible.ignored: true
                     }
-                    // The texts keep their ideal widths: the layout takes room from the spacer
-                    // only, never from a text that would then draw over its neighbour.
                     Text {
                         id: crumbName
                         objectName: "crumbName"
-                        Layout.minimumWidth: crumbName.implicitWidth
+                        x: crumbMark.implicitWidth + bar.spacing
+                        anchors.verticalCenter: parent.verticalCenter
                         text: bar.shell.crumb || ""
                         font.family: Theme.family
                         font.pixelSize: 13
                         font.weight: Font.DemiBold
                         color: Theme.text
                     }
-                    Item { Layout.fillWidth: true; Layout.minimumWidth: 16 }
                     Text {
                         id: sources
                         objectName: "sources"
-                        Layout.minimumWidth: sources.implicitWidth
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
                         visible: crumb.sourcesFit && text.length > 0
                         text: bar.shell.sources || ""
                         font: Theme.captionFont

@@ -1,0 +1,18 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Tovlin
+
+// A match row's kill participation at its natural size, which explains itself on hover.
+PlainText {
+    id: kp
+    property var row: ({})
+    property string prefix: ""
+    visible: !!row?.kp
+    text: row?.kp ? prefix + row.kp : ""
+    font: Theme.captionFont
+    color: Theme.textSecondary
+    HoverHandler { id: hover }
+    ToolTip.visible: hover.hovered && !!kp.row?.kpHelp
+    ToolTip.text: kp.row?.kpHelp || ""
+}

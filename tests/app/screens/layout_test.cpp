@@ -416,7 +416,18 @@ Page recordingPlayer() {
                     w.feed();
                     std::this_thread::sleep_for(10ms);
                 }
-                return w.command("play", {{QStringLiteral("game"), QVariant::fromValue(*newest.gameId)}});
+                if (!w.command("play", {{QStringLiteral("game"), QVariant::fromValue(*newest.gameId)}})) return false;
+                // The player comes once the recording is read.
+                const auto shown = std::chrono::steady_clock::now() + 60s;
+                while (!w.shows(QStringLiteral("recordingPlayer")) && std::chrono::steady_clock::now() < shown) {
+                    w.feed();
+                    std::this_thread::sleep_for(10ms);
+                }
+                if (!w.shows(QStringLiteral("recordingPlayer"))) {
+                    ADD_FAILURE() << "the recording player does not show";
+                    return false;
+                }
+                return true;
             }};
 }
 

@@ -68,7 +68,7 @@ inline constexpr double wideFrom = 1856;
 }  // namespace profile
 
 namespace matches {
-// The season card's and the progress page's cards side by side.
+// The season card's cards, and the progress page's cards beside its LP curve.
 inline constexpr double cardsSideBySideFrom = 1100;
 // The rating card (at least 620) beside the 440 column of focus and notes, 16 apart.
 inline constexpr double ratingSideBySideFrom = 620 + 16 + 440;

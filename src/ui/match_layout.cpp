@@ -12,6 +12,8 @@ bool damageSideBySide(double width, bool hasRunes) {
 
 int cardColumns(double width) { return width >= breakpoints::matches::cardsSideBySideFrom ? 3 : 1; }
 
+bool progressSideBySide(double width) { return width >= breakpoints::matches::cardsSideBySideFrom; }
+
 RowParts rowParts(double width, double base, double items, double lineup) {
     RowParts parts;
     parts.items = base + items <= width;

@@ -1,5 +1,5 @@
 // The match screens' layout rules by their width (the rating and damage tabs of an opened game,
-// the season card and the progress page, the parts of a match row and where its recording's
+// the season card and the progress page's lower row, the parts of a match row and where its recording's
 // controls stand), and the "MatchLayout" singleton through which the views apply them.
 #pragma once
 
@@ -16,8 +16,11 @@ namespace match_layout {
 // The damage card beside the rune card where both get their minimum widths; never without
 // runes to show.
 [[nodiscard]] bool damageSideBySide(double width, bool hasRunes);
-// The season card's and the progress page's cards: 3 side by side from 1100, else 1.
+// The season card's cards: 3 side by side from 1100, else 1.
 [[nodiscard]] int cardColumns(double width);
+// The progress page's lower row (the column of its cards, then the LP curve) side by side from
+// 1100, else one above the other.
+[[nodiscard]] bool progressSideBySide(double width);
 
 // The parts of a match row whose fixed columns take `base` of its `width`: its items (`items`
 // wide with their gap) where they fit beside them, then its line-up (`lineup`) where it fits too.
@@ -44,6 +47,7 @@ public:
         return match_layout::damageSideBySide(width, hasRunes);
     }
     Q_INVOKABLE int cardColumns(double width) const { return match_layout::cardColumns(width); }
+    Q_INVOKABLE bool progressSideBySide(double width) const { return match_layout::progressSideBySide(width); }
     // {items, lineup}
     Q_INVOKABLE QVariantMap rowParts(double width, double base, double items, double lineup) const;
     Q_INVOKABLE bool controlsBeside(double width, double rowBase, double controls) const {

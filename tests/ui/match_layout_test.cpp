@@ -14,6 +14,8 @@ TEST(MatchLayout, SideBySideWhereBothCardsGetTheirWidths) {
     EXPECT_FALSE(damageSideBySide(3000, false));  // the damage card alone
     EXPECT_EQ(cardColumns(1099.9), 1);
     EXPECT_EQ(cardColumns(1100), 3);
+    EXPECT_FALSE(progressSideBySide(1099.9));
+    EXPECT_TRUE(progressSideBySide(1100));
 }
 
 // A row gives up its line-up first, then its items (the line-up alone may still fit); the recording's controls go under the row

@@ -161,10 +161,14 @@ bool leaves(const QRectF& inner, const QRectF& outer, bool horizontal, bool vert
            (vertical && (inner.top() < outer.top() - slack || inner.bottom() > outer.bottom() + slack));
 }
 
-// Whether a scrolling view lets its content run past it on each axis.
+// Whether a scrolling view lets its content run past it on each axis (its margins, where a
+// list keeps its head and foot, scroll with it).
 std::pair<bool, bool> scrolls(const QQuickItem* view) {
-    return {view->property("contentWidth").toDouble() > view->width() + slack,
-            view->property("contentHeight").toDouble() > view->height() + slack};
+    const auto extent = [view](const char* size, const char* before, const char* after) {
+        return view->property(size).toDouble() + view->property(before).toDouble() + view->property(after).toDouble();
+    };
+    return {extent("contentWidth", "leftMargin", "rightMargin") > view->width() + slack,
+            extent("contentHeight", "topMargin", "bottomMargin") > view->height() + slack};
 }
 
 class Walk {

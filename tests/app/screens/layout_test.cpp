@@ -140,6 +140,17 @@ public:
 
     QString recordingsFolder() { return dir.file(QStringLiteral("Recordings")); }
 
+    // Whether the window shows an item named `name`.
+    bool shows(const QString& name) {
+        const std::function<bool(const QQuickItem*)> visit = [&](const QQuickItem* item) {
+            if (!item->isVisible()) return false;
+            if (item->objectName() == name) return true;
+            const QList<QQuickItem*> children = item->childItems();
+            return std::any_of(children.begin(), children.end(), visit);
+        };
+        return visit(loaded.window->contentItem());
+    }
+
 protected:
     // Walks each scene of `walks` with its pages.
     void walkAll(const std::vector<SceneWalk>& walks) {
@@ -322,8 +333,10 @@ Page lookup(const char* name, const char* riotId) {
 // The newest game of the matches tab, opened on `tab`.
 Page openedGame(const char* tab) {
     return {std::string("profile/game/") + tab, [tab](LayoutWalk& w) {
-                if (!profileShown(w) || !w.command("profileTab", {{QStringLiteral("value"), QStringLiteral("matches")}}))
-                    return false;
+                if (!profileShown(w)) return false;
+                // The player's own matches, not a looked-up player's page.
+                if (w.model().playerLookup().result() && !w.command("lookupBack")) return false;
+                if (!w.command("profileTab", {{QStringLiteral("value"), QStringLiteral("matches")}})) return false;
                 w.feed();
                 const auto& games = w.model().matchesPage().filteredGames();
                 const auto game = std::find_if(games.begin(), games.end(), [](const auto& g) { return g.gameId.has_value(); });
@@ -331,15 +344,38 @@ Page openedGame(const char* tab) {
                     ADD_FAILURE() << "no game to open";
                     return false;
                 }
-                if (!w.command("openMatch", {{QStringLiteral("game"), QVariant::fromValue(*game->gameId)}})) return false;
-                // The tabs come with the game's detail.
-                const QVariantMap chosen{{QStringLiteral("value"), QString::fromLatin1(tab)}};
-                for (int i = 0; i < 20; ++i) {
+                // Opening the open game again would close it.
+                if (w.model().matchesPage().view().open != game->gameId &&
+                    !w.command("openMatch", {{QStringLiteral("game"), QVariant::fromValue(*game->gameId)}}))
+                    return false;
+                // The tabs come with the game's detail, read and decoded on the pool: a watchdog
+                // in real time.
+                const model::MatchesPage& page = w.model().matchesPage();
+                const auto deadline = std::chrono::steady_clock::now() + 60s;
+                while (!page.view().detail && !page.view().failed && std::chrono::steady_clock::now() < deadline) {
                     w.feed();
-                    if (w.command("detailTab", chosen, true)) return true;
+                    std::this_thread::sleep_for(10ms);
                 }
-                ADD_FAILURE() << "the opened game shows no tabs";
-                return false;
+                if (!page.view().detail) {
+                    ADD_FAILURE() << "the opened game's detail was not read";
+                    return false;
+                }
+                w.feed();
+                if (!w.command("detailTab", {{QStringLiteral("value"), QString::fromLatin1(tab)}})) return false;
+                // The rating and damage tabs wait for the earlier games and the rune texts.
+                const std::int64_t id = *game->gameId;
+                const auto loaded = std::chrono::steady_clock::now() + 60s;
+                while (page.view().detailTab != model::MatchesView::DetailTab::overview &&
+                       !(page.view().extras && page.view().extras->game == id) && std::chrono::steady_clock::now() < loaded) {
+                    w.feed();
+                    std::this_thread::sleep_for(10ms);
+                }
+                w.feed();
+                if (!w.shows(QStringLiteral("detailTab_") + QString::fromLatin1(tab))) {
+                    ADD_FAILURE() << "the opened game shows no " << tab << " tab";
+                    return false;
+                }
+                return true;
             }};
 }
 
@@ -380,7 +416,18 @@ Page recordingPlayer() {
                     w.feed();
                     std::this_thread::sleep_for(10ms);
                 }
-                return w.command("play", {{QStringLiteral("game"), QVariant::fromValue(*newest.gameId)}});
+                if (!w.command("play", {{QStringLiteral("game"), QVariant::fromValue(*newest.gameId)}})) return false;
+                // The player comes once the recording is read.
+                const auto shown = std::chrono::steady_clock::now() + 60s;
+                while (!w.shows(QStringLiteral("recordingPlayer")) && std::chrono::steady_clock::now() < shown) {
+                    w.feed();
+                    std::this_thread::sleep_for(10ms);
+                }
+                if (!w.shows(QStringLiteral("recordingPlayer"))) {
+                    ADD_FAILURE() << "the recording player does not show";
+                    return false;
+                }
+                return true;
             }};
 }
 

@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Tovlin
 
 // One stored game as a row (a match row record): result, champion, queue and position, K / D / A
-// with the ratio, CS, items, the line-ups and the LP change; `compact` leaves out the line-ups
-// and the items for the wide layout's narrow list column.
+// with the ratio and the kill participation, CS, items, the line-ups, then the LP change and the
+// date. `compact` (the narrow places) stacks the result, K / D / A and CS in one text block and
+// leaves out the line-ups and the items.
 Rectangle {
     id: root
     // Null while the row's delegate goes away.
@@ -13,13 +14,11 @@ Rectangle {
     property bool compact: false
     signal clicked()
 
-    readonly property bool kpShown: !compact && !!row?.kp
     readonly property int itemCount: row?.items?.count ?? 0
     // The widths of the fixed columns (with their gaps and the gap before the filler), of the
     // items and of the line-up, each with its gap; the parts that fit come from MatchLayout.
-    readonly property real baseWidth: (compact ? 36 : 44) + (compact ? 110 : 130) + 100 + 80 + 4 * content.spacing
-                                      + (kpShown ? 60 + content.spacing : 0)
-                                      + ((row?.lp ?? "").length > 0 ? 50 + content.spacing : 0)
+    readonly property real baseWidth: (compact ? 40 + 140 + 2 * content.spacing : 44 + 130 + 130 + 80 + 4 * content.spacing)
+                                      + (trailing.implicitWidth > 0 ? trailing.implicitWidth + content.spacing : 0)
     readonly property var parts: MatchLayout.rowParts(content.width, baseWidth,
                                                       itemCount > 0 ? itemCount * 26 - 2 + content.spacing : 0,
                                                       5 * 18 + 4 * 2 + content.spacing)
@@ -46,10 +45,38 @@ Rectangle {
         y: 8
         width: root.width - 24
         spacing: 12
-        Icon { size: root.compact ? 36 : 44; Layout.preferredWidth: size; Layout.preferredHeight: size; round: true; source: root.row?.champion?.icon || "" }
+        Icon { size: root.compact ? 40 : 44; Layout.preferredWidth: size; Layout.preferredHeight: size; round: true; source: root.row?.champion?.icon || "" }
+        // The compact row's text block: the result and the queue, K / D / A with the kill
+        // participation, then CS and the duration.
         ColumnLayout {
+            visible: root.compact
+            spacing: 1
+            Layout.preferredWidth: 140
+            Layout.fillWidth: false
+            RowLayout {
+                spacing: 0
+                Layout.fillWidth: true
+                PlainText { text: root.row?.result ?? ""; font: Theme.captionFont; color: root.row?.win ? Theme.green : Theme.red }
+                PlainText {
+                    readonly property bool cutAllowed: true
+                    text: root.row?.queue ? " · " + root.row.queue : ""
+                    font: Theme.captionFont
+                    color: Theme.textSecondary
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                }
+            }
+            RowLayout {
+                spacing: 6
+                KdaText { kda: root.row?.kda || []; font: Theme.headlineFont }
+                KpText { row: root.row }
+            }
+            PlainText { text: GameTexts.joined([root.row?.cs, root.row?.duration]); font: Theme.captionFont; color: Theme.textSecondary }
+        }
+        ColumnLayout {
+            visible: !root.compact
             spacing: 2
-            Layout.preferredWidth: root.compact ? 110 : 130
+            Layout.preferredWidth: 130
             Layout.fillWidth: false
             PlainText { objectName: "rowResult"; text: root.row?.result ?? ""; font.pixelSize: 13; font.weight: Font.Bold; color: root.row?.win ? Theme.green : Theme.red }
             PlainText {
@@ -59,29 +86,27 @@ Rectangle {
                 elide: Text.ElideRight
                 Layout.fillWidth: true
             }
-            PlainText { text: GameTexts.joined([root.row?.duration, root.row?.when]); font: Theme.captionFont; color: Theme.textTertiary; elide: Text.ElideRight; Layout.fillWidth: true }
+            PlainText { text: root.row?.duration ?? ""; font: Theme.captionFont; color: Theme.textTertiary }
         }
         ColumnLayout {
+            visible: !root.compact
             spacing: 2
-            Layout.preferredWidth: 100
+            Layout.preferredWidth: 130
             Layout.fillWidth: false
             KdaText { kda: root.row?.kda || []; font: Theme.headlineFont }
-            PlainText { text: root.row?.ratio || ""; font: Theme.captionFont; color: Theme.textSecondary }
+            RowLayout {
+                spacing: 0
+                PlainText { text: root.row?.ratio || ""; font: Theme.captionFont; color: Theme.textSecondary }
+                KpText { row: root.row; prefix: root.row?.ratio ? " · " : "" }
+            }
         }
         ColumnLayout {
+            visible: !root.compact
             spacing: 2
             Layout.preferredWidth: 80
             Layout.fillWidth: false
             PlainText { text: root.row?.cs ?? ""; font.pixelSize: 13 }
             PlainText { text: root.row?.csRate ?? ""; font: Theme.captionFont; color: Theme.textSecondary }
-        }
-        ColumnLayout {
-            visible: root.kpShown
-            spacing: 2
-            Layout.preferredWidth: 60
-            Layout.fillWidth: false
-            PlainText { text: root.row?.kp || ""; font.pixelSize: 13 }
-            PlainText { text: root.row?.kpHelp || ""; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.maximumWidth: 60 }
         }
         Row {
             objectName: "rowItems"
@@ -116,14 +141,26 @@ Rectangle {
                 Icon { required property var icon; size: 18; round: true; source: icon || ""; opacity: 0.75 }
             }
         }
-        PlainText {
-            objectName: "rowLp"
-            visible: text.length > 0
-            text: root.row?.lp || ""
-            font: Theme.headlineFont
-            color: root.row?.lpUp === false ? Theme.red : Theme.green
-            horizontalAlignment: Text.AlignRight
-            Layout.preferredWidth: 50
+        // The LP change and the date.
+        ColumnLayout {
+            id: trailing
+            spacing: 2
+            PlainText {
+                objectName: "rowLp"
+                visible: text.length > 0
+                text: root.row?.lp || ""
+                font: Theme.headlineFont
+                color: root.row?.lpUp === false ? Theme.red : root.row?.lpUp === true ? Theme.green : Theme.textSecondary
+                Layout.alignment: Qt.AlignRight
+            }
+            PlainText {
+                objectName: "rowWhen"
+                visible: text.length > 0
+                text: root.row?.when ?? ""
+                font: Theme.captionFont
+                color: Theme.textTertiary
+                Layout.alignment: Qt.AlignRight
+            }
         }
     }
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }

@@ -35,6 +35,9 @@ Item {
         clip: true
         spacing: page.wide ? 2 : 8
         boundsBehavior: Flickable.StopAtBounds
+        // Only the rows in sight are made: a row made ahead of sight stands unplaced at the
+        // list's start until it is laid out.
+        cacheBuffer: 0
         model: page.matches.rows || null
         reuseItems: false
         ScrollBar.vertical: ScrollBar {}

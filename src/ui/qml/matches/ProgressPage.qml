@@ -5,8 +5,8 @@ import Tovlin
 
 // The progress tab (a progress record): the position picker, one small chart per rating area
 // of the last games against the player's median, the challenge card, the focus areas, the
-// record against the lane opponents' champions and the LP curve; the lower cards side by side
-// from 1100 wide.
+// record against the lane opponents' champions and the LP curve; the cards' column beside the
+// LP curve from 1100 wide.
 ColumnLayout {
     id: root
     property var progress: ({})
@@ -84,66 +84,76 @@ ColumnLayout {
             }
         }
     }
+    // The cards' column and the LP curve: side by side from 1100, else one above the other.
     GridLayout {
+        objectName: "progressLower"
         Layout.fillWidth: true
-        columns: MatchLayout.cardColumns(width)
+        columns: MatchLayout.progressSideBySide(width) ? 2 : 1
         columnSpacing: 16
         rowSpacing: 16
-        Card {
-            flat: true
-            objectName: "challengeCard"
+        ColumnLayout {
+            spacing: 16
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignTop
-            PlainText { text: (root.progress.challengeTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
-            ChallengeCard {
+            Card {
+                flat: true
+                objectName: "challengeCard"
                 Layout.fillWidth: true
-                challenge: root.progress.challenge || ({})
-                onStart: root.run("challengeStart")
-                onStop: root.run("challengeStop")
-            }
-        }
-        Card {
-            flat: true
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignTop
-            PlainText { text: (root.progress.focusTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
-            PlainText { visible: text.length > 0; text: root.progress.focusNone || ""; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
-            Repeater {
-                model: root.progress.focus || null
-                ColumnLayout {
-                    id: focusArea
-                    required property var model
-                    spacing: 2
+                Layout.alignment: Qt.AlignTop
+                PlainText { text: (root.progress.challengeTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
+                ChallengeCard {
                     Layout.fillWidth: true
-                    PlainText { text: focusArea.model.title; font.pixelSize: 13; font.weight: Font.DemiBold }
-                    PlainText { text: focusArea.model.count; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
-                    PlainText { visible: text.length > 0; text: focusArea.model.options || ""; font: Theme.captionFont; color: Theme.textTertiary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                    challenge: root.progress.challenge || ({})
+                    onStart: root.run("challengeStart")
+                    onStop: root.run("challengeStop")
+                }
+            }
+            Card {
+                flat: true
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                PlainText { text: (root.progress.focusTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
+                PlainText { visible: text.length > 0; text: root.progress.focusNone || ""; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                Repeater {
+                    model: root.progress.focus || null
+                    ColumnLayout {
+                        id: focusArea
+                        required property var model
+                        spacing: 2
+                        Layout.fillWidth: true
+                        PlainText { text: focusArea.model.title; font.pixelSize: 13; font.weight: Font.DemiBold }
+                        PlainText { text: focusArea.model.count; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                        PlainText { visible: text.length > 0; text: focusArea.model.options || ""; font: Theme.captionFont; color: Theme.textTertiary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                    }
+                }
+            }
+            Card {
+                flat: true
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                PlainText { text: (root.progress.recordTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
+                Repeater {
+                    model: root.progress.records || null
+                    RowLayout {
+                        id: record
+                        required property var model
+                        Layout.fillWidth: true
+                        spacing: 8
+                        Icon { size: 22; round: true; source: record.model.champion.icon || "" }
+                        PlainText { text: record.model.champion.name; Layout.preferredWidth: 110; Layout.fillWidth: false; elide: Text.ElideRight }
+                        PlainText { text: record.model.text; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                    }
                 }
             }
         }
-        Card {
-            flat: true
+        LPCurveView {
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignTop
-            PlainText { text: (root.progress.recordTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
-            Repeater {
-                model: root.progress.records || null
-                RowLayout {
-                    id: record
-                    required property var model
-                    Layout.fillWidth: true
-                    spacing: 8
-                    Icon { size: 22; round: true; source: record.model.champion.icon || "" }
-                    PlainText { text: record.model.champion.name; Layout.preferredWidth: 110; Layout.fillWidth: false; elide: Text.ElideRight }
-                    PlainText { text: record.model.text; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
-                }
-            }
+            visible: !!root.progress.lp
+            lp: root.progress.lp || ({})
+            onChooseWindow: (key) => root.run("lpWindow", { value: key })
         }
-    }
-    LPCurveView {
-        Layout.fillWidth: true
-        visible: !!root.progress.lp
-        lp: root.progress.lp || ({})
-        onChooseWindow: (key) => root.run("lpWindow", { value: key })
     }
 }

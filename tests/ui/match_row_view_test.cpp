@@ -1,0 +1,82 @@
+// A match row in an offscreen window: the kill participation's help is its hover text, never a
+// text of the row, and the date stands at the row's end in both layouts.
+#include "qml_scene.h"
+
+#include "shell/shell_test_model.h"
+
+#include <QVariantMap>
+
+namespace tovlin::ui {
+namespace {
+
+using test::QmlScene;
+
+const QString kpHelp = QStringLiteral("Kill participation: the share of your team's kills you took part in.");
+
+QVariantMap row() {
+    return {{QStringLiteral("game"), 7},
+            {QStringLiteral("result"), QStringLiteral("Win")},
+            {QStringLiteral("win"), true},
+            {QStringLiteral("queue"), QStringLiteral("Ranked Solo/Duo")},
+            {QStringLiteral("kda"), QVariantList{6, 2, 9}},
+            {QStringLiteral("ratio"), QStringLiteral("KDA 7.5")},
+            {QStringLiteral("cs"), QStringLiteral("196 CS")},
+            {QStringLiteral("csRate"), QStringLiteral("6.5/min")},
+            {QStringLiteral("duration"), QStringLiteral("32:30")},
+            {QStringLiteral("when"), QStringLiteral("yesterday 11:48 PM")},
+            {QStringLiteral("kp"), QStringLiteral("KP 62%")},
+            {QStringLiteral("kpHelp"), kpHelp},
+            {QStringLiteral("lp"), QStringLiteral("+18 LP")},
+            {QStringLiteral("lpUp"), true}};
+}
+
+QQuickItem* shownNamed(QQuickItem* item, const QString& name) {
+    if (!item->isVisible()) return nullptr;
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = shownNamed(child, name)) return found;
+    return nullptr;
+}
+
+void visibleTexts(QQuickItem* item, QStringList& out) {
+    if (!item->isVisible()) return;
+    const QVariant text = item->property("text");
+    if (text.isValid() && !text.toString().isEmpty()) out << text.toString();
+    for (QQuickItem* child : item->childItems()) visibleTexts(child, out);
+}
+
+TEST(MatchRowView, TheHelpIsHoverTextAndTheDateEndsTheRow) {
+    shell::test::ShellModel m;
+    QmlScene scene(m.model(), m.rig.dir.file(QStringLiteral("Icons")));
+    ASSERT_TRUE(scene.load(R"(
+        import QtQuick
+        import Tovlin
+        Item { width: 900; height: 200; MatchRow { objectName: "row"; width: parent.width } }
+    )",
+                           QStringLiteral("qrc:/tests/test.qml"), 900, 200));
+    QQuickItem* shownRow = scene.item(QStringLiteral("row"));
+    ASSERT_TRUE(shownRow);
+    shownRow->setProperty("row", row());
+    for (const bool compact : {false, true}) {
+        SCOPED_TRACE(compact ? "compact" : "full");
+        shownRow->setProperty("compact", compact);
+        scene.render();
+        QStringList texts;
+        visibleTexts(shownRow, texts);
+        EXPECT_FALSE(texts.contains(kpHelp)) << texts.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(texts.filter(QStringLiteral("KP 62%")).size(), 1)
+            << texts.join(QStringLiteral(" | ")).toStdString();
+        QQuickItem* kp = shownNamed(shownRow, QStringLiteral("rowKp"));
+        ASSERT_TRUE(kp);
+        EXPECT_EQ(kp->property("help").toString(), kpHelp);
+        // The date whole, after every other part of the row.
+        QQuickItem* when = shownNamed(shownRow, QStringLiteral("rowWhen"));
+        ASSERT_TRUE(when);
+        EXPECT_FALSE(when->property("truncated").toBool());
+        const double end = when->mapToItem(shownRow, QPointF(when->width(), 0)).x();
+        EXPECT_GT(end, shownRow->width() - 40);
+    }
+}
+
+}  // namespace
+}  // namespace tovlin::ui

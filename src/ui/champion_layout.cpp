@@ -113,6 +113,23 @@ AugmentColumns augmentColumns(double width, double available) {
     return {b.shown, b.rest, b.fixed};
 }
 
+MetaColumns metaColumns(double width, bool mastery) {
+    constexpr double gap = 12;
+    constexpr double padding = 8;
+    constexpr double leastChampion = 180;
+    MetaColumns m;
+    m.widths = {30, 0, 56, 150, 130, 120};
+    if (mastery) m.widths.push_back(120);
+    m.widths.insert(m.widths.end(), {90, 120});
+    double fixed = 2 * padding + gap * static_cast<double>(m.widths.size() - 1);
+    for (const double w : m.widths) fixed += w;
+    const double room = std::isfinite(width) ? std::max(0.0, width) : 0.0;
+    m.widths[1] = std::max(leastChampion, room - fixed);
+    m.content = fixed + m.widths[1];
+    m.scrolls = m.content > room;
+    return m;
+}
+
 double buildWidth(double width, bool grid, std::optional<double> measured) {
     if (measured && std::isfinite(*measured) && *measured > 0) return *measured;
     double less = 356;
@@ -202,6 +219,15 @@ QVariantMap ChampionLayout::matchupColumns(double width, double available) const
     return {{QStringLiteral("beside"), m.beside},
             {QStringLiteral("table"), m.table},
             {QStringLiteral("detail"), m.detail}};
+}
+
+QVariantMap ChampionLayout::metaColumns(double width, bool mastery) const {
+    const auto m = champion_layout::metaColumns(width, mastery);
+    QVariantList widths;
+    for (const double w : m.widths) widths.push_back(w);
+    return {{QStringLiteral("widths"), widths},
+            {QStringLiteral("content"), m.content},
+            {QStringLiteral("scrolls"), m.scrolls}};
 }
 
 QVariantMap ChampionLayout::augmentColumns(double width, double available) const {

@@ -116,6 +116,18 @@ struct AugmentColumns {
 };
 [[nodiscard]] AugmentColumns augmentColumns(double width, double available);
 
+// The meta table's columns in `width` (the table inside its card's padding): rank 30, champion,
+// tier 56, win rate 150, pick rate 130, ban rate 120, mastery 120 (only with `mastery`), games
+// 90 and places moved 120, 12 apart within 8 on each side. The champion column takes the rest,
+// but at least 180 so that a name stays whole; where the rest is less the table is `content`
+// wide, wider than `width`, and scrolls sideways.
+struct MetaColumns {
+    std::vector<double> widths;  // one per shown column, in order
+    double content = 0;
+    bool scrolls = false;
+};
+[[nodiscard]] MetaColumns metaColumns(double width, bool mastery);
+
 // The width the build tab hands the panel before it is measured: the measured width once
 // known, else the page less 32 (narrow), 1156 (the wide grid), 396 (from 2400) or 356.
 [[nodiscard]] double buildWidth(double width, bool grid, std::optional<double> measured);
@@ -153,6 +165,8 @@ public:
     Q_INVOKABLE QVariantMap matchupColumns(double width, double available) const;
     // {beside, card, side}
     Q_INVOKABLE QVariantMap augmentColumns(double width, double available) const;
+    // {widths, content, scrolls}
+    Q_INVOKABLE QVariantMap metaColumns(double width, bool mastery) const;
     // `measured` ≤ 0: not measured yet.
     Q_INVOKABLE double buildWidth(double width, bool grid, double measured) const;
     // The id to select, or −1 when the key is not handled (no ids).

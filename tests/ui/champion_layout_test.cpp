@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,36 @@ TEST(ChampionLayout, TheMatchupCardsStandSideBySideWhileBothFit) {
         EXPECT_EQ(m.beside, c.beside);
         EXPECT_EQ(m.table, c.table);
         EXPECT_EQ(m.detail, c.detail);
+    }
+}
+
+// The champion column takes what the fixed columns leave, down to 180; below that the table
+// keeps its columns and grows past the room it is given, to scroll sideways.
+TEST(ChampionLayout, TheMetaTableKeepsItsColumnsAndScrollsWhenTooNarrow) {
+    struct Case {
+        double width;
+        bool mastery;
+        double champion, content;
+        bool scrolls;
+    };
+    const std::vector<Case> cases{
+        {1400, true, 472, 1400, false}, {1108, true, 180, 1108, false}, {1107, true, 180, 1108, true},
+        {628, true, 180, 1108, true},   {976, false, 180, 976, false},  {975, false, 180, 976, true},
+        {1400, false, 604, 1400, false}, {-5, true, 180, 1108, true},
+        {std::numeric_limits<double>::quiet_NaN(), false, 180, 976, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + (c.mastery ? " with mastery" : ""));
+        const MetaColumns m = metaColumns(c.width, c.mastery);
+        const std::vector<double> fixed = c.mastery ? std::vector<double>{30, 56, 150, 130, 120, 120, 90, 120}
+                                                    : std::vector<double>{30, 56, 150, 130, 120, 90, 120};
+        ASSERT_EQ(m.widths.size(), fixed.size() + 1);
+        EXPECT_EQ(m.widths[1], c.champion);
+        std::vector<double> others = m.widths;
+        others.erase(others.begin() + 1);
+        EXPECT_EQ(others, fixed);
+        EXPECT_EQ(m.content, c.content);
+        EXPECT_EQ(m.scrolls, c.scrolls);
     }
 }
 

@@ -28,12 +28,23 @@
 
 namespace tovlin::ui {
 
+// The first item named `name` under `under`, and the first of them that is visible.
+inline void findNamed(QQuickItem* under, const QString& name, QQuickItem*& first, QQuickItem*& firstShown) {
+    if (!under || firstShown) return;
+    if (under->objectName() == name) {
+        if (!first) first = under;
+        if (under->isVisible()) firstShown = under;
+    }
+    for (QQuickItem* child : under->childItems()) findNamed(child, name, first, firstShown);
+}
+
+// The item named `name`: the one shown where a hidden arrangement holds one named alike, else
+// the first.
 inline QQuickItem* findItem(QQuickItem* under, const QString& name) {
-    if (!under) return nullptr;
-    if (under->objectName() == name) return under;
-    for (QQuickItem* child : under->childItems())
-        if (QQuickItem* found = findItem(child, name)) return found;
-    return nullptr;
+    QQuickItem* first = nullptr;
+    QQuickItem* firstShown = nullptr;
+    findNamed(under, name, first, firstShown);
+    return firstShown ? firstShown : first;
 }
 
 // True when the item and all its ancestors are visible.

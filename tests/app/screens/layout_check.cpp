@@ -115,6 +115,7 @@ struct Seen {
     bool scrolled = false;                 // a scrolling view holds it, wherever
     bool overlay = false;                  // it or an ancestor lies over others on purpose
     bool cutAllowed = false;
+    bool repeatAllowed = false;            // it or an ancestor repeats a text of its card on purpose
     bool text = false;
     int order = 0;                         // where it is painted among the window's items
 };
@@ -137,6 +138,7 @@ struct Context {
     bool scrolled = false;
     bool overlay = false;
     bool cutAllowed = false;
+    bool repeatAllowed = false;
 };
 
 // A ground nothing shows through: a plain rectangle of an opaque colour, or the solid card look.
@@ -180,6 +182,7 @@ public:
         at.opacity *= item->opacity();
         if (at.opacity < 0.01) return;
         if (!at.overlay) at.overlay = says(item->property("layoutOverlay"));
+        if (!at.repeatAllowed) at.repeatAllowed = says(item->property("layoutRepeat"));
         if (const QVariant cut = item->property("cutAllowed"); cut.isValid() && !cut.isNull()) at.cutAllowed = cut.toBool();
         if (m_rows.contains(item)) at.row = item;
         const QRectF area = sceneRect(item);
@@ -239,7 +242,7 @@ private:
         // Scrolled or folded out of sight.
         if ((drawn & at.clip).isEmpty()) return;
         m_seen.push_back({item, drawn, drawn & at.clip & m_window, drawn & at.firmClip, at.card, at.popup, at.scroller,
-                          at.row, at.scrolled, at.overlay, at.cutAllowed, text, order});
+                          at.row, at.scrolled, at.overlay, at.cutAllowed, at.repeatAllowed, text, order});
     }
 
     // Leaves out what an opaque ground painted later hides wholly (a sheet or a page over
@@ -321,12 +324,13 @@ private:
         }
     }
 
-    // A card says a sentence once; the rows of one list may each say it.
+    // A card says a sentence once; the rows of one list may each say it, and a text that says
+    // it repeats on purpose is left out.
     void repeats() {
         static const QRegularExpression sentence(QStringLiteral("\\p{L}.*\\s.*\\p{L}"));
         QHash<const QQuickItem*, QHash<QString, const Seen*>> byCard;
         for (const Seen& s : m_seen) {
-            if (!s.text || !s.card || s.shown.isEmpty()) continue;
+            if (!s.text || !s.card || s.shown.isEmpty() || s.repeatAllowed) continue;
             const QString text = textOf(s.item);
             if (text.size() < 12 || !sentence.match(text).hasMatch()) continue;
             auto& seen = byCard[s.card];

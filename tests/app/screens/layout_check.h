@@ -3,7 +3,8 @@
 // a text squeezed under one line of it or cut where nothing says it may be, a text drawn twice
 // in one card), and clicks the entries of its pop-ups to see that no click reaches what lies
 // beneath. An item says it lies over another on purpose with a property `layoutOverlay` (its
-// reason), and that its text may be cut with `cutAllowed: true`.
+// reason), that its text may be cut with `cutAllowed: true`, and that it repeats a text of its
+// card on purpose with `layoutRepeat` (its reason).
 #pragma once
 
 #include <QRectF>

@@ -13,7 +13,7 @@ Rectangle {
     signal chosen()
     signal menuAsked(var item)
 
-    function w(i) { return widths[i] < 0 ? -1 : widths[i] }
+    function w(i) { return widths[i] ?? 0 }
 
     objectName: "metaRow." + row.champion.id
     implicitHeight: 44
@@ -31,7 +31,7 @@ Rectangle {
         PlainText { Layout.preferredWidth: line.w(0); text: String(line.row.rank || ""); color: Theme.textSecondary }
         RowLayout {
             Layout.fillWidth: true
-            Layout.preferredWidth: -1
+            Layout.preferredWidth: line.w(1)
             spacing: 10
             Icon { size: 32; source: line.row.champion.icon || "" }
             ColumnLayout {

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
@@ -12,8 +13,10 @@ ColumnLayout {
     property var screen: null
     readonly property var table: list.table || ({})
     readonly property bool mine: table.source === "mine"
-    // Column widths of the meta table; −1 takes the rest. The mastery column goes with its head.
-    readonly property list<real> widths: table.noMastery ? [30, -1, 56, 150, 130, 120, 90, 120] : [30, -1, 56, 150, 130, 120, 120, 90, 120]
+    // Column widths of the meta table; the mastery column goes with its head. Too narrow a
+    // table scrolls sideways rather than squeeze its champion column.
+    readonly property var columns: ChampionLayout.metaColumns(tableScroll.width, !table.noMastery)
+    readonly property list<real> widths: columns.widths
 
     spacing: 12
 
@@ -62,88 +65,106 @@ ColumnLayout {
         Layout.fillHeight: true
         fill: true
         spacing: 0
-        RowLayout {
-            objectName: "tableHeads"
-            Layout.fillWidth: true
-            Layout.leftMargin: 8
-            Layout.rightMargin: 8
-            implicitHeight: 30
-            spacing: 12
-            Repeater {
-                model: mode.table.heads || null
-                PlainText {
-                    id: head
-                    required property int index
-                    required property string title
-                    required property bool sorted
-                    required property var key
-                    required property var help
-                    objectName: "head." + (key || index)
-                    Layout.preferredWidth: mode.widths[index] < 0 ? -1 : mode.widths[index]
-                    Layout.fillWidth: mode.widths[index] < 0
-                    text: title
-                    elide: Text.ElideRight
-                    // Shrinks to 0.8 of its size before it is cut.
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 10
-                    font.family: Theme.family
-                    font.pixelSize: 12
-                    font.weight: Font.DemiBold
-                    color: sorted ? Theme.text : Theme.textSecondary
-                    Accessible.role: key ? Accessible.Button : Accessible.ColumnHeader
-                    Accessible.name: title
-                    HoverHandler { id: headHover }
-                    HelpTip { shown: headHover.hovered && !!head.help; text: head.help || "" }
-                    TapHandler {
-                        enabled: !!head.key
-                        onTapped: mode.screen.browse("sort", { value: head.key })
-                    }
-                }
-            }
-        }
-        ListView {
-            id: metaRows
-            objectName: "metaRows"
+        Flickable {
+            id: tableScroll
+            objectName: "metaTableScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
+            contentWidth: Math.max(width, mode.columns.content)
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
+            interactive: mode.columns.scrolls
             boundsBehavior: Flickable.StopAtBounds
-            model: mode.table.groups || null
-            delegate: ColumnLayout {
-                id: group
-                required property KeyedListModel rows
-                required property var title
-                required property var tier
-                width: metaRows.width
+            clip: true
+            ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AsNeeded }
+            ColumnLayout {
+                width: tableScroll.contentWidth
+                height: tableScroll.height
                 spacing: 0
-                Rectangle {
-                    visible: !!group.title
+                RowLayout {
+                    objectName: "tableHeads"
                     Layout.fillWidth: true
+                    Layout.leftMargin: 8
+                    Layout.rightMargin: 8
                     implicitHeight: 30
-                    color: Theme.skin === "b" ? "transparent" : Theme.card
-                    RowLayout {
-                        anchors.fill: parent
-                        anchors.leftMargin: 8
-                        spacing: 8
-                        Rectangle {
-                            visible: group.tier !== null && group.tier >= 0
-                            width: 8; height: 8; radius: 2
-                            color: Theme.tier(group.tier || 0).fill
+                    spacing: 12
+                    Repeater {
+                        model: mode.table.heads || null
+                        PlainText {
+                            id: head
+                            required property int index
+                            required property string title
+                            required property bool sorted
+                            required property var key
+                            required property var help
+                            objectName: "head." + (key || index)
+                            Layout.preferredWidth: mode.widths[index] ?? 0
+                            Layout.fillWidth: index === 1
+                            text: title
+                            elide: Text.ElideRight
+                            // Shrinks to 0.8 of its size before it is cut.
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 10
+                            font.family: Theme.family
+                            font.pixelSize: 12
+                            font.weight: Font.DemiBold
+                            color: sorted ? Theme.text : Theme.textSecondary
+                            Accessible.role: key ? Accessible.Button : Accessible.ColumnHeader
+                            Accessible.name: title
+                            HoverHandler { id: headHover }
+                            HelpTip { shown: headHover.hovered && !!head.help; text: head.help || "" }
+                            TapHandler {
+                                enabled: !!head.key
+                                onTapped: mode.screen.browse("sort", { value: head.key })
+                            }
                         }
-                        PlainText { text: (group.title || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary; Layout.fillWidth: true }
                     }
                 }
-                Repeater {
-                    model: group.rows
-                    MetaTableRow {
-                        id: metaRow
-                        required property var model
-                        Layout.fillWidth: true
-                        row: model
-                        widths: mode.widths
-                        noMastery: !!mode.table.noMastery
-                        onChosen: mode.screen.run("champion", { champion: metaRow.model.champion.id, lane: mode.table.lane })
-                        onMenuAsked: (item) => { if (metaRow.model.menu) mode.screen.openListMenu(item, metaRow.model.champion.id, metaRow.model.menu) }
+                ListView {
+                    id: metaRows
+                    objectName: "metaRows"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: mode.table.groups || null
+                    delegate: ColumnLayout {
+                        id: group
+                        required property KeyedListModel rows
+                        required property var title
+                        required property var tier
+                        width: metaRows.width
+                        spacing: 0
+                        Rectangle {
+                            visible: !!group.title
+                            Layout.fillWidth: true
+                            implicitHeight: 30
+                            color: Theme.skin === "b" ? "transparent" : Theme.card
+                            RowLayout {
+                                anchors.fill: parent
+                                anchors.leftMargin: 8
+                                spacing: 8
+                                Rectangle {
+                                    visible: group.tier !== null && group.tier >= 0
+                                    width: 8; height: 8; radius: 2
+                                    color: Theme.tier(group.tier || 0).fill
+                                }
+                                PlainText { text: (group.title || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary; Layout.fillWidth: true }
+                            }
+                        }
+                        Repeater {
+                            model: group.rows
+                            MetaTableRow {
+                                id: metaRow
+                                required property var model
+                                Layout.fillWidth: true
+                                row: model
+                                widths: mode.widths
+                                noMastery: !!mode.table.noMastery
+                                onChosen: mode.screen.run("champion", { champion: metaRow.model.champion.id, lane: mode.table.lane })
+                                onMenuAsked: (item) => { if (metaRow.model.menu) mode.screen.openListMenu(item, metaRow.model.champion.id, metaRow.model.menu) }
+                            }
+                        }
                     }
                 }
             }

@@ -41,6 +41,8 @@ GridLayout {
             Accessible.name: status.coach.positionTitle || ""
             currentIndex: status.coach.positions ? status.coach.positions.indexOf(status.coach.position || "") : -1
             Layout.preferredWidth: implicitWidth
+            // The text stops where the chevron's margin begins.
+            spacing: 6
             onActivated: (index) => status.positionChosen(status.coach.positions.get(index).key)
             indicator: Text {
                 x: picker.width - width - 6

@@ -103,20 +103,24 @@ ColumnLayout {
             }
         }
     }
-    GridLayout {
+    // A positioner rather than a grid layout: the count of columns follows the width, and a
+    // layout changed in its own layout pass keeps its old arrangement.
+    Flow {
+        id: statTiles
         objectName: "statTiles"
+        readonly property int columns: Math.max(1, Math.min(6, Math.floor(width / 150)))
+        readonly property real tileWidth: Math.max(0, (width - spacing * (columns - 1)) / columns)
         visible: root.tiles !== null && root.tiles.count > 0
         Layout.fillWidth: true
-        columns: Math.max(1, Math.min(6, Math.floor(width / 150)))
-        columnSpacing: 10
-        rowSpacing: 10
+        // Its width comes from the header, never from the tiles it places.
+        Layout.preferredWidth: 0
+        spacing: 10
         Repeater {
             model: root.tiles
             StatTile {
                 id: tile
                 required property var model
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                width: statTiles.tileWidth
                 label: tile.model.label
                 value: tile.model.value
                 sub: tile.model.sub || ""

@@ -39,6 +39,9 @@ ColumnLayout {
     readonly property bool buildTitle: PanelLayout.showsBuildTitle(panelWidth, railless, !!lobby.build, pickSet,
                                                                    planShown, planFits)
     readonly property string band: PanelLayout.band(panelHeight)
+    readonly property bool twoMetaLists: widthClass === 2 && metaCount > 1
+    // The plan's build under the pick lists, when it stands neither beside nor under the columns.
+    readonly property bool listBuildShown: !buildTitle && !planFits && (!!lobby.build || !!lobby.pending)
     // The room for the page's content: the panel less its padding.
     readonly property real room: Math.max(0, panelWidth - 32)
 
@@ -139,31 +142,36 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.maximumWidth: 724
         spacing: 12
-        // Each section is made only while it shows.
-        Repeater {
-            model: step.hasSlots && !step.aram && step.veryNarrow ? 1 : 0
-            delegate: swiftplayCard
+        // The sections stay while the width class changes and only show or hide: a layout
+        // must not lose an item in the layout pass that a resize starts.
+        SwiftplayCard {
+            objectName: "swiftplayCard"
+            visible: step.hasSlots && !step.aram && step.veryNarrow
+            Layout.fillWidth: true
+            swiftplay: step.lobby.swiftplay || ({})
+            panel: step.panel
         }
-        Repeater {
-            model: step.planShown && !step.aram && step.veryNarrow ? 1 : 0
-            delegate: pickListSection
+        PickListSection {
+            visible: step.planShown && !step.aram && step.veryNarrow
+            lobby: step.lobby
+            panel: step.panel
+            buildShown: step.listBuildShown
         }
-        Repeater {
-            model: step.planShown && !!step.lobby.banList && !step.aram && step.veryNarrow ? 1 : 0
-            delegate: banListSection
+        BanListSection {
+            visible: step.planShown && !!step.lobby.banList && !step.aram && step.veryNarrow
+            lobby: step.lobby
+            panel: step.panel
         }
-        Repeater {
-            model: step.showMeta && !step.aram && step.veryNarrow ? 1 : 0
-            MetaSection {
-                Layout.fillWidth: true
-                record: step.metaList(0)
-                second: false
-                onLaneChosen: (lane, second) => { if (step.panel) step.panel.run("metaLane", { lane: lane, second: second }) }
-            }
+        MetaSection {
+            visible: step.showMeta && !step.aram && step.veryNarrow
+            Layout.fillWidth: true
+            record: step.metaList(0)
+            second: false
+            onLaneChosen: (lane, second) => { if (step.panel) step.panel.run("metaLane", { lane: lane, second: second }) }
         }
-        Repeater {
-            model: !step.showMeta && !!step.lobby.form && !step.aram && step.veryNarrow ? 1 : 0
-            delegate: formSection
+        FormSection {
+            visible: !step.showMeta && !!step.lobby.form && !step.aram && step.veryNarrow
+            lobby: step.lobby
         }
     }
 
@@ -189,9 +197,11 @@ ColumnLayout {
             Layout.maximumWidth: 360
             spacing: 12
             onHeightChanged: Qt.callLater(step.measure) // qmllint disable type
-            Repeater {
-                model: step.planShown && !step.aram && !step.veryNarrow ? 1 : 0
-                delegate: pickListSection
+            PickListSection {
+                visible: step.planShown && !step.aram && !step.veryNarrow
+                lobby: step.lobby
+                panel: step.panel
+                buildShown: step.listBuildShown
             }
         }
         PlanBuildCard {
@@ -217,20 +227,29 @@ ColumnLayout {
                 Layout.fillWidth: true
                 onHeightChanged: Qt.callLater(step.measure) // qmllint disable type
 
-                Repeater {
-                    model: step.showMeta && !step.aram && !step.veryNarrow ? (step.widthClass === 2 && step.metaCount > 1 ? 2 : 1) : 0
-                    MetaSection {
-                        required property int index
-                        objectName: "metaSection." + index
-                        Layout.alignment: Qt.AlignTop
-                        Layout.preferredWidth: step.widthClass === 2 && step.metaCount > 1 ? 480 : 560
-                        Layout.minimumWidth: 420
-                        Layout.maximumWidth: Layout.preferredWidth
-                        Layout.fillWidth: true
-                        record: step.metaList(index)
-                        second: index === 1
-                        onLaneChosen: (lane, second) => { if (step.panel) step.panel.run("metaLane", { lane: lane, second: second }) }
-                    }
+                MetaSection {
+                    objectName: "metaSection.0"
+                    visible: step.showMeta && !step.aram && !step.veryNarrow
+                    Layout.alignment: Qt.AlignTop
+                    Layout.preferredWidth: step.twoMetaLists ? 480 : 560
+                    Layout.minimumWidth: 420
+                    Layout.maximumWidth: Layout.preferredWidth
+                    Layout.fillWidth: true
+                    record: step.metaList(0)
+                    second: false
+                    onLaneChosen: (lane, second) => { if (step.panel) step.panel.run("metaLane", { lane: lane, second: second }) }
+                }
+                MetaSection {
+                    objectName: "metaSection.1"
+                    visible: step.showMeta && !step.aram && !step.veryNarrow && step.twoMetaLists
+                    Layout.alignment: Qt.AlignTop
+                    Layout.preferredWidth: step.twoMetaLists ? 480 : 560
+                    Layout.minimumWidth: 420
+                    Layout.maximumWidth: Layout.preferredWidth
+                    Layout.fillWidth: true
+                    record: step.metaList(1)
+                    second: true
+                    onLaneChosen: (lane, second) => { if (step.panel) step.panel.run("metaLane", { lane: lane, second: second }) }
                 }
                 ColumnLayout {
                     objectName: "lobbyListsStack"
@@ -240,13 +259,14 @@ ColumnLayout {
                     Layout.maximumWidth: step.stacked ? 560 : 320
                     Layout.fillWidth: step.stacked
                     spacing: 12
-                    Repeater {
-                        model: step.planShown && !!step.lobby.banList && !step.aram && !step.veryNarrow ? 1 : 0
-                        delegate: banListSection
+                    BanListSection {
+                        visible: step.planShown && !!step.lobby.banList && !step.aram && !step.veryNarrow
+                        lobby: step.lobby
+                        panel: step.panel
                     }
-                    Repeater {
-                        model: (!step.stacked || !step.showMeta) && !!step.lobby.form && !step.aram && !step.veryNarrow ? 1 : 0
-                        delegate: formSection
+                    FormSection {
+                        visible: (!step.stacked || !step.showMeta) && !!step.lobby.form && !step.aram && !step.veryNarrow
+                        lobby: step.lobby
                     }
                 }
             }
@@ -283,9 +303,14 @@ ColumnLayout {
         panel: step.panel
     }
 
-    Repeater {
-        model: step.hasSlots && !step.aram && !step.veryNarrow ? 1 : 0
-        delegate: swiftplayCard
+    // The quick-play card under the columns, no wider than they are.
+    SwiftplayCard {
+        objectName: "swiftplayCard"
+        visible: step.hasSlots && !step.aram && !step.veryNarrow
+        Layout.fillWidth: true
+        Layout.maximumWidth: step.widthClass === 2 && step.columnsWidth > 0 ? step.columnsWidth : step.room
+        swiftplay: step.lobby.swiftplay || ({})
+        panel: step.panel
     }
 
     // The planned champion's build (or its pending line) on a card.
@@ -302,86 +327,74 @@ ColumnLayout {
         }
     }
 
-    // The sections the arrangements make while they show; the quick-play card under the
-    // columns no wider than they are, in the narrow column as wide as it.
-    Component {
-        id: swiftplayCard
-        SwiftplayCard {
-            objectName: "swiftplayCard"
-            Layout.fillWidth: true
-            Layout.maximumWidth: step.veryNarrow ? Infinity
-                                 : step.widthClass === 2 && step.columnsWidth > 0 ? step.columnsWidth : step.room
-            swiftplay: step.lobby.swiftplay || ({})
-            panel: step.panel
-        }
-    }
-    Component {
-        id: pickListSection
-        Card {
-            titleStyle: "section"
-            padding: 12
-            titleGap: 6
-            objectName: "pickListSection"
-            Layout.fillWidth: true
-            title: step.lobby.listsTitle
-            spacing: 12
-            Repeater {
-                model: step.lobby.lists
-                PickListColumn {
-                    required property var model
-                    Layout.fillWidth: true
-                    record: model
-                    panel: step.panel
-                    labels: step.lobby.lanes
-                }
-            }
-            PickListBuild {
-                visible: !step.buildTitle && !step.planFits && (!!step.lobby.build || !!step.lobby.pending)
+    // The pick lists, with the plan's build under them while it stands nowhere else.
+    component PickListSection: Card {
+        id: listSection
+        property var lobby: ({})
+        property var panel: null
+        property bool buildShown: false
+        titleStyle: "section"
+        padding: 12
+        titleGap: 6
+        objectName: "pickListSection"
+        Layout.fillWidth: true
+        title: listSection.lobby.listsTitle || ""
+        spacing: 12
+        Repeater {
+            model: listSection.lobby.lists || null
+            PickListColumn {
+                required property var model
                 Layout.fillWidth: true
-                build: step.lobby.build || null
-                pending: step.lobby.pending || null
-                panel: step.panel
+                record: model
+                panel: listSection.panel
+                labels: listSection.lobby.lanes
             }
-            Note { text: step.lobby.hint || "" }
+        }
+        PickListBuild {
+            visible: listSection.buildShown
+            Layout.fillWidth: true
+            build: listSection.lobby.build || null
+            pending: listSection.lobby.pending || null
+            panel: listSection.panel
+        }
+        Note { text: listSection.lobby.hint || "" }
+    }
+    component BanListSection: Card {
+        id: banSection
+        property var lobby: ({})
+        property var panel: null
+        titleStyle: "section"
+        padding: 12
+        spacing: 6
+        titleGap: 6
+        objectName: "banListSection"
+        Layout.fillWidth: true
+        title: banSection.lobby.banList?.title ?? ""
+        BanListEditor {
+            Layout.fillWidth: true
+            record: banSection.lobby.banList ?? null
+            panel: banSection.panel
         }
     }
-    Component {
-        id: banListSection
-        Card {
-            titleStyle: "section"
-            padding: 12
-            spacing: 6
-            titleGap: 6
-            objectName: "banListSection"
-            Layout.fillWidth: true
-            title: step.lobby.banList?.title ?? ""
-            BanListEditor {
+    component FormSection: Card {
+        id: formCard
+        property var lobby: ({})
+        titleStyle: "section"
+        padding: 12
+        spacing: 6
+        titleGap: 6
+        objectName: "formSection"
+        Layout.fillWidth: true
+        title: formCard.lobby.form?.title ?? ""
+        titleColor: Theme.textSecondary
+        Repeater {
+            model: formCard.lobby.form?.rows ?? null
+            ChampionListRow {
+                required property var model
                 Layout.fillWidth: true
-                record: step.lobby.banList
-                panel: step.panel
+                row: model
             }
         }
-    }
-    Component {
-        id: formSection
-        Card {
-            titleStyle: "section"
-            padding: 12
-            spacing: 6
-            titleGap: 6
-            objectName: "formSection"
-            Layout.fillWidth: true
-            title: step.lobby.form?.title ?? ""
-            titleColor: Theme.textSecondary
-            Repeater {
-                model: step.lobby.form?.rows ?? null
-                ChampionListRow {
-                    required property var model
-                    Layout.fillWidth: true
-                    row: model
-                }
-            }
-            Note { text: step.lobby.form?.note ?? "" }
-        }
+        Note { text: formCard.lobby.form?.note ?? "" }
     }
 }

@@ -37,7 +37,7 @@ Card {
                 Layout.preferredWidth: 220
                 opacity: card.apply.enabled ? 1 : 0.45
                 text: card.apply.button || ""
-                enabled: card.apply.enabled
+                enabled: card.apply.enabled === true
                 onClicked: if (card.panel) card.panel.run("applySwiftplay")
             }
         }
@@ -48,7 +48,7 @@ Card {
                 Layout.preferredWidth: 220
                 opacity: card.apply.enabled ? 1 : 0.45
                 text: card.apply.button || ""
-                enabled: card.apply.enabled
+                enabled: card.apply.enabled === true
                 onClicked: if (card.panel) card.panel.run("applySwiftplay")
             }
         }

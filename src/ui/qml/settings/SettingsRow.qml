@@ -95,6 +95,8 @@ ColumnLayout {
 
         RowButton {
             objectName: "button"
+            // A button may be titled as its row (the card layout's is).
+            readonly property string layoutRepeat: text === row.row.title ? "the button is titled as its row" : ""
             visible: text.length > 0
             text: row.row.button ?? ""
             enabled: !row.off

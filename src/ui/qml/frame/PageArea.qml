@@ -3,9 +3,9 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// The page the player chose; a new page slides in by 8 and fades in. The Live page is the
-// companion panel; the other pages come with their own screens, until then each shows its
-// title and the frame's notices.
+// The page the player chose; the new page slides in by 8 and fades in as the old one goes.
+// The Live page is the companion panel; the other pages come with their own screens, until
+// then each shows its title and the frame's notices.
 Item {
     id: area
     property SnapshotHost host: null
@@ -26,36 +26,63 @@ Item {
         }
     }
 
-    onPageChanged: enter.restart()
-
-    // A page's file while it is shown, given the area its bindings read.
+    // A page's file while it is shown, given the area its bindings read. The page coming in
+    // moves in from 8 to the right as it fades in; the page going out fades out 8 to the left
+    // over it, then it is unloaded; under reduced motion the two only cross-fade. A page shown
+    // again starts afresh.
     component PageLoader: Loader {
         id: loader
-        required property bool shown
+        required property string key
+        required property string current
         required property url file
         required property Item pageArea
-        anchors.fill: parent
-        onShownChanged: loader.load()
-        Component.onCompleted: loader.load()
-        function load() {
-            if (loader.shown) loader.setSource(loader.file, { pageArea: loader.pageArea })
-            else loader.source = ""
+        readonly property bool shown: loader.current === loader.key
+        readonly property int duration: Theme.motion("page", Theme.reduced)
+        objectName: loader.shown ? "page." + loader.key : "page." + loader.key + ".leaving"
+        z: loader.shown ? 1 : 0
+        enabled: loader.shown
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        onShownChanged: loader.turn()
+        Component.onCompleted: if (loader.shown) loader.turn()
+        function turn() {
+            leave.stop()
+            enter.stop()
+            if (loader.shown) {
+                PageEntry.entering = true
+                if (loader.status !== Loader.Null) loader.source = ""
+                loader.setSource(loader.file, { pageArea: loader.pageArea })
+                enter.start()
+            } else if (loader.status !== Loader.Null) {
+                leave.start()
+            }
+        }
+        ParallelAnimation {
+            id: enter
+            NumberAnimation { target: loader; property: "x"; from: Theme.reduced ? 0 : 8; to: 0; duration: loader.duration; easing.type: Easing.OutCubic }
+            NumberAnimation { target: loader; property: "opacity"; from: 0; to: 1; duration: loader.duration; easing.type: Easing.OutCubic }
+            onFinished: PageEntry.entering = false
+        }
+        ParallelAnimation {
+            id: leave
+            NumberAnimation { target: loader; property: "x"; to: Theme.reduced ? 0 : -8; duration: loader.duration; easing.type: Easing.OutCubic }
+            NumberAnimation { target: loader; property: "opacity"; to: 0; duration: loader.duration; easing.type: Easing.OutCubic }
+            onFinished: loader.source = ""
         }
     }
 
     Item {
         id: content
-        objectName: "page." + area.page
         width: area.width
         height: area.height
 
         // Each page by address, so that its types are loaded only once it is shown; the Live
         // page's panel is made anew on every visit.
-        PageLoader { shown: area.page === "live"; file: "LoadedLivePage.qml"; pageArea: area }
-        PageLoader { shown: area.page === "profile"; file: "LoadedProfilePage.qml"; pageArea: area }
-        PageLoader { shown: area.page === "settings"; file: "LoadedSettingsPage.qml"; pageArea: area }
-        PageLoader { shown: area.page === "coach"; file: "LoadedCoachPage.qml"; pageArea: area }
-        PageLoader { shown: area.page === "champions"; file: "LoadedChampionsPage.qml"; pageArea: area }
+        PageLoader { key: "live"; current: area.page; file: "LoadedLivePage.qml"; pageArea: area }
+        PageLoader { key: "profile"; current: area.page; file: "LoadedProfilePage.qml"; pageArea: area }
+        PageLoader { key: "settings"; current: area.page; file: "LoadedSettingsPage.qml"; pageArea: area }
+        PageLoader { key: "coach"; current: area.page; file: "LoadedCoachPage.qml"; pageArea: area }
+        PageLoader { key: "champions"; current: area.page; file: "LoadedChampionsPage.qml"; pageArea: area }
 
         ColumnLayout {
             visible: !area.hasScreen(area.page)
@@ -80,11 +107,5 @@ Item {
                 Layout.fillWidth: true
             }
         }
-    }
-
-    ParallelAnimation {
-        id: enter
-        NumberAnimation { target: content; property: "x"; from: Theme.reduced ? 0 : 8; to: 0; duration: Theme.motion("page", Theme.reduced); easing.type: Easing.OutCubic }
-        NumberAnimation { target: content; property: "opacity"; from: 0; to: 1; duration: Theme.motion("page", Theme.reduced); easing.type: Easing.OutCubic }
     }
 }

@@ -13,7 +13,11 @@ Item {
     property bool railless: false
     // Whether the page draws the champion-select countdown ring itself (no page does yet).
     property bool ringShown: false
-    readonly property string page: area.shell.page || ""
+    // A page just chosen, until the next interface state names the page.
+    property string chosen: ""
+    readonly property string shellPage: area.shell.page || ""
+    readonly property string page: area.chosen || area.shellPage
+    onShellPageChanged: area.chosen = ""
     readonly property string noData: area.shell.noData ?? ""
 
     function pageTitle(key) { return Texts.titleIn(area.shell.pages, key) }
@@ -29,7 +33,8 @@ Item {
     // A page's file while it is shown, given the area its bindings read. The page coming in
     // moves in from 8 to the right as it fades in; the page going out fades out 8 to the left
     // over it, then it is unloaded; under reduced motion the two only cross-fade. A page shown
-    // again starts afresh.
+    // again starts afresh. The first page is made at once, so that the window's first frame
+    // holds it; a later one just after the next frame, so that a click shows at once.
     component PageLoader: Loader {
         id: loader
         required property string key
@@ -38,6 +43,9 @@ Item {
         required property Item pageArea
         readonly property bool shown: loader.current === loader.key
         readonly property int duration: Theme.motion("page", Theme.reduced)
+        property bool pending: false
+        // The window's first page: at full strength from its first frame.
+        property bool first: false
         objectName: loader.shown ? "page." + loader.key : "page." + loader.key + ".leaving"
         z: loader.shown ? 1 : 0
         enabled: loader.shown
@@ -48,19 +56,47 @@ Item {
         function turn() {
             leave.stop()
             enter.stop()
+            later.stop()
+            loader.pending = false
             if (loader.shown) {
                 PageEntry.entering = true
                 if (loader.status !== Loader.Null) loader.source = ""
-                loader.setSource(loader.file, { pageArea: loader.pageArea })
+                const window = loader.Window.window
+                loader.first = !PageEntry.made
+                if (PageEntry.made && window !== null && window.visible) {
+                    loader.pending = true
+                    later.start()
+                } else {
+                    loader.make()
+                }
                 enter.start()
             } else if (loader.status !== Loader.Null) {
                 leave.start()
             }
         }
+        function make() {
+            later.stop()
+            loader.pending = false
+            loader.setSource(loader.file, { pageArea: loader.pageArea })
+            PageEntry.made = true
+        }
+        function makeLater() { if (loader.pending) loader.make() }
+        Connections {
+            target: loader.Window.window
+            enabled: loader.pending
+            // After the frame is out, not within its swap.
+            function onFrameSwapped() { Qt.callLater(loader.makeLater) }  // qmllint disable type
+        }
+        // In case no frame comes (a window that is not exposed).
+        Timer {
+            id: later
+            interval: 50
+            onTriggered: loader.makeLater()
+        }
         ParallelAnimation {
             id: enter
-            NumberAnimation { target: loader; property: "x"; from: Theme.reduced ? 0 : 8; to: 0; duration: loader.duration; easing.type: Easing.OutCubic }
-            NumberAnimation { target: loader; property: "opacity"; from: 0; to: 1; duration: loader.duration; easing.type: Easing.OutCubic }
+            NumberAnimation { target: loader; property: "x"; from: Theme.reduced || loader.first ? 0 : 8; to: 0; duration: loader.duration; easing.type: Easing.OutCubic }
+            NumberAnimation { target: loader; property: "opacity"; from: loader.first ? 1 : 0; to: 1; duration: loader.duration; easing.type: Easing.OutCubic }
             onFinished: PageEntry.entering = false
         }
         ParallelAnimation {

@@ -7,4 +7,6 @@ import QtQuick
 // change after it.
 QtObject {
     property bool entering: false
+    // Whether the window has made a page yet.
+    property bool made: false
 }

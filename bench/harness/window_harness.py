@@ -110,6 +110,10 @@ class Subject:
             for match in re.finditer(r'"%s[^"]*":.*\s(\d+)x(\d+)\+(-?\d+)\+(-?\d+)\s' % re.escape(self.title), tree):
                 if int(match.group(1)) > 1:
                     self.origin = (int(match.group(3)), int(match.group(4)))
+                    # The first click on a window is not always delivered: one on the rail's
+                    # empty foot (the minimal window swaps its page, as it does at every click).
+                    time.sleep(0.5)
+                    self.click(32, 600)
                     return
             time.sleep(0.05)
         sys.exit("the window %s was not mapped" % self.title)

@@ -7,8 +7,10 @@ read back with XGetImage to find the first frame that holds content.
 
   window_harness.py memory  TITLE X,Y[;X,Y...] -- PROGRAM...   memory after the map, after clicks
   window_harness.py switch  TITLE X,Y;X,Y[...]  -- PROGRAM...  click to frame, CPU per click
+  window_harness.py return  TITLE HOME;AWAY [TIMES] -- PROGRAM... CPU and frames of returns home
   window_harness.py start   TITLE X,Y,W,H       -- PROGRAM...  start to first frame (with content)
-  window_harness.py rate    TITLE X,Y[;...] SECONDS -- PROGRAM...  frames per second after clicks
+  window_harness.py rate    TITLE X,Y[;...] SECONDS [AFTER] -- PROGRAM...  frames a second, from
+                            AFTER seconds (default 0.4) after the clicks
 Prints one line of tab-separated figures.
 """
 import ctypes
@@ -44,7 +46,7 @@ class XImage(ctypes.Structure):
 x11.XGetImage.restype = ctypes.POINTER(XImage)
 x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
                           ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-x11.XDestroyImage = None  # a macro; the image is freed through XFree of its data and itself
+# XDestroyImage is a macro: an image is freed through XFree of its data and of itself.
 x11.XFree.argtypes = [ctypes.c_void_p]
 
 display = x11.XOpenDisplay(None)
@@ -193,18 +195,17 @@ def main():
             to_frame, to_rest, cpu, frames = [], [], [], []
             clicks = points(args[0])
             for x, y in clicks[1:] + clicks[:1]:  # away from the first page first
-                for target in ((x, y),):
-                    seen = len(subject.frames)
-                    before = subject.cpu()
-                    at = time.monotonic()
-                    subject.click(*target)
-                    last = subject.rest()
-                    new = subject.frames[seen:]
-                    cpu.append(subject.cpu() - before)
-                    frames.append(len(new))
-                    if new:
-                        to_frame.append((new[0] - at) * 1000)
-                        to_rest.append((last - at) * 1000)
+                seen = len(subject.frames)
+                before = subject.cpu()
+                at = time.monotonic()
+                subject.click(x, y)
+                last = subject.rest()
+                new = subject.frames[seen:]
+                cpu.append(subject.cpu() - before)
+                frames.append(len(new))
+                if new:
+                    to_frame.append((new[0] - at) * 1000)
+                    to_rest.append((last - at) * 1000)
             print("%.0f\t%.0f\t%.0f\t%.2f\t%.2f\t%d" % (statistics.median(to_frame), max(to_frame),
                                                      statistics.median(to_rest), statistics.median(cpu),
                                                      max(cpu), max(frames)))

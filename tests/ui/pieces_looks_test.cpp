@@ -168,8 +168,12 @@ TEST_F(Pieces, ThePulseCardPlaysOnItsTurnAndRestsUnderReducedMotion) {
     EXPECT_FALSE(calm->findChild<QObject*>(QStringLiteral("pulseSwell"))->property("running").toBool());
     EXPECT_EQ(calm->property("phase").toDouble(), 0.0);
     // The resting outline is drawn in the accent just outside the card's edge.
-    const QColor edge = window->grabWindow().pixelColor(100, 149);
+    const QImage frame = window->grabWindow();
+    const QColor edge = frame.pixelColor(100, 149);
     EXPECT_TRUE(near(edge, QColor(255, 148, 102))) << edge.name().toStdString();
+    // The resting glow reaches past the outer ring, beyond the card's own bounds.
+    EXPECT_NE(frame.pixelColor(100, 220), QColor(Qt::white));
+    EXPECT_EQ(frame.pixelColor(100, 226), QColor(Qt::white));
 }
 
 // The countdown ring reads the clock piece: with a 30-second phase and 20.5 s left it is 20/29

@@ -18,27 +18,35 @@ Item {
 
     visible: active
 
-    // The resting glow and the swell's extra glow, each drawn once into a texture; a swell
-    // only fades the second in and out.
-    Shadow {
-        objectName: "pulseGlow"
+    // The resting glow and the swell's extra glow, each drawn once into a texture as large as
+    // the glow; a swell only fades the second in and out.
+    Item {
         anchors.fill: parent
-        cornerRadius: pulse.radius
-        color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.16)
-        blur: 12
+        anchors.margins: -12
         layer.enabled: pulse.visible
-        layer.sourceRect: Qt.rect(-12, -12, width + 24, height + 24)
+        Shadow {
+            objectName: "pulseGlow"
+            anchors.fill: parent
+            anchors.margins: 12
+            cornerRadius: pulse.radius
+            color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.16)
+            blur: 12
+        }
     }
-    Shadow {
-        objectName: "pulseSwellGlow"
+    Item {
         anchors.fill: parent
-        cornerRadius: pulse.radius
-        // Over the resting glow it makes 0.40 at the card's edge.
-        color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 1 - 0.60 / 0.84)
-        blur: 20
+        anchors.margins: -20
         opacity: pulse.phase
         layer.enabled: pulse.visible && !pulse.reduced
-        layer.sourceRect: Qt.rect(-20, -20, width + 40, height + 40)
+        Shadow {
+            objectName: "pulseSwellGlow"
+            anchors.fill: parent
+            anchors.margins: 20
+            cornerRadius: pulse.radius
+            // Over the resting glow it makes 0.40 at the card's edge.
+            color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 1 - 0.60 / 0.84)
+            blur: 20
+        }
     }
     Rectangle {
         objectName: "pulseRing"

@@ -87,7 +87,15 @@ protected:
     void show(const view::ViewState& state) {
         QCoreApplication::processEvents();  // the clocks follow the model's changes
         host->apply(state);
+        // A page chosen while the window is shown is made just after the next frame.
+        if (loaded.window) (void)QTest::qWaitFor([&] { return !pagePending(loaded.window->contentItem()); }, 2000);
         if (loaded.window) (void)loaded.window->grabWindow();
+    }
+    static bool pagePending(const QQuickItem* under) {
+        if (under->objectName().startsWith(QLatin1String("page.")) && under->property("pending").toBool()) return true;
+        for (const QQuickItem* child : under->childItems())
+            if (pagePending(child)) return true;
+        return false;
     }
     QQuickItem* item(const char* name) { return findItem(loaded.window->contentItem(), QString::fromLatin1(name)); }
     void click(QQuickItem* target) {

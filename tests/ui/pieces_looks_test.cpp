@@ -43,6 +43,19 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     QQuickItem* named(const char* name) { return window->findChild<QQuickItem*>(QLatin1String(name)); }
+    // An item of `body` made now, in the loaded window.
+    std::unique_ptr<QObject> make(const QByteArray& body) {
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Tovlin\n" + body, QUrl(QStringLiteral("qrc:/tests/made.qml")));
+        std::unique_ptr<QObject> made(component.create());
+        EXPECT_TRUE(made) << component.errorString().toStdString();
+        if (auto* item = qobject_cast<QQuickItem*>(made.get())) item->setParentItem(window->contentItem());
+        return made;
+    }
+    // Whether a page of the window is coming in, as the page area says.
+    void setEntering(bool entering) {
+        (void)make(QByteArray("QtObject { Component.onCompleted: PageEntry.entering = ") + (entering ? "true" : "false") + " }");
+    }
     QVariant call(QObject* on, const char* method, const QVariant& a) {
         QVariant out;
         EXPECT_TRUE(QMetaObject::invokeMethod(on, method, Q_RETURN_ARG(QVariant, out), Q_ARG(QVariant, a)));
@@ -79,31 +92,28 @@ TEST_F(Pieces, TheRingDrawsItsShareFromTheTopClockwise) {
     }
 }
 
-// The sweep's place is taken from the wall clock; two placeholders made apart sweep in step,
-// and under reduced motion there is no band.
-TEST_F(Pieces, SkeletonsSweepInStepAndRestUnderReducedMotion) {
+// The sweep's place is taken from the wall clock, so placeholders made apart sweep in step; on
+// the software renderer (these tests') and under reduced motion the placeholder stands still:
+// no band and no animation that would redraw the window.
+TEST_F(Pieces, SkeletonsSweepInStepAndStandStillWhereASweepWouldRedraw) {
     load(R"(Skeleton { objectName: "first"; width: 200; height: 20 }
             Skeleton { objectName: "calm"; y: 40; width: 200; height: 20; reduced: true })");
     QQuickItem* first = named("first");
-    EXPECT_DOUBLE_EQ(call(first, "sweepAt", 0).toDouble(), -0.25);
-    EXPECT_DOUBLE_EQ(call(first, "sweepAt", 950).toDouble(), 0.5);
-    EXPECT_DOUBLE_EQ(call(first, "sweepAt", 1900 + 475).toDouble(), 0.125);
-    EXPECT_FALSE(findItem(named("calm"), QStringLiteral("skeletonBand"))->isVisible());
-    EXPECT_TRUE(findItem(first, QStringLiteral("skeletonBand"))->isVisible());
-
-    (void)window->grabWindow();  // the second is made after the first has drawn
-    QQmlComponent later(&engine);
-    later.setData("import QtQuick\nimport Tovlin\nSkeleton { width: 200; height: 20; y: 80 }",
-                  QUrl(QStringLiteral("qrc:/tests/later.qml")));
-    std::unique_ptr<QObject> made(later.create());
-    auto* second = qobject_cast<QQuickItem*>(made.get());
-    ASSERT_TRUE(second) << later.errorString().toStdString();
-    second->setParentItem(window->contentItem());
-    (void)window->grabWindow();
-    const double a = first->property("sweep").toDouble();
-    const double b = second->property("sweep").toDouble();
-    const double apart = std::min(std::abs(a - b), 1.5 - std::abs(a - b));  // the sweep wraps
-    EXPECT_LT(apart, 0.06) << a << " " << b;
+    struct Case {
+        int ms;
+        double sweep;
+    };
+    for (const Case& c : std::vector<Case>{{0, -0.25}, {950, 0.5}, {1900 + 475, 0.125}, {3800, -0.25}}) {
+        SCOPED_TRACE(c.ms);
+        EXPECT_DOUBLE_EQ(call(first, "sweepAt", c.ms).toDouble(), c.sweep);
+    }
+    EXPECT_DOUBLE_EQ(call(first, "bandX", 1.25).toDouble(), 200);  // just past the right edge
+    ASSERT_EQ(window->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
+    for (QQuickItem* skeleton : {first, named("calm")}) {
+        EXPECT_FALSE(skeleton->property("sweeps").toBool());
+        EXPECT_FALSE(findItem(skeleton, QStringLiteral("skeletonBand"))->isVisible());
+        EXPECT_FALSE(skeleton->findChild<QObject*>(QStringLiteral("skeletonSweep"))->property("running").toBool());
+    }
 }
 
 TEST_F(Pieces, RowsEnterOneAfterAnotherUpToTheEighth) {
@@ -142,13 +152,28 @@ TEST_F(Pieces, ThePulseCardPlaysOnItsTurnAndRestsUnderReducedMotion) {
     pulse->setProperty("active", false);
     EXPECT_FALSE(pulse->isVisible());
 
+    // A card made while its page comes in rests, even when its trigger changes then; a later
+    // trigger plays it.
+    setEntering(true);
+    std::unique_ptr<QObject> again = make("PulseCard { x: 50; y: 250; width: 100; height: 60; active: true }");
+    QObject* swellAgain = again->findChild<QObject*>(QStringLiteral("pulseSwell"));
+    again->setProperty("trigger", 1);
+    EXPECT_FALSE(swellAgain->property("running").toBool()) << "made again as the page came in";
+    setEntering(false);
+    again->setProperty("trigger", 2);
+    EXPECT_TRUE(swellAgain->property("running").toBool());
+
     QQuickItem* calm = named("calm");
     EXPECT_TRUE(calm->isVisible());
     EXPECT_FALSE(calm->findChild<QObject*>(QStringLiteral("pulseSwell"))->property("running").toBool());
     EXPECT_EQ(calm->property("phase").toDouble(), 0.0);
     // The resting outline is drawn in the accent just outside the card's edge.
-    const QColor edge = window->grabWindow().pixelColor(100, 149);
+    const QImage frame = window->grabWindow();
+    const QColor edge = frame.pixelColor(100, 149);
     EXPECT_TRUE(near(edge, QColor(255, 148, 102))) << edge.name().toStdString();
+    // The resting glow reaches past the outer ring, beyond the card's own bounds.
+    EXPECT_NE(frame.pixelColor(100, 220), QColor(Qt::white));
+    EXPECT_EQ(frame.pixelColor(100, 226), QColor(Qt::white));
 }
 
 // The countdown ring reads the clock piece: with a 30-second phase and 20.5 s left it is 20/29

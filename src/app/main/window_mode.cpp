@@ -126,11 +126,12 @@ int showModel(model::TovlinModel& model, bool preview, const std::function<void(
     auto overlay = std::make_unique<ui::OverlayHost>(
         model, host, *loaded.engine, Clock::system(),
         std::make_unique<ui::X11GameWindow>(ui::X11GameWindow::programConnection()));
-    shown->show();
-    QTimer::singleShot(0, &host, [&feed, &pieces, start] {
+    // Shown once the first interface state is in, so that its first frame holds the page.
+    QTimer::singleShot(0, &host, [&feed, &pieces, start, shown] {
         start();
         feed.start();
         pieces.alerts().start();
+        shown->show();
     });
     const int status = QApplication::exec();
     feed.stop();

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import QtMultimedia
 import Tovlin
 
 // The video stage of the chosen ability: the clip muted on a loop over a dark rounded card,
@@ -26,7 +25,11 @@ Item {
         reduced: Theme.reduced
         windowShown: view.Window.window !== null && view.Window.window.visibility !== Window.Hidden
                      && view.Window.window.visibility !== Window.Minimized
-        videoSink: output.videoSink
+    }
+    // The clip's picture is made when a clip is first asked for, never before.
+    Connections {
+        target: stage
+        function onChanged() { if (stage.loading || stage.showsClip) output.open() }
     }
 
     Shadow {
@@ -50,13 +53,16 @@ Item {
         border.color: Qt.rgba(46 / 255, 42 / 255, 60 / 255, 1)
         clip: true
 
-        VideoOutput {
+        Loader {
             id: output
             objectName: "stageVideo"
             anchors.fill: parent
             anchors.margins: 1
             visible: stage.showsClip
-            fillMode: VideoOutput.PreserveAspectCrop
+            function open() {
+                if (output.status === Loader.Null) output.setSource("AbilityClipOutput.qml", { stage: stage })
+            }
+            Component.onCompleted: if (stage.loading || stage.showsClip) output.open()
         }
 
         ColumnLayout {

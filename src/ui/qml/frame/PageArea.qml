@@ -3,9 +3,9 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// The page the player chose; a new page slides in by 8 and fades in. The Live page is the
-// companion panel; the other pages come with their own screens, until then each shows its
-// title and the frame's notices.
+// The page the player chose; the new page slides in by 8 and fades in as the old one goes.
+// The Live page is the companion panel; the other pages come with their own screens, until
+// then each shows its title and the frame's notices.
 Item {
     id: area
     property SnapshotHost host: null
@@ -13,7 +13,11 @@ Item {
     property bool railless: false
     // Whether the page draws the champion-select countdown ring itself (no page does yet).
     property bool ringShown: false
-    readonly property string page: area.shell.page || ""
+    // A page just chosen, until the next interface state names the page.
+    property string chosen: ""
+    readonly property string shellPage: area.shell.page || ""
+    readonly property string page: area.chosen || area.shellPage
+    onShellPageChanged: area.chosen = ""
     readonly property string noData: area.shell.noData ?? ""
 
     function pageTitle(key) { return Texts.titleIn(area.shell.pages, key) }
@@ -26,36 +30,95 @@ Item {
         }
     }
 
-    onPageChanged: enter.restart()
-
-    // A page's file while it is shown, given the area its bindings read.
+    // A page's file while it is shown, given the area its bindings read. The page coming in
+    // moves in from 8 to the right as it fades in; the page going out fades out 8 to the left
+    // over it, then it is unloaded; under reduced motion the two only cross-fade. A page shown
+    // again starts afresh. The first page is made at once, so that the window's first frame
+    // holds it; a later one just after the next frame, so that a click shows at once.
     component PageLoader: Loader {
         id: loader
-        required property bool shown
+        required property string key
+        required property string current
         required property url file
         required property Item pageArea
-        anchors.fill: parent
-        onShownChanged: loader.load()
-        Component.onCompleted: loader.load()
-        function load() {
-            if (loader.shown) loader.setSource(loader.file, { pageArea: loader.pageArea })
-            else loader.source = ""
+        readonly property bool shown: loader.current === loader.key
+        readonly property int duration: Theme.motion("page", Theme.reduced)
+        property bool pending: false
+        // The window's first page: at full strength from its first frame.
+        property bool first: false
+        objectName: loader.shown ? "page." + loader.key : "page." + loader.key + ".leaving"
+        z: loader.shown ? 1 : 0
+        enabled: loader.shown
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        onShownChanged: loader.turn()
+        Component.onCompleted: if (loader.shown) loader.turn()
+        function turn() {
+            leave.stop()
+            enter.stop()
+            later.stop()
+            loader.pending = false
+            if (loader.shown) {
+                PageEntry.entering = true
+                if (loader.status !== Loader.Null) loader.source = ""
+                const window = loader.Window.window
+                loader.first = !PageEntry.made
+                if (PageEntry.made && window !== null && window.visible) {
+                    loader.pending = true
+                    later.start()
+                } else {
+                    loader.make()
+                }
+                enter.start()
+            } else if (loader.status !== Loader.Null) {
+                leave.start()
+            }
+        }
+        function make() {
+            later.stop()
+            loader.pending = false
+            loader.setSource(loader.file, { pageArea: loader.pageArea })
+            PageEntry.made = true
+        }
+        function makeLater() { if (loader.pending) loader.make() }
+        Connections {
+            target: loader.Window.window
+            enabled: loader.pending
+            // After the frame is out, not within its swap.
+            function onFrameSwapped() { Qt.callLater(loader.makeLater) }  // qmllint disable type
+        }
+        // In case no frame comes (a window that is not exposed).
+        Timer {
+            id: later
+            interval: 50
+            onTriggered: loader.makeLater()
+        }
+        ParallelAnimation {
+            id: enter
+            NumberAnimation { target: loader; property: "x"; from: Theme.reduced || loader.first ? 0 : 8; to: 0; duration: loader.duration; easing.type: Easing.OutCubic }
+            NumberAnimation { target: loader; property: "opacity"; from: loader.first ? 1 : 0; to: 1; duration: loader.duration; easing.type: Easing.OutCubic }
+            onFinished: PageEntry.entering = false
+        }
+        ParallelAnimation {
+            id: leave
+            NumberAnimation { target: loader; property: "x"; to: Theme.reduced ? 0 : -8; duration: loader.duration; easing.type: Easing.OutCubic }
+            NumberAnimation { target: loader; property: "opacity"; to: 0; duration: loader.duration; easing.type: Easing.OutCubic }
+            onFinished: loader.source = ""
         }
     }
 
     Item {
         id: content
-        objectName: "page." + area.page
         width: area.width
         height: area.height
 
         // Each page by address, so that its types are loaded only once it is shown; the Live
         // page's panel is made anew on every visit.
-        PageLoader { shown: area.page === "live"; file: "LoadedLivePage.qml"; pageArea: area }
-        PageLoader { shown: area.page === "profile"; file: "LoadedProfilePage.qml"; pageArea: area }
-        PageLoader { shown: area.page === "settings"; file: "LoadedSettingsPage.qml"; pageArea: area }
-        PageLoader { shown: area.page === "coach"; file: "LoadedCoachPage.qml"; pageArea: area }
-        PageLoader { shown: area.page === "champions"; file: "LoadedChampionsPage.qml"; pageArea: area }
+        PageLoader { key: "live"; current: area.page; file: "LoadedLivePage.qml"; pageArea: area }
+        PageLoader { key: "profile"; current: area.page; file: "LoadedProfilePage.qml"; pageArea: area }
+        PageLoader { key: "settings"; current: area.page; file: "LoadedSettingsPage.qml"; pageArea: area }
+        PageLoader { key: "coach"; current: area.page; file: "LoadedCoachPage.qml"; pageArea: area }
+        PageLoader { key: "champions"; current: area.page; file: "LoadedChampionsPage.qml"; pageArea: area }
 
         ColumnLayout {
             visible: !area.hasScreen(area.page)
@@ -80,11 +143,5 @@ Item {
                 Layout.fillWidth: true
             }
         }
-    }
-
-    ParallelAnimation {
-        id: enter
-        NumberAnimation { target: content; property: "x"; from: Theme.reduced ? 0 : 8; to: 0; duration: Theme.motion("page", Theme.reduced); easing.type: Easing.OutCubic }
-        NumberAnimation { target: content; property: "opacity"; from: 0; to: 1; duration: Theme.motion("page", Theme.reduced); easing.type: Easing.OutCubic }
     }
 }

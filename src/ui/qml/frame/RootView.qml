@@ -27,6 +27,11 @@ Item {
     function run(name, args) {
         if (root.host) root.host.command(name, args || {})
     }
+    // The page area turns to a page the model took at once, before the next interface state
+    // says so.
+    function navigate(page) {
+        if (root.host && root.host.command("navigate", { page: page }) === "") pageArea.chosen = page
+    }
 
     // The ready check's words for the screen reader.
     Announcer { id: readyWords; objectName: "readyAnnouncer" }
@@ -52,7 +57,7 @@ Item {
             visible: !root.railless
             Layout.fillHeight: true
             shell: root.shell
-            onPageChosen: (page) => root.run("navigate", { page: page })
+            onPageChosen: (page) => root.navigate(page)
         }
 
         ColumnLayout {
@@ -77,7 +82,7 @@ Item {
                     groups: root.host.present.settings ? root.host.settings.groups : null
                     group: root.groupChoice ? root.groupChoice.group : "general"
                     onGroupChosen: (group) => { if (root.groupChoice) root.groupChoice.group = group }
-                    onPageChosen: (page) => root.run("navigate", { page: page })
+                    onPageChosen: (page) => root.navigate(page)
                     onStepChosen: (step) => root.run("step", { step: step })
                     onStayToggled: (on) => root.run("stayHere", { on: on })
                     onCoachPositionChosen: (lane) => root.run("coachPosition", { lane: lane })

@@ -4,7 +4,8 @@ import Tovlin
 
 // The turn frame around a card while `active` (the player's ban or pick turn): an accent
 // outline, a faint outer ring and an accent glow behind; switching it on, and each change of
-// `trigger` while on, swells them twice (four steps of 0.8 s), then they rest. Under reduced
+// `trigger` while on, swells them twice (four steps of 0.8 s), then they rest. A card made
+// while its page comes in rests: returning to a page does not replay the pulse. Under reduced
 // motion the resting frame shows without a pulse. Place it behind the card at the card's size:
 // the glow shows around the card and the frame lies just outside its edge.
 Item {
@@ -17,12 +18,35 @@ Item {
 
     visible: active
 
-    Shadow {
-        objectName: "pulseGlow"
+    // The resting glow and the swell's extra glow, each drawn once into a texture as large as
+    // the glow; a swell only fades the second in and out.
+    Item {
         anchors.fill: parent
-        cornerRadius: pulse.radius
-        color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.16 + 0.24 * pulse.phase)
-        blur: 12 + 8 * pulse.phase
+        anchors.margins: -12
+        layer.enabled: pulse.visible
+        Shadow {
+            objectName: "pulseGlow"
+            anchors.fill: parent
+            anchors.margins: 12
+            cornerRadius: pulse.radius
+            color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.16)
+            blur: 12
+        }
+    }
+    Item {
+        anchors.fill: parent
+        anchors.margins: -20
+        opacity: pulse.phase
+        layer.enabled: pulse.visible && !pulse.reduced
+        Shadow {
+            objectName: "pulseSwellGlow"
+            anchors.fill: parent
+            anchors.margins: 20
+            cornerRadius: pulse.radius
+            // Over the resting glow it makes 0.40 at the card's edge.
+            color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 1 - 0.60 / 0.84)
+            blur: 20
+        }
     }
     Rectangle {
         objectName: "pulseRing"
@@ -31,7 +55,8 @@ Item {
         radius: pulse.radius + 2.75 + 2
         color: "transparent"
         border.width: 4
-        border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.10 + 0.15 * pulse.phase)
+        border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.25)
+        opacity: (0.10 + 0.15 * pulse.phase) / 0.25
         antialiasing: true
     }
     Rectangle {
@@ -48,12 +73,11 @@ Item {
     function play() {
         swell.stop()
         pulse.phase = 0
-        if (pulse.active && !pulse.reduced) swell.start()
+        if (pulse.active && !pulse.reduced && !PageEntry.entering) swell.start()
     }
     onActiveChanged: pulse.play()
     onTriggerChanged: if (pulse.active) pulse.play()
     onReducedChanged: if (pulse.reduced) { swell.stop(); pulse.phase = 0 }
-    Component.onCompleted: pulse.play()
 
     SwellAnimation on phase {
         id: swell

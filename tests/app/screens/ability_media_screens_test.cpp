@@ -1,0 +1,85 @@
+// The champion page brings up Qt Multimedia's media backend only once an ability clip is asked
+// to play: building the page (under reduced motion, where nothing plays by itself) maps no
+// media plugin, and Play then still shows the clip's frames.
+#include "scene_shots.h"
+
+#include "../../recording/test_video.h"
+#include "../../ui/champion_fixture.h"
+
+#include "model/client_connection.h"
+#include "model/gameflow.h"
+#include "model/tovlin_model.h"
+#include "support/temp_dir.h"
+#include "ui/ability_video.h"
+
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace tovlin::app {
+namespace {
+
+// Whether this process has Qt's FFmpeg media plugin mapped (the test program itself links
+// FFmpeg's libraries for its test videos; the plugin is what the program maps them through).
+bool mediaPluginMapped() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) return true;
+    return maps.readAll().contains("ffmpegmediaplugin");
+}
+
+// The first video stage under `item`, through the item tree (items made by repeaters are not
+// the objects' children of their parents).
+ui::AbilityStage* stageUnder(QQuickItem* item) {
+    if (auto* stage = item->findChild<ui::AbilityStage*>(QString(), Qt::FindDirectChildrenOnly)) return stage;
+    for (QQuickItem* child : item->childItems())
+        if (ui::AbilityStage* stage = stageUnder(child)) return stage;
+    return nullptr;
+}
+
+// The steps of the test, which runs in a process of its own (the other tests of this program
+// may have played media); its exit status says which step failed.
+enum Step { passed = 0, mappedBefore = 2, noStage, mappedByThePage, noPlay, noFrame, notMapped };
+
+TEST_F(Scenes, TheChampionPageMapsTheMediaBackendOnlyOnceAClipPlays) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QString clip = dir.file(QStringLiteral("clip.mp4"));
+    test::TestVideo video;
+    video.seconds = 2;
+    video.width = 320;
+    video.height = 180;
+    video.audio = false;
+    ASSERT_TRUE(test::writeTestVideo(clip, video));
+    const auto run = [this, &clip]() -> int {
+        if (mediaPluginMapped()) return mappedBefore;
+        qputenv("TOVLIN_REDUCED_MOTION", "1");  // the clip waits for Play
+        (void)shoot(preview::Scene::home,
+                    [](const model::TovlinModel& m) {
+                        return m.connection().running() && m.gameflow().phase() == QStringLiteral("None");
+                    },
+                    {1200, 760}, [this](model::TovlinModel& m) {
+                        (void)QTest::qWaitFor([&] { return m.gameflow().profile().has_value(); }, 3000);
+                        staticData.stop();
+                        (void)test::giveRealChampions(m);
+                    });
+        auto* stage = loaded.window ? stageUnder(loaded.window->contentItem()) : nullptr;
+        if (!stage) return noStage;
+        if (mediaPluginMapped()) return mappedByThePage;
+        stage->setVideo(QUrl::fromLocalFile(clip));
+        stage->load();  // Play
+        if (!QTest::qWaitFor([&] { return stage->state() == QStringLiteral("playing"); }, 15000)) return noPlay;
+        auto* sink = qobject_cast<QVideoSink*>(stage->videoSink());
+        if (!sink || !QTest::qWaitFor([&] { return sink->videoFrame().isValid(); }, 15000)) return noFrame;
+        return mediaPluginMapped() ? passed : notMapped;
+    };
+    EXPECT_EXIT(std::exit(run()), ::testing::ExitedWithCode(passed), "");
+}
+
+}  // namespace
+}  // namespace tovlin::app

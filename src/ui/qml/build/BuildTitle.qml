@@ -29,7 +29,9 @@ Item {
         return bands.length > 0 ? bands[bands.length - 1] : "row"
     }
 
-    visible: !!build && room >= 64
+    // Its own rule: the item's visibility also turns true for a moment while it is taken down.
+    readonly property bool shown: !!build && room >= 64
+    visible: shown
     implicitHeight: visible ? room : 0
 
     // The candidates, measured out of sight.
@@ -38,7 +40,7 @@ Item {
         width: buildTitle.width
         Repeater {
             id: measures
-            model: buildTitle.visible ? buildTitle.bands : []
+            model: buildTitle.shown ? buildTitle.bands : []
             CompactBuildCard {
                 required property string modelData
                 width: buildTitle.width

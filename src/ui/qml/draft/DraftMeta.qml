@@ -46,8 +46,11 @@ Card {
             required property var model
             required property int index
             property Item shownRow: null
+            // Among the shown rows: not the item's visibility, which turns true for a moment
+            // while the card is taken down.
+            readonly property bool listed: index < (section?.rows ?? 0)
             objectName: "metaRow"
-            visible: index < (section?.rows ?? 0)
+            visible: listed
             Layout.fillWidth: true
             implicitWidth: shownRow ? shownRow.implicitWidth : 0
             implicitHeight: shownRow ? shownRow.implicitHeight : 0
@@ -56,7 +59,7 @@ Card {
             function gave(item) { if (shownRow === item) shownRow = null }
 
             Repeater {
-                model: metaRow.visible && (section?.compact ?? false) ? 1 : 0
+                model: metaRow.listed && (section?.compact ?? false) ? 1 : 0
                 CompactMetaRow {
                     objectName: "compactMetaRow"
                     width: metaRow.width
@@ -68,7 +71,7 @@ Card {
                 onItemRemoved: (index, item) => metaRow.gave(item)
             }
             Repeater {
-                model: metaRow.visible && !(section?.compact ?? true) ? 1 : 0
+                model: metaRow.listed && !(section?.compact ?? true) ? 1 : 0
                 ChampionListRow {
                     objectName: "championListRow"
                     width: metaRow.width

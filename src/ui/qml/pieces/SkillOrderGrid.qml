@@ -40,7 +40,7 @@ GridLayout {
     Accessible.name: title + ": " + levels.join(" \u203a ")
 
     Repeater {
-        model: grid.visible ? grid.skills.length * grid.columns : 0
+        model: grid.count > 0 ? grid.skills.length * grid.columns : 0
         Item {
             id: cell
             required property int index

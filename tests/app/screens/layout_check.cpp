@@ -431,7 +431,21 @@ QQuickItem* shellOf(QObject* popup) {
 
 }  // namespace
 
+namespace {
+
+// A page going out while the next comes in (the page area names it `page.<key>.leaving`).
+bool pageLeaving(const QQuickItem* under) {
+    if (!under || !under->isVisible()) return false;
+    if (under->objectName().endsWith(QLatin1String(".leaving"))) return !under->childItems().isEmpty();
+    const auto children = under->childItems();
+    return std::any_of(children.begin(), children.end(), [](const QQuickItem* child) { return pageLeaving(child); });
+}
+
+}  // namespace
+
 void settle(QQuickWindow& window) {
+    // The page that went out is gone first: its fade is not the screen at rest.
+    (void)QTest::qWaitFor([&window] { return !pageLeaving(window.contentItem()); }, 2000);
     for (int frame = 0; frame < 3; ++frame) {
         for (int round = 0; round < 20; ++round) {
             QCoreApplication::processEvents();

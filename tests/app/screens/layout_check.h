@@ -34,8 +34,8 @@ struct Fault {
 // the entries' actions; what they ask of the model shows only once the window is fed again.
 [[nodiscard]] std::vector<Fault> clickThroughs(QQuickWindow& window);
 
-// Runs the window's polish, and what it starts, until none is pending; items dropped on the
-// way are deleted.
+// Waits for a page going out to be gone, then runs the window's polish, and what it starts,
+// until none is pending; items dropped on the way are deleted.
 void settle(QQuickWindow& window);
 
 // One line: the rule, the path, the rectangle and the detail.

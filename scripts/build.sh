@@ -13,7 +13,8 @@ if [ "${1:-}" = "--sanitizers" ]; then
   # -O1, as the sanitizers advise: instrumented code compiles in about two thirds of the
   # time it takes at -O2, with the same checks. The normal pass runs every test at -O2, where
   # the coroutine miscompilations this code works around would show. The views' files are
-  # compiled by the engine as they load, as the normal build checks their byte code.
+  # compiled by the engine as they load, as the normal build checks their byte code. The
+  # layout walk runs in the normal pass only.
   # GCC's uninitialised-use analysis misreads the instrumented code of optional members
   # assigned in place, so that one warning is left to the normal build, which keeps it.
   sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
@@ -21,7 +22,7 @@ if [ "${1:-}" = "--sanitizers" ]; then
   # The instrumented build reports warnings without failing on them.
   werror=OFF
   options+=(-DTOVLIN_BENCHMARKS=OFF "-DCMAKE_CXX_FLAGS=$sanitize"
-            -DTOVLIN_OPTIMIZATION=-O1 -DTOVLIN_QML_CACHEGEN=OFF
+            -DTOVLIN_OPTIMIZATION=-O1 -DTOVLIN_QML_CACHEGEN=OFF -DTOVLIN_LAYOUT_WALK=OFF
             "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined")
 fi
 # Warnings fail the normal build here; a local build configured by hand leaves them warnings.

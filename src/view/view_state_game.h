@@ -32,7 +32,9 @@ struct Order {
     std::vector<std::string> max;
     std::vector<Key> grid;
     std::vector<Labeled> legend;
-    TOVLIN_RECORD(title, loading, startLabel, start, maxLabel, max, grid, legend)
+    // The short label of the max order in a header.
+    std::string maxShort;
+    TOVLIN_RECORD(title, loading, startLabel, start, maxLabel, max, grid, legend, maxShort)
     bool operator==(const Order&) const = default;
 };
 
@@ -163,12 +165,14 @@ struct Game {
     std::optional<Gold> gold;
     std::optional<std::string> respawn;
     std::optional<Players> players;
+    // The enemies of the match's scouting cards, for the loading screen.
+    std::vector<Side> enemies;
     std::string cards;
     std::optional<std::string> permission;
     std::optional<std::string> reconnect;
     std::optional<Honor> honor;
     TOVLIN_RECORD(champion, caption, objectivesTitle, objectives, notice, pending, build, skills, items, matchup,
-                  enemy, gold, respawn, players, cards, permission, reconnect, honor)
+                  enemy, gold, respawn, players, enemies, cards, permission, reconnect, honor)
     bool operator==(const Game&) const = default;
 };
 

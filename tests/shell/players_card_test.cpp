@@ -144,6 +144,42 @@ TEST(PlayerSide, TheScoutCardOfThePlayer) {
     EXPECT_EQ(playerSide(m.model(), lee, false, false).rank, L10n::rankText(std::nullopt, Lang::en).toStdString());
 }
 
+// Before the live data: the enemies of the scouting cards in their order, ours left out; an
+// unpicked enemy has no champion, a hidden one no card facts.
+TEST(ScoutedEnemies, TheirCardsInOrder) {
+    test::ShellModel m;
+    scouting::PlayerCard ally;
+    ally.ours = true;
+    ally.championId = 103;
+    scouting::PlayerCard lee;
+    lee.riotId = QStringLiteral("Blind Monk#EUW");
+    lee.championId = 64;
+    lee.state = scouting::PlayerCard::State::data;
+    lee.rank = opgg::LeagueEntry{QStringLiteral("RANKED_SOLO_5x5"), QStringLiteral("GOLD"), QStringLiteral("II"), 40, 66, 54, {}};
+    lee.premade = 1;
+    scouting::PlayerCard unpicked;
+    unpicked.riotId = QStringLiteral("Late#EUW");
+    scouting::PlayerCard hidden = lee;
+    hidden.riotId = QStringLiteral("Shy#EUW");
+    hidden.championId = 238;
+    hidden.state = scouting::PlayerCard::State::hidden;
+    m.match().players.set({lee, ally, unpicked, hidden});
+
+    const std::vector<view::Side> enemies = scoutedEnemies(m.model());
+    ASSERT_EQ(enemies.size(), 3u);
+    EXPECT_EQ(enemies[0].champion.id, 64);
+    EXPECT_EQ(enemies[0].gameName, "Blind Monk");
+    EXPECT_EQ(enemies[0].rank, "Gold II");
+    ASSERT_TRUE(enemies[0].premade);
+    EXPECT_EQ(enemies[0].premade->group, 1);
+    EXPECT_EQ(enemies[1].champion.name, "");
+    EXPECT_FALSE(enemies[1].champion.icon);
+    EXPECT_EQ(enemies[1].gameName, "Late");
+    EXPECT_EQ(enemies[1].rank, "\u2026");
+    EXPECT_EQ(enemies[2].champion.id, 238);
+    EXPECT_FALSE(enemies[2].rank || enemies[2].gameName || enemies[2].premade || enemies[2].jungler);
+}
+
 TEST(PlayerMatchesTierText, ShortAndFullForms) {
     scouting::PlayerCard card;
     EXPECT_FALSE(playerMatchesTierText(Lang::en, true, true, card)) << "no rank and no games";

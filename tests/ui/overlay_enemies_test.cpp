@@ -1,6 +1,6 @@
-// The overlay's enemies card on its own, in an offscreen window: one row per enemy of the lane
-// pairs with the game name and scouting line only where the card gives them, and the sample
-// rows of layout mode.
+// The overlay's enemies card on its own, in an offscreen window: one row per enemy of the
+// match's scouting cards with the game name and scouting line only where the card gives them,
+// and the sample rows of layout mode.
 #include "qml_scene.h"
 
 #include "ui/record_variant.h"
@@ -40,9 +40,9 @@ protected:
         card = scene.item(QStringLiteral("card"));
         ASSERT_TRUE(card);
     }
-    void show(const std::vector<view::Lane>& lanes, bool sample) {
+    void show(const std::vector<view::Side>& enemies, bool sample) {
         view::Game game;
-        game.players = view::Players{"Players", "", "", lanes};
+        game.enemies = enemies;
         card->setProperty("game", RecordConverter(pool).convert(game, QStringLiteral("g")));
         card->setProperty("sample", sample);
         scene.render();
@@ -73,7 +73,7 @@ protected:
 };
 
 // A scouted enemy has his game name in the title and the scouting line under it; a hidden or
-// missing card leaves the champion alone; a lane pair without an enemy draws no row.
+// missing card leaves the champion alone; an enemy who has not picked shows a dash.
 TEST_F(OverlayEnemies, OneRowPerEnemyWithWhatItsCardGives) {
     view::Side zed = enemy("Zed");
     zed.gameName = "Shadow";
@@ -83,15 +83,12 @@ TEST_F(OverlayEnemies, OneRowPerEnemyWithWhatItsCardGives) {
     view::Side loading = enemy("Jinx");
     loading.gameName = "Rocket";
     loading.rank = "\u2026";
-    view::Lane mid, bot, top, lonely;
-    mid.theirs = zed;
-    bot.theirs = lux;
-    top.theirs = loading;
-    lonely.ours = enemy("Garen");
-    show({mid, lonely, bot, top}, false);
+    view::Side unpicked;
+    unpicked.gameName = "Late";
+    show({zed, lux, loading, unpicked}, false);
     EXPECT_EQ(findItem(card, QStringLiteral("enemiesHeading"))->property("text").toString(), QStringLiteral("ENEMY TEAM"));
     const std::vector<QQuickItem*> shownRows = rows();
-    ASSERT_EQ(shownRows.size(), 3u);
+    ASSERT_EQ(shownRows.size(), 4u);
     EXPECT_EQ(text(shownRows[0], "enemyTitle"), QStringLiteral("Zed · Shadow"));
     EXPECT_TRUE(shown(findItem(shownRows[0], QStringLiteral("enemyLine"))));
     EXPECT_EQ(text(shownRows[0], "enemyJungler"), QStringLiteral("clears fast"));
@@ -100,9 +97,10 @@ TEST_F(OverlayEnemies, OneRowPerEnemyWithWhatItsCardGives) {
     EXPECT_EQ(text(shownRows[1], "enemyJungler"), QStringLiteral("(none)"));
     EXPECT_EQ(text(shownRows[2], "enemyTitle"), QStringLiteral("Jinx · Rocket"));
     EXPECT_TRUE(shown(findItem(shownRows[2], QStringLiteral("enemyLine"))));
+    EXPECT_EQ(text(shownRows[3], "enemyTitle"), QStringLiteral("\u2013 · Late"));
 
     // Layout mode: the five samples, whatever the game holds.
-    show({mid, bot}, true);
+    show({zed, lux}, true);
     const std::vector<QQuickItem*> samples = rows();
     ASSERT_EQ(samples.size(), 5u);
     EXPECT_EQ(text(samples[0], "enemyTitle"), QStringLiteral("Nidalee"));

@@ -26,7 +26,7 @@ TEST(ViewStateGame, Minimal) {
     g.objectivesTitle = "Objectives";
     g.cards = "In-game cards: later on Windows";
     EXPECT_EQ(wire(g),
-              R"j({"caption":"","cards":"In-game cards: later on Windows","objectives":[],"objectivesTitle":"Objectives"})j");
+              R"j({"caption":"","cards":"In-game cards: later on Windows","enemies":[],"objectives":[],"objectivesTitle":"Objectives"})j");
 
     EXPECT_EQ(wire(Lane{}), "{}");
     EXPECT_EQ(wire(side("Ahri", true)),
@@ -64,7 +64,7 @@ TEST(ViewStateGame, Full) {
                             {Key{"Q", wireWord(GridCell::plan)}}, "Max order", {"Q", "W", "E"},
                             {Key{"Q", wireWord(GridCell::done)}, Key{"W", wireWord(GridCell::now)},
                              Key{"E", wireWord(GridCell::later)}},
-                            {{"done", "Spent"}}}};
+                            {{"done", "Spent"}}, "Max"}};
     g.items = Items{"Starting items", {viewStateGameNamed("Doran's Ring")}, "Items", {Items::Core{viewStateGameNamed("Luden's"), true, false}},
                     "Next item: Rabadon's · 1,200 gold to go", {Items::Part{viewStateGameNamed("Tome"), 435, "435", false}}};
     Matchup m;
@@ -109,7 +109,7 @@ TEST(ViewStateGame, Full) {
     EXPECT_EQ(wire(g),
               R"j({"build":)j" + build +
                   R"j(,"caption":"level 11 · Mid","cards":"In-game cards · Always","champion":{"id":103,"name":"Ahri"},)j"
-                  R"j("enemy":{"lines":[{"text":"No frontline · based on 4/5 champions","tint":"mist"}],"title":"Enemy team"},)j"
+                  R"j("enemies":[],"enemy":{"lines":[{"text":"No frontline · based on 4/5 champions","tint":"mist"}],"title":"Enemy team"},)j"
                   R"j("gold":{"foot":"← your team's lead · theirs →","rows":[{"diff":-1250,"label":"Team","text":"−1,250",)j"
                   R"j("total":30500},{"diff":0,"label":"Bot lane · 2v2","text":"0","total":9000}],"sub":"from item value",)j"
                   R"j("title":"Gold difference"},)j"
@@ -140,7 +140,7 @@ TEST(ViewStateGame, Full) {
                   R"j("skills":{"lead":"levelUp","levelUp":"Q","levelUpText":"Level up: Orb of Deception",)j"
                   R"j("next":"Next level: E","order":{"grid":[{"key":"Q","state":"done"},{"key":"W","state":"now"},)j"
                   R"j({"key":"E","state":"later"}],"legend":[{"key":"done","title":"Spent"}],)j"
-                  R"j("loading":"Loading · your first points","max":["Q","W","E"],"maxLabel":"Max order",)j"
+                  R"j("loading":"Loading · your first points","max":["Q","W","E"],"maxLabel":"Max order","maxShort":"Max",)j"
                   R"j("start":[{"key":"Q","state":"plan"}],"startLabel":"Start","title":"Skill order"},)j"
                   R"j("points":"Skill points to spend: 1","then":"Then: W (level 12)"}})j");
 }

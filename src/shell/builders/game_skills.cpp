@@ -110,6 +110,7 @@ view::Skills skillsBlock(const model::TovlinModel& model, const model::BuildDisp
     order.startLabel = wire(Key::start, lang);
     order.start = skillStartCells(model, display.skillStart);
     order.maxLabel = wire(Key::skillMax, lang);
+    order.maxShort = wire(Key::maxShort, lang);
     for (const QString& key : display.skillMax) order.max.push_back(wire(key));
     std::vector<QString> sequence;
     if (auto game = gameSequence(model))

@@ -75,6 +75,7 @@ view::Game gameStep(const model::TovlinModel& model) {
     }
     if (const auto seconds = model.liveGame().myRespawnSeconds()) page.respawn = wire(Key::respawnIn, lang, {*seconds});
     if (build && display) page.players = playersCard(model);
+    page.enemies = scoutedEnemies(model);
     if (model.nativeParts())
         page.cards = wire(dotJoined({L10n::text(Key::inGamePanel, lang),
                                      L10n::text(settings::labelKey(model.settings().inGameMode()), lang)}));

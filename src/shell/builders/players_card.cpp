@@ -28,6 +28,23 @@ std::int64_t itemGold(const model::TovlinModel& model, const records::LiveClient
     return records::itemGoldValue(*player.items, model.gameData());
 }
 
+// The scouting card's part of a side: game name, rank text unless hidden, premade, first tag
+// and jungle habits.
+void scoutedFields(const model::TovlinModel& model, const scouting::PlayerCard& card,
+                   const std::vector<scouting::players::Tag>& tags, view::Side& side) {
+    const Lang lang = langOf(model);
+    side.gameName = wire(card.gameName());
+    if (card.state != scouting::PlayerCard::State::hidden) {
+        const std::optional<QString> tier = playerMatchesTierText(lang, true, false, card);
+        side.rank = wire(tier ? *tier
+                         : card.state == scouting::PlayerCard::State::loading ? QStringLiteral("\u2026")
+                                                                               : L10n::rankText(std::nullopt, lang));
+    }
+    if (card.premade) side.premade = view::Premade{*card.premade, wire(Key::premadeChip, lang, {*card.premade})};
+    if (!tags.empty()) side.tag = tagView(tags.front(), lang);
+    side.jungler = wire(junglerLine(lang, card));
+}
+
 }  // namespace
 
 std::vector<records::LanePair> liveLanePairs(const model::TovlinModel& model) {
@@ -98,19 +115,9 @@ view::Side playerSide(const model::TovlinModel& model, const records::LiveClient
     std::vector<scouting::players::Tag> tags;
     std::optional<QString> jungler;
     if (card) {
-        side.gameName = wire(gameName);
-        if (card->state != scouting::PlayerCard::State::hidden) {
-            const std::optional<QString> tier = playerMatchesTierText(lang, true, false, *card);
-            side.rank = wire(tier ? *tier
-                             : card->state == scouting::PlayerCard::State::loading ? QStringLiteral("\u2026")
-                                                                                    : L10n::rankText(std::nullopt, lang));
-        }
-        if (card->premade)
-            side.premade = view::Premade{*card->premade, wire(Key::premadeChip, lang, {*card->premade})};
         tags = model.liveGame().playerTags(*card, true);
-        if (!tags.empty()) side.tag = tagView(tags.front(), lang);
         jungler = junglerLine(lang, *card);
-        side.jungler = wire(jungler);
+        scoutedFields(model, *card, tags, side);
     }
 
     const records::LiveClient::Player::Scores scores = player.scores.value_or(records::LiveClient::Player::Scores{});
@@ -171,6 +178,30 @@ std::optional<view::Players> playersCard(const model::TovlinModel& model) {
     card.laneGold = wire(Key::laneGold, lang);
     for (const records::LanePair& pair : pairs) card.rows.push_back(playerLane(model, pair, opponent));
     return card;
+}
+
+std::vector<view::Side> scoutedEnemies(const model::TovlinModel& model) {
+    const gamedata::GameData& data = model.gameData();
+    std::vector<view::Side> out;
+    for (const scouting::PlayerCard& card : model.current().players.get()) {
+        if (card.ours) continue;
+        view::Side side;
+        side.tint = view::Tint::haze;
+        if (card.championId) {
+            side.champion.id = *card.championId;
+            side.champion.name = wire(model.staticData().championName(*card.championId));
+            if (const auto id = asInt(*card.championId)) side.champion.icon = urlText(data.championIconURL(*id));
+        }
+        // A hidden card shows the champion alone.
+        if (card.state != scouting::PlayerCard::State::hidden)
+            scoutedFields(model, card, model.liveGame().playerTags(card, true), side);
+        side.spoken = wire(dotJoined({QString::fromStdString(side.champion.name),
+                                      QString::fromStdString(side.gameName.value_or(std::string())),
+                                      QString::fromStdString(side.rank.value_or(std::string())),
+                                      QString::fromStdString(side.jungler.value_or(std::string()))}));
+        out.push_back(std::move(side));
+    }
+    return out;
 }
 
 }  // namespace tovlin::shell

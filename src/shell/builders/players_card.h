@@ -28,6 +28,9 @@ namespace tovlin::shell {
                                     bool mine, bool opponent);
 [[nodiscard]] view::Lane playerLane(const model::TovlinModel& model, const records::LanePair& pair,
                                     const std::optional<records::LiveClient::Player>& opponent);
+// The enemies of the match's scouting cards in order, before any live data: champion (none
+// while unpicked) and what each card gives.
+[[nodiscard]] std::vector<view::Side> scoutedEnemies(const model::TovlinModel& model);
 // Absent when there are no lane pairs.
 [[nodiscard]] std::optional<view::Players> playersCard(const model::TovlinModel& model);
 

@@ -134,7 +134,7 @@ ColumnLayout {
         id: skillBlock
         SkillColumn {
             skills: step.skills
-            cellSize: step.columns === 4 ? 18 : Math.min(18, step.layout.cellSize)
+            cellSize: step.columns === 4 ? step.layout.rows : step.layout.cellSize
         }
     }
     Component {
@@ -316,7 +316,7 @@ ColumnLayout {
                     id: card
                     width: parent.width
                     page: step.page
-                    gridCell: 18
+                    gridCell: step.wide.gridRows
                     hasGold: step.hasGold
                 }
             }

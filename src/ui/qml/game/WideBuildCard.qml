@@ -58,7 +58,7 @@ ColumnLayout {
             }
             SkillOrderText {
                 visible: card.skillMax.length > 0
-                label: card.page.skills?.order?.maxLabel ?? ""
+                label: card.page.skills?.order?.maxShort ?? ""
                 keys: card.skillMax
                 color: Theme.text
             }

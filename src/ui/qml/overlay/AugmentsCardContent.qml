@@ -11,7 +11,6 @@ OverlayCard {
     property list<string> names
     property OverlayHost texts: null
 
-    implicitWidth: 260
     RowLayout {
         width: parent.width
         PlainText {

@@ -4,9 +4,11 @@ import QtQuick.Layouts
 import Tovlin
 
 // The build card over the game (the game part `game`): the champion with its lane and level
-// and the max order, the respawn line while dead, the level-up line with its glowing key or the
-// next skill, the core items with the owned ones faded and the next one outlined, and the line
-// with the next item and the gold still missing. In layout mode a sample card of the same size.
+// and the max order, the respawn line while dead; before the third point the loading line, the
+// start order and the starting items; later the level-up line with its glowing key or the next
+// skill, the core items with the owned ones faded and checked and the next one outlined, and the
+// line with the next item and the gold still missing; then the lane matchup's verdict. In layout
+// mode a sample card of the same size.
 OverlayCard {
     id: card
     objectName: "overlayBuildCard"
@@ -19,6 +21,10 @@ OverlayCard {
     readonly property var build: card.game.build ?? null
     readonly property var skills: card.game.skills ?? null
     readonly property var items: card.game.items ?? null
+    // Before the third point the card plans the start; after it, it follows the build.
+    readonly property bool starting: !card.sampled && ["plan", "loading", "start"].includes(card.skills?.lead ?? "")
+    readonly property bool following: card.sampled || !card.starting
+    readonly property var advantage: card.game.matchup?.facts?.count > 0 ? card.game.matchup.facts.get(0) : null
     property int glow: 0
 
     onSkillsChanged: if (card.skills?.levelUp) card.glow++
@@ -50,17 +56,76 @@ OverlayCard {
         }
         SkillOrderText {
             visible: card.sampled || (card.build?.skillMax.length ?? 0) > 0
-            label: card.skills?.order?.maxLabel ?? "Max"
+            label: card.skills?.order?.maxShort ?? "Max"
             keys: card.sampled ? card.sample.max : card.build?.skillMax ?? []
             color: Theme.text
+            labelColor: Theme.textSecondary
         }
     }
     PlainText {
         objectName: "overlayRespawn"
         visible: text.length > 0
         text: card.game.respawn ?? ""
-        font: Theme.bodyFont
-        color: Theme.red
+        font: Theme.headlineFont
+        color: Theme.text
+    }
+    // Before the third point: the loading line, the start order and the starting items.
+    PlainText {
+        objectName: "overlayLoading"
+        visible: card.skills?.lead === "loading" && text.length > 0
+        text: card.skills?.order?.loading ?? ""
+        font: Theme.headlineFont
+        color: Theme.textSecondary
+    }
+    Row {
+        objectName: "overlayStartLine"
+        visible: card.starting && startKeys.count > 0
+        spacing: 6
+        Repeater {
+            id: startKeys
+            model: card.starting ? card.skills?.order?.start ?? null : null
+            Rectangle {
+                id: startKey
+                required property var model
+                width: 20
+                height: 20
+                radius: 5
+                color: Theme.wellRaised
+                PlainText {
+                    anchors.centerIn: parent
+                    text: String(startKey.model.key).split("#")[0]
+                    font: Theme.headingFont
+                    color: startKey.model.state === "done" ? Theme.textSecondary : Theme.lavender
+                }
+            }
+        }
+    }
+    Row {
+        objectName: "overlayStarter"
+        visible: card.starting && starterItems.count > 0
+        spacing: 10
+        Repeater {
+            id: starterItems
+            model: card.starting ? card.items?.starter ?? null : null
+            Column {
+                id: starter
+                required property var model
+                width: 80
+                spacing: 3
+                ItemIcon { anchors.horizontalCenter: parent.horizontalCenter; size: 32; item: starter.model }
+                PlainText {
+                    objectName: "overlayStarterName"
+                    width: parent.width
+                    text: starter.model.name ?? ""
+                    font: Theme.captionFont
+                    color: Theme.textSecondary
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+            }
+        }
     }
     // The lead rows (the level-up line, else the next skill) carry the lead state: when it
     // changes the rows of the old state fade out over the new ones fading in.
@@ -75,7 +140,7 @@ OverlayCard {
         property string shownState: ""
         width: parent.width
         height: current.implicitHeight
-        visible: lead.height > 0
+        visible: card.following && lead.height > 0
         onNowChanged: {
             if (lead.shownState.length > 0 && lead.now.state !== lead.shownState) {
                 leaving.rows = lead.before
@@ -118,30 +183,72 @@ OverlayCard {
             color: Theme.textSecondary
         }
     }
+    CardHeading {
+        objectName: "overlayItemsTitle"
+        visible: card.following && text.length > 0 && coreItems.count > 0
+        text: (card.sampled ? card.sample.itemsTitle ?? "" : card.items?.title ?? "").toUpperCase()
+    }
     Row {
         objectName: "overlayCoreItems"
-        spacing: 8
+        visible: card.following
+        spacing: card.sampled ? 8 : 4
         Repeater {
-            model: card.sampled ? card.sample.items : null
-            Icon { id: sampleItem; required property var modelData; source: sampleItem.modelData.icon; size: 32 }
-        }
-        Repeater {
-            model: card.sampled ? null : card.items?.core ?? null
-            Item {
+            id: coreItems
+            model: card.sampled ? card.sample.items : card.items?.core ?? null
+            Row {
                 id: coreCell
-                required property var item
-                required property bool owned
-                required property bool next
-                width: 32
-                height: 32
-                ItemIcon { anchors.fill: parent; size: 32; item: coreCell.item; opacity: coreCell.owned ? 0.4 : 1 }
-                Rectangle {
-                    anchors.fill: parent
-                    visible: coreCell.next
-                    color: "transparent"
-                    radius: 8
-                    border.color: Theme.lavender
-                    border.width: 2
+                required property int index
+                required property var model
+                readonly property var item: card.sampled ? coreCell.model.modelData ?? coreCell.model : coreCell.model.item
+                readonly property bool owned: !card.sampled && coreCell.model.owned
+                readonly property bool next: !card.sampled && coreCell.model.next
+                spacing: 4
+                Accessible.name: coreCell.item?.name ?? ""
+                PlainText {
+                    objectName: "overlayItemMark"
+                    visible: !card.sampled && coreCell.index > 0
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "\u203a"
+                    font: Theme.captionFont
+                    color: Theme.textFaint
+                }
+                Item {
+                    width: 32
+                    height: 32
+                    Shadow {
+                        anchors.fill: parent
+                        visible: coreCell.next
+                        blur: 6
+                        cornerRadius: 6
+                        color: Theme.glow
+                    }
+                    ItemIcon { anchors.fill: parent; size: 32; item: coreCell.item; opacity: coreCell.owned ? 0.4 : 1 }
+                    Rectangle {
+                        objectName: "overlayNextOutline"
+                        anchors.fill: parent
+                        visible: coreCell.next
+                        color: "transparent"
+                        radius: 6
+                        border.color: Theme.lavender
+                        border.width: 2
+                    }
+                    Rectangle {
+                        objectName: "overlayOwnedMark"
+                        visible: coreCell.owned
+                        x: parent.width - width / 2 - 3
+                        y: parent.height - height / 2 - 3
+                        width: 14
+                        height: 14
+                        radius: 7
+                        color: Theme.surface
+                        Text {
+                            anchors.centerIn: parent
+                            text: Icons.glyph("checkmark")
+                            font.family: Icons.family
+                            font.pixelSize: 10
+                            color: Theme.text
+                        }
+                    }
                 }
             }
         }
@@ -161,7 +268,7 @@ OverlayCard {
             }
             return ""
         }
-        visible: nextLine.line.length > 0
+        visible: card.following && nextLine.line.length > 0
         width: parent.width
         textFormat: Text.StyledText
         text: {
@@ -180,7 +287,7 @@ OverlayCard {
     }
     Row {
         objectName: "overlayItemParts"
-        visible: !card.sampled && partsRepeater.count > 0
+        visible: card.following && !card.sampled && partsRepeater.count > 0
         spacing: 10
         Repeater {
             id: partsRepeater
@@ -188,11 +295,26 @@ OverlayCard {
             ItemPartCell { id: partCell; required property var model; part: partCell.model }
         }
     }
-    PlainText {
+    // The lane matchup: a rule, the title, then the lane advantage in its side's colour.
+    Rectangle {
+        objectName: "overlayMatchupRule"
+        visible: matchupTitle.visible
+        width: parent.width
+        height: 1
+        color: Theme.track
+    }
+    CardHeading {
+        id: matchupTitle
         objectName: "overlayMatchup"
-        visible: card.sampled
-        text: card.sampled ? card.sample.matchup : ""
-        font: Theme.labelFont
-        color: Theme.textSecondary
+        visible: text.length > 0
+        text: card.sampled ? card.sample.matchup : card.advantage ? (card.game.matchup?.title ?? "").toUpperCase() : ""
+    }
+    LabeledValue {
+        objectName: "overlayAdvantage"
+        visible: !card.sampled && card.advantage !== null
+        width: parent.width
+        label: card.advantage?.label ?? ""
+        value: card.advantage?.value ?? ""
+        valueColor: Theme.tint(card.advantage?.tint ?? "haze")
     }
 }

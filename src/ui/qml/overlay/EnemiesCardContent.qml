@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// The enemy team: the heading, then one row per enemy: the champion's round icon, its name with
+// The enemy team on the loading screen: the heading, then one row per enemy: the champion's round icon, its name with
 // the player's game name, the scouting line unless the card is hidden, and the jungle habits.
 // In layout mode five sample champions with a placeholder bar each.
 OverlayCard {
@@ -12,7 +12,7 @@ OverlayCard {
     property var game: ({})
     property var texts: null
     property bool sample: false
-    readonly property KeyedListModel lanes: card.game.players?.rows ?? null
+    readonly property KeyedListModel enemies: card.game.enemies ?? null
     readonly property var samples: card.sample && card.texts ? card.texts.sampleEnemies() : []
 
     implicitWidth: 300
@@ -20,14 +20,19 @@ OverlayCard {
         objectName: "enemiesHeading"
         text: (card.texts?.text("enemyTeam") ?? "").toUpperCase()
     }
-    // The enemies of the lane pairs in order; a pair without one draws nothing.
+    // The enemies of the match's scouting cards in order, before the live data comes.
     Repeater {
-        model: card.sample ? null : card.lanes
+        model: card.sample ? null : card.enemies
         EnemyRow {
             id: enemy
-            required property var theirs
-            visible: enemy.side !== null
-            side: enemy.theirs ?? null
+            required property var champion
+            required property var gameName
+            required property var rank
+            required property var tag
+            required property var premade
+            required property var jungler
+            side: ({ champion: enemy.champion, gameName: enemy.gameName, rank: enemy.rank, tag: enemy.tag,
+                     premade: enemy.premade, jungler: enemy.jungler })
         }
     }
     Repeater {

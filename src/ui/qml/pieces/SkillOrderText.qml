@@ -8,11 +8,12 @@ Row {
     property string label
     property var keys: []
     property color color: Theme.text
+    property color labelColor: order.color
     spacing: 4
     PlainText {
         text: order.label + ":"
         font: Theme.captionFont
-        color: order.color
+        color: order.labelColor
         anchors.baseline: keysText.baseline
     }
     PlainText {

@@ -1,0 +1,135 @@
+// The overlay's build card on its own, in an offscreen window: the start rows before the third
+// point, the core items with their marks once the build is followed, and the lane matchup.
+#include "qml_scene.h"
+
+#include "ui/record_variant.h"
+
+namespace tovlin::ui {
+namespace {
+
+view::Item item(const char* name) {
+    view::Item i;
+    i.name = name;
+    return i;
+}
+
+class OverlayBuild : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(scene.load(R"(
+            import QtQuick
+            import Tovlin
+            Item {
+                width: 400
+                height: 900
+                BuildCardContent { objectName: "card" }
+            }
+        )",
+                               QStringLiteral("qrc:/tests/test.qml"), 400, 900));
+        card = scene.item(QStringLiteral("card"));
+        ASSERT_TRUE(card);
+    }
+    // A game in the lead state `lead` with three core items, the second held, the third next.
+    view::Game game(const char* lead) {
+        view::Game g;
+        g.champion = view::Champ{103, "Ahri", {}};
+        view::Skills skills;
+        skills.lead = lead;
+        view::Order order;
+        order.loading = "Loading · your first points";
+        order.start = {{"Q", "plan"}, {"W", "plan"}, {"E", "plan"}};
+        order.maxShort = "Max";
+        skills.order = order;
+        g.skills = skills;
+        view::Items items;
+        items.title = "Items";
+        items.starter = {item("Doran's Ring"), item("Health Potion")};
+        items.core = {{item("Luden's"), false, false}, {item("Shadowflame"), true, false}, {item("Zhonya's"), false, true}};
+        items.next = "Next item: Zhonya's";
+        g.items = items;
+        return g;
+    }
+    void show(const view::Game& g) {
+        card->setProperty("game", RecordConverter(pool).convert(g, QStringLiteral("g")));
+        scene.render();
+    }
+    int shownCount(const char* name) {
+        int n = 0;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* under) {
+            for (QQuickItem* child : under->childItems()) {
+                if (child->objectName() == QLatin1String(name) && shown(child)) ++n;
+                visit(child);
+            }
+        };
+        visit(card);
+        return n;
+    }
+    bool visible(const char* name) { return shown(findItem(card, QString::fromLatin1(name))); }
+    QString text(const char* name) { return findItem(card, QString::fromLatin1(name))->property("text").toString(); }
+
+    model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = false, .withClient = false}};
+    QObject poolOwner;
+    ListPool pool{&poolOwner};
+    test::QmlScene scene{rig.model(), rig.dir.file(QStringLiteral("Icons"))};
+    QQuickItem* card = nullptr;
+};
+
+// Before the third point the card plans the start: the loading line (while loading), the start
+// keys and the starting items with their names; no core items yet.
+TEST_F(OverlayBuild, TheStartRowsBeforeTheThirdPoint) {
+    struct Case {
+        const char* lead;
+        bool loading;
+    };
+    for (const Case& k : {Case{"loading", true}, Case{"plan", false}, Case{"start", false}}) {
+        show(game(k.lead));
+        EXPECT_EQ(visible("overlayLoading"), k.loading) << k.lead;
+        EXPECT_TRUE(visible("overlayStartLine")) << k.lead;
+        EXPECT_TRUE(visible("overlayStarter")) << k.lead;
+        EXPECT_EQ(shownCount("overlayStarterName"), 2) << k.lead;
+        EXPECT_FALSE(visible("overlayItemsTitle")) << k.lead;
+        EXPECT_FALSE(visible("overlayCoreItems")) << k.lead;
+        EXPECT_FALSE(visible("overlayNextItem")) << k.lead;
+    }
+    EXPECT_EQ(text("overlayLoading"), QStringLiteral("Loading · your first points"));
+}
+
+// Following the build: the upper-cased title, a mark between cells (none before the first),
+// the held item checked and the next one outlined; no start rows.
+TEST_F(OverlayBuild, TheCoreItemsCarryTheirMarks) {
+    show(game("next"));
+    EXPECT_TRUE(visible("overlayItemsTitle"));
+    EXPECT_EQ(text("overlayItemsTitle"), QStringLiteral("ITEMS"));
+    EXPECT_EQ(shownCount("overlayItemMark"), 2);
+    EXPECT_EQ(shownCount("overlayOwnedMark"), 1);
+    EXPECT_EQ(shownCount("overlayNextOutline"), 1);
+    EXPECT_TRUE(visible("overlayNextItem"));
+    EXPECT_FALSE(visible("overlayStartLine"));
+    EXPECT_FALSE(visible("overlayStarter"));
+    EXPECT_FALSE(visible("overlayLoading"));
+}
+
+// The matchup block shows only with the lane advantage: the rule, the upper-cased title and
+// the verdict in its side's colour.
+TEST_F(OverlayBuild, TheMatchupShowsWithTheLaneAdvantage) {
+    view::Game g = game("next");
+    view::Matchup matchup;
+    matchup.title = "Matchup vs Zed";
+    g.matchup = matchup;
+    show(g);
+    EXPECT_FALSE(visible("overlayMatchupRule"));
+    EXPECT_FALSE(visible("overlayMatchup"));
+    EXPECT_FALSE(visible("overlayAdvantage"));
+
+    g.matchup->facts = {{"Lane advantage", "Zed", view::Tint::alert}, {"Solo kills", "You", view::Tint::signal}};
+    show(g);
+    EXPECT_TRUE(visible("overlayMatchupRule"));
+    EXPECT_EQ(text("overlayMatchup"), QStringLiteral("MATCHUP VS ZED"));
+    QQuickItem* advantage = findItem(card, QStringLiteral("overlayAdvantage"));
+    ASSERT_TRUE(shown(advantage));
+    EXPECT_EQ(advantage->property("value").toString(), QStringLiteral("Zed"));
+    EXPECT_EQ(advantage->property("valueColor").value<QColor>(), QColor::fromRgb(255, 107, 122));
+}
+
+}  // namespace
+}  // namespace tovlin::ui

@@ -449,10 +449,9 @@ std::vector<Page> live() {
 // The walks of each test, by its name; every preview scene is in one of them.
 const std::map<std::string, std::vector<SceneWalk>>& walks() {
     static const std::map<std::string, std::vector<SceneWalk>> all = {
-        {"LobbyScenes",
-         {{Scene::lobby, live()},
-          {Scene::swiftplay, live()},
-          {Scene::lobbyFull, live()},
+        {"LobbyScenes", {{Scene::lobby, live()}, {Scene::swiftplay, live()}}},
+        {"LobbyFullAndReadyCheck",
+         {{Scene::lobbyFull, live()},
           // The ready check's strip over another page too.
           {Scene::readyCheck, {livePage(), browse("list")}}}},
         {"DraftAndBan", {{Scene::draft, live()}, {Scene::draftBan, live()}}},
@@ -504,6 +503,7 @@ TEST(LayoutWalks, CoverEveryPreviewScene) {
 }
 
 TEST_F(LayoutWalk, LobbyScenes) { walkAll(walks().at("LobbyScenes")); }
+TEST_F(LayoutWalk, LobbyFullAndReadyCheck) { walkAll(walks().at("LobbyFullAndReadyCheck")); }
 TEST_F(LayoutWalk, DraftAndBan) { walkAll(walks().at("DraftAndBan")); }
 TEST_F(LayoutWalk, DraftMineAndFull) { walkAll(walks().at("DraftMineAndFull")); }
 TEST_F(LayoutWalk, DraftAllAndError) { walkAll(walks().at("DraftAllAndError")); }

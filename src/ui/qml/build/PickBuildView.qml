@@ -39,17 +39,19 @@ ColumnLayout {
                     readonly property bool shown: key === "meta" || key === "pro"
                     // The switch's short segment names, not the build rows' titles.
                     readonly property string segment: Texts.label("build." + key) || title
+                    // The switch shows the setting: Pro stays chosen while the meta build stands in.
+                    readonly property bool chosen: view.page.sourceFallback ? key === "pro" : on
                     objectName: "source." + key
                     visible: shown
                     width: shown ? label.implicitWidth + 20 : 0
                     height: 26
                     radius: 6
-                    color: on ? Theme.raised : "transparent"
+                    color: chosen ? Theme.raised : "transparent"
                     border.width: 1
                     border.color: Theme.line
                     Accessible.role: Accessible.Button
                     Accessible.name: title
-                    Accessible.selected: on
+                    Accessible.selected: chosen
                     Accessible.onPressAction: sourceChip.choose()
                     function choose() {
                         if (view.panel) view.panel.run("choose", { choice: sourceChip.key })
@@ -59,7 +61,7 @@ ColumnLayout {
                         anchors.centerIn: sourceChip
                         text: sourceChip.segment
                         font: Theme.captionFont
-                        color: sourceChip.on ? Theme.text : Theme.textSecondary
+                        color: sourceChip.chosen ? Theme.text : Theme.textSecondary
                     }
                     TapHandler { onTapped: sourceChip.choose() }
                 }

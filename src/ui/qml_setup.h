@@ -23,7 +23,8 @@ void registerQmlTypes();
 
 // The main window over `host`, loaded from the resources; the engine owns it. Registers the
 // types and installs `pieces` first (they must outlive the engine). Nothing when the window did
-// not load (its warnings are logged). The window's first click while inactive only focuses it.
+// not load (its warnings are logged). The window's first click while inactive only focuses it,
+// unless it lands on a control that takes it (FirstClickGuard).
 struct LoadedWindow {
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;

@@ -25,8 +25,10 @@ struct Build {
     std::vector<std::string> levels;
     std::optional<std::string> standIn;
     std::vector<std::string> art;
+    std::string position;   // the build's position word, empty without one
+    std::string statsLine;  // "OP.GG · N games · P win rate", empty without games
     TOVLIN_RECORD(champion, icon, caption, keystone, primaryStyle, primaryRunes, secondaryStyle, secondaryRunes,
-                  shards, spells, starter, core, boots, skillStart, skillMax, levels, standIn, art)
+                  shards, spells, starter, core, boots, skillStart, skillMax, levels, standIn, art, position, statsLine)
     bool operator==(const Build&) const = default;
 };
 

@@ -14,6 +14,7 @@ struct BuildPage {
     std::optional<Build> build;
     std::optional<Line> pending;
     std::string source;
+    OnlyTrue sourceFallback;  // `source` says the Master+ build is missing
     std::string choicesTitle;
     std::vector<Choice> choices;
     std::vector<OwnGame> own;
@@ -37,7 +38,7 @@ struct BuildPage {
     std::optional<MostBuilt> mostBuilt;
     std::optional<std::string> veryLow;
     std::map<std::string, Item> abilities;  // keyed "Q", "W", "E", "R"
-    TOVLIN_RECORD(build, pending, source, choicesTitle, choices, own, foes, apply, augments, header, runes,
+    TOVLIN_RECORD(build, pending, source, sourceFallback, choicesTitle, choices, own, foes, apply, augments, header, runes,
                   numbers, matchup, hard, easy, combos, tips, options, aram, loading, hint, damage, core,
                   mostBuilt, veryLow, abilities)
     bool operator==(const BuildPage&) const = default;

@@ -29,7 +29,9 @@ struct OwnGame {
     std::optional<Item> keystone;
     std::vector<Item> items;
     bool on = false;
-    TOVLIN_RECORD(key, when, keystone, items, on)
+    std::string spoken;  // date, "Win" or "Loss", keystone and items, for assistive tools
+    std::string help;
+    TOVLIN_RECORD(key, when, keystone, items, on, spoken, help)
     bool operator==(const OwnGame&) const = default;
 };
 

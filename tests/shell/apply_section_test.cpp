@@ -49,7 +49,7 @@ TEST_F(ApplySection, EveryState) {
     };
     const std::vector<Case> cases{
         {"idle", model::ApplyState{}, "idle", "Apply", true, true, false, false, false},
-        {"applying", model::ApplyState::of(ApplyKind::applying), "applying", "Applying…", false, false, false, false,
+        {"applying", model::ApplyState::of(ApplyKind::applying), "applying", "Applying…", true, false, false, false,
          false},
         {"applied", model::ApplyState::of(ApplyKind::applied), "applied", "Apply", false, true, true, false, false},
         {"pages full", model::ApplyState::of(ApplyKind::pagesFull), "pagesFull", std::nullopt, false, true, false,

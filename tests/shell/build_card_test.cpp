@@ -1,5 +1,6 @@
 #include "shell/builders/build_card.h"
 
+#include "foundation/formatters.h"
 #include "model/client_connection_seam.h"
 #include "model/gameflow_seam.h"
 #include "model/phase_groups.h"
@@ -101,10 +102,24 @@ TEST_F(BuildCard, HoversAndLevelsFollowTheDisplay) {
     const view::Build unrated = displayCard(m.model(), d, levels, {});
     EXPECT_FALSE(unrated.keystone.source);
     EXPECT_FALSE(unrated.core.front().source);
+    EXPECT_EQ(unrated.statsLine, "") << "no games: no figures line";
 
     // A rune or item that is not on the display's page or core gets no hover.
     EXPECT_FALSE(runePageHover(entry("Conqueror"), display(), Lang::en));
     EXPECT_FALSE(coreItemHover(entry("Rabadon's Deathcap"), display(), Lang::en));
+}
+
+// The figures line under the name: games grouped as the language's numbers are, the win rate
+// with one digit.
+TEST_F(BuildCard, TheFiguresLineCountsGamesInTheLanguage) {
+    model::BuildDisplay d = display();
+    d.games = 12345;
+    EXPECT_EQ(displayCard(m.model(), d, levels, {}).statsLine, "OP.GG · 12,345 games · 52.3% win rate");
+    EXPECT_EQ(displayCard(m.model(), d, levels, {}).position, "Mid");
+    m.settings().setLang(Lang::hu);
+    const std::string hu = displayCard(m.model(), d, levels, {}).statsLine;
+    EXPECT_NE(hu.find(wire(L10n::number(12345, Lang::hu)) + " meccs"), std::string::npos) << hu;
+    EXPECT_EQ(hu.find("12,345"), std::string::npos) << hu;
 }
 
 TEST_F(BuildCard, GoldDetail) {

@@ -90,7 +90,12 @@ TEST_F(BuildPage, ProFallbackAndClientSuggestion) {
     EXPECT_TRUE(rows[1].faded);
     EXPECT_FALSE(rows[1].on);
     EXPECT_EQ(rows[1].sub, QStringLiteral("no Master+ data"));
-    EXPECT_EQ(wire(buildChoiceTitle(m.model())), "Meta build");
+    EXPECT_EQ(page().source, "Not enough Master+ data, showing the meta build");
+    EXPECT_TRUE(page().sourceFallback);
+    m.match().proFallback.set(false);
+    EXPECT_EQ(page().source, "Master+ players' build");
+    EXPECT_FALSE(page().sourceFallback);
+    m.match().proFallback.set(true);
 
     league::Build riot = buildPageBuild(3000);
     riot.fromRiot = true;
@@ -103,7 +108,6 @@ TEST_F(BuildPage, ProFallbackAndClientSuggestion) {
     EXPECT_FALSE(buildChoicesOffered(m.model()));
     const view::BuildPage p = page();
     EXPECT_TRUE(p.choices.empty() && p.own.empty() && p.foes.empty());
-    EXPECT_EQ(p.source, "client suggestion");
 }
 
 TEST_F(BuildPage, ChoicesAndFoes) {
@@ -123,7 +127,7 @@ TEST_F(BuildPage, ChoicesAndFoes) {
     EXPECT_EQ(p.foes[0].champion.name, "#64");
     EXPECT_FALSE(p.foes[0].champion.icon);
     EXPECT_TRUE(p.foes[0].on);
-    EXPECT_EQ(p.source, "vs #64");
+    EXPECT_EQ(p.source, "") << "the meta build chosen: no note beside the switch";
 }
 
 TEST_F(BuildPage, OwnGameEntries) {
@@ -143,12 +147,19 @@ TEST_F(BuildPage, OwnGameEntries) {
     EXPECT_EQ(entry.items[0].name, "Item 3006");
     EXPECT_EQ(entry.items[0].icon, "https://cdn.test/item/3006.png");
     EXPECT_EQ(entry.items[1], (view::Item{"#9999", "", {}, {}, {}}));
+    EXPECT_EQ(entry.spoken, "Win · Item 3006, #9999") << "no date, no keystone: left out";
+    EXPECT_EQ(entry.help, "From the client's match history, with the items you ended on. Click one to see it; Apply writes that one.");
     game.gameId = 7701;
     EXPECT_FALSE(ownGameEntry(m.model(), game).on);
 
     game.win = false;
     game.played = Date::fromUnix(1772712000);  // 2026-03-05 12:00 UTC
     EXPECT_EQ(wire(recentGameDate(game, Lang::en)), "Mar 5 · L");
+    own.perkIds = {8112};
+    game.build = own;
+    entry = ownGameEntry(m.model(), game);
+    ASSERT_TRUE(entry.keystone);
+    EXPECT_EQ(entry.spoken, "Mar 5 · Loss · " + entry.keystone->name + " · Item 3006, #9999");
 }
 
 TEST_F(BuildPage, LoadingHintAndAugments) {

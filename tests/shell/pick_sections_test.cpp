@@ -59,7 +59,7 @@ TEST_F(PickSections, HeaderByPosition) {
     EXPECT_EQ(page.header->source, "patch 26.16");
     EXPECT_EQ(page.header->tierText, "Tier 2");
     ASSERT_EQ(page.header->stats.size(), 3u);
-    EXPECT_EQ(page.header->stats[0].value, "50.0%");
+    EXPECT_EQ(page.header->stats[0].value, "50%");
     EXPECT_NEAR(*page.header->stats[0].bar, (0.50 - 0.44) / 0.14, 1e-9);
     EXPECT_DOUBLE_EQ(*page.header->stats[1].bar, 0.25);
     EXPECT_EQ(page.header->stats[2].value, "2,000");

@@ -310,7 +310,7 @@ TEST_F(BuildStep, EveryApplyStateDrawsItsControls) {
     };
     const std::vector<Case> cases{
         {"idle", false, "Apply", true, true, false, false, false},
-        {"applying", false, "Applying…", false, false, false, false, false},
+        {"applying", false, "Applying…", true, false, false, false, false},
         {"applied", false, "Apply", false, true, false, true, false},
         {"pagesFull", false, "", false, false, false, false, true},
         {"declined", false, "Apply", true, true, false, false, false},
@@ -368,6 +368,33 @@ TEST_F(BuildStep, ApplyWritesWhatTheClientStandInThenHolds) {
     EXPECT_TRUE(shown(findItem(item("applyChoices"), QStringLiteral("appliedLine"))));
     // Applied: Apply stays, in the secondary look, to write again.
     EXPECT_TRUE(shown(findItem(item("applyChoices"), QStringLiteral("applySecondary"))));
+}
+
+// On an inactive window the tick boxes and Apply act on the click that brings it forward; a
+// build row's click there only focuses the window.
+TEST_F(BuildStep, OnAnInactiveWindowTheApplyControlsActAtOnce) {
+    QQuickWindow other;
+    other.resize(100, 100);
+    other.show();
+    other.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(loaded.window->isActive());
+    click(item("choice.pro"));
+    update();
+    EXPECT_FALSE(model->settings().proBuild()) << "a row's focusing click runs nothing";
+
+    other.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(model->settings().optSpells());
+    click(findItem(item("applyChoices"), QStringLiteral("applyCheck.optSpells")));
+    update();
+    EXPECT_FALSE(model->settings().optSpells());
+
+    other.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    click(findItem(item("applyChoices"), QStringLiteral("applyPrimary")));
+    ASSERT_TRUE(settlesOn(ApplyKind::applied));
+    EXPECT_EQ(writes(), (std::vector<std::string>{"POST /lol-perks/v1/pages", "PUT /lol-item-sets/v1/item-sets/4242/sets"}));
 }
 
 // At the limit the panel asks; Cancel writes nothing, and only Overwrite writes, into the page
@@ -453,22 +480,6 @@ TEST_F(BuildStep, TheTreeMenusOfferTheOtherTrees) {
     page = shell::viewState(*model).build;
     ASSERT_TRUE(page && page->runes && page->runes->edit);
     EXPECT_EQ(keys(page->runes->edit->secondaryTrees), (std::vector<std::string>{"8100"}));
-}
-
-// A click meant to bring the window forward applies nothing; the next one does.
-TEST_F(BuildStep, TheFirstClickOnAnInactiveWindowDoesNotApply) {
-    QQuickWindow other;
-    other.resize(100, 100);
-    other.show();
-    other.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    click(findItem(item("applyChoices"), QStringLiteral("applyPrimary")));
-    update();
-    EXPECT_EQ(match().applyState.get().kind, ApplyKind::idle);
-    EXPECT_TRUE(writes().empty());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(loaded.window));
-    click(findItem(item("applyChoices"), QStringLiteral("applyPrimary")));
-    EXPECT_TRUE(settlesOn(ApplyKind::applied));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(ViewStateBuildPage, Full) {
     p.choices = {Choice{"otp", "Leaderboard build", "12 Master+ players · 345 games", "54.2%", "positive", true, false,
                         "Help.", wireWord(BuildRow::Kind::pick), "few Master+ games in this position",
                         std::vector<std::string>{"Faker", "Chovy"}}};
-    p.own = {OwnGame{"own:7", "12 May", named("Electrocute"), {named("Luden's")}, false}};
+    p.own = {OwnGame{"own:7", "12 May", named("Electrocute"), {named("Luden's")}, false, "12 May · Win · Electrocute · Luden's", "Click one to see it."}};
     p.foes = {Foe{"foe:238", Champ{238, "Zed", {}}, "vs Zed", false}};
     p.apply = Apply{};
     p.apply->state = "idle";
@@ -72,9 +72,9 @@ TEST(ViewStateBuildPage, Full) {
     p.abilities["E"] = named("Charm");
 
     const std::string emptyBuild =
-        R"j({"art":[],"caption":[],"champion":"","core":[],"keystone":{"name":"","text":""},"levels":[],)j"
+        R"j({"art":[],"caption":[],"champion":"","core":[],"keystone":{"name":"","text":""},"levels":[],"position":"",)j"
         R"j("primaryRunes":[],"primaryStyle":"","secondaryRunes":[],"secondaryStyle":"","shards":[],"skillMax":[],)j"
-        R"j("skillStart":[],"spells":[],"starter":[]})j";
+        R"j("skillStart":[],"spells":[],"starter":[],"statsLine":""})j";
     EXPECT_EQ(wire(p),
               R"j({"abilities":{"E":{"name":"Charm","text":""},"R":{"name":"Spirit Rush","text":""}},)j"
               R"j("apply":{"checks":[],"enabled":false,"primary":false,"state":"idle"},)j"
@@ -108,8 +108,9 @@ TEST(ViewStateBuildPage, Full) {
                   R"j("numbers":{"runes":{"rate":"53.0%","rest":"1,204 games · 40% pick rate","tone":"positive"}},)j"
                   R"j("options":[{"rows":[{"games":"0","item":{"name":"Zhonya's","text":""},"rate":"0.0%","tone":"muted"}],)j"
                   R"j("title":"4th item"}],)j"
-                  R"j("own":[{"items":[{"name":"Luden's","text":""}],"key":"own:7","keystone":{"name":"Electrocute",)j"
-                  R"j("text":""},"on":false,"when":"12 May"}],)j"
+                  R"j("own":[{"help":"Click one to see it.","items":[{"name":"Luden's","text":""}],"key":"own:7",)j"
+                  R"j("keystone":{"name":"Electrocute","text":""},"on":false,)j"
+                  R"j("spoken":"12 May · Win · Electrocute · Luden's","when":"12 May"}],)j"
                   R"j("pending":{"text":"Loading from OP.GG…","tint":"haze"},)j"
                   R"j("runes":{"primary":{"name":"","rows":[]},"secondary":{"name":"","rows":[]},"shards":[],)j"
                   R"j("shardsTitle":""},"source":"Meta build",)j"

@@ -20,8 +20,9 @@ TEST(ViewStateBuild, MinimalCardWritesEveryArray) {
     b.secondaryStyle = "Sorcery";
     EXPECT_EQ(wire(b),
               R"j({"art":[],"caption":[],"champion":"Ahri","core":[],"keystone":{"name":"Electrocute","text":""},)j"
-              R"j("levels":[],"primaryRunes":[],"primaryStyle":"Domination","secondaryRunes":[],)j"
-              R"j("secondaryStyle":"Sorcery","shards":[],"skillMax":[],"skillStart":[],"spells":[],"starter":[]})j");
+              R"j("levels":[],"position":"","primaryRunes":[],"primaryStyle":"Domination","secondaryRunes":[],)j"
+              R"j("secondaryStyle":"Sorcery","shards":[],"skillMax":[],"skillStart":[],"spells":[],"starter":[],)j"
+              R"j("statsLine":""})j");
 }
 
 TEST(ViewStateBuild, FullCard) {
@@ -51,13 +52,13 @@ TEST(ViewStateBuild, FullCard) {
               R"j("core":[{"name":"Luden's Companion","text":""}],"icon":"https://x.test/Ahri.png",)j"
               R"j("keystone":{"icon":"https://x.test/r/8112.png","name":"Electrocute",)j"
               R"j("source":{"rate":"53.0%","text":"rune page: 53.0% · 1,204 games (OP.GG)","tone":"positive"},)j"
-              R"j("text":"Burst"},"levels":["Q","W","E","Q"],)j"
+              R"j("text":"Burst"},"levels":["Q","W","E","Q"],"position":"",)j"
               R"j("primaryRunes":[{"name":"Taste of Blood","text":""}],"primaryStyle":"Domination",)j"
               R"j("secondaryRunes":[{"name":"Transcendence","text":""}],"secondaryStyle":"Sorcery",)j"
               R"j("shards":[{"name":"Adaptive Force","text":""}],"skillMax":["Q","W","E"],)j"
               R"j("skillStart":["Q","W","E"],"spells":[{"name":"Flash","text":""},{"name":"Ignite","text":""}],)j"
               R"j("standIn":"OP.GG isn't responding, so you're seeing the last saved build (3 hours ago).",)j"
-              R"j("starter":[{"detail":"400 gold","name":"Doran's Ring","text":"Mana"}]})j");
+              R"j("starter":[{"detail":"400 gold","name":"Doran's Ring","text":"Mana"}],"statsLine":""})j");
 }
 
 TEST(ViewStateBuild, ApplyStates) {

@@ -104,8 +104,8 @@ TEST(ViewStateGame, Full) {
 
     const std::string build =
         R"j({"art":[],"caption":[],"champion":"Ahri","core":[],"keystone":{"name":"","text":""},"levels":[],)j"
-        R"j("primaryRunes":[],"primaryStyle":"","secondaryRunes":[],"secondaryStyle":"","shards":[],"skillMax":[],)j"
-        R"j("skillStart":[],"spells":[],"starter":[]})j";
+        R"j("position":"","primaryRunes":[],"primaryStyle":"","secondaryRunes":[],"secondaryStyle":"","shards":[],)j"
+        R"j("skillMax":[],"skillStart":[],"spells":[],"starter":[],"statsLine":""})j";
     EXPECT_EQ(wire(g),
               R"j({"build":)j" + build +
                   R"j(,"caption":"level 11 · Mid","cards":"In-game cards · Always","champion":{"id":103,"name":"Ahri"},)j"

@@ -12,8 +12,8 @@ using test::wire;
 
 const char* const kEmptyBuild =
     R"j({"art":[],"caption":[],"champion":"Ahri","core":[],"keystone":{"name":"","text":""},"levels":[],)j"
-    R"j("primaryRunes":[],"primaryStyle":"","secondaryRunes":[],"secondaryStyle":"","shards":[],"skillMax":[],)j"
-    R"j("skillStart":[],"spells":[],"starter":[]})j";
+    R"j("position":"","primaryRunes":[],"primaryStyle":"","secondaryRunes":[],"secondaryStyle":"","shards":[],)j"
+    R"j("skillMax":[],"skillStart":[],"spells":[],"starter":[],"statsLine":""})j";
 
 Build ahriBuild() {
     Build b;

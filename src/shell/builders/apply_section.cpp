@@ -41,7 +41,8 @@ std::optional<view::Apply> applySection(const model::TovlinModel& model) {
     apply.state = applyStateWord(state);
     if (!state.is(ApplyKind::pagesFull))
         apply.button = wire(state.is(ApplyKind::applying) ? Key::applying : Key::apply, lang);
-    if (invalid || state.is(ApplyKind::applying) || state.is(ApplyKind::applied) || state.is(ApplyKind::pagesFull)) {
+    // A write under way keeps the emphasis its Apply had; only the click is refused.
+    if (invalid || state.is(ApplyKind::applied) || state.is(ApplyKind::pagesFull)) {
         apply.primary = false;
     } else if (model.navigation().shownStep() == view::Step::draft) {
         apply.primary = !match.pickTurn.get() && !match.banTurn.get();

@@ -158,6 +158,11 @@ view::Build displayCard(const model::TovlinModel& model, const model::BuildDispl
     for (const QString& skill : display.skillMax) card.skillMax.push_back(wire(skill));
     if (!display.skillMax.empty())
         for (const QString& level : levels) card.levels.push_back(wire(level));
+    card.position = wire(display.position);
+    if (display.games >= 1)
+        card.statsLine = wire(QStringLiteral("OP.GG · ") + L10n::number(display.games, lang) + QLatin1Char(' ') +
+                              L10n::text(Key::games, lang) + QStringLiteral(" · ") +
+                              L10n::percent(display.winRate, 1, lang) + QLatin1Char(' ') + L10n::text(Key::winRate, lang));
     return card;
 }
 

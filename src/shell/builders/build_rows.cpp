@@ -207,31 +207,4 @@ std::vector<BuildRow> buildRows(const model::TovlinModel& model) {
     return rows;
 }
 
-QString buildChoiceTitle(const model::TovlinModel& model) {
-    const model::Match& match = model.current();
-    const Lang lang = langOf(model);
-    const model::Match::Choice choice = match.choice.get();
-    const auto& build = match.build.get();
-    switch (choice.kind) {
-    case ChoiceKind::own: return L10n::text(Key::ownBuilds, lang);
-    case ChoiceKind::foe: return L10n::text(Key::againstBuild, lang, {model.staticData().championName(choice.id)});
-    case ChoiceKind::opgg:
-        if (build && build->fromRiot) return L10n::text(Key::riotRunesChip, lang);
-        if (model.settings().proBuild() && !match.proFallback.get()) return L10n::text(Key::proBuild, lang);
-        return L10n::text(Key::metaBuild, lang);
-    case ChoiceKind::role:
-        if (build) return L10n::text(Key::roleBuild, lang, {L10n::laneName(build->position, lang)});
-        return L10n::text(Key::metaBuild, lang);
-    case ChoiceKind::previous:
-        if (build && build->patch)
-            return L10n::text(Key::prevPatchBuild, lang, {gamedata::patchLabel(*build->patch)});
-        return L10n::text(Key::metaBuild, lang);
-    case ChoiceKind::against:
-        if (const auto& target = match.counterTarget.get()) return L10n::text(Key::againstBuild, lang, {*target});
-        return L10n::text(Key::metaBuild, lang);
-    case ChoiceKind::otp: break;
-    }
-    return L10n::text(Key::otpBuild, lang);
-}
-
 }  // namespace tovlin::shell

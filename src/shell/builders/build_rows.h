@@ -39,6 +39,5 @@ struct BuildRow {
 [[nodiscard]] std::vector<model::StripSlot> foeSlots(const model::TovlinModel& model);
 // Empty without the meta build.
 [[nodiscard]] std::vector<BuildRow> buildRows(const model::TovlinModel& model);
-[[nodiscard]] QString buildChoiceTitle(const model::TovlinModel& model);
 
 }  // namespace tovlin::shell

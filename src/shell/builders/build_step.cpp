@@ -90,13 +90,21 @@ std::optional<view::Step> currentStep(const model::TovlinModel& model) { return 
 
 }  // namespace
 
+namespace {
+
+// The abbreviated month and day the game was played, empty when unknown.
+QString playedDay(const client::RecentGame& game, Lang lang) {
+    if (!game.played) return {};
+    const QLocale locale(lang == Lang::hu ? QStringLiteral("hu_HU") : QStringLiteral("en_US"));
+    return locale.toString(game.played->toDateTime().toLocalTime().date(),
+                           lang == Lang::hu ? QStringLiteral("MMM d.") : QStringLiteral("MMM d"));
+}
+
+}  // namespace
+
 QString recentGameDate(const client::RecentGame& game, Lang lang) {
     QStringList parts;
-    if (game.played) {
-        const QLocale locale(lang == Lang::hu ? QStringLiteral("hu_HU") : QStringLiteral("en_US"));
-        parts.append(locale.toString(game.played->toDateTime().toLocalTime().date(),
-                                     lang == Lang::hu ? QStringLiteral("MMM d.") : QStringLiteral("MMM d")));
-    }
+    if (const QString day = playedDay(game, lang); !day.isEmpty()) parts.append(day);
     parts.append(L10n::text(game.win ? Key::resultWinShort : Key::resultLossShort, lang));
     return dotJoined(parts);
 }
@@ -126,6 +134,16 @@ view::OwnGame ownGameEntry(const model::TovlinModel& model, const client::Recent
     }
     const model::Match::Choice choice = model.current().choice.get();
     own.on = choice.kind == ChoiceKind::own && game.gameId && choice.id == id;
+    QStringList spoken;
+    if (const QString day = playedDay(game, lang); !day.isEmpty()) spoken.append(day);
+    spoken.append(L10n::text(game.win ? Key::win : Key::loss, lang));
+    if (own.keystone && !own.keystone->name.empty()) spoken.append(QString::fromStdString(own.keystone->name));
+    QStringList items;
+    for (const view::Item& item : own.items)
+        if (!item.name.empty()) items.append(QString::fromStdString(item.name));
+    if (!items.isEmpty()) spoken.append(items.join(QStringLiteral(", ")));
+    own.spoken = wire(dotJoined(spoken));
+    own.help = wire(Key::ownBuildsHint, lang);
     return own;
 }
 
@@ -161,7 +179,13 @@ view::BuildPage buildPage(const model::TovlinModel& model) {
 
     page.build = buildCard(model);
     page.pending = pendingLine(model);
-    page.source = wire(buildChoiceTitle(model));
+    // Beside the meta and Master+ switch: the fallback in the accent colour, the Master+ hint, or nothing.
+    if (match.proFallback.get()) {
+        page.source = wire(Key::proFallback, lang);
+        page.sourceFallback = true;
+    } else if (model.settings().proBuild()) {
+        page.source = wire(Key::proHint, lang);
+    }
     page.choicesTitle = wire(Key::buildsTitle, lang);
     page.apply = applySection(model);
 

@@ -36,7 +36,7 @@ std::optional<QString> effectivePosition(const model::TovlinModel& model, const 
 std::vector<view::Header::Stat> headerStats(const league::PositionStats& stats, Lang lang) {
     const double win = finiteOr0(stats.winRate);
     const double pick = finiteOr0(stats.pickRate);
-    return {{wire(L10n::percent(win, 1, lang)), wire(Key::colWinRate, lang), toneWord(opgg::Sample::rated(stats.games, win)),
+    return {{wire(L10n::percent(win, 0, lang)), wire(Key::colWinRate, lang), toneWord(opgg::Sample::rated(stats.games, win)),
              std::clamp((win - 0.44) / 0.14, 0.0, 1.0)},
             {wire(L10n::percent(pick, 0, lang)), wire(Key::colPickRate, lang), std::nullopt, std::clamp(pick / 0.2, 0.0, 1.0)},
             {wire(L10n::number(stats.games, lang)), wire(Key::statGames, lang), std::nullopt, std::nullopt}};

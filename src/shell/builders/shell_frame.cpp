@@ -45,7 +45,7 @@ constexpr std::array<std::pair<view::Step, Key>, 5> stepKeys{{
 }};
 
 // The fixed labels after the product name, each with its text key.
-constexpr std::array<std::pair<std::string_view, Key>, 28> fixedLabels{{
+constexpr std::array<std::pair<std::string_view, Key>, 30> fixedLabels{{
     {"ready.title", Key::matchFound},
     {"minimize", Key::winMinimize},
     {"maximize", Key::winMaximize},
@@ -64,6 +64,8 @@ constexpr std::array<std::pair<std::string_view, Key>, 28> fixedLabels{{
     {"build.boots", Key::boots},
     {"build.shards", Key::statShards},
     {"build.retry", Key::retry},
+    {"build.meta", Key::meta},
+    {"build.pro", Key::pro},
     {"draft.select", Key::selectAction},
     {"draft.lock", Key::lockAction},
     {"video.play", Key::champVideoPlay},

@@ -9,6 +9,8 @@ import Tovlin
 ColumnLayout {
     id: column
     objectName: "applyButton"
+    // Apply on an inactive window starts the write at once.
+    readonly property bool acceptsFirstClick: true
     property var apply: null
     property var panel: null
     property string problem

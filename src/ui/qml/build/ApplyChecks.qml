@@ -9,6 +9,8 @@ import Tovlin
 GridLayout {
     id: checks
     objectName: "applyChecks"
+    // A tick on an inactive window counts at once.
+    readonly property bool acceptsFirstClick: true
     property var apply: null
     property var panel: null
     property bool stacked: false

@@ -92,20 +92,19 @@ BuildSection {
                     required property var keystone
                     required property KeyedListModel items
                     required property bool on
+                    required property string spoken
+                    required property string help
+                    // Hovering the keystone or an item names it instead of the row's help.
+                    property int piecesHovered: 0
                     objectName: "ownGame." + key
                     Layout.fillWidth: true
                     Layout.leftMargin: 12
                     implicitHeight: Math.max(28, gameRow.implicitHeight)
-                    readonly property list<string> names: [when].concat(keystone ? [keystone.name] : [])
                     Accessible.role: Accessible.Button
-                    Accessible.name: names.concat([itemNames()]).filter((t) => t.length > 0).join(" · ")
+                    Accessible.name: spoken
+                    Accessible.description: help
                     Accessible.selected: on
                     Accessible.onPressAction: card.choose(game.key)
-                    function itemNames() {
-                        const out = []
-                        for (let i = 0; i < items.count; ++i) out.push(items.get(i).name)
-                        return out.join(", ")
-                    }
                     SelectedGround { anchors.fill: parent; on: game.on }
                     RowLayout {
                         id: gameRow
@@ -119,18 +118,40 @@ BuildSection {
                             Accessible.ignored: true
                         }
                         Icon {
+                            objectName: "ownGameKeystone"
                             visible: game.keystone !== null
                             size: 20
                             round: true
                             source: game.keystone?.icon ?? ""
+                            HoverHandler {
+                                id: keystoneHover
+                                onHoveredChanged: game.piecesHovered += hovered ? 1 : -1
+                            }
+                            HelpTip { shown: keystoneHover.hovered; text: game.keystone?.name ?? "" }
                         }
                         Repeater {
                             model: game.items
-                            Icon { required property var model; size: 18; source: model.icon ?? "" }
+                            Icon {
+                                id: ownItem
+                                required property var model
+                                objectName: "ownGameItem"
+                                size: 18
+                                source: model.icon ?? ""
+                                HoverHandler {
+                                    id: itemHover
+                                    onHoveredChanged: game.piecesHovered += hovered ? 1 : -1
+                                }
+                                HelpTip { shown: itemHover.hovered; text: ownItem.model.name ?? "" }
+                            }
                         }
                         Item { Layout.fillWidth: true }
                     }
-                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                    HoverHandler { id: gameHover; cursorShape: Qt.PointingHandCursor }
+                    HelpTip {
+                        objectName: "ownGameHelp"
+                        shown: gameHover.hovered && game.piecesHovered === 0
+                        text: game.help
+                    }
                     TapHandler { onTapped: card.choose(game.key) }
                 }
             }

@@ -32,6 +32,7 @@ GridLayout {
     // Stacked, it takes no more than the width it is given; its one line is cut to fit.
     PrimaryButton {
         objectName: "overwriteButton"
+        readonly property bool acceptsFirstClick: true
         readonly property bool cutAllowed: true
         Layout.fillWidth: !notice.inRow && !notice.buttonsOnly
         Layout.maximumWidth: notice.buttonsOnly ? -1 : Math.min(320, implicitWidth)
@@ -43,6 +44,7 @@ GridLayout {
     }
     SecondaryButton {
         objectName: "cancelButton"
+        readonly property bool acceptsFirstClick: true
         leftPadding: 14
         rightPadding: 14
         implicitWidth: implicitContentWidth + leftPadding + rightPadding

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Tovlin
 
 // The build step on a panel too narrow for its columns: the build source switch (ranked
-// builds), then the pick's header (icon, name and position, caption), on a narrow panel the
+// builds), then the pick's header (icon, name and position, OP.GG's figures), on a narrow panel the
 // apply bar, and the runes card beside or above the build column; without a build its loading
 // state or the hint.
 ColumnLayout {
@@ -37,17 +37,21 @@ ColumnLayout {
                     required property string title
                     required property bool on
                     readonly property bool shown: key === "meta" || key === "pro"
+                    // The switch's short segment names, not the build rows' titles.
+                    readonly property string segment: Texts.label("build." + key) || title
+                    // The switch shows the setting: Pro stays chosen while the meta build stands in.
+                    readonly property bool chosen: view.page.sourceFallback ? key === "pro" : on
                     objectName: "source." + key
                     visible: shown
                     width: shown ? label.implicitWidth + 20 : 0
                     height: 26
                     radius: 6
-                    color: on ? Theme.raised : "transparent"
+                    color: chosen ? Theme.raised : "transparent"
                     border.width: 1
                     border.color: Theme.line
                     Accessible.role: Accessible.Button
                     Accessible.name: title
-                    Accessible.selected: on
+                    Accessible.selected: chosen
                     Accessible.onPressAction: sourceChip.choose()
                     function choose() {
                         if (view.panel) view.panel.run("choose", { choice: sourceChip.key })
@@ -55,19 +59,20 @@ ColumnLayout {
                     PlainText {
                         id: label
                         anchors.centerIn: sourceChip
-                        text: sourceChip.title
+                        text: sourceChip.segment
                         font: Theme.captionFont
-                        color: sourceChip.on ? Theme.text : Theme.textSecondary
+                        color: sourceChip.chosen ? Theme.text : Theme.textSecondary
                     }
                     TapHandler { onTapped: sourceChip.choose() }
                 }
             }
         }
         PlainText {
+            objectName: "buildSourceNote"
             visible: text.length > 0
             text: view.page.source ?? ""
             font: Theme.captionFont
-            color: Theme.textTertiary
+            color: view.page.sourceFallback ? Theme.accent : Theme.textTertiary
         }
     }
     RowLayout {
@@ -85,10 +90,19 @@ ColumnLayout {
                     font.pixelSize: 20
                     font.weight: Font.Bold
                 }
+                PlainText {
+                    objectName: "pickBuildPosition"
+                    visible: (view.build?.position ?? "").length > 0
+                    text: "· " + (view.build?.position ?? "")
+                    font.family: Theme.family
+                    font.pixelSize: 15
+                    color: Theme.textSecondary
+                }
             }
             PlainText {
+                objectName: "pickBuildFigures"
                 visible: text.length > 0
-                text: view.build?.caption.join(" · ") ?? ""
+                text: view.build?.statsLine ?? ""
                 font: Theme.captionFont
                 color: Theme.textSecondary
             }

@@ -11,6 +11,8 @@ Item {
     required property var rune
     property real size: 32
     property bool editable: false
+    // An editable cell takes the click that brings the window forward.
+    readonly property bool acceptsFirstClick: editable
     property bool lit: false
     signal chosen()
 

@@ -28,14 +28,6 @@ namespace {
 using preview::Scene;
 using Page = view::CoachPage;
 
-QQuickItem* named(QQuickItem* under, const QString& name) {
-    if (!under) return nullptr;
-    if (under->objectName() == name) return under;
-    for (QQuickItem* child : under->childItems())
-        if (QQuickItem* found = named(child, name)) return found;
-    return nullptr;
-}
-
 Page::FetchEnd fetchEnd(std::optional<std::string> text, bool alert, std::optional<std::string> button) {
     Page::FetchEnd end;
     end.text = std::move(text);
@@ -97,7 +89,7 @@ protected:
         return grabAtRest(*loaded.window, [&] { host->apply(state); }, std::chrono::seconds(8));
     }
     QQuickItem* item(const char* name) {
-        return named(loaded.window ? loaded.window->contentItem() : nullptr, QString::fromLatin1(name));
+        return findNamed(loaded.window ? loaded.window->contentItem() : nullptr, QString::fromLatin1(name));
     }
 
     const QSize size{1280, 900};

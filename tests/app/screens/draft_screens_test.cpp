@@ -205,14 +205,7 @@ TEST_F(DraftScenes, AramBenchOfACapturedSession) {
 TEST_F(DraftScenes, TheDraftShowsTheTreesTextsInBothLanguages) {
     (void)shoot(Scene::draft, inDraft, {1400 + rail, 900});
     ASSERT_TRUE(loaded.window);
-    const std::function<QQuickItem*(QQuickItem*, const QString&)> under = [&](QQuickItem* at, const QString& name) -> QQuickItem* {
-        if (!at) return nullptr;
-        if (at->objectName() == name) return at;
-        for (QQuickItem* child : at->childItems())
-            if (QQuickItem* found = under(child, name)) return found;
-        return nullptr;
-    };
-    const auto find = [&](const char* name) { return under(loaded.window->contentItem(), QString::fromLatin1(name)); };
+    const auto find = [&](const char* name) { return findNamed(loaded.window->contentItem(), QString::fromLatin1(name)); };
     const auto text = [&](const char* name) {
         QQuickItem* item = find(name);
         return item ? item->property("text").toString().toStdString() : std::string("(none)");

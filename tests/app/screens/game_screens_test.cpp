@@ -37,14 +37,6 @@ namespace {
 
 using preview::Scene;
 
-QQuickItem* findItem(QQuickItem* under, const QString& name) {
-    if (!under) return nullptr;
-    if (under->objectName() == name) return under;
-    for (QQuickItem* child : under->childItems())
-        if (QQuickItem* found = findItem(child, name)) return found;
-    return nullptr;
-}
-
 bool gameReady(const model::TovlinModel& m) {
     return m.gameflow().phase() == QStringLiteral("InProgress") && m.liveGame().active().has_value();
 }
@@ -75,11 +67,11 @@ TEST_F(Scenes, GameStepAtThreeWidths) {
                                  QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_champion_Ahri.json"))));
         const QSize size(width, 900);
         const QImage picture = shoot(Scene::game, gameReady, size, awaitBuild);
-        QQuickItem* step = loaded.window ? findItem(loaded.window->contentItem(), QStringLiteral("gameStep")) : nullptr;
+        QQuickItem* step = loaded.window ? findNamed(loaded.window->contentItem(), QStringLiteral("gameStep")) : nullptr;
         ASSERT_TRUE(step);
         EXPECT_EQ(step->property("content").toString(), content);
         // The narrow header drops the caption chip before any timer.
-        QQuickItem* header = findItem(step, QStringLiteral("gameHeader"));
+        QQuickItem* header = findNamed(step, QStringLiteral("gameHeader"));
         ASSERT_TRUE(header);
         EXPECT_EQ(header->property("captionShown").toBool(), width != 700);
         EXPECT_EQ(header->property("shownTimers").toInt(), 3);

@@ -72,20 +72,20 @@ TEST(ShellLabels, TabsAndLabelsInTheAskedLanguageWhateverWasAskedBefore) {
         const auto labels = shellLabels(lang);
         EXPECT_EQ(keys(pageList), pages);
         EXPECT_EQ(keys(stepList), steps);
-        EXPECT_EQ(labels.size(), 46u);
+        EXPECT_EQ(labels.size(), 44u);
         EXPECT_EQ(title(pageList, "settings"), lang == Lang::hu ? "Beállítások" : "Settings");
         EXPECT_EQ(title(stepList, "summary"), lang == Lang::hu ? "Összegzés" : "Summary");
         EXPECT_EQ(title(labels, "core.stopped"), L10n::text(Key::coreStopped, lang, {QStringLiteral("Tovlin")}).toStdString());
     }
 }
 
-TEST(ShellLabels, FortySixInOrderInBothLanguages) {
+TEST(ShellLabels, FortyFourInOrderInBothLanguages) {
     // The keys as the shell relies on them, in their order.
     const std::vector<std::string> wanted{
         "name", "ready.title", "minimize", "maximize", "restore", "close", "build.runes", "build.spells",
         "build.skillOrder", "build.start", "build.max", "build.items", "build.full", "build.starter", "build.core",
-        "build.coreParts", "build.boots", "build.shards", "build.retry", "build.meta", "build.pro", "draft.select",
-        "draft.lock", "video.play", "video.pause", "video.failed", "video.none", "settings.applyWhat", "video.loading", "video.reduced",
+        "build.coreParts", "build.boots", "build.shards", "build.retry", "draft.select", "draft.lock", "video.play",
+        "video.pause", "video.failed", "video.none", "settings.applyWhat", "video.loading", "video.reduced",
         "tray.show", "tray.quit", "core.stopped", "core.stoppedHint", "core.refused", "tier0", "tier1", "tier2",
         "tier3", "tier4", "tier5", "lane.top", "lane.jungle", "lane.mid", "lane.adc", "lane.support"};
     for (Lang lang : {Lang::en, Lang::hu}) {
@@ -106,7 +106,8 @@ TEST(ShellLabels, FortySixInOrderInBothLanguages) {
 
     // What only the native views read comes apart from the wire's list.
     const auto native = nativeLabels(Lang::hu);
-    EXPECT_EQ(labelKeys(native), (std::vector<std::string>{"build.locked", "draft.bans", "lane.short.jungle", "lane.short.support"}));
+    EXPECT_EQ(labelKeys(native), (std::vector<std::string>{"build.locked", "draft.bans", "build.meta", "build.pro",
+                                                           "lane.short.jungle", "lane.short.support"}));
     EXPECT_EQ(native[0].title, L10n::text(Key::lockedCaption, Lang::hu).toStdString());
     EXPECT_EQ(native[1].title, "Tiltások");
     EXPECT_EQ(native[2].title, "Jgl");

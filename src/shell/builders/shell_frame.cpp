@@ -45,7 +45,7 @@ constexpr std::array<std::pair<view::Step, Key>, 5> stepKeys{{
 }};
 
 // The fixed labels after the product name, each with its text key.
-constexpr std::array<std::pair<std::string_view, Key>, 30> fixedLabels{{
+constexpr std::array<std::pair<std::string_view, Key>, 28> fixedLabels{{
     {"ready.title", Key::matchFound},
     {"minimize", Key::winMinimize},
     {"maximize", Key::winMaximize},
@@ -64,8 +64,6 @@ constexpr std::array<std::pair<std::string_view, Key>, 30> fixedLabels{{
     {"build.boots", Key::boots},
     {"build.shards", Key::statShards},
     {"build.retry", Key::retry},
-    {"build.meta", Key::meta},
-    {"build.pro", Key::pro},
     {"draft.select", Key::selectAction},
     {"draft.lock", Key::lockAction},
     {"video.play", Key::champVideoPlay},
@@ -192,6 +190,8 @@ std::vector<view::Labeled> makeShellLabels(Lang lang) {
 std::vector<view::Labeled> makeNativeLabels(Lang lang) {
     return {labeled("build.locked", L10n::text(Key::lockedCaption, lang)),
             labeled("draft.bans", L10n::text(Key::bans, lang)),
+            labeled("build.meta", L10n::text(Key::meta, lang)),
+            labeled("build.pro", L10n::text(Key::pro, lang)),
             labeled("lane.short.jungle", L10n::text(Key::posJungleShort, lang)),
             labeled("lane.short.support", L10n::text(Key::posSupportShort, lang))};
 }

@@ -123,6 +123,7 @@ void SnapshotHost::apply(const view::ViewState& state) {
     }
     for (std::size_t i = 0; i < partCount; ++i)
         if (changed[i]) announce(i);
+    Q_EMIT applied();
 }
 
 void SnapshotHost::announce(std::size_t part) {

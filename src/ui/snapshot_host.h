@@ -126,6 +126,8 @@ Q_SIGNALS:
     void summaryChanged();
     void coachChanged();
     void presentChanged();
+    // After each interface state taken in.
+    void applied();
     void refused(const QString& reason);
 
 private:

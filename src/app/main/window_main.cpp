@@ -4,6 +4,10 @@
 
 #include <QApplication>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 std::unique_ptr<QCoreApplication> makeWidgetApplication(int& argc, char** argv) {
@@ -16,6 +20,11 @@ std::unique_ptr<QCoreApplication> makeWidgetApplication(int& argc, char** argv) 
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Large blocks (pictures, a page's layer while it fades) go back to the system when freed,
+    // rather than raising the threshold and staying in the heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     static const tovlin::app::WindowedProgram windowed{&makeWidgetApplication, &tovlin::app::runWindowed};
     return tovlin::app::programMain(argc, argv, &windowed);
 }

@@ -43,11 +43,14 @@ namespace tovlin::app {
 
 namespace {
 
-QCoro::Task<> stageThenStart(model::TovlinModel* model, preview::Scene scene, CancelToken stop) {
+QCoro::Task<> stageThenStart(model::TovlinModel* model, preview::Scene scene, std::function<void()> started,
+                             CancelToken stop) {
     preview::StageWaits waits;
     waits.stop = std::move(stop);
     co_await preview::stage(*model, scene, waits);
-    if (!waits.stop.isCancelled()) model->start();
+    if (waits.stop.isCancelled()) co_return;
+    model->start();
+    started();
 }
 
 // The primary screen's size in pixels; none without a screen.
@@ -67,11 +70,12 @@ void bringForward(QQuickWindow* window) {
     window->requestActivate();
 }
 
-// Shows `model` in the main window until the program quits; the model is started by `start`.
+// Shows `model` in the main window until the program quits; the model is started by `start`, which
+// calls its argument once it has.
 // Outside a preview the desktop notices are on. The alerts send the notices of the raise
 // moments, so the shell's raise notices do not run here. `quit` is the quit path of the menu
 // item and of closing the window without one; it ends the event loop when done.
-int showModel(model::TovlinModel& model, bool preview, const std::function<void()>& start,
+int showModel(model::TovlinModel& model, bool preview, const std::function<void(std::function<void()> started)>& start,
               const std::function<void()>& quit) {
     model.settings().setChangeHub(&model.changeHub());
     if (!preview) model.setShellNotices(true);
@@ -126,12 +130,21 @@ int showModel(model::TovlinModel& model, bool preview, const std::function<void(
     auto overlay = std::make_unique<ui::OverlayHost>(
         model, host, *loaded.engine, Clock::system(),
         std::make_unique<ui::X11GameWindow>(ui::X11GameWindow::programConnection()));
-    // Shown once the first interface state is in, so that its first frame holds the page.
-    QTimer::singleShot(0, &host, [&feed, &pieces, start, shown] {
-        start();
+    // Shown with the first interface state taken in once the model has started (a preview's
+    // scene staged), so that its first frame holds the page; at the latest after a second.
+    auto shownOnce = std::make_shared<bool>(false);
+    const auto showOnce = [window, shownOnce] {
+        if (*shownOnce || !window) return;
+        *shownOnce = true;
+        window->show();
+    };
+    QTimer::singleShot(0, &host, [&feed, &pieces, &host, start, showOnce] {
+        start([&host, showOnce] {
+            QObject::connect(&host, &ui::SnapshotHost::applied, &host, showOnce, Qt::SingleShotConnection);
+        });
         feed.start();
         pieces.alerts().start();
-        shown->show();
+        QTimer::singleShot(1000, &host, showOnce);
     });
     const int status = QApplication::exec();
     feed.stop();
@@ -154,10 +167,11 @@ int runWindowed(const QStringList& arguments) {
         const preview::Scene shown = *scene;
         const int status = showModel(
             model, true,
-            [&model, shown] {
-                (void)TaskHandle::start(QStringLiteral("preview-stage"), &model, [&model, shown](TaskContext context) {
-                    return stageThenStart(&model, shown, context.token());
-                });
+            [&model, shown](std::function<void()> started) {
+                (void)TaskHandle::start(QStringLiteral("preview-stage"), &model,
+                                        [&model, shown, started](TaskContext context) {
+                                            return stageThenStart(&model, shown, started, context.token());
+                                        });
             },
             [] { QCoreApplication::quit(); });
         // The model's going cancels the staging's waits; they end here, before the process does.
@@ -179,7 +193,12 @@ int runWindowed(const QStringList& arguments) {
         delegate.catchSigterm();
         QObject::connect(&delegate, &AppDelegate::quitDone, qApp, [] { QCoreApplication::exit(0); });
         status = showModel(
-            delegate.model(), false, [&delegate] { delegate.launch(); }, [&delegate] { delegate.requestQuit(); });
+            delegate.model(), false,
+            [&delegate](const std::function<void()>& started) {
+                delegate.launch();
+                started();
+            },
+            [&delegate] { delegate.requestQuit(); });
     }
     letTasksEnd(exitWindDown);
     return status;

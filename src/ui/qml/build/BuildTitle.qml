@@ -53,14 +53,18 @@ Item {
             }
         }
     }
-    CompactBuildCard {
-        objectName: "buildTitleCard"
+    // The card shown, made only while the title is.
+    BoundLoader {
         width: buildTitle.width
-        band: buildTitle.band
-        build: buildTitle.build
-        apply: buildTitle.withApply ? buildTitle.apply : null
-        cell: buildTitle.cell
-        locked: buildTitle.locked
-        panel: buildTitle.panel
+        active: buildTitle.visible
+        sourceComponent: CompactBuildCard {
+            objectName: "buildTitleCard"
+            band: buildTitle.band
+            build: buildTitle.build
+            apply: buildTitle.withApply ? buildTitle.apply : null
+            cell: buildTitle.cell
+            locked: buildTitle.locked
+            panel: buildTitle.panel
+        }
     }
 }

@@ -279,17 +279,20 @@ Item {
                                     visible: showing
                                     sourceComponent: matchupBlock
                                 }
-                                DraftMeta {
+                                BoundLoader {
                                     Layout.alignment: Qt.AlignTop
                                     Layout.preferredWidth: middle.besideWidth
                                     Layout.minimumWidth: middle.besideWidth
                                     Layout.maximumWidth: middle.besideWidth
-                                    visible: step.arranged.besideRow && rows > 0
-                                    record: step.draft.meta || ({})
-                                    rows: step.arranged.metaBeside
-                                    shortNames: true
-                                    compact: true
-                                    panel: step
+                                    active: step.arranged.besideRow && step.arranged.metaBeside > 0
+                                    visible: active
+                                    sourceComponent: DraftMeta {
+                                        record: step.draft.meta || ({})
+                                        rows: step.arranged.metaBeside
+                                        shortNames: true
+                                        compact: true
+                                        panel: step
+                                    }
                                 }
                             }
                             BoundLoader {
@@ -332,14 +335,18 @@ Item {
                                 visible: showing
                                 sourceComponent: counterSection
                             }
-                            DraftMeta {
+                            BoundLoader {
                                 Layout.fillWidth: true
-                                visible: step.arranged.metaSecond
-                                record: step.draft.meta || ({})
-                                rows: step.arranged.metaSecondRows
-                                shortNames: true
-                                compact: step.arranged.metaSecondCompact
-                                panel: step
+                                active: step.arranged.metaSecond
+                                visible: active
+                                sourceComponent: DraftMeta {
+                                    visible: true
+                                    record: step.draft.meta || ({})
+                                    rows: step.arranged.metaSecondRows
+                                    shortNames: true
+                                    compact: step.arranged.metaSecondCompact
+                                    panel: step
+                                }
                             }
                         }
                         // Third column, on the widest panels.
@@ -351,14 +358,17 @@ Item {
                             Layout.minimumWidth: middle.columnWidth
                             Layout.maximumWidth: middle.columnWidth
                             spacing: 12
-                            DraftMeta {
+                            BoundLoader {
                                 Layout.fillWidth: true
-                                visible: rows > 0
-                                record: step.draft.meta || ({})
-                                rows: step.arranged.metaBlock
-                                shortNames: true
-                                compact: step.arranged.metaThirdCompact
-                                panel: step
+                                active: step.arranged.metaBlock > 0
+                                visible: active
+                                sourceComponent: DraftMeta {
+                                    record: step.draft.meta || ({})
+                                    rows: step.arranged.metaBlock
+                                    shortNames: true
+                                    compact: step.arranged.metaThirdCompact
+                                    panel: step
+                                }
                             }
                             BoundLoader {
                                 Layout.fillWidth: true

@@ -146,50 +146,54 @@ Item {
                     font.weight: Font.Bold
                     color: card.hasIcon ? Theme.text : Theme.textSecondary
                 }
-                // The teammate's lane verdict against his likely lane opponent.
-                ColumnLayout {
-                    objectName: "laneVerdict"
-                    visible: !!card.verdict
-                    spacing: 1
-                    Rectangle {
-                        Layout.alignment: Qt.AlignRight
-                        implicitWidth: chip.implicitWidth + 12
-                        implicitHeight: chip.implicitHeight + 4
-                        radius: height / 2
-                        readonly property string tone: card.verdict?.tone ?? "muted"
-                        color: tone === "negative" ? Theme.redDeep : tone === "positive" ? Theme.greenDeep
-                             : tone === "neutral" ? Theme.cardEdge : "transparent"
-                        border.width: tone === "muted" ? 1 : 0
-                        border.color: Theme.line
-                        Row {
-                            id: chip
-                            anchors.centerIn: parent
-                            spacing: 4
-                            Icon {
-                                size: 18
-                                round: true
-                                source: card.verdict?.opponent.icon ?? ""
-                                anchors.verticalCenter: parent.verticalCenter
-                            }
-                            PlainText {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: card.verdict?.text ?? ""
-                                font.family: Theme.family
-                                font.pixelSize: 12
-                                font.weight: Font.Bold
-                                color: Theme.tone(card.verdict?.tone ?? "muted")
+                // The teammate's lane verdict against his likely lane opponent, made only when there is one.
+                BoundLoader {
+                    Layout.fillWidth: true
+                    active: !!card.verdict
+                    visible: active
+                    sourceComponent: ColumnLayout {
+                        objectName: "laneVerdict"
+                        spacing: 1
+                        Rectangle {
+                            Layout.alignment: Qt.AlignRight
+                            implicitWidth: chip.implicitWidth + 12
+                            implicitHeight: chip.implicitHeight + 4
+                            radius: height / 2
+                            readonly property string tone: card.verdict?.tone ?? "muted"
+                            color: tone === "negative" ? Theme.redDeep : tone === "positive" ? Theme.greenDeep
+                                 : tone === "neutral" ? Theme.cardEdge : "transparent"
+                            border.width: tone === "muted" ? 1 : 0
+                            border.color: Theme.line
+                            Row {
+                                id: chip
+                                anchors.centerIn: parent
+                                spacing: 4
+                                Icon {
+                                    size: 18
+                                    round: true
+                                    source: card.verdict?.opponent.icon ?? ""
+                                    anchors.verticalCenter: parent.verticalCenter
+                                }
+                                PlainText {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: card.verdict?.text ?? ""
+                                    font.family: Theme.family
+                                    font.pixelSize: 12
+                                    font.weight: Font.Bold
+                                    color: Theme.tone(card.verdict?.tone ?? "muted")
+                                }
                             }
                         }
+                        PlainText {
+                            Layout.alignment: Qt.AlignRight
+                            visible: text.length > 0
+                            text: card.verdict?.games ?? ""
+                            font: Theme.captionFont
+                            color: Theme.textSecondary
+                        }
+                        HoverHandler { id: verdictHover }
+                        HelpTip { shown: verdictHover.hovered; text: card.verdict?.help ?? "" }
                     }
-                    PlainText {
-                        Layout.alignment: Qt.AlignRight
-                        visible: text.length > 0
-                        text: card.verdict?.games ?? ""
-                        font: Theme.captionFont
-                        color: Theme.textSecondary
-                    }
-                    HoverHandler { id: verdictHover }
-                    HelpTip { shown: verdictHover.hovered; text: card.verdict?.help ?? "" }
                 }
             }
             Repeater {

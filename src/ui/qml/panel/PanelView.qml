@@ -102,17 +102,20 @@ Item {
         return ""
     }
 
+    // The first step of a panel made before any state is in shows at once.
     onStepChanged: {
         const direction = PanelLayout.stepDirection(step, shownStep, hadShownStep)
+        const entering = hadShownStep
         shownStep = step
         hadShownStep = true
         toTop()
+        if (!entering) return
         enter.offset = Theme.reduced ? 0 : direction * 8
         enter.restart()
     }
     Component.onCompleted: {
         shownStep = step
-        hadShownStep = true
+        hadShownStep = step !== ""
     }
 
     // The ban and lock-in of champion select, and the coach's words, for the screen reader (the

@@ -56,7 +56,7 @@ Item {
     // The card shown, made only while the title is.
     BoundLoader {
         width: buildTitle.width
-        active: buildTitle.visible
+        active: buildTitle.shown
         sourceComponent: CompactBuildCard {
             objectName: "buildTitleCard"
             band: buildTitle.band

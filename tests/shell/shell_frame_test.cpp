@@ -110,7 +110,7 @@ TEST(ShellLabels, FortyFourInOrderInBothLanguages) {
                                                            "lane.short.jungle", "lane.short.support"}));
     EXPECT_EQ(native[0].title, L10n::text(Key::lockedCaption, Lang::hu).toStdString());
     EXPECT_EQ(native[1].title, "Tiltások");
-    EXPECT_EQ(native[2].title, "Jgl");
+    EXPECT_EQ(native[4].title, "Jgl");
 }
 
 TEST(WholeSeconds, HalvesAwayFromZero) {

@@ -157,6 +157,14 @@ void OverlayHost::follow() {
         m_timers = std::move(timers);
         Q_EMIT timersChanged();
     }
+    const settings::AppSettings& s = m_model.settings();
+    if (QVariantMap parts{{QStringLiteral("skills"), s.cardSkills()},
+                          {QStringLiteral("items"), s.cardItems()},
+                          {QStringLiteral("matchup"), s.cardMatchup()}};
+        parts != m_buildParts) {
+        m_buildParts = std::move(parts);
+        Q_EMIT buildPartsChanged();
+    }
     m_controller.update(now);
 }
 

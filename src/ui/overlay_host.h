@@ -33,6 +33,7 @@ class OverlayHost : public QObject, public OverlayPlatform {
     QML_UNCREATABLE("made by the windowed program")
     Q_PROPERTY(bool hotKeyRefused READ hotKeyRefused NOTIFY hotKeyRefusedChanged)
     Q_PROPERTY(QVariantMap timers READ timers NOTIFY timersChanged)
+    Q_PROPERTY(QVariantMap buildParts READ buildParts NOTIFY buildPartsChanged)
 public:
     // `x11` is the window system's side (none: no X11, the overlay only shows in layout mode
     // over the main screen). Everything given outlives the host.
@@ -47,6 +48,8 @@ public:
     [[nodiscard]] bool hotKeyRefused() const { return m_refused; }
     // The timers card as it shows now (the sample in layout mode).
     [[nodiscard]] QVariantMap timers() const { return m_timers; }
+    // Which parts of the build card the settings switch on: {skills, items, matchup}.
+    [[nodiscard]] QVariantMap buildParts() const { return m_buildParts; }
     // The text of one of the overlay's own keys in the settings' language ("" for another key).
     Q_INVOKABLE QString text(const QString& key) const;
     // The layout mode's sample build card: {icon, name, detail, max, levelUp, levelUpText,
@@ -76,6 +79,7 @@ public:
 Q_SIGNALS:
     void hotKeyRefusedChanged();
     void timersChanged();
+    void buildPartsChanged();
 
 private:
     void follow();
@@ -90,6 +94,7 @@ private:
     QPointer<QQuickWindow> m_window;
     bool m_refused = false;
     QVariantMap m_timers;
+    QVariantMap m_buildParts;
 };
 
 }  // namespace tovlin::ui

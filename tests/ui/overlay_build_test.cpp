@@ -131,5 +131,59 @@ TEST_F(OverlayBuild, TheMatchupShowsWithTheLaneAdvantage) {
     EXPECT_EQ(advantage->property("valueColor").value<QColor>(), QColor::fromRgb(255, 107, 122));
 }
 
+// The settings' switches take their rows away, from the live card and from the layout mode's
+// sample alike: skills the start keys and the lead rows, items the starting and core items and
+// the next-item line, matchup the rule, the title and the verdict; the header always stays.
+TEST_F(OverlayBuild, TheSwitchesTakeTheirRowsAway) {
+    view::Game g = game("next");
+    g.skills->next = "Next level: W";
+    view::Matchup matchup;
+    matchup.title = "Matchup vs Zed";
+    matchup.facts = {{"Lane advantage", "Zed", view::Tint::alert}};
+    g.matchup = matchup;
+    const QVariantMap sample{{QStringLiteral("name"), QStringLiteral("Ahri")},
+                             {QStringLiteral("max"), QStringList{QStringLiteral("Q")}},
+                             {QStringLiteral("levelUp"), QStringLiteral("R")},
+                             {QStringLiteral("levelUpText"), QStringLiteral("Level up R")},
+                             {QStringLiteral("then"), QStringLiteral("then Q")},
+                             {QStringLiteral("itemsTitle"), QStringLiteral("ITEMS")},
+                             {QStringLiteral("items"), QVariantList{QVariantMap{{QStringLiteral("name"), QStringLiteral("Luden's")}}}},
+                             {QStringLiteral("next"), QStringLiteral("Next item: Luden's")},
+                             {QStringLiteral("matchup"), QStringLiteral("MATCHUP VS ZED")}};
+    struct Case {
+        bool skills, items, matchup;
+    };
+    for (const bool sampled : {false, true}) {
+        card->setProperty("sample", QVariant(sample));
+        card->setProperty("layout", sampled);
+        for (const Case& k : {Case{true, true, true}, Case{false, true, true}, Case{true, false, true},
+                              Case{true, true, false}, Case{false, false, false}}) {
+            card->setProperty("showSkills", k.skills);
+            card->setProperty("showItems", k.items);
+            card->setProperty("showMatchup", k.matchup);
+            show(g);
+            const std::string at = std::string(sampled ? "sample " : "live ") + (k.skills ? "S" : "-") +
+                                   (k.items ? "I" : "-") + (k.matchup ? "M" : "-");
+            EXPECT_EQ(visible("overlayLead"), k.skills) << at;
+            EXPECT_EQ(visible("overlayItemsTitle"), k.items) << at;
+            EXPECT_EQ(visible("overlayCoreItems"), k.items) << at;
+            EXPECT_EQ(visible("overlayNextItem"), k.items) << at;
+            EXPECT_EQ(visible("overlayMatchupRule"), k.matchup) << at;
+            EXPECT_EQ(visible("overlayMatchup"), k.matchup) << at;
+            EXPECT_EQ(visible("overlayAdvantage"), k.matchup && !sampled) << at;
+            EXPECT_GT(card->height(), 0) << at;
+        }
+    }
+    // Before the third point: the start keys go with the skills, the starting items with the items.
+    card->setProperty("layout", false);
+    for (const Case& k : {Case{false, true, true}, Case{true, false, true}}) {
+        card->setProperty("showSkills", k.skills);
+        card->setProperty("showItems", k.items);
+        show(game("plan"));
+        EXPECT_EQ(visible("overlayStartLine"), k.skills) << k.skills;
+        EXPECT_EQ(visible("overlayStarter"), k.items) << k.items;
+    }
+}
+
 }  // namespace
 }  // namespace tovlin::ui

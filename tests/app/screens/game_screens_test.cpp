@@ -236,6 +236,28 @@ void OverlayScenes::followTheGame(bool composited) {
         const QImage arranging = overlay.window()->grabWindow();
         check(QStringLiteral("overlay-layout"), arranging, arranging.size());
     }
+
+    // The card switches reach the sample card live: items off takes its item rows, matchup
+    // off its matchup; the skills stay.
+    QQuickItem* under = overlay.window()->contentItem();
+    const auto showing = [under](const char* name) {
+        QQuickItem* found = findNamed(under, QString::fromLatin1(name));
+        return found && found->isVisible();
+    };
+    EXPECT_TRUE(showing("overlayCoreItems"));
+    EXPECT_TRUE(showing("overlayMatchup"));
+    model.settings().setCardItems(false);
+    model.settings().setCardMatchup(false);
+    settle();
+    EXPECT_EQ(overlay.buildParts().value(QStringLiteral("items")), QVariant(false));
+    EXPECT_FALSE(showing("overlayCoreItems"));
+    EXPECT_FALSE(showing("overlayMatchup"));
+    EXPECT_TRUE(showing("overlayLead"));
+    EXPECT_TRUE(showing("overlayCard.build"));
+    model.settings().setCardItems(true);
+    model.settings().setCardMatchup(true);
+    settle();
+    EXPECT_TRUE(showing("overlayCoreItems"));
     model.navigation().setCardLayout(false);
     settle();
 }

@@ -88,28 +88,14 @@ Item {
                     onCoachPositionChosen: (lane) => root.run("coachPosition", { lane: lane })
                 }
                 // The preview mark.
-                Rectangle {
+                PreviewMark {
                     id: previewMark
-                    objectName: "previewMark"
                     visible: root.preview.length > 0
                     anchors.right: parent.right
                     anchors.top: parent.top
                     anchors.topMargin: 3
                     anchors.rightMargin: 8
-                    radius: height / 2
-                    color: Theme.red
-                    implicitWidth: mark.implicitWidth + 12
-                    implicitHeight: mark.implicitHeight + 2
-                    Text {
-                        id: mark
-                        anchors.centerIn: parent
-                        text: root.preview.toUpperCase()
-                        font.family: Theme.family
-                        font.pixelSize: 11
-                        font.weight: Font.Bold
-                        font.letterSpacing: 1
-                        color: Theme.surface
-                    }
+                    text: root.preview
                 }
             }
             Rectangle { z: 1; Layout.fillWidth: true; implicitHeight: 1; color: Theme.line }

@@ -17,6 +17,10 @@ OverlayCard {
     // The sample of the layout mode (the overlay host's sampleBuild()), none outside it.
     property var sample: null
     readonly property bool sampled: card.layout && card.sample !== null
+    // The settings' switches for the card's parts: the skill rows, the item rows, the matchup.
+    property bool showSkills: true
+    property bool showItems: true
+    property bool showMatchup: true
     // The game's build, skills and items; each null while the game has none.
     readonly property var build: card.game.build ?? null
     readonly property var skills: card.game.skills ?? null
@@ -79,7 +83,7 @@ OverlayCard {
     }
     Row {
         objectName: "overlayStartLine"
-        visible: card.starting && startKeys.count > 0
+        visible: card.showSkills && card.starting && startKeys.count > 0
         spacing: 6
         Repeater {
             id: startKeys
@@ -102,7 +106,7 @@ OverlayCard {
     }
     Row {
         objectName: "overlayStarter"
-        visible: card.starting && starterItems.count > 0
+        visible: card.showItems && card.starting && starterItems.count > 0
         spacing: 10
         Repeater {
             id: starterItems
@@ -140,7 +144,7 @@ OverlayCard {
         property string shownState: ""
         width: parent.width
         height: current.implicitHeight
-        visible: card.following && lead.height > 0
+        visible: card.showSkills && card.following && lead.height > 0
         onNowChanged: {
             if (lead.shownState.length > 0 && lead.now.state !== lead.shownState) {
                 leaving.rows = lead.before
@@ -185,12 +189,12 @@ OverlayCard {
     }
     CardHeading {
         objectName: "overlayItemsTitle"
-        visible: card.following && text.length > 0 && coreItems.count > 0
+        visible: card.showItems && card.following && text.length > 0 && coreItems.count > 0
         text: (card.sampled ? card.sample.itemsTitle ?? "" : card.items?.title ?? "").toUpperCase()
     }
     Row {
         objectName: "overlayCoreItems"
-        visible: card.following
+        visible: card.showItems && card.following
         spacing: card.sampled ? 8 : 4
         Repeater {
             id: coreItems
@@ -268,7 +272,7 @@ OverlayCard {
             }
             return ""
         }
-        visible: card.following && nextLine.line.length > 0
+        visible: card.showItems && card.following && nextLine.line.length > 0
         width: parent.width
         textFormat: Text.StyledText
         text: {
@@ -287,7 +291,7 @@ OverlayCard {
     }
     Row {
         objectName: "overlayItemParts"
-        visible: card.following && !card.sampled && partsRepeater.count > 0
+        visible: card.showItems && card.following && !card.sampled && partsRepeater.count > 0
         spacing: 10
         Repeater {
             id: partsRepeater
@@ -306,12 +310,12 @@ OverlayCard {
     CardHeading {
         id: matchupTitle
         objectName: "overlayMatchup"
-        visible: text.length > 0
+        visible: card.showMatchup && text.length > 0
         text: card.sampled ? card.sample.matchup : card.advantage ? (card.game.matchup?.title ?? "").toUpperCase() : ""
     }
     LabeledValue {
         objectName: "overlayAdvantage"
-        visible: !card.sampled && card.advantage !== null
+        visible: card.showMatchup && !card.sampled && card.advantage !== null
         width: parent.width
         label: card.advantage?.label ?? ""
         value: card.advantage?.value ?? ""

@@ -79,12 +79,24 @@ Item {
 
     Placed {
         card: "build"
-        BuildCardContent {
-            game: view.game
-            layout: view.layout
-            sample: view.layout ? (view.overlayTexts?.sampleBuild() ?? null) : null
-            groundOpacity: view.groundOpacity
-            outlined: view.layout
+        // In a preview scene the mark sits above the card.
+        Column {
+            spacing: 8
+            PreviewMark {
+                objectName: "overlayPreviewMark"
+                visible: text.length > 0
+                text: view.host.shell.preview ?? ""
+            }
+            BuildCardContent {
+                game: view.game
+                layout: view.layout
+                sample: view.layout ? (view.overlayTexts?.sampleBuild() ?? null) : null
+                showSkills: view.overlayTexts?.buildParts?.skills ?? true
+                showItems: view.overlayTexts?.buildParts?.items ?? true
+                showMatchup: view.overlayTexts?.buildParts?.matchup ?? true
+                groundOpacity: view.groundOpacity
+                outlined: view.layout
+            }
         }
     }
     Placed {

@@ -501,8 +501,20 @@ std::vector<Fault> check(QQuickWindow& window) {
 std::vector<Fault> clickThroughs(QQuickWindow& window) {
     std::vector<Fault> out;
     std::vector<QPointer<QObject>> found;
-    for (QObject* object : window.findChildren<QObject*>())
-        if (object->inherits("QQuickPopup") && !object->inherits("QQuickToolTip")) found.emplace_back(object);
+    QSet<const QObject*> seen;
+    const auto take = [&](QObject* object) {
+        if (!object->inherits("QQuickPopup") || object->inherits("QQuickToolTip") || seen.contains(object)) return;
+        seen.insert(object);
+        found.emplace_back(object);
+    };
+    for (QObject* object : window.findChildren<QObject*>()) take(object);
+    // A pop-up declared in an item a loader or a repeater made is that item's child, not the
+    // window's.
+    const std::function<void(QQuickItem*)> under = [&](QQuickItem* item) {
+        for (QObject* object : item->findChildren<QObject*>(Qt::FindDirectChildrenOnly)) take(object);
+        for (QQuickItem* child : item->childItems()) under(child);
+    };
+    under(window.contentItem());
     // An inactive window takes its first click as a focus click only.
     window.requestActivate();
     (void)QTest::qWaitForWindowActive(&window, 1000);

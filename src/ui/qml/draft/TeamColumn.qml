@@ -27,24 +27,38 @@ Card {
     padding: 12
     spacing: 6
 
-    RowLayout {
+    // Placed by hand, the title at the leading edge and the bans (or their label) at the
+    // trailing one: the bans arrive after the title is laid out and never land on it.
+    Item {
+        id: titleRow
         Layout.fillWidth: true
-        spacing: 8
+        implicitWidth: titleLabel.implicitWidth + 8 + Math.max(besideBans.implicitWidth, bansLabel.implicitWidth)
+        implicitHeight: Math.max(titleLabel.implicitHeight, besideBans.visible ? besideBans.implicitHeight : 0,
+                                 bansLabel.visible ? bansLabel.implicitHeight : 0)
         SectionLabel {
+            id: titleLabel
+            anchors.verticalCenter: parent.verticalCenter
             title: column.team.title
             color: column.ours ? Theme.lavender : Theme.textSecondary
         }
-        Item { Layout.fillWidth: true; Layout.minimumWidth: 4 }
-        // The bans beside the title, made only in the other width classes. The loader stays in
-        // the row while its bans come and go, so a width class changing in a layout pass leaves
-        // the row's items in place.
+        // The bans beside the title, made only in the other width classes. The loader stays
+        // while its bans come and go, so a width class changing in a layout pass leaves the
+        // card's items in place.
         BoundLoader {
+            id: besideBans
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: implicitWidth
+            height: implicitHeight
             active: column.widthClass !== 1
             visible: active
             sourceComponent: banRow
         }
         PlainText {
+            id: bansLabel
             objectName: "bansLabel"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             visible: column.widthClass === 1
             text: column.banCount > 0 ? column.bansText : ""
             font: Theme.captionFont

@@ -38,7 +38,9 @@ ColumnLayout {
         ApplyButton {
             id: rowButton
             visible: bar.applyState !== "pagesFull" && rowButton.label.length > 0
+            Layout.fillWidth: false
             Layout.preferredWidth: 160
+            Layout.maximumWidth: 160
             apply: bar.apply
             panel: bar.panel
             problem: bar.problem

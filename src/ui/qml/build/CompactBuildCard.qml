@@ -144,23 +144,31 @@ Card {
             }
         }
         Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
-        ApplyChecks {
-            visible: card.champSelect && card.band !== "full"
-            apply: card.apply
-            panel: card.panel
-        }
-        ApplyButton {
-            id: headerButton
-            visible: card.champSelect && card.band !== "full" && card.applyState !== "pagesFull" && headerButton.label.length > 0
-            Layout.preferredWidth: 140
-            apply: card.apply
-            panel: card.panel
-        }
-        SecondaryButton {
-            objectName: "fullBuildLink"
-            text: Texts.label("build.full")
-            Accessible.name: text.replace(/ ›/g, "")
-            onClicked: if (card.panel) card.panel.run("step", { step: "build" })
+        // The apply controls and the link at the row's end, as one piece of fixed width.
+        RowLayout {
+            objectName: "cardHeaderEnd"
+            Layout.fillWidth: false
+            spacing: 12
+            ApplyChecks {
+                visible: card.champSelect && card.band !== "full"
+                apply: card.apply
+                panel: card.panel
+            }
+            ApplyButton {
+                id: headerButton
+                visible: card.champSelect && card.band !== "full" && card.applyState !== "pagesFull" && headerButton.label.length > 0
+                Layout.fillWidth: false
+                Layout.preferredWidth: 140
+                Layout.maximumWidth: 140
+                apply: card.apply
+                panel: card.panel
+            }
+            SecondaryButton {
+                objectName: "fullBuildLink"
+                text: Texts.label("build.full")
+                Accessible.name: text.replace(/ ›/g, "")
+                onClicked: if (card.panel) card.panel.run("step", { step: "build" })
+            }
         }
     }
     // The apply status rows of the compact and row bands.

@@ -7,6 +7,8 @@
 #include "view/view_state_match.h"
 #include "view/view_state_team.h"
 
+#include <map>
+
 namespace tovlin::view {
 
 // The ban card or the pick card.
@@ -45,6 +47,15 @@ struct Swaps {
     bool operator==(const Swaps&) const = default;
 };
 
+// The champion the build area is about, with its caption, while its build loads too.
+struct PickHead {
+    std::string champion;
+    std::optional<std::string> icon;
+    std::vector<std::string> caption;
+    TOVLIN_RECORD(champion, icon, caption)
+    bool operator==(const PickHead&) const = default;
+};
+
 struct Draft {
     std::string title;
     std::optional<std::string> picksLeft;
@@ -67,8 +78,11 @@ struct Draft {
     std::optional<Matchup> matchup;
     std::optional<Line> pending;
     std::optional<Matchups> hard;
+    std::optional<PickHead> head;
+    OnlyTrue loading;  // the pick's build is on its way, without a failure
+    std::map<std::string, Item> abilities;  // the pick's abilities keyed "Q", "W", "E", "R"
     TOVLIN_RECORD(title, picksLeft, banPhase, banTurn, pickTurn, declaring, ours, theirs, ban, pick, counters,
-                  mine, meta, build, apply, runes, side, swaps, matchup, pending, hard)
+                  mine, meta, build, apply, runes, side, swaps, matchup, pending, hard, head, loading, abilities)
     bool operator==(const Draft&) const = default;
 };
 

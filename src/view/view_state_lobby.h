@@ -39,13 +39,14 @@ struct Lobby {
     std::string listsTitle;
     std::optional<Swiftplay> swiftplay;
     std::optional<Line> pending;
+    OnlyTrue loading;  // the plan's build is on its way, without a failure
     std::optional<std::string> hideBreaks;
     std::optional<std::string> challenge;
     std::optional<std::string> listsFull;
     OnlyTrue pickSet;
     std::vector<Labeled> lanes;  // the positions in their order, jungle and support shortened
     TOVLIN_RECORD(title, subtitle, aram, lists, hint, build, meta, banList, form, note, listsTitle, swiftplay,
-                  pending, hideBreaks, challenge, listsFull, pickSet, lanes)
+                  pending, loading, hideBreaks, challenge, listsFull, pickSet, lanes)
     bool operator==(const Lobby&) const = default;
 };
 

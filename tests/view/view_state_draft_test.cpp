@@ -22,7 +22,7 @@ Draft minimalDraft() {
 }
 
 const char* const kMinimalDraft =
-    R"j({"banPhase":false,"banTurn":false,"declaring":false,)j"
+    R"j({"abilities":{},"banPhase":false,"banTurn":false,"declaring":false,)j"
     R"j("meta":{"note":"Loading from OP.GG…","rows":[],"title":"Strong right now"},)j"
     R"j("ours":{"bans":[],"facts":[],"signals":false,"slots":[],"title":"Your team"},)j"
     R"j("pick":{"clickable":false,"done":false,"rows":[],"status":{"text":"Waiting for your turn","tint":"quiet"},)j"
@@ -68,7 +68,7 @@ TEST(ViewStateDraft, Full) {
     d.pending = Line{"Hover a champion in the client.", Tint::haze, {}, {}};
     d.hard = Matchups{"Hard matchups · Ahri", {}, "Once your lane opponent picks, the matchup shows here."};
     EXPECT_EQ(wire(d),
-              R"j({"apply":{"button":"Applying…","checks":[],"enabled":false,"primary":false,"state":"applying"},)j"
+              R"j({"abilities":{},"apply":{"button":"Applying…","checks":[],"enabled":false,"primary":false,"state":"applying"},)j"
               R"j("ban":{"clickable":true,"done":true,)j"
               R"j("note":"Banned and picked champions, and those on your pick list, are left out.","rows":[],)j"
               R"j("search":{"found":[],"label":"","moves":[],"placeholder":"","removes":[],"search":"z"},)j"

@@ -11,6 +11,7 @@
 #include "opgg/build_ops.h"
 #include "settings/app_settings.h"
 #include "shell/builders/build_choice_keys.h"
+#include "shell/builders/champion_icons.h"
 #include "shell/builders/champion_rows.h"
 #include "shell/builders/shell_texts.h"
 
@@ -166,6 +167,31 @@ view::Build displayCard(const model::TovlinModel& model, const model::BuildDispl
     return card;
 }
 
+namespace {
+
+// The display's position, the pick-list caption of the pick and the rune page's games note.
+std::vector<QString> pickCaption(const model::TovlinModel& model, const client::MyPick& pick,
+                                 const std::optional<model::BuildDisplay>& display) {
+    std::vector<QString> caption;
+    if (display && !display->position.isEmpty()) caption.push_back(display->position);
+    caption.push_back(pickListBuildCaption(model, pick));
+    if (const std::optional<QString> note = runePageGamesNote(model)) caption.push_back(*note);
+    return caption;
+}
+
+}  // namespace
+
+std::optional<view::PickHead> pickHead(const model::TovlinModel& model) {
+    const std::optional<client::MyPick>& pick = model.current().pick.get();
+    if (!pick) return std::nullopt;
+    view::PickHead head;
+    head.champion = wire(model.staticData().championName(pick->championId));
+    head.icon = championIconText(model, pick->championId);
+    for (const QString& part : pickCaption(model, *pick, model.pickBuild().pickBuildDisplay()))
+        head.caption.push_back(wire(part));
+    return head;
+}
+
 std::optional<view::Build> buildCard(const model::TovlinModel& model) {
     const model::Match& match = model.current();
     const std::optional<client::MyPick>& pick = match.pick.get();
@@ -174,12 +200,7 @@ std::optional<view::Build> buildCard(const model::TovlinModel& model) {
     if (!display) return std::nullopt;
     const std::optional<league::Build>& build = match.build.get();
     if (!build) return std::nullopt;
-    QStringList caption;
-    if (!display->position.isEmpty()) caption.append(display->position);
-    caption.append(pickListBuildCaption(model, *pick));
-    if (const std::optional<QString> note = runePageGamesNote(model)) caption.append(*note);
-    view::Build card = displayCard(model, *display, opgg::fullSkillOrder(*build),
-                                   std::vector<QString>(caption.begin(), caption.end()));
+    view::Build card = displayCard(model, *display, opgg::fullSkillOrder(*build), pickCaption(model, *pick, display));
     card.standIn = wire(buildFreshnessNote(model));
     card.art = buildCardArt(model, match.buildPick ? match.buildPick->championId : pick->championId);
     return card;

@@ -10,6 +10,7 @@
 #include "opgg/build_ops.h"
 #include "view/view_state_build.h"
 #include "view/view_state_common.h"
+#include "view/view_state_draft.h"
 
 #include <QString>
 
@@ -56,6 +57,8 @@ struct Hover {
 // The card of any display, without stand-in note and art; `levels` only with a skill max order.
 [[nodiscard]] view::Build displayCard(const model::TovlinModel& model, const model::BuildDisplay& display,
                                       const std::vector<QString>& levels, const std::vector<QString>& caption);
+// The champion of the current pick with the caption of its build; none without a pick.
+[[nodiscard]] std::optional<view::PickHead> pickHead(const model::TovlinModel& model);
 // The card of the current pick; none without a pick, its display or its build.
 [[nodiscard]] std::optional<view::Build> buildCard(const model::TovlinModel& model);
 

@@ -44,7 +44,8 @@ view::Options optionsOf(const QString& title, const std::vector<model::BuildDisp
     return options;
 }
 
-// The entries "Q", "W", "E" and "R"; a later ability of a key replaces an earlier one.
+}  // namespace
+
 std::map<std::string, view::Item> abilityItems(const gamedata::ChampionDetail& detail, Lang lang) {
     std::map<std::string, view::Item> items;
     for (const gamedata::ChampionDetail::Ability& ability : detail.abilities) {
@@ -60,8 +61,6 @@ std::map<std::string, view::Item> abilityItems(const gamedata::ChampionDetail& d
     }
     return items;
 }
-
-}  // namespace
 
 GamesCount gamesCountText(std::int64_t games, bool withGames, double winRate, double pickRate, Lang lang) {
     winRate = finiteOr0(winRate);

@@ -13,7 +13,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <string>
 
 namespace tovlin::model {
 class TovlinModel;
@@ -31,6 +33,9 @@ struct GamesCount {
 [[nodiscard]] GamesCount gamesCountText(std::int64_t games, bool withGames, double winRate, double pickRate, Lang lang);
 // The rate and games of a choice; none without games.
 [[nodiscard]] std::optional<Hover> choiceHover(std::int64_t games, std::int64_t wins, Lang lang);
+// The abilities "Q", "W", "E" and "R" of a detail as entries (name, text, icon, hover line); a
+// later ability of a key replaces an earlier one.
+[[nodiscard]] std::map<std::string, view::Item> abilityItems(const gamedata::ChampionDetail& detail, Lang lang);
 // Fills the build's detail fields of `page`, leaving the others as they are.
 void buildSections(const model::TovlinModel& model, view::BuildPage& page, const model::BuildDisplay& display,
                    const league::Build& build, bool matchupHovers);

@@ -3,6 +3,7 @@
 #include "foundation/formatters.h"
 #include "league/lane_names.h"
 #include "model/champ_select.h"
+#include "model/champion_page.h"
 #include "model/champion_rows.h"
 #include "model/champion_search.h"
 #include "model/build_display.h"
@@ -15,6 +16,7 @@
 #include "settings/app_settings.h"
 #include "shell/builders/apply_section.h"
 #include "shell/builders/build_card.h"
+#include "shell/builders/build_sections.h"
 #include "shell/builders/champion_rows.h"
 #include "shell/builders/draft_texts.h"
 #include "shell/builders/matchup_lists.h"
@@ -230,6 +232,12 @@ view::Draft draftPage(const model::TovlinModel& model) {
         const std::optional<view::Line> pending = pendingLine(model);
         draft.pending = pending ? *pending : previewLine(model);
     }
+    draft.head = pickHead(model);
+    draft.loading = !draft.build && match.loading.get() && !match.message->has_value();
+    if (const auto& loaded = model.championPage().buildDetail();
+        draft.build && loaded && loaded->detail && loaded->lang == lang && match.pick->has_value() &&
+        loaded->id == match.pick.get()->championId)
+        draft.abilities = abilityItems(*loaded->detail, lang);
     draft.hard = draftHardMatchups(model);
     return draft;
 }

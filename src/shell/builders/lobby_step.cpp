@@ -156,7 +156,10 @@ view::Lobby lobbyPage(const model::TovlinModel& model) {
     if (aram) page.note = wire(Key::aramLobbyNote, lang);
     page.listsTitle = wire(Key::pickListTitle, lang);
     if (lobbyOffered(model)) page.swiftplay = swiftplaySection(model);
-    if (planShown && !aram && model.current().pick.get() && !page.build) page.pending = pendingLine(model);
+    if (planShown && !aram && model.current().pick.get() && !page.build) {
+        page.pending = pendingLine(model);
+        page.loading = page.pending && model.current().loading.get() && !model.current().message->has_value();
+    }
     if (breakHintOffered(model)) page.hideBreaks = wire(Key::breakHide, lang);
     if (model.gameflow().profile()) page.challenge = wire(challengeLine(model));
     page.pickSet = model.current().pick->has_value();

@@ -11,6 +11,10 @@ namespace tovlin::shell {
 
 bool buildShown(const model::TovlinModel& m) { return buildPageShown(m) && buildDisplayed(m); }
 
+bool buildDetailWanted(const model::TovlinModel& m) {
+    return (buildPageShown(m) || view::shownParts(presenceInput(m)).draft) && buildDisplayed(m);
+}
+
 bool buildHeaderShown(const model::TovlinModel& m) { return buildShown(m) && buildPagePick(m).has_value(); }
 
 bool championPageShown(const model::TovlinModel& m) {

@@ -11,6 +11,9 @@ namespace tovlin::shell {
 
 // The build page is in the tree and shows a build: the pick's display and the match's build.
 [[nodiscard]] bool buildShown(const model::TovlinModel& m);
+// The build pick's detail is wanted: a build shows on the build page or in the draft's build
+// area (its abilities on the skill grid).
+[[nodiscard]] bool buildDetailWanted(const model::TovlinModel& m);
 // The build page shows its header: a build is shown for a pick.
 [[nodiscard]] bool buildHeaderShown(const model::TovlinModel& m);
 // The champions page is in the tree with a champion's page: the loaded page data are in the

@@ -113,7 +113,7 @@ void PageDuties::followBuildPage() {
     model::TovlinModel& m = m_model;
     const std::optional<client::MyPick>& pick = m.current().buildPick;
     model::ChampionPage& page = m.championPage();
-    page.followBuild(pick && buildShown(m) ? std::optional(pick->championId) : std::nullopt,
+    page.followBuild(pick && buildDetailWanted(m) ? std::optional(pick->championId) : std::nullopt,
                      buildHeaderShown(m) ? page.championSelectPosition() : std::nullopt);
 }
 

@@ -12,6 +12,8 @@ ColumnLayout {
     property real size: 22
     property string key
     property bool prominent: false
+    // The name keeps its own width instead of taking the row's.
+    property bool fitted: false
     // The panel keeping the expanded entry's name (`expanded`); without one nothing expands.
     property var panel: null
     readonly property string name: item?.name ?? ""
@@ -43,7 +45,7 @@ ColumnLayout {
         }
         ItemIcon { size: entry.size; item: entry.item }
         PlainText {
-            Layout.fillWidth: true
+            Layout.fillWidth: !entry.fitted
             text: entry.name
             font: entry.prominent ? Theme.headlineFont : Theme.bodyFont
             elide: Text.ElideRight

@@ -3,20 +3,37 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// The pick's build in the draft: the header with the champion, its caption and the link to
-// the full build step; then the build rows (runes, spells and orders, items, the skill grid
-// while there is room) with the apply bar, or the line of what the build waits for.
+// The pick's build in the draft (a draft record, or a lobby record with its plan's build): the
+// header with the champion, its caption and the link to the full build step; a warning while
+// the build shown is not a fresh one; then the labelled rows (runes, summoner spells, skill
+// order, items) between dividers, full or compact by the room level, and the apply bar; or,
+// without a build, the failure with Retry, the loading skeleton, or what the build waits for.
 ColumnLayout {
     id: area
     objectName: "draftBuildArea"
     property var draft: ({})
+    // 0 for the tallest panel to 3 for the shortest.
     property int level: 0
+    // Other cards follow the area in its column: the bar keeps its height and shows the
+    // rune-page limit in its place.
     property bool stacked: false
+    property bool locked: false
     property var panel: null
     readonly property var build: draft.build ?? null
+    // The panel that keeps the expanded entry (the draft step's panel, or the panel itself).
+    readonly property var expander: panel && panel.expanded !== undefined ? panel : panel?.panel ?? null
     readonly property bool hasBuild: build !== null
+    // The header's champion: the pick's, else the build's.
+    readonly property var head: draft.head ?? (hasBuild ? build : null)
     readonly property var apply: draft.apply ?? null
     readonly property var pending: draft.pending ?? null
+    readonly property bool failed: !hasBuild && pending !== null && pending.tint === "alert"
+    readonly property bool loading: !hasBuild && !failed && !!draft.loading
+    readonly property string standIn: build?.standIn ?? ""
+    readonly property bool skillShown: hasBuild && (build.skillMax?.length ?? 0) > 0
+    readonly property bool itemsShown: hasBuild && ((build.starter?.count ?? 0) > 0 || (build.core?.count ?? 0) > 0 || !!build.boots)
+    // The skeleton's rows (runes, spells, skill order, items) by the room level.
+    readonly property list<real> skeletonHeights: [level === 0 ? 200 : 110, 66, level === 3 ? 80 : 180, level <= 1 ? 250 : 130]
 
     spacing: 12
 
@@ -25,65 +42,183 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 10
         Icon {
-            visible: area.hasBuild
+            visible: area.head !== null
+            Layout.alignment: Qt.AlignTop
             size: 48
-            source: area.hasBuild ? area.build.icon || "" : ""
+            source: area.head?.icon ?? ""
         }
         ColumnLayout {
-            visible: area.hasBuild
-            spacing: 2
+            visible: area.head !== null
+            Layout.alignment: Qt.AlignTop
             Layout.fillWidth: true
+            spacing: 2
             PlainText {
                 objectName: "buildChampion"
-                text: area.hasBuild ? area.build.champion : ""
+                Layout.fillWidth: true
+                text: area.head?.champion ?? ""
                 font.family: Theme.family
                 font.pixelSize: 20
                 font.weight: Font.Bold
-            }
-            PlainText {
-                objectName: "buildCaption"
-                visible: text.length > 0
-                Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: area.hasBuild ? area.build.caption.join(" \u00b7 ") : ""
-                font: Theme.captionFont
-                color: Theme.textSecondary
+            }
+            // The caption's parts; "locked in" green while the pick is locked.
+            Flow {
+                id: caption
+                objectName: "buildCaption"
+                readonly property var parts: area.head?.caption ?? []
+                readonly property string lockedText: Texts.label("build.locked")
+                visible: parts.length > 0
+                Layout.fillWidth: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: parts.join(" · ")
+                Repeater {
+                    model: caption.parts
+                    PlainText {
+                        required property string modelData
+                        required property int index
+                        objectName: "captionPart"
+                        width: Math.min(implicitWidth, caption.width)
+                        text: (index > 0 ? " · " : "") + modelData
+                        wrapMode: Text.Wrap
+                        font: Theme.captionFont
+                        color: area.locked && modelData === caption.lockedText ? Theme.green : Theme.textSecondary
+                        Accessible.ignored: true
+                    }
+                }
             }
         }
-        Item { visible: !area.hasBuild; Layout.fillWidth: true }
+        Item { visible: area.head === null; Layout.fillWidth: true }
         SecondaryButton {
             objectName: "fullBuild"
+            Layout.alignment: Qt.AlignTop
             text: Texts.label("build.full")
             Accessible.name: text.replace(/ \u203a/g, "")
             onClicked: if (area.panel) area.panel.run("step", { step: "build" })
         }
     }
-    BuildPreview {
-        objectName: "draftBuildRows"
+    WarningRow {
+        visible: area.standIn.length > 0
+        Layout.fillWidth: true
+        text: area.standIn
+        panel: area.panel
+    }
+
+    // The build's rows.
+    ColumnLayout {
+        objectName: "buildAreaRunes"
         visible: area.hasBuild
         Layout.fillWidth: true
-        build: area.build
-        starter: area.level <= 1
+        spacing: 6
+        SectionLabel { title: Texts.label("build.runes"); color: Theme.lavender }
+        RuneRows {
+            Layout.fillWidth: true
+            build: area.build
+            compact: area.level > 0
+            panel: area.expander
+        }
     }
-    SkillOrderGrid {
-        visible: area.hasBuild && area.level < 3 && levels.length > 0
-        levels: area.hasBuild ? area.build.levels : []
-        cell: 22
-        title: Texts.label("build.skillOrder")
-    }
-    ApplyBar {
-        visible: area.apply !== null
+    Divider { visible: area.hasBuild }
+    ColumnLayout {
+        objectName: "buildAreaSpells"
+        visible: area.hasBuild
         Layout.fillWidth: true
-        apply: area.apply
+        spacing: 6
+        SectionLabel { title: Texts.label("build.spells"); color: Theme.textSecondary }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+            Repeater {
+                model: area.build?.spells ?? null
+                SpellEntry { Layout.alignment: Qt.AlignTop; fitted: true; panel: area.expander }
+            }
+            Item { Layout.fillWidth: true }
+        }
+    }
+    Divider { visible: area.skillShown }
+    ColumnLayout {
+        objectName: "buildAreaSkills"
+        visible: area.skillShown
+        Layout.fillWidth: true
+        spacing: 6
+        SectionLabel { title: Texts.label("build.skillOrder"); color: Theme.textSecondary }
+        SkillOrderRows {
+            Layout.fillWidth: true
+            build: area.build
+            grid: area.level <= 2
+            room: area.width
+            abilities: area.draft.abilities ?? ({})
+        }
+    }
+    Divider { visible: area.itemsShown }
+    ColumnLayout {
+        objectName: "buildAreaItems"
+        visible: area.itemsShown
+        Layout.fillWidth: true
+        spacing: 6
+        SectionLabel { title: Texts.label("build.items"); color: Theme.textSecondary }
+        BuildItemsList {
+            Layout.fillWidth: true
+            build: area.build
+            compact: area.level >= 2
+            panel: area.expander
+        }
+    }
+    // The apply bar (there is an apply record only in champion select): at the bottom of the
+    // room left, or right under the rows where other cards follow.
+    ColumnLayout {
+        objectName: "buildAreaApply"
+        visible: area.hasBuild && area.apply !== null
+        Layout.fillWidth: true
+        Layout.fillHeight: !area.stacked
+        spacing: 12
+        Item { visible: !area.stacked; Layout.fillHeight: true }
+        ApplyBar {
+            Layout.fillWidth: true
+            apply: area.apply
+            panel: area.panel
+            limitRows: area.stacked
+        }
+    }
+
+    // Without a build: the failure, the loading skeleton, or the empty state.
+    BuildLoadingState {
+        visible: area.failed
+        Layout.fillWidth: true
+        pending: area.failed ? area.pending : null
         panel: area.panel
     }
     PlainText {
-        objectName: "buildPending"
-        visible: !area.hasBuild && text.length > 0
+        objectName: "buildLoadingText"
+        visible: area.loading
         Layout.fillWidth: true
         wrapMode: Text.Wrap
-        text: area.pending ? area.pending.text : ""
+        text: area.pending?.text ?? ""
         font: Theme.bodyFont
-        color: area.pending ? Theme.tint(area.pending.tint) : Theme.textSecondary
+        color: Theme.textSecondary
+    }
+    Repeater {
+        model: area.loading ? area.skeletonHeights : []
+        Skeleton {
+            required property real modelData
+            objectName: "buildSkeleton"
+            Layout.fillWidth: true
+            implicitHeight: modelData
+            radius: 16
+        }
+    }
+    PlainText {
+        objectName: "buildPending"
+        visible: !area.hasBuild && !area.failed && !area.loading && text.length > 0
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        text: area.pending?.text ?? ""
+        font: Theme.bodyFont
+        color: Theme.textSecondary
+    }
+
+    component Divider: Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: 1
+        color: Theme.line
     }
 }

@@ -142,6 +142,7 @@ Item {
                 draft: step.draft
                 level: card.level
                 stacked: card.stacked
+                locked: step.locked
                 panel: step
             }
         }
@@ -452,12 +453,14 @@ Item {
                 Layout.fillWidth: true
                 implicitHeight: preview.implicitHeight + 28
                 Panel { anchors.fill: parent }
-                BuildPreview {
+                DraftBuildPreview {
                     id: preview
                     x: 14
                     y: 14
                     width: parent.width - 28
-                    build: step.draft.build || ({})
+                    build: step.draft.build || null
+                    apply: step.draft.apply || null
+                    panel: step
                 }
             }
             BoundLoader { Layout.fillWidth: true; sourceComponent: matchupBlock; visible: !!item && (item as MatchupColumn).shown && !!step.draft.matchup }

@@ -5,7 +5,7 @@ import Tovlin
 
 // A champion's build drawn large (a hero: a build page record `page`, the width `width` it
 // lays out for, and `current` when it is the build of the player's pick in champion select):
-// the apply card for the current pick, then the matchups, the runes with the skill order and
+// the apply card (the apply bar) for the current pick, then the matchups, the runes with the skill order and
 // the build, side by side in the hero's columns, one above the other under 900.
 ColumnLayout {
     id: hero
@@ -24,16 +24,14 @@ ColumnLayout {
 
     Card {
         objectName: "heroApply"
-        visible: hero.current && !!hero.apply?.button
+        visible: hero.current && hero.apply !== null
         Layout.fillWidth: true
-        // As wide as its place: the button asks for no width of the card.
+        // As wide as its place: the bar asks for no width of the card.
         implicitWidth: 0
-        PrimaryButton {
+        ApplyBar {
             Layout.fillWidth: true
-            Layout.maximumWidth: 220
-            text: hero.apply?.button ?? ""
-            enabled: !!hero.apply && hero.apply.state !== "applying"
-            onClicked: if (hero.panel) hero.panel.run("apply")
+            apply: hero.apply
+            panel: hero.panel
         }
     }
 
@@ -62,11 +60,9 @@ ColumnLayout {
             Layout.preferredWidth: hero.columns.wide ? hero.columns.runes : -1
             Layout.fillWidth: !hero.columns.wide
             RunePage { build: hero.build }
-            SkillLevels {
+            SkillBlock {
                 visible: !hero.columns.wide
                 Layout.fillWidth: true
-                build: hero.build
-                levels: hero.columns.levels
             }
         }
         Card {
@@ -76,11 +72,7 @@ ColumnLayout {
             objectName: "heroSkills"
             visible: hero.columns.wide
             Layout.preferredWidth: hero.columns.skills
-            SkillLevels {
-                Layout.fillWidth: true
-                build: hero.build
-                levels: hero.columns.levels
-            }
+            SkillBlock { Layout.fillWidth: true }
         }
         Card {
             spacing: 20
@@ -89,7 +81,34 @@ ColumnLayout {
             objectName: "heroBuild"
             Layout.preferredWidth: hero.fixed(hero.columns.build)
             Layout.fillWidth: hero.columns.narrow
-            BuildPreview { build: hero.build; starter: true; runes: false }
+            SectionLabel { title: Texts.label("build.items"); color: Theme.textSecondary }
+            BuildItemsList {
+                Layout.fillWidth: true
+                build: hero.build
+                panel: hero.panel
+            }
+        }
+    }
+
+    // The skill order: its label, the start and max lines, then the order over at most the
+    // columns' count of levels.
+    component SkillBlock: ColumnLayout {
+        spacing: 6
+        SectionLabel { title: Texts.label("build.skillOrder"); color: Theme.textSecondary }
+        SkillOrderText {
+            label: Texts.label("build.start")
+            keys: hero.build?.skillStart ?? []
+            color: Theme.lavender
+        }
+        SkillOrderText {
+            label: Texts.label("build.max")
+            keys: hero.build?.skillMax ?? []
+            color: Theme.text
+        }
+        SkillLevels {
+            Layout.fillWidth: true
+            build: hero.build
+            levels: hero.columns.levels
         }
     }
 }

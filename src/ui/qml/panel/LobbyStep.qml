@@ -204,7 +204,7 @@ ColumnLayout {
                 buildShown: step.listBuildShown
             }
         }
-        PlanBuildCard {
+        PlanBuildArea {
             objectName: "buildPlanCard"
             visible: step.planFits
             Layout.alignment: Qt.AlignTop
@@ -212,6 +212,7 @@ ColumnLayout {
             Layout.minimumWidth: 600
             lobby: step.lobby
             panel: step.panel
+            level: step.band === "full" ? 0 : step.band === "compact" ? 1 : step.band === "row" ? 2 : 3
         }
         ColumnLayout {
             objectName: "lobbySideColumn"
@@ -324,6 +325,21 @@ ColumnLayout {
             build: planCard.lobby.build || null
             pending: planCard.lobby.pending || null
             panel: planCard.panel
+        }
+    }
+
+    // The planned champion's build area beside the pick lists, at the panel height's band.
+    component PlanBuildArea: Card {
+        id: planArea
+        property var lobby: ({})
+        property var panel: null
+        property int level: 0
+        padding: 14
+        DraftBuildArea {
+            Layout.fillWidth: true
+            draft: planArea.lobby
+            level: planArea.level
+            panel: planArea.panel
         }
     }
 

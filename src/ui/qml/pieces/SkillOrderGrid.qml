@@ -15,6 +15,9 @@ GridLayout {
     property int taken: 0
     property bool plan: true
     property bool next: false
+    // The champion's abilities by key, each an item record; a known one heads its row with its
+    // icon (the key letter under a cell of 16) and a hover card with its text.
+    property var abilities: ({})
     readonly property list<string> skills: ["Q", "W", "E", "R"]
     readonly property int count: levels.length
 
@@ -48,9 +51,25 @@ GridLayout {
             readonly property int level: index % grid.columns - 1
             readonly property string skill: grid.skills[row]
             readonly property var look: level < 0 ? null : DraftLayout.skillCell(level, grid.levels[level], skill, grid.taken, grid.plan, grid.next)
-            implicitWidth: level < 0 ? 16 : grid.cell
+            readonly property var ability: level < 0 && grid.abilities ? grid.abilities[skill] ?? null : null
+            readonly property bool iconShown: ability !== null && !!ability.icon && grid.cell >= 16
+            implicitWidth: level >= 0 || iconShown ? grid.cell : 16
             implicitHeight: grid.cell
             Accessible.ignored: true
+            ItemIcon {
+                objectName: "abilityIcon." + cell.skill
+                visible: cell.iconShown
+                size: grid.cell
+                item: cell.ability
+                HelpTip { shown: abilityHover.hovered; text: cell.skill }
+                HoverHandler { id: abilityHover }
+            }
+            // The letter of a known ability without its icon still opens the ability's card.
+            HoverCard {
+                anchors.fill: parent
+                visible: cell.ability !== null && !cell.iconShown
+                card: Component { ItemCard { width: 252; item: cell.ability } }
+            }
             Rectangle {
                 visible: cell.look !== null
                 anchors.fill: parent
@@ -59,9 +78,20 @@ GridLayout {
                 border.width: cell.look && cell.look.outline ? 1 : 0
                 border.color: Theme.line
             }
+            // The key letter of a row without its ability's icon: centred in 12, 4 after it.
+            PlainText {
+                visible: cell.level < 0 && !cell.iconShown
+                x: (12 - implicitWidth) / 2
+                anchors.verticalCenter: parent.verticalCenter
+                text: cell.skill
+                font.family: Theme.monoFamily
+                font.pixelSize: 11
+                font.weight: Font.Bold
+                color: Theme.textSecondary
+            }
             PlainText {
                 anchors.centerIn: parent
-                visible: !cell.look || cell.look.filled
+                visible: cell.look !== null && cell.look.filled
                 text: cell.skill
                 font.family: Theme.monoFamily
                 font.pixelSize: 11

@@ -1,0 +1,327 @@
+// The draft's build area on its own, in an offscreen window: which state it shows (the build's
+// rows, the failure, the loading skeleton, the empty text), the full and compact forms by the
+// room level, the apply bar's states, and the skill grid's ability icons.
+#include "qml_scene.h"
+
+#include "ui/record_variant.h"
+#include "view/view_state_draft.h"
+
+#include <QColor>
+
+#include <functional>
+#include <vector>
+
+namespace tovlin::ui {
+namespace {
+
+view::Item item(const std::string& name, std::optional<std::string> icon = std::nullopt) {
+    view::Item i;
+    i.name = name;
+    i.text = "A text of " + name;
+    i.icon = std::move(icon);
+    return i;
+}
+
+view::Build sampleBuild() {
+    view::Build build;
+    build.champion = "Ahri";
+    build.caption = {"Mid", "locked in"};
+    build.keystone = item("Electrocute");
+    build.primaryStyle = "Domination";
+    build.secondaryStyle = "Sorcery";
+    build.primaryRunes = {item("Taste of Blood"), item("Eyeball Collection"), item("Treasure Hunter")};
+    build.secondaryRunes = {item("Transcendence"), item("Scorch")};
+    build.shards = {item("Adaptive Force"), item("Adaptive Force"), item("Health")};
+    build.spells = {item("Flash"), item("Ignite"), item("Ghost")};
+    build.starter = {item("Doran's Ring")};
+    build.core = {item("Luden's Echo"), item("Shadowflame")};
+    build.boots = item("Sorcerer's Shoes");
+    build.skillStart = {"Q", "W", "E"};
+    build.skillMax = {"Q", "W", "E"};
+    build.levels = {"Q", "W", "E", "Q", "Q", "R"};
+    return build;
+}
+
+view::Apply sampleApply(const std::string& state) {
+    view::Apply apply;
+    apply.checks = {{"optRunes", "Rune page", true, true}, {"optSpells", "Summoner spells", true, true}, {"optItems", "Item set", true, true}};
+    apply.state = state;
+    if (state != "pagesFull") apply.button = "Apply";
+    apply.primary = state == "idle";
+    apply.enabled = true;
+    if (state == "applied") apply.applied = view::Line{"✓ Applied · You can change them in the client anytime.", view::Tint::mist, {}, {}};
+    if (state == "pagesFull")
+        apply.pagesFull = view::Apply::PagesFull{"You already have the maximum number of rune pages.", "Overwrite “A”", "Cancel"};
+    return apply;
+}
+
+view::Draft withBuild(std::optional<view::Apply> apply = sampleApply("idle")) {
+    view::Draft draft;
+    draft.build = sampleBuild();
+    draft.head = view::PickHead{"Ahri", std::nullopt, {"Mid", "locked in"}};
+    draft.apply = std::move(apply);
+    return draft;
+}
+
+class BuildArea : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(scene.load(R"(
+            import QtQuick
+            import Tovlin
+            Item {
+                id: root
+                width: 700
+                height: 1400
+                property var calls: []
+                QtObject {
+                    id: fakePanel
+                    property string expanded
+                    function run(name, fields) { root.calls = root.calls.concat([name]); return "" }
+                }
+                Binding { target: Theme; property: "reduced"; value: true }
+                DraftBuildArea { objectName: "area"; width: 560; panel: fakePanel }
+            }
+        )",
+                               QStringLiteral("qrc:/tests/test.qml"), 700, 1400));
+        area = scene.item(QStringLiteral("area"));
+        ASSERT_TRUE(area);
+    }
+    void show(const view::Draft& draft, int level = 0, bool stacked = false) {
+        area->setProperty("level", level);
+        area->setProperty("stacked", stacked);
+        area->setProperty("draft", RecordConverter(pool).convert(draft, QStringLiteral("d")));
+        scene.render();
+    }
+    bool visible(const char* name) { return shown(findItem(area, QString::fromLatin1(name))); }
+    std::vector<QQuickItem*> all(const char* name) {
+        std::vector<QQuickItem*> out;
+        const std::function<void(QQuickItem*)> visit = [&](QQuickItem* i) {
+            if (i->objectName() == QLatin1String(name) && i->isVisible()) out.push_back(i);
+            for (QQuickItem* child : i->childItems()) visit(child);
+        };
+        visit(area);
+        return out;
+    }
+
+    model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = false, .withClient = false}};
+    QObject poolOwner;
+    ListPool pool{&poolOwner};
+    test::QmlScene scene{rig.model(), rig.dir.file(QStringLiteral("Icons"))};
+    QQuickItem* area = nullptr;
+};
+
+// One state below the header, by precedence: the build, the failure (even while loading again),
+// the loading skeleton, the empty text.
+TEST_F(BuildArea, ShowsOneStateBelowTheHeader) {
+    struct Case {
+        const char* what;
+        std::function<view::Draft()> draft;
+        bool rows, failure, retry;
+        std::size_t skeletons;
+        bool empty;
+    };
+    const std::vector<Case> cases{
+        {"build", [] { return withBuild(); }, true, false, false, 0, false},
+        {"failure",
+         [] {
+             view::Draft d;
+             d.pending = view::Line{"OP.GG did not answer.", view::Tint::alert, {}, {}};
+             return d;
+         },
+         false, true, true, 0, false},
+        {"failure while loading again",
+         [] {
+             view::Draft d;
+             d.pending = view::Line{"OP.GG did not answer.", view::Tint::alert, {}, "Loading from OP.GG…"};
+             d.loading = false;
+             return d;
+         },
+         false, true, false, 0, false},
+        {"loading",
+         [] {
+             view::Draft d;
+             d.pending = view::Line{"Loading from OP.GG…", view::Tint::haze, {}, {}};
+             d.loading = true;
+             d.head = view::PickHead{"Ahri", std::nullopt, {"Mid"}};
+             return d;
+         },
+         false, false, false, 4, false},
+        {"empty",
+         [] {
+             view::Draft d;
+             d.pending = view::Line{"Hover a champion in the client…", view::Tint::haze, {}, {}};
+             return d;
+         },
+         false, false, false, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        show(c.draft());
+        EXPECT_EQ(visible("buildAreaRunes"), c.rows);
+        EXPECT_EQ(visible("buildAreaSpells"), c.rows);
+        EXPECT_EQ(visible("applyBar"), c.rows);
+        EXPECT_EQ(visible("buildLoadingState"), c.failure);
+        EXPECT_EQ(visible("loadRetry"), c.retry);
+        EXPECT_EQ(all("buildSkeleton").size(), c.skeletons);
+        EXPECT_EQ(visible("buildPending"), c.empty);
+        EXPECT_TRUE(visible("fullBuild"));
+    }
+    // The header names the champion while its build loads; with no pick the link stands alone.
+    show(cases[3].draft());
+    EXPECT_TRUE(visible("buildChampion"));
+    show(cases[4].draft());
+    EXPECT_FALSE(visible("buildChampion"));
+}
+
+// The skeleton's rows stand for the runes, spells, skill order and items at the room level.
+TEST_F(BuildArea, TheSkeletonFollowsTheRoomLevel) {
+    view::Draft d;
+    d.pending = view::Line{"Loading from OP.GG…", view::Tint::haze, {}, {}};
+    d.loading = true;
+    const std::vector<std::pair<int, std::vector<double>>> cases{
+        {0, {200, 66, 180, 250}}, {1, {110, 66, 180, 250}}, {2, {110, 66, 180, 130}}, {3, {110, 66, 80, 130}}};
+    for (const auto& [level, heights] : cases) {
+        SCOPED_TRACE(level);
+        show(d, level);
+        std::vector<double> seen;
+        for (QQuickItem* s : all("buildSkeleton")) {
+            seen.push_back(s->height());
+            EXPECT_EQ(s->width(), area->width());
+        }
+        EXPECT_EQ(seen, heights);
+    }
+}
+
+// The rows' forms by the room level: full runes only at 0, the grid down to 2, the full items
+// (with boots) at 0 and 1.
+TEST_F(BuildArea, TheRowsTakeTheirFormFromTheRoomLevel) {
+    struct Case {
+        int level;
+        bool fullRunes, grid, fullItems;
+    };
+    for (const Case& c : std::vector<Case>{{0, true, true, true}, {1, false, true, true}, {2, false, true, false}, {3, false, false, false}}) {
+        SCOPED_TRACE(c.level);
+        show(withBuild(), c.level);
+        EXPECT_EQ(visible("keystoneEntry"), c.fullRunes);
+        EXPECT_EQ(visible("runeIcons"), !c.fullRunes);
+        EXPECT_EQ(visible("runeNames"), !c.fullRunes);
+        EXPECT_EQ(visible("skillGrid"), c.grid);
+        EXPECT_TRUE(visible("skillStartLine"));
+        EXPECT_TRUE(visible("skillMaxLine"));
+        EXPECT_EQ(visible("coreCaption"), c.fullItems);
+        EXPECT_EQ(visible("bootsEntry"), c.fullItems);
+        EXPECT_EQ(visible("compactCoreRow"), !c.fullItems);
+    }
+    show(withBuild(), 1);
+    EXPECT_EQ(findItem(area, QStringLiteral("runeNames"))->property("text").toString(),
+              QStringLiteral("Domination · Sorcery · Adaptive Force · Adaptive Force · Health"));
+}
+
+// The first summoner spell carries "D", every later one "F"; an empty max order drops the skill
+// group, and a build with only boots keeps the items group; without starters no "Start" row.
+TEST_F(BuildArea, SpellKeysAndTheGroupsThatDropOut) {
+    show(withBuild());
+    QStringList keys;
+    const std::function<void(QQuickItem*)> visit = [&](QQuickItem* i) {
+        if (i->objectName() == QLatin1String("describedEntry") && i->isVisible()) {
+            const QList<QQuickItem*> children = i->childItems();
+            if (!children.isEmpty() && children.front()->isVisible()) keys << children.front()->property("text").toString();
+        }
+        for (QQuickItem* child : i->childItems()) visit(child);
+    };
+    visit(findItem(area, QStringLiteral("buildAreaSpells")));
+    EXPECT_EQ(keys, (QStringList{QStringLiteral("D"), QStringLiteral("F"), QStringLiteral("F")}));
+
+    view::Draft d = withBuild();
+    d.build->skillMax.clear();
+    d.build->starter.clear();
+    d.build->core.clear();
+    show(d, 2);
+    EXPECT_FALSE(visible("buildAreaSkills"));
+    EXPECT_TRUE(visible("buildAreaItems"));  // the boots alone keep the group
+    EXPECT_FALSE(visible("compactStarterRow"));
+    d.build->boots.reset();
+    show(d, 0);
+    EXPECT_FALSE(visible("buildAreaItems"));
+    EXPECT_TRUE(visible("buildAreaSpells"));
+}
+
+// The apply bar ends the rows in its states: the applied line under a secondary Apply, the
+// rune-page limit under the tick boxes without Apply, or in the bar's place where the area is
+// stacked; no bar without an apply record (outside champion select).
+TEST_F(BuildArea, TheApplyBarShowsItsStates) {
+    struct Case {
+        const char* state;
+        bool stacked;
+        bool primary, secondary, appliedLine, notice, limitRows, checks;
+    };
+    const std::vector<Case> cases{
+        {"idle", false, true, false, false, false, false, true},
+        {"applied", false, false, true, true, false, false, true},
+        {"pagesFull", false, false, false, false, true, false, true},
+        {"pagesFull", true, false, false, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.state) + (c.stacked ? ", stacked" : ""));
+        show(withBuild(sampleApply(c.state)), 0, c.stacked);
+        EXPECT_EQ(visible("applyPrimary"), c.primary);
+        EXPECT_EQ(visible("applySecondary"), c.secondary);
+        EXPECT_EQ(visible("appliedLine"), c.appliedLine);
+        EXPECT_EQ(visible("pagesFullText"), c.notice);
+        EXPECT_EQ(visible("pagesFullRowText"), c.limitRows);
+        EXPECT_EQ(visible("applyRow"), c.checks);
+        EXPECT_EQ(visible("overwriteButton"), c.limitRows || c.notice);
+    }
+    show(withBuild(std::nullopt));
+    EXPECT_FALSE(visible("applyBar"));
+    EXPECT_TRUE(visible("buildAreaItems"));
+}
+
+// A known ability with an icon heads its grid row with that icon; an unknown one, or a cell
+// under 16, shows the key letter.
+TEST_F(BuildArea, TheGridHeadsItsRowsWithTheAbilities) {
+    view::Draft d = withBuild();
+    d.abilities["Q"] = item("Orb of Deception", "https://example.test/q.png");
+    d.abilities["W"] = item("Fox-Fire");  // no icon
+    show(d);
+    EXPECT_TRUE(visible("abilityIcon.Q"));
+    EXPECT_FALSE(visible("abilityIcon.W"));
+    EXPECT_FALSE(visible("abilityIcon.E"));
+    area->setWidth(100);  // the cells shrink under 16
+    scene.render();
+    EXPECT_FALSE(visible("abilityIcon.Q"));
+}
+
+// The caption's "locked in" turns green only while the pick is locked.
+TEST_F(BuildArea, TheCaptionsLockedInIsGreenWhileLocked) {
+    ASSERT_TRUE(scene.load(R"(
+            import QtQuick
+            import Tovlin
+            Item {
+                width: 700
+                height: 1400
+                Binding {
+                    target: Texts
+                    property: "shell"
+                    value: ({ labels: { indexOf: (key) => key === "build.locked" ? 0 : -1, get: (i) => ({ title: "locked in" }) } })
+                }
+                DraftBuildArea { objectName: "area"; width: 560 }
+            }
+        )",
+                           QStringLiteral("qrc:/tests/test2.qml"), 700, 1400));
+    area = scene.item(QStringLiteral("area"));
+    ASSERT_TRUE(area);
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked);
+        area->setProperty("locked", locked);
+        show(withBuild(std::nullopt));
+        const std::vector<QQuickItem*> parts = all("captionPart");
+        ASSERT_EQ(parts.size(), 2U);
+        EXPECT_EQ(parts[1]->property("text").toString(), QStringLiteral(" · locked in"));
+        EXPECT_EQ(parts[1]->property("color").value<QColor>() == parts[0]->property("color").value<QColor>(), !locked);
+    }
+}
+
+}  // namespace
+}  // namespace tovlin::ui

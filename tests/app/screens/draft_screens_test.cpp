@@ -6,6 +6,7 @@
 #include "foundation/json_record.h"
 #include "model/champ_select.h"
 #include "model/gameflow.h"
+#include "model/pick_build.h"
 #include "model/static_data_seam.h"
 #include "model/tovlin_model.h"
 #include "shell/builders/snapshot_assembly.h"
@@ -150,6 +151,45 @@ TEST_F(DraftScenes, DraftEnemyFirstPick) {
         });
     };
     check(QStringLiteral("draft-enemy-first"), shoot(Scene::draft, inDraft, size, enemyFirst), size);
+}
+
+// The draft with the pick's build from the OP.GG stand-in (the real Data Dragon files in place of
+// the stand-in's small ones): the build area's labelled rows and apply bar in the build column,
+// and on a medium panel the build title card with its tick boxes, Apply and the full-build link
+// side by side.
+class DraftBuildScenes : public DraftScenes {
+protected:
+    void SetUp() override {
+        DraftScenes::SetUp();
+        for (const char* lang : {"en_US", "hu_HU"})
+            for (const char* file : {"champion.json", "item.json", "runesReforged.json", "summoner.json", "champion/Ahri.json"}) {
+                QString captured = QString::fromLatin1(file);
+                captured.replace(QLatin1Char('/'), QLatin1Char('_'));
+                QFile in(test::sharedDataPath(QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_") + captured));
+                ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << in.fileName().toStdString();
+                staticData.setAnswer(QStringLiteral("cdn/15.24.1/data/%1/%2").arg(QLatin1String(lang), QLatin1String(file)),
+                                     test::HttpAnswer::json(in.readAll(), 200));
+            }
+    }
+    // Waits for the pick's build from the stand-in.
+    std::function<void(model::TovlinModel&)> withBuild() {
+        return [this](model::TovlinModel& m) {
+            for (int i = 0; i < 1000 && !(m.current().build->has_value() && m.pickBuild().pickBuildDisplay()); ++i) {
+                QTest::qWait(10);
+                clock.advance(std::chrono::milliseconds(5));
+            }
+            EXPECT_TRUE(m.current().build->has_value());
+        };
+    }
+};
+
+TEST_F(DraftBuildScenes, TheBuildAreaAndTheBuildTitleWithTheirBuild) {
+    for (const auto& [name, width] : {std::pair{"draft-build-area", 1900}, std::pair{"draft-build-title", 1280}}) {
+        SCOPED_TRACE(name);
+        const QSize size(width + rail, 900);
+        check(QString::fromLatin1(name), shoot(Scene::draftBan, inDraft, size, withBuild()), size);
+        TearDown();
+    }
 }
 
 // The ARAM bench on its own, from a real captured ARAM session at its finalization: the local

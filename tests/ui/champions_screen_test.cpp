@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace tovlin::ui {
 namespace {
 
@@ -278,6 +281,35 @@ TEST_F(ChampionsScreen, TheToolbarTakesTheRowsThatFit) {
     EXPECT_GT(rest->y(), first->y()) << "the rest on a row of their own";
     const QQuickItem* column = item("browserToolbar");
     EXPECT_LE(first->x() + first->width(), column->width());
+}
+
+// Scrolled into the tier sections, the header of the section under the list's top stands at
+// the top with its tier mark, over the rows that scroll under it; the header of a section
+// scrolled past goes up with its last row.
+TEST_F(ChampionsScreen, SectionHeadersStayPinnedWhileTheirRowsScroll) {
+    click(item("segment.mid"));
+    update();
+    ASSERT_EQ(page().browse().position, QStringLiteral("mid"));
+    QQuickItem* list = item("sectionList");
+    ASSERT_TRUE(list);
+    list->setProperty("contentY", 330.0);
+    update();
+    std::vector<std::pair<double, QQuickItem*>> headers;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* under) {
+        if (under->objectName() == QStringLiteral("sectionHeader") && under->isVisible())
+            headers.emplace_back(under->mapToItem(list, QPointF(0, 0)).y(), under);
+        for (QQuickItem* child : under->childItems()) walk(child);
+    };
+    walk(list);
+    std::sort(headers.begin(), headers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto top = std::find_if(headers.begin(), headers.end(), [](const auto& h) { return h.first > -0.5; });
+    ASSERT_NE(top, headers.end());
+    EXPECT_NEAR(top->first, 0.0, 0.5) << "a header stands at the top";
+    EXPECT_LT(headers.front().first, 0.0) << "the first section's header went up with its rows";
+    QQuickItem* mark = findItem(top->second, QStringLiteral("tierMark"));
+    ASSERT_TRUE(shown(mark));
+    EXPECT_EQ(mark->property("radius").toDouble(), 2.0);
+    EXPECT_EQ(mark->width(), 8.0);
 }
 
 // The own pool without kept games says so with no column titles over it.

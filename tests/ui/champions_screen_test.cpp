@@ -312,6 +312,37 @@ TEST_F(ChampionsScreen, SectionHeadersStayPinnedWhileTheirRowsScroll) {
     EXPECT_EQ(mark->width(), 8.0);
 }
 
+// The page: the statistics' values in the text colour; the build tab's loading line over its
+// placeholder; the synergies' title upper-cased.
+TEST_F(ChampionsScreen, ThePageDrawsItsFiguresAndStates) {
+    const QRgb textColour = QColor(243, 239, 250).rgba();
+    int values = 0;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* under) {
+        if (under->objectName() == QStringLiteral("statValue") && under->isVisible()) {
+            ++values;
+            EXPECT_EQ(under->property("color").value<QColor>().rgba(), textColour) << under->property("text").toString().toStdString();
+        }
+        for (QQuickItem* child : under->childItems()) walk(child);
+    };
+    walk(item("statsStrip"));
+    EXPECT_EQ(values, 4);
+
+    click(item("tab.build"));
+    update();
+    QQuickItem* placeholder = item("buildLoading");
+    ASSERT_TRUE(shown(placeholder)) << "no OP.GG here: the build is loading";
+    QQuickItem* line = item("buildLine");
+    ASSERT_TRUE(shown(line)) << "the loading line stands beside the placeholder";
+    EXPECT_EQ(line->property("text").toString(), L10n::text(L10n::Key::fetching, Lang::en));
+    EXPECT_LT(line->y(), placeholder->y());
+
+    click(item("tab.synergies"));
+    update();
+    QQuickItem* title = item("synergyTitle");
+    ASSERT_TRUE(shown(title));
+    EXPECT_EQ(title->property("text").toString(), L10n::text(L10n::Key::champSynergies, Lang::en).toUpper());
+}
+
 // The own pool without kept games says so with no column titles over it.
 TEST_F(ChampionsScreen, AnEmptyPoolHasNoHeaderRow) {
     click(item("segment.table"));

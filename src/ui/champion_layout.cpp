@@ -159,6 +159,30 @@ std::optional<int> wrapStep(int index, int step, int count) {
     return static_cast<int>(moved < 0 ? moved + count : moved);
 }
 
+BrowserToolbar browserToolbar(double width, const ToolbarPieces& p) {
+    // Row spacing 6; a spacer of at least 4 between the grouping menu and the view switch.
+    constexpr double gap = 6;
+    constexpr double spacer = 4;
+    BrowserToolbar t;
+    if (p.classes <= 0 && p.filters + gap + p.groupShort + gap + spacer + gap + p.view <= width) {
+        t.compact = true;
+        return t;
+    }
+    if (p.filters + gap + p.chips + gap + p.count <= width)
+        t.filterRows = 1;
+    else if (std::max(p.filters + gap + p.count, p.chips) <= width)
+        t.filterRows = 2;
+    else
+        t.filterRows = 3;
+    if (p.groupLong + gap + spacer + gap + p.view <= width)
+        t.groupingForm = 1;
+    else if (p.groupShort + gap + spacer + gap + p.view <= width)
+        t.groupingForm = 2;
+    else
+        t.groupingForm = 3;
+    return t;
+}
+
 }  // namespace champion_layout
 
 namespace {
@@ -274,6 +298,22 @@ double ChampionLayout::chosenId(QObject* sections) const {
 
 int ChampionLayout::wrapStep(int index, int step, int count) const {
     return champion_layout::wrapStep(index, step, count).value_or(-1);
+}
+
+QVariantMap ChampionLayout::browserToolbar(double width, const QVariantMap& pieces) const {
+    const auto at = [&](const char* name) { return pieces.value(QLatin1String(name)).toDouble(); };
+    champion_layout::ToolbarPieces p;
+    p.filters = at("filters");
+    p.chips = at("chips");
+    p.count = at("count");
+    p.groupLong = at("groupLong");
+    p.groupShort = at("groupShort");
+    p.view = at("view");
+    p.classes = pieces.value(QStringLiteral("classes")).toInt();
+    const auto t = champion_layout::browserToolbar(width, p);
+    return {{QStringLiteral("compact"), t.compact},
+            {QStringLiteral("filterRows"), t.filterRows},
+            {QStringLiteral("groupingForm"), t.groupingForm}};
 }
 
 }  // namespace tovlin::ui

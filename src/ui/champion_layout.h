@@ -138,6 +138,34 @@ struct MetaColumns {
 [[nodiscard]] std::optional<std::int64_t> stepThrough(const std::vector<std::int64_t>& ids,
                                                       std::optional<std::int64_t> selected, int step);
 
+// The natural widths of the list column's toolbar pieces: the Filters button, the chips of all
+// chosen classes, the count, the grouping menu with
+// and without its lead-in, and the view switch; `classes` is the number of chosen classes.
+struct ToolbarPieces {
+    double filters = 0;
+    double chips = 0;
+    double count = 0;
+    double groupLong = 0;
+    double groupShort = 0;
+    double view = 0;
+    int classes = 0;
+};
+
+// The toolbar's rows, the first form whose natural width fits `width`: the compact row (no
+// class chosen; Filters, the short grouping menu, the view switch); else a filter row (1: the
+// button, the chips and the count in one row; 2: the chips under the button and the count;
+// 3: the chips split in two rows under them) over a grouping row (1: the long menu and the
+// view switch; 2: the short menu and the view switch; 3: the long menu over the view switch).
+struct BrowserToolbar {
+    bool compact = false;
+    int filterRows = 1;
+    int groupingForm = 1;
+};
+[[nodiscard]] BrowserToolbar browserToolbar(double width, const ToolbarPieces& pieces);
+
+// The number of the chosen classes whose chips take the first of two rows.
+[[nodiscard]] constexpr int firstChipRow(int classes) { return classes <= 0 ? 0 : (classes + 1) / 2; }
+
 // The skin `step` places away from `index` among `count`, wrapping; none without skins.
 [[nodiscard]] std::optional<int> wrapStep(int index, int step, int count);
 
@@ -177,6 +205,10 @@ public:
     Q_INVOKABLE QVariantList navigationIds(QObject* sections, QObject* rare) const;
     // The id of the first row marked chosen in the sections' rows, or −1.
     Q_INVOKABLE double chosenId(QObject* sections) const;
+    // {compact, filterRows, groupingForm}; `pieces` holds the natural widths by the names of
+    // `ToolbarPieces`.
+    Q_INVOKABLE QVariantMap browserToolbar(double width, const QVariantMap& pieces) const;
+    Q_INVOKABLE int firstChipRow(int classes) const { return champion_layout::firstChipRow(classes); }
     // −1 without skins.
     Q_INVOKABLE int wrapStep(int index, int step, int count) const;
 };

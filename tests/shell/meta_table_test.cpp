@@ -155,10 +155,26 @@ TEST_F(MetaTable, EmptyLaneAndNoMatch) {
     EXPECT_FALSE(t.groups[0].title);
 
     m.browse([](model::ChampionBrowse& b) { b.position.reset(); });  // the meta lane, mid
-    ChampionPageSeam::search(m.page()).set(QStringLiteral("zzz"));
     t = table();
     EXPECT_EQ(t.lane, "mid");
-    EXPECT_TRUE(tableIds(t).empty());
+}
+
+// The list views' search text has no field in table mode, so it leaves the table whole: the
+// meta rows, their count and the own rows are the same with and without it.
+TEST_F(MetaTable, TheSearchTextDoesNotApply) {
+    client::Profile profile = *m.model().gameflow().profile();
+    for (int i = 0; i < 6; ++i) profile.games.push_back(rankedGame(test::ahri, true));
+    model::test::profileOf(m.model()).set(profile);
+    const view::MetaTable before = table();
+    ASSERT_FALSE(tableIds(before).empty());
+    ChampionPageSeam::search(m.page()).set(QStringLiteral("zzz"));
+    const view::MetaTable searched = table();
+    EXPECT_EQ(tableIds(searched), tableIds(before));
+    EXPECT_EQ(searched.title, before.title);
+    m.browse([](model::ChampionBrowse& b) { b.mine = true; });
+    const view::MetaTable mine = table();
+    ASSERT_TRUE(mine.mine);
+    EXPECT_EQ(mine.mine->rows.size(), 1u) << "the own champions ignore the search too";
 }
 
 TEST_F(MetaTable, ClassFilterKeepsAnyMatchingTag) {

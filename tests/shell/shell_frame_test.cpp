@@ -107,10 +107,12 @@ TEST(ShellLabels, FortyFourInOrderInBothLanguages) {
     // What only the native views read comes apart from the wire's list.
     const auto native = nativeLabels(Lang::hu);
     EXPECT_EQ(labelKeys(native), (std::vector<std::string>{"build.locked", "draft.bans", "build.meta", "build.pro",
-                                                           "lane.short.jungle", "lane.short.support"}));
+                                                           "lane.short.jungle", "lane.short.support",
+                                                           "champions.classHeader"}));
     EXPECT_EQ(native[0].title, L10n::text(Key::lockedCaption, Lang::hu).toStdString());
     EXPECT_EQ(native[1].title, "Tiltások");
     EXPECT_EQ(native[4].title, "Jgl");
+    EXPECT_EQ(native[6].title, "Osztály");
 }
 
 TEST(WholeSeconds, HalvesAwayFromZero) {

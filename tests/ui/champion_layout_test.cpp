@@ -178,6 +178,52 @@ TEST(ChampionLayout, GridColumnsFitTheirMinimum) {
     EXPECT_EQ(gridColumns(1000, 0, 16), 1);
 }
 
+// The toolbar takes the first form that fits: the compact row only without a chosen class,
+// then the filter row in one, two or three rows and the grouping row long, short or stacked.
+TEST(ChampionLayout, TheToolbarTakesTheFirstFormThatFits) {
+    // Filters 60, chips 180, count 80, grouping 130 long and 60 short, view switch 110.
+    const ToolbarPieces none{60, 0, 80, 130, 60, 110, 0};
+    ToolbarPieces chosen = none;
+    chosen.chips = 180;
+    chosen.classes = 3;
+    struct Case {
+        double width;
+        const ToolbarPieces* pieces;
+        bool compact;
+        int filterRows;
+        int groupingForm;
+    };
+    const Case cases[] = {
+        // 60 + 6 + 60 + 6 + 4 + 6 + 110 = 252: the compact row from there, without a class.
+        {252, &none, true, 1, 1},
+        {251, &none, false, 1, 2},
+        // A class chosen: never compact. 60 + 6 + 180 + 6 + 80 = 332 in one row.
+        {400, &chosen, false, 1, 1},
+        {332, &chosen, false, 1, 1},
+        {331, &chosen, false, 2, 1},
+        // Two rows while the chips and "Filters … count" each fit: max(146, 180).
+        {256, &chosen, false, 2, 1},
+        {180, &chosen, false, 2, 3},
+        {179, &chosen, false, 3, 3},
+        // Grouping: long 130 + 16 + 110 = 256, short 60 + 16 + 110 = 186, else stacked.
+        {255, &chosen, false, 2, 2},
+        {186, &chosen, false, 2, 2},
+        {185, &chosen, false, 2, 3},
+    };
+    for (const Case& c : cases) {
+        const BrowserToolbar t = browserToolbar(c.width, *c.pieces);
+        EXPECT_EQ(t.compact, c.compact) << c.width;
+        if (t.compact) continue;
+        EXPECT_EQ(t.filterRows, c.filterRows) << c.width;
+        EXPECT_EQ(t.groupingForm, c.groupingForm) << c.width;
+    }
+    // The first of two chip rows holds ceil(n / 2): 5 chosen split 3 and 2.
+    EXPECT_EQ(firstChipRow(5), 3);
+    EXPECT_EQ(firstChipRow(4), 2);
+    EXPECT_EQ(firstChipRow(1), 1);
+    EXPECT_EQ(firstChipRow(0), 0);
+}
+
 // Repeated ids (a champion in its mastery section and in A–Z) count at their first place, so
 // the keys never jump back; with nothing selected Down takes the first and Up the last.
 TEST(ChampionLayout, KeysStepThroughTheListedChampions) {

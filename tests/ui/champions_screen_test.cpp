@@ -11,10 +11,15 @@
 #include "settings/app_settings.h"
 #include "shell/commands/page_commands.h"
 
+#include <QColor>
+#include <QFont>
 #include <QQuickItem>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace tovlin::ui {
 namespace {
@@ -149,6 +154,40 @@ TEST_F(ChampionsScreen, TheTableSortsByItsHeaders) {
     EXPECT_NE(page().browse().largestFirst, first);
 }
 
+// A search typed in the list stays in the field, but the table has no field: it keeps every
+// meta row of its lane, its count reads them all, and its rows carry the rates in their colours.
+TEST_F(ChampionsScreen, TheTableIgnoresTheListsSearch) {
+    ASSERT_TRUE(field());
+    for (const char c : std::string("zzz")) QTest::keyClick(loaded.window, c);
+    update();
+    ASSERT_EQ(page().search(), QStringLiteral("zzz"));
+    EXPECT_TRUE(shownIds().empty()) << "the list finds nothing";
+    click(item("segment.table"));
+    update();
+    ASSERT_TRUE(page().browse().table);
+    const view::ViewState state = shell::viewState(*model);
+    ASSERT_TRUE(state.champions && state.champions->list.table);
+    const view::MetaTable& table = *state.champions->list.table;
+    ASSERT_FALSE(table.groups.empty());
+    ASSERT_FALSE(table.groups.front().rows.empty());
+    const std::int64_t first = table.groups.front().rows.front().champion.id;
+    QQuickItem* row = item(("metaRow." + std::to_string(first)).c_str());
+    EXPECT_TRUE(shown(row));
+    QQuickItem* count = item("tableCount");
+    ASSERT_TRUE(shown(count));
+    EXPECT_FALSE(count->property("text").toString().contains(QStringLiteral(" 0 ")));
+    // Pick and ban rates in the text colour; the places moved explain themselves.
+    for (const char* cell : {"pickCell", "banCell"}) {
+        QQuickItem* text = findItem(findItem(row, QString::fromLatin1(cell)), QStringLiteral("rateText"));
+        ASSERT_TRUE(text) << cell;
+        EXPECT_EQ(text->property("color").value<QColor>().rgba(), QColor(243, 239, 250).rgba()) << cell;
+    }
+    QQuickItem* help = findItem(findItem(row, QStringLiteral("moved")), QStringLiteral("movedHelp"));
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->property("text").toString().toStdString(), table.movedHelp.value_or("-"));
+    EXPECT_FALSE(help->property("text").toString().isEmpty());
+}
+
 // The page's pick-list button puts the champion on the lane's list and takes it off again.
 TEST_F(ChampionsScreen, ThePickListButtonTogglesTheLane) {
     QQuickItem* button = item("pickListButton");
@@ -185,6 +224,166 @@ TEST_F(ChampionsScreen, FiltersAndGroupingReachTheBrowser) {
     click(item("menuEntry.role"));
     update();
     EXPECT_EQ(page().browse().grouping, model::ChampionBrowse::Grouping::role);
+}
+
+// The list column's toolbar: the compact row without a count while no class is chosen; with
+// five classes in the 300 wide column the chips split 3 and 2 under the button and the count.
+// The position picker writes the short lane names; the filters popover is titled and 316 wide.
+TEST_F(ChampionsScreen, TheToolbarTakesTheRowsThatFit) {
+    QQuickItem* count = item("championCount");
+    ASSERT_TRUE(count);
+    EXPECT_FALSE(shown(count)) << "no count in the compact row";
+    QQuickItem* lead = findItem(item("groupingMenu"), QStringLiteral("menuLead"));
+    ASSERT_TRUE(lead);
+    EXPECT_FALSE(shown(lead)) << "the short grouping form in the compact row";
+    const auto segmentText = [&](const char* name) {
+        QQuickItem* segment = item(name);
+        for (QQuickItem* child : segment ? segment->childItems() : QList<QQuickItem*>{})
+            if (child->property("text").isValid()) return child->property("text").toString();
+        return QString();
+    };
+    EXPECT_EQ(segmentText("segment.jungle"), QStringLiteral("Jgl"));
+    EXPECT_EQ(segmentText("segment.support"), QStringLiteral("Sup"));
+    EXPECT_EQ(segmentText("segment.mid"), QStringLiteral("Mid"));
+
+    click(item("filtersButton"));
+    update();
+    QQuickItem* header = item("classHeader");
+    ASSERT_TRUE(shown(header));
+    EXPECT_EQ(header->property("text").toString(), QStringLiteral("CLASS"));
+    EXPECT_EQ(item("filtersTitle")->property("text").toString(), QStringLiteral("Filters"));
+    EXPECT_EQ(item("classGrid")->property("columns").toInt(), 2);
+    QQuickItem* popup = item("classGrid")->parentItem()->parentItem();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->width(), 316);
+    EXPECT_FALSE(shown(item("filterCount"))) << "no count chip without a class";
+    for (const char* tag : {"classCheck.Assassin", "classCheck.Mage", "classCheck.Tank", "classCheck.Fighter", "classCheck.Support"}) {
+        click(item(tag));
+        update();
+    }
+    ASSERT_EQ(page().browse().roles.size(), 5u);
+    QQuickItem* chip = item("filterCount");
+    ASSERT_TRUE(shown(chip));
+    EXPECT_EQ(chip->property("text").toString(), QStringLiteral("5"));
+
+    EXPECT_TRUE(shown(item("championCount")));
+    QQuickItem* first = item("firstChips");
+    QQuickItem* rest = item("restChips");
+    ASSERT_TRUE(first && rest);
+    const auto chipsOf = [](QQuickItem* row) {
+        QStringList names;
+        for (QQuickItem* child : row->childItems())
+            if (child->objectName().startsWith(QStringLiteral("classChip."))) names.push_back(child->objectName().mid(10));
+        return names;
+    };
+    EXPECT_EQ(chipsOf(first), (QStringList{QStringLiteral("Assassin"), QStringLiteral("Fighter"), QStringLiteral("Mage")}));
+    EXPECT_EQ(chipsOf(rest), (QStringList{QStringLiteral("Support"), QStringLiteral("Tank")}));
+    EXPECT_GT(rest->y(), first->y()) << "the rest on a row of their own";
+    const QQuickItem* column = item("browserToolbar");
+    EXPECT_LE(first->x() + first->width(), column->width());
+}
+
+// Scrolled into the tier sections, the header of the section under the list's top stands at
+// the top with its tier mark, over the rows that scroll under it; the header of a section
+// scrolled past goes up with its last row.
+TEST_F(ChampionsScreen, SectionHeadersStayPinnedWhileTheirRowsScroll) {
+    click(item("segment.mid"));
+    update();
+    ASSERT_EQ(page().browse().position, QStringLiteral("mid"));
+    QQuickItem* list = item("sectionList");
+    ASSERT_TRUE(list);
+    list->setProperty("contentY", 330.0);
+    update();
+    std::vector<std::pair<double, QQuickItem*>> headers;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* under) {
+        if (under->objectName() == QStringLiteral("sectionHeader") && under->isVisible())
+            headers.emplace_back(under->mapToItem(list, QPointF(0, 0)).y(), under);
+        for (QQuickItem* child : under->childItems()) walk(child);
+    };
+    walk(list);
+    std::sort(headers.begin(), headers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto top = std::find_if(headers.begin(), headers.end(), [](const auto& h) { return h.first > -0.5; });
+    ASSERT_NE(top, headers.end());
+    EXPECT_NEAR(top->first, 0.0, 0.5) << "a header stands at the top";
+    EXPECT_LT(headers.front().first, 0.0) << "the first section's header went up with its rows";
+    QQuickItem* mark = findItem(top->second, QStringLiteral("tierMark"));
+    ASSERT_TRUE(shown(mark));
+    EXPECT_EQ(mark->property("radius").toDouble(), 2.0);
+    EXPECT_EQ(mark->width(), 8.0);
+}
+
+// The page: the statistics' values in the text colour; the build tab's loading line over its
+// placeholder; the synergies' title upper-cased.
+TEST_F(ChampionsScreen, ThePageDrawsItsFiguresAndStates) {
+    const QRgb textColour = QColor(243, 239, 250).rgba();
+    int values = 0;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* under) {
+        if (under->objectName() == QStringLiteral("statValue") && under->isVisible()) {
+            ++values;
+            EXPECT_EQ(under->property("color").value<QColor>().rgba(), textColour) << under->property("text").toString().toStdString();
+        }
+        for (QQuickItem* child : under->childItems()) walk(child);
+    };
+    walk(item("statsStrip"));
+    EXPECT_EQ(values, 4);
+
+    click(item("tab.build"));
+    update();
+    QQuickItem* placeholder = item("buildLoading");
+    ASSERT_TRUE(shown(placeholder)) << "no OP.GG here: the build is loading";
+    QQuickItem* line = item("buildLine");
+    ASSERT_TRUE(shown(line)) << "the loading line stands beside the placeholder";
+    EXPECT_EQ(line->property("text").toString(), L10n::text(L10n::Key::fetching, Lang::en));
+    EXPECT_LT(line->y(), placeholder->y());
+
+    click(item("tab.synergies"));
+    update();
+    QQuickItem* title = item("synergyTitle");
+    ASSERT_TRUE(shown(title));
+    EXPECT_EQ(title->property("text").toString(), L10n::text(L10n::Key::champSynergies, Lang::en).toUpper());
+}
+
+// The own pool without kept games says so with no column titles over it.
+TEST_F(ChampionsScreen, AnEmptyPoolHasNoHeaderRow) {
+    click(item("segment.table"));
+    update();
+    click(item("segment.mine"));
+    update();
+    ASSERT_TRUE(page().browse().mine);
+    const view::ViewState state = shell::viewState(*model);
+    ASSERT_TRUE(state.champions && state.champions->list.table && state.champions->list.table->mine);
+    if (!state.champions->list.table->mine->empty) GTEST_SKIP() << "the fixture keeps games in this lane";
+    QQuickItem* heads = item("poolHeads");
+    ASSERT_TRUE(heads);
+    EXPECT_FALSE(shown(heads));
+}
+
+// In the wide grid the chosen cell carries the ring and the glow and a bold name; the tier chip
+// stands over the icon's bottom-right corner.
+TEST_F(ChampionsScreen, TheChosenGridCellIsLit) {
+    resize(2000);
+    update();
+    click(item("segment.grid"));
+    update();
+    ASSERT_TRUE(page().browse().grid);
+    const std::optional<std::int64_t> open = chosen();
+    ASSERT_TRUE(open);
+    QQuickItem* cell = item(("championCell." + std::to_string(*open)).c_str());
+    ASSERT_TRUE(shown(cell));
+    EXPECT_TRUE(shown(findItem(cell, QStringLiteral("ring"))));
+    EXPECT_TRUE(shown(findItem(cell, QStringLiteral("glow"))));
+    EXPECT_EQ(findItem(cell, QStringLiteral("cellName"))->property("font").value<QFont>().weight(), QFont::Bold);
+    const std::int64_t other = shownIds().at(3);
+    QQuickItem* plain = item(("championCell." + std::to_string(other)).c_str());
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(shown(findItem(plain, QStringLiteral("ring"))));
+    EXPECT_NE(findItem(plain, QStringLiteral("cellName"))->property("font").value<QFont>().weight(), QFont::Bold);
+    QQuickItem* tier = findItem(cell, QStringLiteral("cornerTier"));
+    QQuickItem* icon = findItem(cell, QStringLiteral("cellIcon"));
+    if (shown(tier)) {
+        EXPECT_DOUBLE_EQ(tier->x() + tier->width(), icon->width() + 6);
+        EXPECT_DOUBLE_EQ(tier->y() + tier->height(), icon->height() + 6);
+    }
 }
 
 // The skins: a tile opens the viewer, its arrows step around the skins, the star keeps the

@@ -69,14 +69,13 @@ bool hasMasteryBadge(const model::TovlinModel& model, std::int64_t id) {
     return entry != profile->mastery.end() && entry->second.points >= client::Profile::poolMasteryPoints;
 }
 
-// Passes the browser's class filter and the search.
+// Passes the browser's class filter. The search text of the list views does not apply: the
+// table has no search field, so a text typed there would empty it with no way to see why.
 struct TableFilter {
     const model::TovlinModel& model;
     const std::set<QString>& roles;
-    std::optional<std::set<std::int64_t>> found;
 
     bool passes(std::int64_t id) const {
-        if (found && !found->contains(id)) return false;
         if (roles.empty()) return true;
         const std::vector<QString> tags = model.staticData().championTags(id);
         return std::any_of(tags.begin(), tags.end(), [&](const QString& tag) { return roles.contains(tag); });
@@ -156,13 +155,7 @@ view::MetaTable metaTable(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
     const model::ChampionBrowse& browse = model.championPage().browse();
     const QString lane = browse.position.value_or(model.gameflow().metaLane());
-    const QString& search = model.championPage().search();
-
-    TableFilter filter{model, browse.roles, std::nullopt};
-    if (!search.isEmpty()) {
-        const std::vector<int> found = model.staticData().championIdsMatching(search);
-        filter.found.emplace(found.begin(), found.end());
-    }
+    const TableFilter filter{model, browse.roles};
 
     std::vector<MetaTableEntry> rows;
     for (const auto& [id, entry] : model.staticData().metaByChampion(lane))

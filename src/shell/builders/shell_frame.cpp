@@ -193,7 +193,8 @@ std::vector<view::Labeled> makeNativeLabels(Lang lang) {
             labeled("build.meta", L10n::text(Key::meta, lang)),
             labeled("build.pro", L10n::text(Key::pro, lang)),
             labeled("lane.short.jungle", L10n::text(Key::posJungleShort, lang)),
-            labeled("lane.short.support", L10n::text(Key::posSupportShort, lang))};
+            labeled("lane.short.support", L10n::text(Key::posSupportShort, lang)),
+            labeled("champions.classHeader", L10n::text(Key::champFilterClass, lang))};
 }
 
 std::vector<view::Labeled> makePageTabs(Lang lang) {

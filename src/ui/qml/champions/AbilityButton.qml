@@ -2,7 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
-// An ability's icon button with its key cap at the corner; the chosen one is lit with a ring.
+// An ability's icon button with its key cap over the bottom-right corner; the chosen one is at
+// full strength with a lavender ring and glow, the others faded. Hovering it shows the
+// ability's card: its title, its numbers and its description.
 Item {
     id: button
     property var ability: ({})
@@ -23,14 +25,13 @@ Item {
         anchors.centerIn: button
         width: button.size
         height: button.size
-        Rectangle {
+        Shadow {
+            objectName: "abilityGlow"
             anchors.fill: parent
-            anchors.margins: -3
-            radius: 14
             visible: button.picked
-            color: "transparent"
-            border.width: 2
-            border.color: Theme.lavender
+            color: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.45)
+            blur: 11
+            cornerRadius: button.size / 5
         }
         Icon {
             anchors.centerIn: parent
@@ -38,11 +39,33 @@ Item {
             source: button.ability.icon || ""
             opacity: button.picked ? 1 : 0.7
         }
+        // A 2 wide ring centred on the icon's outline.
+        Rectangle {
+            objectName: "abilityRing"
+            x: -1
+            y: -1
+            width: parent.width + 2
+            height: parent.height + 2
+            radius: button.size / 5 + 1
+            visible: button.picked
+            color: "transparent"
+            border.width: 2
+            border.color: Theme.lavender
+        }
         KeyCap {
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: -4
+            x: parent.width - width + 6
+            y: parent.height - height + 6
             text: button.ability.key
+        }
+    }
+    HoverCard {
+        anchors.fill: parent
+        card: Component {
+            AbilityText {
+                objectName: "abilityCard"
+                width: 320
+                ability: button.ability
+            }
         }
     }
     TapHandler { onTapped: button.clicked() }

@@ -9,14 +9,14 @@ ColumnLayout {
     property var ability: null
     spacing: 10
     RowLayout {
-        spacing: 8
+        spacing: 10
         KeyCap { text: abilityText.ability ? abilityText.ability.key : ""; size: 13 }
         PlainText { text: abilityText.ability ? abilityText.ability.name : ""; font.pixelSize: 18; font.weight: Font.DemiBold }
     }
     GridLayout {
         columns: 2
         columnSpacing: 14
-        rowSpacing: 4
+        rowSpacing: 6
         Repeater {
             model: abilityText.ability ? abilityText.ability.numbers : null
             PlainText {
@@ -26,7 +26,7 @@ ColumnLayout {
                 Layout.row: index
                 Layout.column: 0
                 text: label
-                font: Theme.captionFont
+                font: Theme.bodyFont
                 color: Theme.textSecondary
             }
         }
@@ -37,16 +37,21 @@ ColumnLayout {
                 required property string value
                 Layout.row: index
                 Layout.column: 1
+                objectName: "abilityValue"
                 text: value
-                font: Theme.captionFont
+                font.family: Theme.family
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                color: Theme.lavender
             }
         }
     }
     PlainText {
         Layout.fillWidth: true
         text: abilityText.ability ? abilityText.ability.text : ""
+        font: Theme.bodyFont
         color: Theme.textSecondary
         wrapMode: Text.Wrap
-        lineHeight: 1.2
+        lineHeight: 16 / 13
     }
 }

@@ -75,25 +75,31 @@ GridLayout {
         Layout.preferredWidth: tab.blocks.beside ? tab.blocks.side : -1
         Layout.fillWidth: !tab.blocks.beside
         spacing: 16
+        // Its title and note even when no champion is like this one.
         Card {
             objectName: "similarCard"
-            visible: !!tab.augments && tab.augments.similar.count > 0
+            visible: !!tab.augments
             Layout.fillWidth: true
             title: tab.augments ? tab.augments.similarTitle : ""
-            titleStyle: "headline"
-            titleGap: 8
-            spacing: 8
-            PlainText { text: tab.augments ? tab.augments.similarSub : ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+            titleStyle: "caps"
+            titleGap: 10
+            spacing: 10
+            PlainText { objectName: "similarSub"; text: tab.augments ? tab.augments.similarSub : ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
             Repeater {
                 model: tab.augments ? tab.augments.similar : null
                 RowLayout {
                     id: similar
                     required property var champion
                     required property string classes
-                    spacing: 8
-                    Icon { size: 28; round: true; source: similar.champion.icon || "" }
-                    PlainText { text: similar.champion.name; font: Theme.headlineFont }
-                    PlainText { text: similar.classes; font: Theme.captionFont; color: Theme.textSecondary }
+                    spacing: 10
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: similar.champion.name + ", " + similar.classes
+                    Icon { size: 32; source: similar.champion.icon || "" }
+                    ColumnLayout {
+                        spacing: 1
+                        PlainText { text: similar.champion.name; font.family: Theme.family; font.pixelSize: 14; font.weight: Font.Bold }
+                        PlainText { text: similar.classes; font: Theme.captionFont; color: Theme.textSecondary }
+                    }
                 }
             }
         }

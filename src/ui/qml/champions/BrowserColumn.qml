@@ -40,6 +40,7 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
+        // The list column's toolbar stands in its width less these 12 and 12.
         anchors.leftMargin: column.wideGrid ? 36 : 12
         anchors.rightMargin: column.wideGrid ? 16 : 12
         anchors.topMargin: column.wideGrid ? 32 : 14
@@ -48,10 +49,10 @@ Item {
 
         // The list column's rows, or the wide grid's one toolbar row.
         GridLayout {
-            objectName: "browserToolbar"
+            objectName: "browserHeader"
             Layout.fillWidth: true
             // One flow for both forms: only the column count changes with the width.
-            columns: column.wideGrid ? 9 : 1
+            columns: column.wideGrid ? 8 : 1
             rowSpacing: 10
             columnSpacing: 10
             SearchHeader {
@@ -67,63 +68,28 @@ Item {
                 Layout.fillWidth: !column.wideGrid
                 entries: column.list.positions || null
                 current: column.list.position || "all"
+                titles: ({ jungle: Texts.label("lane.short.jungle"), support: Texts.label("lane.short.support") })
                 onChosen: (key) => column.screen.browse("position", { value: key })
             }
-            RowLayout {
-                visible: !column.classesChosen && !column.wideGrid
+            BrowserToolbar {
+                id: toolbar
+                visible: !column.wideGrid
                 Layout.fillWidth: true
-                spacing: 6
-                FiltersButton { list: column.list; screen: column.screen }
-                ChoiceMenu {
-                    objectName: "groupingMenu"
-                    entries: column.list.groups || null
-                    current: column.list.group || ""
-                    onChosen: (key) => column.screen.browse("group", { value: key })
-                }
-                Item { Layout.fillWidth: true; Layout.minimumWidth: 4 }
-                Segmented {
-                    objectName: "viewSwitch"
-                    entries: column.list.views || null
-                    current: column.list.view || "list"
-                    hidden: column.hiddenViews
-                    onChosen: (key) => column.screen.browse("view", { value: key })
-                }
-            }
-            ColumnLayout {
-                visible: column.classesChosen && !column.wideGrid
-                Layout.fillWidth: true
-                spacing: 10
-                RowLayout {
-                    spacing: 6
-                    FiltersButton { list: column.list; screen: column.screen }
-                    Item { Layout.fillWidth: true }
-                    PlainText { objectName: "championCount"; text: column.list.count || ""; font: Theme.captionFont; color: Theme.textSecondary }
-                }
-                ClassChips { Layout.fillWidth: true; list: column.list; screen: column.screen }
-                RowLayout {
-                    spacing: 6
-                    ChoiceMenu {
-                        entries: column.list.groups || null
-                        current: column.list.group || ""
-                        onChosen: (key) => column.screen.browse("group", { value: key })
-                    }
-                    Item { Layout.fillWidth: true; Layout.minimumWidth: 4 }
-                    Segmented {
-                        entries: column.list.views || null
-                        current: column.list.view || "list"
-                        hidden: column.hiddenViews
-                        onChosen: (key) => column.screen.browse("view", { value: key })
-                    }
-                }
+                available: column.width - 24
+                list: column.list
+                screen: column.screen
+                hiddenViews: column.hiddenViews
             }
             // The wide grid's toolbar continues in the same row.
             FiltersButton { visible: column.wideGrid; list: column.list; screen: column.screen }
-            ClassChips { visible: column.wideGrid; list: column.list; screen: column.screen; Layout.fillWidth: true }
+            ClassChips { visible: column.wideGrid; list: column.list; screen: column.screen }
+            Item { visible: column.wideGrid; Layout.fillWidth: true; Layout.minimumWidth: 8 }
             PlainText { visible: column.wideGrid; text: column.list.count || ""; font: Theme.captionFont; color: Theme.textSecondary }
             ChoiceMenu {
-                id: wideGroups
                 visible: column.wideGrid
-                title: (column.list.groupTitle || "") + ": " + wideGroups.currentTitle()
+                plain: true
+                lead: column.list.groupTitle || ""
+                help: column.list.groupTitle || ""
                 entries: column.list.groups || null
                 current: column.list.group || ""
                 onChosen: (key) => column.screen.browse("group", { value: key })
@@ -149,7 +115,7 @@ Item {
             Layout.fillHeight: true
             list: column.list
             screen: column.screen
-            columns: column.wideGrid ? ChampionLayout.gridColumns(sectionList.width, 88 + 8, 14) : 0
+            columns: column.wideGrid ? ChampionLayout.gridColumns(sectionList.width, 88, 14) : 0
         }
     }
 }

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Tovlin
 
 // The build tab: OP.GG's build for the lane (or the ARAM build) drawn by the panel's hero
-// view, a placeholder while it loads, or the line saying why there is none.
+// view; while it loads "Loading from OP.GG…" over a placeholder; or the line saying why there
+// is none.
 ColumnLayout {
     id: tab
     objectName: "buildTab"
@@ -21,20 +22,20 @@ ColumnLayout {
         implicitHeight: 0
         onWidthChanged: if (width > 0) tab.screen.buildMeasured = width
     }
+    PlainText {
+        objectName: "buildLine"
+        visible: !tab.page.build && !!tab.page.buildLine
+        text: tab.page.buildLine || ""
+        color: Theme.textSecondary
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+    }
     Skeleton {
         objectName: "buildLoading"
         visible: !!tab.page.buildLoading && !tab.page.build
         Layout.fillWidth: true
         Layout.preferredHeight: 240
         radius: 16
-    }
-    PlainText {
-        objectName: "buildLine"
-        visible: !tab.page.build && !tab.page.buildLoading && !!tab.page.buildLine
-        text: tab.page.buildLine || ""
-        color: Theme.textSecondary
-        wrapMode: Text.Wrap
-        Layout.fillWidth: true
     }
     HeroView {
         visible: !!tab.page.build

@@ -1,10 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Tovlin
 
-// One cell of the wide grid: the 72 icon with a ring when chosen, the name, the chips and the
-// win rate, and "not owned" under a champion the player does not have.
+// One cell of the wide grid; its hover card holds the rates.
 Item {
     id: cell
     property var row: ({})
@@ -12,7 +10,7 @@ Item {
     property string notOwned
 
     objectName: "championCell." + row.id
-    implicitWidth: 96
+    implicitWidth: 88
     implicitHeight: column.implicitHeight + 8
     Accessible.role: Accessible.Button
     Accessible.name: row.name
@@ -22,59 +20,77 @@ Item {
 
     Lift { id: lift }
 
-    ColumnLayout {
+    // The icon with its ring and glow when chosen, the tier chip on its bottom-right corner and
+    // the mastery chip on its top-left one; the name, bold when chosen; "not owned" under a
+    // champion the player does not have, the whole cell dimmed.
+    Column {
         id: column
+        objectName: "cellLabel"
+        y: 4
         width: cell.width
-        spacing: 4
+        spacing: 9
+        opacity: cell.row.owned ? 1 : 0.45
         Item {
-            Layout.alignment: Qt.AlignHCenter
-            implicitWidth: 80
-            implicitHeight: 80
-            Rectangle {
+            objectName: "cellIcon"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 72
+            height: 72
+            Shadow {
+                objectName: "glow"
                 anchors.fill: parent
-                radius: 18
-                visible: cell.row.chosen
+                visible: !!cell.row.chosen
+                color: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.45)
+                blur: 11
+                cornerRadius: 14.4
+            }
+            Icon { anchors.fill: parent; size: 72; source: cell.row.icon || "" }
+            Rectangle {
+                objectName: "ring"
+                x: -1
+                y: -1
+                width: parent.width + 2
+                height: parent.height + 2
+                radius: 15.4
+                visible: !!cell.row.chosen
                 color: "transparent"
                 border.width: 2
                 border.color: Theme.lavender
             }
-            Icon {
-                anchors.centerIn: parent
-                size: 72
-                source: cell.row.icon || ""
-                opacity: cell.row.owned ? 1 : 0.45
-            }
-        }
-        PlainText {
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            text: cell.row.name
-            font: Theme.captionFont
-            elide: Text.ElideRight
-        }
-        RowLayout {
-            Layout.alignment: Qt.AlignHCenter
-            spacing: 4
             TierChip {
-                visible: cell.row.tier !== null
+                objectName: "cornerTier"
+                visible: cell.row.tier !== null && cell.row.tier !== undefined
+                x: parent.width - width + 6
+                y: parent.height - height + 6
                 tier: cell.row.tier || 0
                 text: cell.row.tierText || ""
             }
-            PlainText {
-                text: cell.row.win || ""
-                font.family: Theme.family
-                font.pixelSize: 11
-                color: Theme.tone(cell.row.tone || "muted")
+            MasteryChip {
+                objectName: "cornerMastery"
+                visible: !!cell.row.mastery
+                x: -6
+                y: -6
+                ground: Theme.surface
+                text: cell.row.mastery || ""
             }
         }
         PlainText {
+            objectName: "cellName"
+            width: column.width
+            horizontalAlignment: Text.AlignHCenter
+            text: cell.row.name
+            font.family: Theme.family
+            font.pixelSize: 12
+            font.weight: cell.row.chosen ? Font.Bold : Font.Normal
+            elide: Text.ElideRight
+        }
+        PlainText {
             visible: !cell.row.owned && cell.notOwned.length > 0
-            Layout.fillWidth: true
+            width: column.width
             horizontalAlignment: Text.AlignHCenter
             text: cell.notOwned
             font.family: Theme.family
-            font.pixelSize: 10
-            color: Theme.textTertiary
+            font.pixelSize: 11
+            color: Theme.skin === "b" ? Theme.textSecondary : Theme.textTertiary
         }
     }
     // The menu's entry as the reader's action, beside the press that chooses the champion.

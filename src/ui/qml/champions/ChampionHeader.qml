@@ -111,25 +111,31 @@ ColumnLayout {
         objectName: "statsStrip"
         visible: header.wide && (header.page.stats ? header.page.stats.count > 0 : false)
         Layout.fillWidth: true
-        Layout.topMargin: 6
+        Layout.topMargin: 12
         Layout.bottomMargin: 10
-        spacing: 28
+        spacing: 30
         Repeater {
             model: header.page.stats || null
             Column {
                 id: stat
+                required property int index
                 required property string value
                 required property string caption
                 required property var bar
                 required property var tone
-                spacing: 3
-                PlainText { text: stat.value; font: Theme.numberFont; color: stat.tone ? Theme.tone(stat.tone) : Theme.text }
+                // The two rate cells stand in frames of 120 and 110; the others take their own width.
+                readonly property real frame: stat.bar === null ? 0 : stat.index === 0 ? 120 : 110
+                width: Math.max(implicitWidth, frame)
+                spacing: 2
+                PlainText { objectName: "statValue"; text: stat.value; font: Theme.bigNumberFont; color: Theme.text }
                 PlainText { text: stat.caption; font: Theme.captionFont; color: Theme.textSecondary }
+                Item { width: 1; height: 1; visible: stat.bar !== null }
                 RateFill {
                     visible: stat.bar !== null
-                    width: 90
+                    width: stat.frame
+                    implicitHeight: stat.tone ? 3 : 2
                     fill: stat.bar || 0
-                    fillColor: stat.tone ? Theme.tone(stat.tone) : Theme.lavender
+                    fillColor: stat.tone ? Theme.tone(stat.tone) : Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.5)
                 }
             }
         }

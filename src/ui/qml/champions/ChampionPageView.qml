@@ -19,14 +19,29 @@ ColumnLayout {
 
     spacing: 0
 
-    ChampionHeader {
+    // The header over the champion's header picture at its trailing edge, at least 112 high
+    // (200 on a wide page).
+    Item {
+        id: headerBlock
+        objectName: "headerBlock"
+        readonly property real inset: pageView.wide ? 26 : 14
         Layout.fillWidth: true
-        Layout.leftMargin: pageView.side
-        Layout.rightMargin: pageView.side
-        Layout.topMargin: pageView.wide ? 28 : 16
-        page: pageView.page
-        screen: pageView.screen
-        wide: pageView.wide
+        implicitHeight: Math.max(header.implicitHeight + inset, pageView.wide ? 200 : 112)
+        HeaderArt {
+            objectName: "headerArt"
+            anchors.fill: parent
+            visible: !!pageView.page.art
+            url: pageView.page.art || ""
+        }
+        ChampionHeader {
+            id: header
+            x: pageView.side
+            y: headerBlock.inset
+            width: headerBlock.width - 2 * pageView.side
+            page: pageView.page
+            screen: pageView.screen
+            wide: pageView.wide
+        }
     }
 
     ChampionTabStrip {

@@ -14,7 +14,7 @@ Rectangle {
     objectName: "championRow." + row.id
     implicitHeight: 46
     radius: 8
-    color: row.chosen ? Theme.selected : "transparent"
+    color: "transparent"
     transform: [lift.rise]
     Accessible.role: Accessible.Button
     Accessible.name: row.name
@@ -23,16 +23,16 @@ Rectangle {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 6
+        anchors.leftMargin: 8
         anchors.rightMargin: 8
-        spacing: 8
+        spacing: 10
         opacity: line.row.owned ? 1 : 0.45
-        Icon { size: 32; round: true; source: line.row.icon || "" }
+        Icon { size: 32; source: line.row.icon || "" }
         ColumnLayout {
             spacing: 2
             Layout.fillWidth: true
             RowLayout {
-                spacing: 5
+                spacing: 6
                 PlainText {
                     text: line.row.name
                     font: Theme.headlineFont
@@ -44,44 +44,44 @@ Rectangle {
                     tier: line.row.tier || 0
                     text: line.row.tierText || ""
                 }
-                OutlinedChip {
-                    visible: !!line.row.mastery
-                    text: line.row.mastery || ""
-                    implicitHeight: 16
-                }
+                MasteryChip { visible: !!line.row.mastery; text: line.row.mastery || "" }
                 Item { Layout.fillWidth: true }
             }
+            // The rates, then the dot of the row's mark; the mark's text is the line's tooltip.
             RowLayout {
+                id: rates
+                objectName: "ratesLine"
                 spacing: 6
-                visible: !!line.row.win || !!line.row.mark
+                visible: !!line.row.win
                 PlainText {
                     text: line.row.win || ""
-                    font: Theme.captionFont
+                    font.family: Theme.family
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
                     color: Theme.tone(line.row.tone || "muted")
                 }
                 PlainText {
-                    text: line.row.pick || ""
+                    Layout.leftMargin: -6
+                    text: line.row.pick ? " · " + line.row.pick : ""
                     font: Theme.captionFont
-                    color: Theme.textTertiary
+                    color: line.row.chosen || Theme.skin === "b" ? Theme.textSecondary : Theme.textTertiary
                 }
                 Rectangle {
+                    objectName: "markDot"
                     visible: !!line.row.mark
-                    width: 6
-                    height: 6
+                    implicitWidth: 6
+                    implicitHeight: 6
                     radius: 3
                     color: Theme.tint(line.row.markTint || "mist")
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: line.row.mark || ""
                 }
-                PlainText {
-                    visible: !!line.row.mark
-                    text: line.row.mark || ""
-                    font: Theme.captionFont
-                    color: Theme.tint(line.row.markTint || "mist")
-                    elide: Text.ElideRight
-                    Layout.fillWidth: true
-                }
+                HoverHandler { id: ratesHover }
+                HelpTip { shown: ratesHover.hovered && !!line.row.mark; text: line.row.mark || "" }
             }
             RateFill {
-                visible: line.row.bar !== null
+                visible: line.row.bar !== null && line.row.bar !== undefined
+                Layout.topMargin: 1
                 Layout.fillWidth: true
                 fill: line.row.bar || 0
                 fillColor: Theme.tone(line.row.tone || "muted")
@@ -105,6 +105,7 @@ Rectangle {
         row: line.row
         winLabel: line.screen.list.cardWin || ""
     }
+    SelectedRowGround { anchors.fill: parent; visible: !!line.row.chosen }
     Lift { id: lift }
     TapHandler {
         acceptedButtons: Qt.LeftButton

@@ -5,7 +5,7 @@ import Tovlin
 
 // One section of the browser's list: its header (the tier mark and the upper-cased title) over
 // its champions, as rows or as a grid of `columns` cells.
-ColumnLayout {
+Item {
     id: section
     required property KeyedListModel rows
     required property var title
@@ -15,64 +15,57 @@ ColumnLayout {
     property var screen: null
     property int columns: 0
     property string skin: Theme.skin
-    spacing: 0
     objectName: "section." + index
+    implicitHeight: body.implicitHeight
 
-    Rectangle {
+    // Held at the top of the list while this section's rows scroll under it.
+    SectionHeaderRow {
         visible: !!section.title
-        Layout.fillWidth: true
-        implicitHeight: 30
-        color: section.skin === "b" ? "transparent" : Theme.background
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 8
-            anchors.rightMargin: 8
-            spacing: 8
-            Rectangle {
-                visible: section.tier !== null
-                width: 8
-                height: 8
-                radius: 4
-                color: Theme.tier(section.tier || 0).fill
-            }
-            PlainText {
-                text: (section.title || "").toUpperCase()
-                font: Theme.labelFont
-                color: Theme.textSecondary
-                Layout.fillWidth: true
-                elide: Text.ElideRight
+        width: section.width
+        y: section.ListView.view ? Math.max(0, Math.min(section.ListView.view.contentY - section.y, section.height - 30)) : 0
+        title: section.title || ""
+        tier: section.tier
+        ground: section.skin === "b" ? "transparent" : Theme.background
+    }
+    ColumnLayout {
+        id: body
+        width: section.width
+        spacing: 0
+        Item {
+            visible: !!section.title
+            Layout.fillWidth: true
+            implicitHeight: 30
+        }
+        Grid {
+            visible: section.columns > 0
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 10
+            Layout.bottomMargin: 10
+            columns: Math.max(1, section.columns)
+            columnSpacing: 14
+            rowSpacing: 18
+            Repeater {
+                model: section.columns > 0 ? section.rows : null
+                ChampionGridCell {
+                    required property var model
+                    row: model
+                    screen: section.screen
+                    notOwned: section.list.notOwned || ""
+                }
             }
         }
-    }
-    Grid {
-        visible: section.columns > 0
-        Layout.alignment: Qt.AlignHCenter
-        Layout.topMargin: 10
-        Layout.bottomMargin: 10
-        columns: Math.max(1, section.columns)
-        columnSpacing: 18
-        rowSpacing: 18
-        Repeater {
-            model: section.columns > 0 ? section.rows : null
-            ChampionGridCell {
-                required property var model
-                row: model
-                screen: section.screen
-                notOwned: section.list.notOwned || ""
-            }
-        }
-    }
-    // In a positioner: the width that picks rows or cells can change while the layouts
-    // arrange, and Qt 6.4's layouts then keep a removed row.
-    Column {
-        Layout.fillWidth: true
-        Repeater {
-            model: section.columns > 0 ? null : section.rows
-            ChampionRowView {
-                required property var model
-                width: section.width
-                row: model
-                screen: section.screen
+        // In a positioner: the width that picks rows or cells can change while the layouts
+        // arrange, and Qt 6.4's layouts then keep a removed row.
+        Column {
+            Layout.fillWidth: true
+            Repeater {
+                model: section.columns > 0 ? null : section.rows
+                ChampionRowView {
+                    required property var model
+                    width: section.width
+                    row: model
+                    screen: section.screen
+                }
             }
         }
     }

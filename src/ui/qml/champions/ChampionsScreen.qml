@@ -122,7 +122,7 @@ Item {
         SplashHeader {
             width: area.width
             art: championsScreen.page ? championsScreen.page.art || "" : ""
-            y: -flick.contentY * 0.5
+            y: -49
         }
         Flickable {
             id: flick

@@ -2,10 +2,13 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
-// One patch change in an outlined chip: ▲ better in green, ▼ worse in red, ↔ otherwise.
+// One patch change in an outlined chip; only its bold marker is coloured: ▲ better in green,
+// ▼ worse in red, ↔ otherwise in the chip's own colour.
 OutlinedChip {
+    id: chip
     property var change: ({})
     readonly property var better: change.better
-    text: (better === true ? "▲" : better === false ? "▼" : "↔") + " " + change.label + " " + change.before + " → " + change.after
-    textColor: better === true ? Theme.green : better === false ? Theme.red : Theme.textSecondary
+    text: " " + change.label + " " + change.before + " → " + change.after
+    marker: better === true ? "▲" : better === false ? "▼" : "↔"
+    markerColor: better === true ? Theme.green : better === false ? Theme.red : chip.textColor
 }

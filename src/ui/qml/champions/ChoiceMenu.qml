@@ -11,6 +11,15 @@ Item {
     property string current
     property string title
     property var hidden: []
+    // The borderless look with 12 pt text and the name in semibold.
+    property bool plain: false
+    // The lead-in of the long form; empty, or `brief`: the name alone.
+    property string lead
+    property bool brief: false
+    // The natural widths of the two forms.
+    readonly property real shortWidth: label.implicitWidth + (menu.plain ? 20 : 26)
+    readonly property real longWidth: shortWidth + (menu.lead.length > 0 ? leadText.implicitWidth : 0)
+    property string help
     signal chosen(string key)
 
     function currentTitle() {
@@ -22,34 +31,51 @@ Item {
     implicitWidth: button.implicitWidth
     implicitHeight: 24
     Accessible.role: Accessible.ButtonMenu
-    Accessible.name: label.text
+    Accessible.name: menu.help.length > 0 ? menu.help : label.text
+    Accessible.description: label.text
 
     Rectangle {
         id: button
         objectName: "menuButton"
         anchors.fill: parent
-        implicitWidth: label.implicitWidth + 26
+        implicitWidth: menu.lead.length > 0 && !menu.brief ? menu.longWidth : menu.shortWidth
         radius: 7
-        color: tap.pressed ? Theme.raised : Theme.well
-        border.width: 1
+        color: tap.pressed ? Theme.raised : menu.plain ? "transparent" : Theme.well
+        border.width: menu.plain ? 0 : 1
         border.color: Theme.line
-        PlainText {
-            id: label
-            x: 8
+        Row {
+            id: labels
+            x: menu.plain ? 4 : 8
             anchors.verticalCenter: parent.verticalCenter
-            text: menu.title.length > 0 ? menu.title : menu.currentTitle()
-            font.family: Theme.family
-            font.pixelSize: 11
-            color: Theme.textSecondary
+            // The long form's lead-in ("Group by:") in the secondary colour before the name.
+            PlainText {
+                id: leadText
+                objectName: "menuLead"
+                visible: menu.lead.length > 0 && !menu.brief
+                text: menu.lead + ": "
+                font.family: Theme.family
+                font.pixelSize: menu.plain ? 12 : 11
+                color: Theme.textSecondary
+            }
+            PlainText {
+                id: label
+                text: menu.title.length > 0 ? menu.title : menu.currentTitle()
+                font.family: Theme.family
+                font.pixelSize: menu.plain ? 12 : 11
+                font.weight: menu.plain ? Font.DemiBold : Font.Normal
+                color: menu.plain ? Theme.text : Theme.textSecondary
+            }
         }
         PlainText {
             anchors.right: parent.right
-            anchors.rightMargin: 7
+            anchors.rightMargin: menu.plain ? 4 : 7
             anchors.verticalCenter: parent.verticalCenter
             text: "▾"
             font.pixelSize: 9
             color: Theme.textTertiary
         }
+        HoverHandler { id: buttonHover }
+        HelpTip { shown: buttonHover.hovered && menu.help.length > 0; text: menu.help }
         TapHandler { id: tap; onTapped: popup.open() }
     }
 

@@ -10,6 +10,7 @@ Item {
     property var list: ({})
     property var screen: null
     readonly property alias popup: popup
+    readonly property int count: filters.list.filterCount || 0
 
     implicitWidth: button.implicitWidth
     implicitHeight: 24
@@ -24,38 +25,80 @@ Item {
         radius: 7
         color: Theme.well
         border.width: 1
-        border.color: (filters.list.filterCount || 0) > 0 ? Theme.lavender : Theme.line
+        border.color: Theme.line
         Accessible.role: Accessible.Button
-        Accessible.name: label.text
-        PlainText {
+        Accessible.name: (filters.list.filtersTitle || "") + (filters.count > 0 ? " " + filters.count : "")
+        // "Filters", then the number of chosen classes as a chip.
+        Row {
             id: label
             anchors.centerIn: parent
-            text: (filters.list.filtersTitle || "") + ((filters.list.filterCount || 0) > 0 ? " · " + filters.list.filterCount : "")
-            font.family: Theme.family
-            font.pixelSize: 11
-            color: Theme.textSecondary
+            spacing: 5
+            PlainText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: filters.list.filtersTitle || ""
+                font.family: Theme.family
+                font.pixelSize: 11
+                color: Theme.textSecondary
+            }
+            TierChip {
+                objectName: "filterCount"
+                visible: filters.count > 0
+                anchors.verticalCenter: parent.verticalCenter
+                tier: 1
+                text: String(filters.count)
+            }
         }
         TapHandler { onTapped: popup.opened ? popup.close() : popup.open() }
     }
 
+    // The class checkboxes in two columns and "Clear filters", under the title and the
+    // class header.
     Popover {
         id: popup
         objectName: "filtersPopup"
         y: filters.height + 6
-        padding: 10
+        width: 316
+        padding: 16
         background: Rectangle { radius: 12; color: Theme.popover; border.width: 1; border.color: Theme.line }
         contentItem: ColumnLayout {
-            spacing: 6
-            Repeater {
-                model: filters.list.classes || null
-                ClassCheck { onFlipped: (key, on) => filters.screen.browse("class", { value: key, on: on }) }
+            spacing: 12
+            PlainText {
+                objectName: "filtersTitle"
+                text: filters.list.filtersTitle || ""
+                font: Theme.headlineFont
+            }
+            PlainText {
+                objectName: "classHeader"
+                text: Texts.label("champions.classHeader").toUpperCase()
+                font.family: Theme.family
+                font.pixelSize: 11
+                font.weight: Font.Bold
+                font.letterSpacing: 0.6
+                color: Theme.textSecondary
+            }
+            GridLayout {
+                objectName: "classGrid"
+                Layout.fillWidth: true
+                columns: 2
+                rowSpacing: 7
+                columnSpacing: 8
+                Repeater {
+                    model: filters.list.classes || null
+                    ClassCheck {
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 10
+                        onFlipped: (key, on) => filters.screen.browse("class", { value: key, on: on })
+                    }
+                }
             }
             PlainText {
                 objectName: "popupClear"
-                readonly property bool enabled: (filters.list.filterCount || 0) > 0
+                readonly property bool enabled: filters.count > 0
                 text: filters.list.clear || ""
                 font: Theme.captionFont
                 color: enabled ? Theme.lavender : Theme.textFaint
+                Accessible.role: Accessible.Button
+                Accessible.name: text
                 TapHandler { enabled: parent.enabled; onTapped: filters.screen.browse("clear") }
             }
         }
@@ -85,7 +128,7 @@ Item {
                 color: Theme.background
             }
         }
-        PlainText { text: check.title; font: Theme.captionFont }
+        PlainText { text: check.title; font: Theme.bodyFont; elide: Text.ElideRight; Layout.fillWidth: true }
         Accessible.role: Accessible.CheckBox
         Accessible.name: check.title
         Accessible.checked: check.on

@@ -10,6 +10,7 @@ Rectangle {
     property var row: ({})
     property list<real> widths
     property bool noMastery: false
+    property string movedHelp  // the tooltip of the places moved
     signal chosen()
     signal menuAsked(var item)
 
@@ -18,7 +19,7 @@ Rectangle {
     objectName: "metaRow." + row.champion.id
     implicitHeight: 44
     radius: 8
-    color: row.chosen ? Theme.selected : "transparent"
+    color: "transparent"
     transform: [lift.rise]
     Accessible.role: Accessible.Button
     Accessible.name: row.champion.name
@@ -47,23 +48,44 @@ Rectangle {
             TierChip { anchors.verticalCenter: parent.verticalCenter; tier: line.row.tier; text: line.row.tierText }
         }
         RateCell { Layout.preferredWidth: line.w(3); text: line.row.win; fill: line.row.winBar; tone: Theme.tone(line.row.tone || "muted") }
-        RateCell { Layout.preferredWidth: line.w(4); text: line.row.pick; fill: line.row.pickBar; tone: Theme.lavender }
-        RateCell { Layout.preferredWidth: line.w(5); text: line.row.ban; fill: line.row.banBar; tone: Theme.red }
+        RateCell {
+            objectName: "pickCell"
+            Layout.preferredWidth: line.w(4)
+            text: line.row.pick
+            fill: line.row.pickBar
+            tone: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.5)
+            textColor: Theme.text
+            barHeight: 2
+        }
+        RateCell {
+            objectName: "banCell"
+            Layout.preferredWidth: line.w(5)
+            text: line.row.ban
+            fill: line.row.banBar
+            tone: Theme.textSecondary
+            textColor: Theme.text
+            barHeight: 2
+        }
         Item {
             visible: !line.noMastery
             Layout.preferredWidth: 120
             implicitHeight: 20
-            OutlinedChip { visible: !!line.row.mastery; anchors.verticalCenter: parent.verticalCenter; text: line.row.mastery || ""; textColor: Theme.lavender }
+            MasteryChip { visible: !!line.row.mastery; anchors.verticalCenter: parent.verticalCenter; text: line.row.mastery || "" }
             PlainText { visible: !line.row.mastery; anchors.verticalCenter: parent.verticalCenter; text: "–"; color: Theme.textFaint }
         }
         PlainText { Layout.preferredWidth: line.noMastery ? line.w(6) : line.w(7); text: line.row.games; color: Theme.textSecondary }
         PlainText {
+            id: moved
+            objectName: "moved"
             Layout.preferredWidth: line.noMastery ? line.w(7) : line.w(8)
             text: line.row.moved
             font.weight: Font.DemiBold
             color: Theme.tint(line.row.movedTint)
+            HoverHandler { id: movedHover }
+            HelpTip { objectName: "movedHelp"; shown: movedHover.hovered; text: line.movedHelp }
         }
     }
+    SelectedRowGround { anchors.fill: parent; visible: !!line.row.chosen }
     Lift { id: lift }
     TapHandler { acceptedButtons: Qt.LeftButton; onTapped: line.chosen() }
     TapHandler { acceptedButtons: Qt.RightButton; onTapped: line.menuAsked(line) }

@@ -4,8 +4,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
-// The table mode: the table bar (lane title with the count, Meta or Mine, the lane picker,
-// the filters and the view switch), then the lane's meta tier table with its sort headers, or
+// The table mode: the table bar (the lane picker, the filters and their chips, the lane with
+// the count, Meta or Mine and the view switch), then the lane's meta tier table with its sort headers, or
 // the player's own pool with the champions that suit them.
 ColumnLayout {
     id: mode
@@ -24,21 +24,23 @@ ColumnLayout {
         objectName: "tableBar"
         Layout.fillWidth: true
         spacing: 10
-        PlainText { text: mode.table.title || ""; font: Theme.headingFont }
+        Segmented {
+            objectName: "tablePositions"
+            entries: mode.list.positions || null
+            current: mode.list.position || "all"
+            titles: ({ jungle: Texts.label("lane.short.jungle"), support: Texts.label("lane.short.support") })
+            onChosen: (key) => mode.screen.browse("position", { value: key })
+        }
+        FiltersButton { list: mode.list; screen: mode.screen }
+        ClassChips { list: mode.list; screen: mode.screen }
+        Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
+        PlainText { objectName: "tableCount"; text: mode.table.title || ""; font: Theme.captionFont; color: Theme.textSecondary }
         Segmented {
             objectName: "sourcePicker"
             entries: mode.table.sources || null
             current: mode.table.source || "meta"
             onChosen: (key) => mode.screen.browse("source", { value: key })
         }
-        Item { Layout.fillWidth: true }
-        Segmented {
-            entries: mode.list.positions || null
-            current: mode.list.position || "all"
-            onChosen: (key) => mode.screen.browse("position", { value: key })
-        }
-        FiltersButton { list: mode.list; screen: mode.screen }
-        ClassChips { list: mode.list; screen: mode.screen; Layout.maximumWidth: 300 }
         Segmented {
             entries: mode.list.views || null
             current: mode.list.view || "table"
@@ -128,41 +130,44 @@ ColumnLayout {
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
                     model: mode.table.groups || null
-                    delegate: ColumnLayout {
+                    delegate: Item {
                         id: group
                         required property KeyedListModel rows
                         required property var title
                         required property var tier
                         width: metaRows.width
-                        spacing: 0
-                        Rectangle {
+                        implicitHeight: groupRows.implicitHeight
+                        // Held at the top of the table while the group's rows scroll under it.
+                        SectionHeaderRow {
                             visible: !!group.title
-                            Layout.fillWidth: true
-                            implicitHeight: 30
-                            color: Theme.skin === "b" ? "transparent" : Theme.card
-                            RowLayout {
-                                anchors.fill: parent
-                                anchors.leftMargin: 8
-                                spacing: 8
-                                Rectangle {
-                                    visible: group.tier !== null && group.tier >= 0
-                                    width: 8; height: 8; radius: 2
-                                    color: Theme.tier(group.tier || 0).fill
-                                }
-                                PlainText { text: (group.title || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary; Layout.fillWidth: true }
-                            }
+                            width: group.width
+                            y: Math.max(0, Math.min(metaRows.contentY - group.y, group.height - 30))
+                            title: group.title || ""
+                            tier: group.tier
+                            ground: Theme.skin === "b" ? "transparent" : Theme.card
                         }
-                        Repeater {
-                            model: group.rows
-                            MetaTableRow {
-                                id: metaRow
-                                required property var model
+                        ColumnLayout {
+                            id: groupRows
+                            width: group.width
+                            spacing: 0
+                            Item {
+                                visible: !!group.title
                                 Layout.fillWidth: true
-                                row: model
-                                widths: mode.widths
-                                noMastery: !!mode.table.noMastery
-                                onChosen: mode.screen.run("champion", { champion: metaRow.model.champion.id, lane: mode.table.lane })
-                                onMenuAsked: (item) => { if (metaRow.model.menu) mode.screen.openListMenu(item, metaRow.model.champion.id, metaRow.model.menu) }
+                                implicitHeight: 30
+                            }
+                            Repeater {
+                                model: group.rows
+                                MetaTableRow {
+                                    id: metaRow
+                                    required property var model
+                                    Layout.fillWidth: true
+                                    row: model
+                                    widths: mode.widths
+                                    noMastery: !!mode.table.noMastery
+                                    movedHelp: mode.table.movedHelp || ""
+                                    onChosen: mode.screen.run("champion", { champion: metaRow.model.champion.id, lane: mode.table.lane })
+                                    onMenuAsked: (item) => { if (metaRow.model.menu) mode.screen.openListMenu(item, metaRow.model.champion.id, metaRow.model.menu) }
+                                }
                             }
                         }
                     }

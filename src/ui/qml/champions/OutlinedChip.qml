@@ -2,28 +2,43 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
-// A capsule outline around one line of small text.
+// A capsule outline around one line of small text, after an optional bold marker in a colour
+// of its own.
 Rectangle {
     id: chip
     property string text
     property color textColor: Theme.textSecondary
+    property string marker
+    property color markerColor: chip.textColor
     property real maxWidth: 280
 
-    implicitWidth: Math.min(label.implicitWidth + 16, maxWidth)
+    implicitWidth: Math.min(line.implicitWidth + 16, maxWidth)
     implicitHeight: 22
     radius: height / 2
     color: "transparent"
     border.width: 1
     border.color: Theme.line
 
-    PlainText {
-        id: label
+    Row {
+        id: line
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, chip.maxWidth - 16)
-        elide: Text.ElideRight
-        text: chip.text
-        font.family: Theme.family
-        font.pixelSize: 12
-        color: chip.textColor
+        PlainText {
+            objectName: "chipMarker"
+            visible: chip.marker.length > 0
+            text: chip.marker
+            font.family: Theme.family
+            font.pixelSize: 12
+            font.weight: Font.Bold
+            color: chip.markerColor
+        }
+        PlainText {
+            id: label
+            width: Math.min(implicitWidth, chip.maxWidth - 16 - (chip.marker.length > 0 ? x : 0))
+            elide: Text.ElideRight
+            text: chip.text
+            font.family: Theme.family
+            font.pixelSize: 12
+            color: chip.textColor
+        }
     }
 }

@@ -10,11 +10,15 @@ Card {
     property var pool: ({})
     property var screen: null
     property string lane
-    readonly property list<real> widths: [30, -1, 56, 170, 90, 90]
+    readonly property list<real> widths: [30, -1, 56, 150, 90, 90]
+    readonly property bool empty: !!pool.empty
 
     fill: true
     spacing: 0
+    // The column titles, only over rows.
     RowLayout {
+        objectName: "poolHeads"
+        visible: !table.empty
         Layout.fillWidth: true
         Layout.leftMargin: 8
         Layout.rightMargin: 8
@@ -41,11 +45,23 @@ Card {
         Layout.margins: 8
     }
     Flickable {
+        id: poolScroll
+        objectName: "poolScroll"
+        visible: !table.empty
         Layout.fillWidth: true
         Layout.fillHeight: true
         clip: true
         contentHeight: rows.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
+        // Held at the top while the few-games rows scroll under it.
+        SectionHeaderRow {
+            objectName: "fewHeader"
+            visible: fewSlot.visible
+            width: rows.width
+            y: fewSlot.y + Math.max(0, Math.min(poolScroll.contentY - fewSlot.y, rows.height - fewSlot.y - 30))
+            title: table.pool.fewTitle || ""
+            ground: Theme.skin === "b" ? "transparent" : Theme.card
+        }
         ColumnLayout {
             id: rows
             width: parent.width
@@ -54,12 +70,11 @@ Card {
                 model: table.pool.rows || null
                 OwnPoolRow { required property var model; Layout.fillWidth: true; row: model; owner: table }
             }
-            Rectangle {
+            Item {
+                id: fewSlot
                 visible: (table.pool.few ? table.pool.few.count : 0) > 0
                 Layout.fillWidth: true
                 implicitHeight: 30
-                color: "transparent"
-                PlainText { x: 8; anchors.verticalCenter: parent.verticalCenter; text: (table.pool.fewTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
             }
             Repeater {
                 model: table.pool.few || null
@@ -75,14 +90,14 @@ Card {
         objectName: "poolRow." + row.champion.id
         implicitHeight: 44
         radius: 8
-        color: row.chosen ? Theme.selected : "transparent"
+        color: "transparent"
         transform: [lift.rise]
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 8
             anchors.rightMargin: 8
             spacing: 12
-            PlainText { Layout.preferredWidth: 30; text: line.row.place ? String(line.row.place) : ""; color: Theme.textSecondary }
+            PlainText { objectName: "place"; Layout.preferredWidth: 30; text: line.row.place ? String(line.row.place) : "–"; color: Theme.textSecondary }
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 10
@@ -93,11 +108,13 @@ Card {
                 Layout.preferredWidth: 56
                 implicitHeight: 20
                 TierChip { visible: !!line.row.letter; anchors.verticalCenter: parent.verticalCenter; tier: line.row.letterTier || 0; text: line.row.letter || "" }
+                PlainText { objectName: "noLetter"; visible: !line.row.letter; anchors.verticalCenter: parent.verticalCenter; text: "–"; color: Theme.textFaint }
             }
-            RateCell { Layout.preferredWidth: 170; text: line.row.win; fill: line.row.winBar; tone: Theme.tone(line.row.tone || "muted") }
+            RateCell { Layout.preferredWidth: 150; text: line.row.win; fill: line.row.winBar; tone: Theme.tone(line.row.tone || "muted") }
             PlainText { Layout.preferredWidth: 90; text: line.row.games; color: Theme.textSecondary }
             PlainText { Layout.preferredWidth: 90; text: line.row.kda; color: Theme.textSecondary }
         }
+        SelectedRowGround { anchors.fill: parent; visible: !!line.row.chosen }
         Lift { id: lift }
         TapHandler {
             acceptedButtons: Qt.LeftButton

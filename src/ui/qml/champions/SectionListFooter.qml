@@ -53,6 +53,7 @@ ColumnLayout {
         }
         PlainText {
             objectName: "showRare"
+            Layout.minimumWidth: implicitWidth
             visible: !!footer.rare && !!footer.rare.show
             text: footer.rare && footer.rare.show ? footer.rare.show : ""
             font: Theme.captionFont

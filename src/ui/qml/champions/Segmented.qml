@@ -10,6 +10,8 @@ Rectangle {
     property KeyedListModel entries: null
     property string current
     property var hidden: []
+    // Shorter titles by key, in place of the entries' own.
+    property var titles: ({})
     signal chosen(string key)
 
     implicitWidth: segments.implicitWidth + 4
@@ -32,6 +34,7 @@ Rectangle {
                 required property string key
                 required property string title
                 readonly property bool on: picker.current === key
+                readonly property string shownTitle: picker.titles[key] || title
                 objectName: "segment." + key
                 visible: picker.hidden.indexOf(key) < 0
                 Layout.fillWidth: true
@@ -40,13 +43,13 @@ Rectangle {
                 radius: 5
                 color: on ? Theme.raised : "transparent"
                 Accessible.role: Accessible.PageTab
-                Accessible.name: segment.title
+                Accessible.name: segment.shownTitle
                 Accessible.selected: on
                 Accessible.onPressAction: if (!segment.on) picker.chosen(segment.key)
                 PlainText {
                     id: label
                     anchors.centerIn: parent
-                    text: segment.title
+                    text: segment.shownTitle
                     font.family: Theme.family
                     font.pixelSize: 11
                     font.weight: segment.on ? Font.DemiBold : Font.Normal

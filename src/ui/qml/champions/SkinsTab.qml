@@ -89,8 +89,19 @@ Item {
                     Lift { id: tileLift }
                     TapHandler { onTapped: tab.screen.run("championSkin", { index: tile.number }) }
                 }
-                PlainText { Layout.fillWidth: true; text: tile.name; font: Theme.captionFont; elide: Text.ElideRight }
+                // The name centred under the art, on at most two lines.
+                PlainText {
+                    objectName: "skinName"
+                    Layout.fillWidth: true
+                    text: tile.name
+                    font: Theme.captionFont
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
                 Row {
+                    Layout.alignment: Qt.AlignHCenter
                     spacing: 4
                     Repeater {
                         model: tile.chromas

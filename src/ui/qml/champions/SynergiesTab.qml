@@ -29,10 +29,27 @@ Item {
         width: Math.min(tab.width, 560)
         height: implicitHeight
         spacing: 12
+        // The upper-cased title, and the champion with its lane at the trailing end.
         RowLayout {
+            objectName: "synergyHeader"
+            Layout.fillWidth: true
             spacing: 8
-            PlainText { text: tab.synergies ? tab.synergies.title : ""; font: Theme.headlineFont }
-            PlainText { text: tab.synergies ? tab.synergies.caption : ""; font: Theme.captionFont; color: Theme.textSecondary }
+            PlainText {
+                objectName: "synergyTitle"
+                text: tab.synergies ? tab.synergies.title.toUpperCase() : ""
+                font.family: Theme.family
+                font.pixelSize: 11
+                font.weight: Font.Bold
+                font.letterSpacing: 0.6
+                color: Theme.textSecondary
+            }
+            Item { Layout.fillWidth: true }
+            PlainText {
+                objectName: "synergyCaption"
+                text: tab.synergies ? tab.synergies.caption : ""
+                font: Theme.captionFont
+                color: Theme.textSecondary
+            }
         }
         Segmented {
             objectName: "partnerLanes"
@@ -44,11 +61,12 @@ Item {
             visible: !!tab.synergies && tab.synergies.loading
             Layout.fillWidth: true
             Layout.preferredHeight: 200
-            radius: 12
+            radius: 16
         }
         PlainText {
             visible: !!tab.synergies && !!tab.synergies.failed
             text: tab.synergies && tab.synergies.failed ? tab.synergies.failed : ""
+            font: Theme.bodyFont
             color: Theme.textSecondary
         }
         Repeater {
@@ -75,9 +93,9 @@ Item {
                     anchors.rightMargin: 8
                     spacing: 10
                     opacity: row.few ? 0.55 : 1
-                    Icon { size: 36; round: true; source: row.champion.icon || "" }
+                    Icon { size: 36; source: row.champion.icon || "" }
                     ColumnLayout {
-                        spacing: 2
+                        spacing: 1
                         Layout.fillWidth: true
                         RowLayout {
                             spacing: 6
@@ -85,10 +103,26 @@ Item {
                             TierChip { visible: row.tier !== null; tier: row.tier || 0; text: row.tierText || "" }
                         }
                         // Filling, so the column takes the row's spare width and every row's
-                        // name, games and rate stand at the same places.
-                        PlainText { Layout.fillWidth: true; text: row.games; font: Theme.captionFont; color: Theme.textSecondary }
+                        // rate stands at the trailing edge.
+                        PlainText {
+                            Layout.fillWidth: true
+                            text: row.games
+                            font: Theme.captionFont
+                            color: Theme.skin === "b" ? Theme.textSecondary : Theme.textTertiary
+                            elide: Text.ElideRight
+                        }
                     }
-                    PlainText { text: row.rate; font: Theme.numberFont; color: Theme.tone(row.tone) }
+                    PlainText {
+                        objectName: "partnerRate"
+                        Layout.leftMargin: -2
+                        Layout.minimumWidth: implicitWidth
+                        horizontalAlignment: Text.AlignRight
+                        text: row.rate
+                        font.family: Theme.family
+                        font.pixelSize: 15
+                        font.weight: Font.Bold
+                        color: Theme.tone(row.tone)
+                    }
                 }
                 // An area, not a handler, so the ground goes when the page scrolls the row away.
                 MouseArea { id: hover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
@@ -99,7 +133,7 @@ Item {
             Layout.fillWidth: true
             text: tab.synergies ? tab.synergies.note : ""
             font: Theme.captionFont
-            color: Theme.textTertiary
+            color: Theme.textSecondary
             wrapMode: Text.Wrap
         }
     }

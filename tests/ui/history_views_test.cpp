@@ -261,6 +261,44 @@ TEST_F(History, TheOpenGameShowsEverySectionOfItsOverview) {
     EXPECT_FALSE(shown(item("goldRow")));
 }
 
+// A spot's y counts from the picture's top: a kill in the top lane is drawn near the top-left
+// corner and a death in the bottom lane near the bottom-right one, each telling its moment.
+TEST_F(History, TheMapDrawsEachSpotWhereItHappened) {
+    storeFive();
+    // As the analysis places a game position on the picture.
+    const auto spot = [](double gameX, double gameY, double time) {
+        records::MatchDetail::Spot s;
+        s.x = (gameX + 120) / 14990;
+        s.y = 1 - (gameY + 120) / 15100;
+        s.time = time;
+        return s;
+    };
+    records::MatchDetail d = riftDetail();
+    d.kills = {spot(1200, 13400, 300)};     // top lane
+    d.deaths = {spot(13400, 1200, 754.9)};  // bottom lane
+    openDetail(50, d);
+    QQuickItem* map = shownItem("killMap");
+    ASSERT_TRUE(map);
+    ASSERT_EQ(map->width(), 260);
+    const auto centre = [&](QQuickItem* mark) {
+        return mark->mapToItem(map, QPointF(mark->width() / 2, mark->height() / 2));
+    };
+    const auto kills = items("killMark");
+    const auto deaths = items("deathMark");
+    ASSERT_EQ(kills.size(), 1u);
+    ASSERT_EQ(deaths.size(), 1u);
+    const QPointF kill = centre(kills[0]);
+    const QPointF death = centre(deaths[0]);
+    EXPECT_NEAR(kill.x(), d.kills[0].x * 260, 0.01);
+    EXPECT_NEAR(kill.y(), d.kills[0].y * 260, 0.01);
+    EXPECT_LT(kill.y(), 260 * 0.2) << "the top lane is drawn at the top";
+    EXPECT_NEAR(death.y(), d.deaths[0].y * 260, 0.01);
+    EXPECT_GT(death.y(), 260 * 0.8) << "the bottom lane is drawn at the bottom";
+    EXPECT_GT(death.x(), 260 * 0.8);
+    EXPECT_EQ(kills[0]->property("help").toString(), QStringLiteral("Kill 5:00"));
+    EXPECT_EQ(deaths[0]->property("help").toString(), QStringLiteral("Death 12:34"));
+}
+
 TEST_F(History, TheResultHeaderShowsOnlyForTheGameTheEndRecordNames) {
     storeFive();
     openDetail(50, riftDetail());

@@ -46,14 +46,14 @@ ColumnLayout {
                 height: implicitHeight
                 radius: 8
                 color: Theme.card
-                Row {
+                RowLayout {
                     id: cells
                     x: 12
-                    anchors.verticalCenter: parent.verticalCenter
+                    y: 8
                     spacing: 14
                     PlainText {
                         objectName: "duelMinute"
-                        anchors.verticalCenter: parent.verticalCenter
+                        Layout.alignment: Qt.AlignVCenter
                         text: card.model.minute + "'"
                         font.pixelSize: 20
                         font.weight: Font.Bold
@@ -65,7 +65,7 @@ ColumnLayout {
                             id: value
                             required property int index
                             readonly property var lead: card.leads[value.index]
-                            anchors.verticalCenter: parent.verticalCenter
+                            Layout.alignment: Qt.AlignVCenter
                             spacing: 1
                             PlainText {
                                 objectName: "duelValue"

@@ -91,7 +91,7 @@ ColumnLayout {
                             height: 32
                             Repeater {
                                 model: root.end.items || null
-                                Icon { required property var model; anchors.verticalCenter: parent.verticalCenter; size: 28; source: model.icon || "" }
+                                Icon { required property var model; y: 2; size: 28; source: model.icon || "" }
                             }
                         }
                     }

@@ -19,6 +19,7 @@
 #include "shell/commands/variant_command.h"
 #include "shell/commands/command_dispatch.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -297,6 +298,37 @@ TEST_F(History, TheMapDrawsEachSpotWhereItHappened) {
     EXPECT_GT(death.x(), 260 * 0.8);
     EXPECT_EQ(kills[0]->property("help").toString(), QStringLiteral("Kill 5:00"));
     EXPECT_EQ(deaths[0]->property("help").toString(), QStringLiteral("Death 12:34"));
+}
+
+// The duel's leads take green, red or the plain text colour at 0; every team cell that has
+// help names what it shows.
+TEST_F(History, TheDuelColoursAndTheTeamCellsHelp) {
+    storeFive();
+    openDetail(50, riftDetail());  // the duel at 10: CS 0, gold +250, XP −30
+    const auto values = items("duelValue");
+    ASSERT_EQ(values.size(), 6u);
+    const QColor text(243, 239, 250), green(91, 208, 138), red(255, 107, 122);
+    const struct {
+        QString shown;
+        QColor colour;
+    } expected[] = {{QStringLiteral("0"), text}, {QStringLiteral("+250"), green}, {QString(QChar(0x2212)) + QStringLiteral("30"), red}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(values[i]->property("text").toString(), expected[i].shown);
+        EXPECT_EQ(values[i]->property("color").value<QColor>(), expected[i].colour);
+    }
+    const auto lines = items("teamLine");
+    ASSERT_FALSE(lines.empty());
+    const struct {
+        const char* name;
+        const char* help;
+    } helps[] = {{"damageHelp", "Damage"}, {"topHelp", "The team's most damage"}, {"goldHelp", "Gold"}, {"visionHelp", "Vision"}};
+    for (const auto& h : helps) {
+        SCOPED_TRACE(h.name);
+        QQuickItem* tip = findItem(lines[0], QString::fromLatin1(h.name));
+        ASSERT_TRUE(tip);
+        EXPECT_EQ(tip->property("text").toString(), QString::fromUtf8(h.help));
+    }
 }
 
 TEST_F(History, TheResultHeaderShowsOnlyForTheGameTheEndRecordNames) {

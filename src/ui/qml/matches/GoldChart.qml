@@ -36,6 +36,16 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         PlainText { text: root.gold.title || ""; font: Theme.headlineFont; Layout.fillWidth: true; Layout.alignment: Qt.AlignBaseline }
+        // The hovered minute and its difference, signed and grouped.
+        PlainText {
+            objectName: "goldHover"
+            visible: cursor.visible
+            text: root.hoverIndex >= 0
+                  ? root.minutes[root.hoverIndex] + "'  " + ChartKit.signedNumber(root.diffs[root.hoverIndex], root.lang) : ""
+            font: Theme.captionFont
+            color: Theme.text
+            Layout.alignment: Qt.AlignBaseline
+        }
         PlainText {
             objectName: "goldLast"
             text: root.gold.last || ""
@@ -97,7 +107,8 @@ ColumnLayout {
                     PlainText {
                         objectName: "goldXLabel"
                         y: plot.height + 3
-                        x: -width / 2
+                        // Centred on its mark, held inside the plot's width.
+                        x: Math.max(-xMark.x, Math.min(plot.width - xMark.x - width, -width / 2))
                         text: Math.round(xMark.modelData) + "'"
                         font.family: Theme.family
                         font.pixelSize: 11
@@ -191,17 +202,6 @@ ColumnLayout {
                 height: plot.height
                 color: Theme.textSecondary
                 x: root.hoverIndex >= 0 ? ChartKit.x(root.minutes[root.hoverIndex], root.frame) : 0
-            }
-            // The hovered minute and its difference, signed and grouped.
-            PlainText {
-                objectName: "goldHover"
-                visible: cursor.visible
-                text: root.hoverIndex >= 0
-                      ? root.minutes[root.hoverIndex] + "'  " + ChartKit.signedNumber(root.diffs[root.hoverIndex], root.lang) : ""
-                font: Theme.captionFont
-                color: Theme.text
-                x: Math.max(0, Math.min(plot.width - width, cursor.x + 6))
-                y: 4
             }
             HoverHandler {
                 id: hover

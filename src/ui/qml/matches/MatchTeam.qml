@@ -75,7 +75,7 @@ ColumnLayout {
                     objectName: "damageCell"
                     spacing: 6
                     HoverHandler { id: damageHover }
-                    HelpTip { shown: damageHover.hovered && !crownHover.hovered; text: root.help("damage") }
+                    HelpTip { objectName: "damageHelp"; shown: damageHover.hovered && !crownHover.hovered; text: root.help("damage") }
                     Rectangle {
                         implicitWidth: 120; implicitHeight: 7; radius: 3.5
                         color: Theme.line
@@ -96,21 +96,21 @@ ColumnLayout {
                         color: Theme.lavender
                         opacity: row.model.top ? 1 : 0
                         HoverHandler { id: crownHover; enabled: row.model.top }
-                        HelpTip { shown: crownHover.hovered; text: root.help("top") }
+                        HelpTip { objectName: "topHelp"; shown: crownHover.hovered; text: root.help("top") }
                     }
                 }
                 PlainText {
                     objectName: "goldCell"
                     text: row.model.gold; font: Theme.captionFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 56
                     HoverHandler { id: goldHover }
-                    HelpTip { shown: goldHover.hovered; text: root.help("gold") }
+                    HelpTip { objectName: "goldHelp"; shown: goldHover.hovered; text: root.help("gold") }
                 }
                 PlainText { text: row.model.cs; font: Theme.captionFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 56 }
                 PlainText {
                     objectName: "visionCell"
                     text: String(row.model.vision); font: Theme.captionFont; color: Theme.textSecondary; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 28
                     HoverHandler { id: visionHover }
-                    HelpTip { shown: visionHover.hovered; text: root.help("vision") }
+                    HelpTip { objectName: "visionHelp"; shown: visionHover.hovered; text: root.help("vision") }
                 }
                 Row {
                     spacing: 2

@@ -27,11 +27,6 @@ QString AskBoxState::lastAnswer() const {
     return QStringList(last.answer->begin(), last.answer->end()).join(QLatin1Char(' '));
 }
 
-QString AskBoxState::lastLang() const {
-    if (!m_model || m_model->coach().asks().empty()) return QStringLiteral("en");
-    return m_model->coach().asks().back().lang == Lang::hu ? QStringLiteral("hu") : QStringLiteral("en");
-}
-
 void AskBoxState::refresh() {
     if (const QString now = draft(); now != m_draft) {
         m_draft = now;

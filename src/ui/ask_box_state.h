@@ -20,7 +20,6 @@ class AskBoxState : public QObject {
     QML_UNCREATABLE("made by the host")
     Q_PROPERTY(QString draft READ draft WRITE setDraft NOTIFY draftChanged)
     Q_PROPERTY(QString lastAnswer READ lastAnswer NOTIFY lastAnswerChanged)
-    Q_PROPERTY(QString lastLang READ lastLang NOTIFY lastAnswerChanged)
 public:
     explicit AskBoxState(model::TovlinModel& model, QObject* parent = nullptr);
 
@@ -30,8 +29,6 @@ public:
     // The paragraphs of the last question's answer joined with one blank; empty while that
     // question has no answer or there is none.
     [[nodiscard]] QString lastAnswer() const;
-    // "en" or "hu": the language the last question was asked in.
-    [[nodiscard]] QString lastLang() const;
 
     // The model may have changed: announces what did.
     void refresh();

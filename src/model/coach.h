@@ -134,6 +134,8 @@ public:
     // ---- Questions (coach_ask.cpp) ----
     [[nodiscard]] std::vector<CoachAsk> shownCoachAsks() const;
     [[nodiscard]] bool canAskCoach() const;
+    // Keeps the text of the question box as given (notifying only on a change).
+    void setAskDraft(const QString& text);
     void sendCoachAsk(std::optional<QString> question = std::nullopt);
     void retryCoachAsk(const CoachAsk& ask);
     void stopCoachAsk();

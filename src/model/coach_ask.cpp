@@ -45,6 +45,8 @@ bool Coach::canAskCoach() const {
     return true;
 }
 
+void Coach::setAskDraft(const QString& text) { m_askDraft.set(text); }
+
 void Coach::sendCoachAsk(std::optional<QString> question) {
     const bool fromBox = !question;
     const std::optional<QString> cleaned = coach::cleanQuestion(question.value_or(m_askDraft.get()));

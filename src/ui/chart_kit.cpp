@@ -1,5 +1,7 @@
 #include "ui/chart_kit.h"
 
+#include "foundation/formatters.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -168,6 +170,27 @@ double secondsAt(double position, const Frame& frame, double limit) {
     return std::clamp(minute * 60.0, 0.0, top);
 }
 
+double valueAt(const std::vector<Point>& points, double x) {
+    if (points.empty()) return 0;
+    if (!(x > points.front().x)) return points.front().y;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Point& a = points[i - 1];
+        const Point& b = points[i];
+        if (x > b.x) continue;
+        const double span = b.x - a.x;
+        return span > 0 ? a.y + (b.y - a.y) * (x - a.x) / span : b.y;
+    }
+    return points.back().y;
+}
+
+std::vector<double> strideMarks(double lo, double hi, double stride) {
+    std::vector<double> marks;
+    if (!finite(lo) || !finite(hi) || !finite(stride) || stride <= 0 || hi < lo) return marks;
+    for (double v = std::ceil(lo / stride) * stride; v <= hi + stride * 1e-9 && marks.size() < 1000; v += stride)
+        marks.push_back(v);
+    return marks;
+}
+
 }  // namespace chart
 
 namespace {
@@ -243,6 +266,24 @@ int ChartKit::nearest(const QVariantList& xs, double x) const {
 
 double ChartKit::secondsAt(double position, const QVariantMap& frame, double limit) const {
     return chart::secondsAt(position, frameOf(frame), limit);
+}
+
+double ChartKit::valueAt(const QVariantList& xs, const QVariantList& ys, double x) const {
+    std::vector<chart::Point> points;
+    for (const auto& p : pointsOf(xs, ys))
+        if (p) points.push_back(*p);
+    return chart::valueAt(points, x);
+}
+
+QVariantList ChartKit::strideMarks(double lo, double hi, double stride) const {
+    QVariantList out;
+    for (const double v : chart::strideMarks(lo, hi, stride)) out.push_back(v);
+    return out;
+}
+
+QString ChartKit::signedNumber(double value, const QString& lang) const {
+    const double whole = std::isfinite(value) ? std::clamp(std::round(value), -9e15, 9e15) : 0;
+    return L10n::signedNumber(static_cast<qint64>(whole), lang == QLatin1String("hu") ? Lang::hu : Lang::en);
 }
 
 }  // namespace tovlin::ui

@@ -75,6 +75,14 @@ struct Point {
 // the plot never gives a negative or too large time).
 [[nodiscard]] double secondsAt(double position, const Frame& frame, double limit);
 
+// The value of a curve of points in ascending x at `x`: the first point's value up to its x,
+// straight between neighbours, the last point's value after it; 0 without a point.
+[[nodiscard]] double valueAt(const std::vector<Point>& points, double x);
+
+// The marks of an axis from `lo` to `hi` every `stride` (multiples of it); none for a range
+// that is not finite or a stride not above 0.
+[[nodiscard]] std::vector<double> strideMarks(double lo, double hi, double stride);
+
 }  // namespace chart
 
 class ChartKit : public QObject {
@@ -96,6 +104,11 @@ public:
     Q_INVOKABLE QString steps(const QVariantList& xs, const QVariantList& ys, const QVariantMap& frame) const;
     Q_INVOKABLE int nearest(const QVariantList& xs, double x) const;
     Q_INVOKABLE double secondsAt(double position, const QVariantMap& frame, double limit) const;
+    Q_INVOKABLE double valueAt(const QVariantList& xs, const QVariantList& ys, double x) const;
+    Q_INVOKABLE QVariantList strideMarks(double lo, double hi, double stride) const;
+    // A whole number with its sign ("+" above 0, "−" below) and the language's digit groups
+    // (`lang` "hu" or else English).
+    Q_INVOKABLE QString signedNumber(double value, const QString& lang) const;
 };
 
 }  // namespace tovlin::ui

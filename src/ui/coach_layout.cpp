@@ -1,6 +1,7 @@
 #include "ui/coach_layout.h"
 
 #include "coach/question.h"
+#include "model/phase_groups.h"
 
 namespace tovlin::ui {
 
@@ -11,5 +12,7 @@ CoachArrangement CoachLayout::arrange(qreal width, bool railless) {
 QString CoachLayout::clipQuestion(const QString& text) { return coach::clipQuestion(text); }
 
 bool CoachLayout::sendable(const QString& text) { return coach::cleanQuestion(text).has_value(); }
+
+bool CoachLayout::pausedPhase(const QString& phase) { return model::phases::isBusyPhase(phase); }
 
 }  // namespace tovlin::ui

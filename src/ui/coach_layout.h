@@ -51,6 +51,8 @@ public:
     Q_INVOKABLE static QString clipQuestion(const QString& text);
     // Whether the question has anything to send once its blanks are gone.
     Q_INVOKABLE static bool sendable(const QString& text);
+    // Champion select or a game: the client phases in which the coach's runs wait.
+    Q_INVOKABLE static bool pausedPhase(const QString& phase);
 };
 
 }  // namespace tovlin::ui

@@ -8,12 +8,15 @@ namespace {
 
 // Sorted by symbol name. The font has one style only: an outlined and a filled symbol of the
 // same idea share a glyph and are told apart by colour.
-constexpr std::array<SymbolGlyph, 44> table{{
+constexpr std::array<SymbolGlyph, 55> table{{
+    {"ant.fill", "pest_control", 0xf0fa},
     {"archivebox", "archive", 0xe149},
+    {"arrow.down", "arrow_downward", 0xe5db},
     {"arrow.down.circle", "arrow_circle_down", 0xf181},
     {"arrow.down.right", "south_east", 0xf1e4},
     {"arrow.left.arrow.right", "swap_horiz", 0xe8d4},
     {"arrow.up", "arrow_upward", 0xe5d8},
+    {"bolt.fill", "bolt", 0xea0b},
     {"building.columns", "account_balance", 0xe84f},
     {"chart.bar.fill", "bar_chart", 0xe26b},
     {"checkmark", "check", 0xe5ca},
@@ -21,6 +24,8 @@ constexpr std::array<SymbolGlyph, 44> table{{
     {"chevron.down", "expand_more", 0xe5cf},
     {"chevron.left", "chevron_left", 0xe5cb},
     {"chevron.right", "chevron_right", 0xe5cc},
+    {"circle", "radio_button_unchecked", 0xe836},
+    {"circle.fill", "circle", 0xef4a},
     {"crown", "emoji_events", 0xea23},
     {"crown.fill", "emoji_events", 0xea23},
     {"dot.radiowaves.left.and.right", "sensors", 0xe51e},
@@ -30,7 +35,11 @@ constexpr std::array<SymbolGlyph, 44> table{{
     {"exclamationmark.triangle.fill", "warning", 0xe002},
     {"externaldrive.badge.exclamationmark", "sd_card_alert", 0xf057},
     {"eye", "visibility", 0xe8f4},
+    {"eye.fill", "visibility", 0xe8f4},
+    {"flame", "whatshot", 0xe80e},
+    {"flame.fill", "local_fire_department", 0xef55},
     {"gearshape", "settings", 0xe8b8},
+    {"hand.raised", "pan_tool", 0xe925},
     {"info.circle", "info_outline", 0xe88f},
     {"lightbulb", "lightbulb", 0xe0f0},
     {"link", "link", 0xe157},
@@ -46,12 +55,14 @@ constexpr std::array<SymbolGlyph, 44> table{{
     {"play.rectangle", "ondemand_video", 0xe63a},
     {"play.rectangle.fill", "smart_display", 0xf06a},
     {"scissors", "content_cut", 0xe14e},
+    {"scope", "gps_fixed", 0xe1b3},
     {"shield.lefthalf.filled", "shield", 0xe9e0},
     {"sparkle", "flare", 0xe3e4},
     {"sparkles", "auto_awesome", 0xe65f},
     {"star.fill", "star", 0xe838},
     {"trash", "delete", 0xe872},
     {"xmark", "close", 0xe5cd},
+    {"xmark.circle", "highlight_off", 0xe888},
     {"xmark.circle.fill", "cancel", 0xe5c9},
 }};
 

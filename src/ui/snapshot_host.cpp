@@ -1,5 +1,6 @@
 #include "ui/snapshot_host.h"
 
+#include "ui/ask_box_state.h"
 #include "ui/record_variant.h"
 #include "ui/settings_group_choice.h"
 #include "ui/tips_disclosure.h"
@@ -80,6 +81,7 @@ SnapshotHost::SnapshotHost(model::TovlinModel* model, QObject* parent)
     if (model) {
         m_settingsGroup = std::make_unique<SettingsGroupChoice>(*model);
         m_tips = std::make_unique<TipsDisclosure>(model->settings());
+        m_askBox = std::make_unique<AskBoxState>(*model);
     }
 }
 
@@ -88,6 +90,8 @@ SnapshotHost::~SnapshotHost() = default;
 QObject* SnapshotHost::settingsGroup() const { return m_settingsGroup.get(); }
 
 QObject* SnapshotHost::tips() const { return m_tips.get(); }
+
+QObject* SnapshotHost::askBox() const { return m_askBox.get(); }
 
 void SnapshotHost::apply(const view::ViewState& state) {
     std::array<bool, partCount> changed{};
@@ -123,6 +127,7 @@ void SnapshotHost::apply(const view::ViewState& state) {
     }
     for (std::size_t i = 0; i < partCount; ++i)
         if (changed[i]) announce(i);
+    if (m_askBox) m_askBox->refresh();
     Q_EMIT applied();
 }
 
@@ -161,6 +166,7 @@ QString SnapshotHost::command(const QString& name, const QVariantMap& arguments)
     } catch (const shell::BadMessage& bad) {
         reason = bad.reason();
     }
+    if (m_askBox) m_askBox->refresh();
     if (!reason.isEmpty()) {
         tovlin::log(QStringLiteral("refused: ") + reason);
         Q_EMIT refused(reason);

@@ -29,6 +29,7 @@ class TovlinModel;
 
 namespace tovlin::ui {
 
+class AskBoxState;
 class SettingsGroupChoice;
 class TipsDisclosure;
 
@@ -50,6 +51,7 @@ class SnapshotHost : public QObject {
     Q_PROPERTY(tovlin::ui::PartsPresent present READ present NOTIFY presentChanged)
     Q_PROPERTY(QObject* settingsGroup READ settingsGroup CONSTANT)
     Q_PROPERTY(QObject* tips READ tips CONSTANT)
+    Q_PROPERTY(QObject* askBox READ askBox CONSTANT)
 public:
     // Commands run on `model` (may be none: every command is then refused as not offered).
     explicit SnapshotHost(model::TovlinModel* model = nullptr, QObject* parent = nullptr);
@@ -102,6 +104,8 @@ public:
     [[nodiscard]] QObject* settingsGroup() const;
     // The open state of the stored tip disclosures (a `TipsDisclosure`); none without a model.
     [[nodiscard]] QObject* tips() const;
+    // The question box's draft and last answer (an `AskBoxState`); none without a model.
+    [[nodiscard]] QObject* askBox() const;
 
     // What switches launch at login once the shell accepted "loginLaunch": gives the login
     // state word after the switch and the failure's text when the switch failed.
@@ -136,6 +140,7 @@ private:
     QPointer<model::TovlinModel> m_model;
     std::unique_ptr<SettingsGroupChoice> m_settingsGroup;
     std::unique_ptr<TipsDisclosure> m_tips;
+    std::unique_ptr<AskBoxState> m_askBox;
     ListPool m_pool;
     std::optional<view::ViewState> m_last;
     LoginItem m_loginItem;

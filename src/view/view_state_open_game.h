@@ -111,8 +111,9 @@ struct GameEnd {
     std::optional<bool> up;
     std::optional<std::string> queue;
     Champ champion;
+    std::optional<std::string> art;  // the champion's splash in the favourite skin
     std::vector<Icon> items;
-    TOVLIN_RECORD(result, win, line, duration, lp, up, queue, champion, items)
+    TOVLIN_RECORD(result, win, line, duration, lp, up, queue, champion, art, items)
     bool operator==(const GameEnd&) const = default;
 };
 
@@ -156,7 +157,9 @@ struct GameMap {
     std::string title;
     std::optional<std::string> image;
     std::vector<Labeled> legend;
-    TOVLIN_RECORD(title, image, legend)
+    std::string kill;   // the word of a kill marker's help
+    std::string death;  // the word of a death marker's help
+    TOVLIN_RECORD(title, image, legend, kill, death)
     bool operator==(const GameMap&) const = default;
 };
 

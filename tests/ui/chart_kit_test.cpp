@@ -120,6 +120,34 @@ TEST(ChartHits, FindTheNearestPointAndTheSecondsOfAMinuteAxis) {
     EXPECT_DOUBLE_EQ(secondsAt(nan, minutes, 1800), 0);
 }
 
+// The gold of a moment between the minutes: held at the ends, straight in between.
+TEST(ChartCurve, ValuesBetweenPointsAndMarksEveryStride) {
+    const std::vector<Point> gold{{12, 400}, {13, 1000}, {14, -200}};
+    const struct {
+        double minute;
+        double value;
+    } cases[] = {{12.5, 700}, {13, 1000}, {13.25, 700}, {11, 400}, {-3, 400}, {20, -200}, {nan, 400}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minute);
+        EXPECT_DOUBLE_EQ(valueAt(gold, c.minute), c.value);
+    }
+    EXPECT_DOUBLE_EQ(valueAt({}, 4), 0);
+    EXPECT_DOUBLE_EQ(valueAt({{5, 0}, {5, 300}}, 5), 0);  // two points at one minute: the first holds up to it
+
+    EXPECT_EQ(strideMarks(0, 23.5, 5), (std::vector<double>{0, 5, 10, 15, 20}));
+    EXPECT_EQ(strideMarks(0, 25, 5), (std::vector<double>{0, 5, 10, 15, 20, 25}));
+    EXPECT_EQ(strideMarks(1, 4, 5), std::vector<double>{});
+    EXPECT_TRUE(strideMarks(0, inf, 5).empty());
+    EXPECT_TRUE(strideMarks(0, 10, 0).empty());
+
+    const ChartKit kit;
+    EXPECT_EQ(kit.signedNumber(-3500, QStringLiteral("en")), QString(QChar(0x2212)) + QStringLiteral("3,500"));
+    EXPECT_EQ(kit.signedNumber(1500, QStringLiteral("en")), QStringLiteral("+1,500"));
+    EXPECT_EQ(kit.signedNumber(0, QStringLiteral("en")), QStringLiteral("0"));
+    EXPECT_EQ(kit.signedNumber(nan, QStringLiteral("en")), QStringLiteral("0"));
+    EXPECT_FALSE(kit.signedNumber(-12345, QStringLiteral("hu")).contains(QLatin1Char(',')));
+}
+
 TEST(ChartKitObject, ReadsTheViewsListsSkippingNullsAndText) {
     const ChartKit kit;
     const QVariantMap frame{{QStringLiteral("xLo"), 0}, {QStringLiteral("xHi"), 2}, {QStringLiteral("yLo"), 0},

@@ -4,6 +4,9 @@
 #include "ui/coach_layout.h"
 #include "ui/frame_fixture.h"
 
+#include "model/coach.h"
+#include "model/coach_seam.h"
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -246,6 +249,91 @@ TEST_F(CoachPageTest, QuestionFieldClipsAndSendsThroughTheHost) {
     EXPECT_FALSE(shown(item("draftRow")));
     click(item("askStop"));
     EXPECT_EQ(refusals.back().front().toString(), direct(QStringLiteral("askStop")));
+}
+
+// The question being typed is the model's: it outlives the page, a question the model puts
+// back shows in the field, and an example the model refuses stays in the draft.
+TEST_F(CoachPageTest, TheDraftIsKeptInTheModel) {
+    showCoach(coachPart());
+    QQuickItem* field = item("askField");
+    ASSERT_TRUE(field);
+    field->setProperty("text", QStringLiteral("Why do I die early?"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(field, "textEdited"));
+    EXPECT_EQ(model->coach().askDraft(), QStringLiteral("Why do I die early?"));
+
+    // Away and back: the page is made anew and the field reads the draft.
+    view::ViewState away = last;
+    away.shell.page = "home";
+    away.coach.reset();
+    show(away);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !item("askField"); })) << "the page left";
+    showCoach(coachPart());
+    ASSERT_TRUE(item("askField"));
+    EXPECT_EQ(item("askField")->property("text").toString(), QStringLiteral("Why do I die early?"));
+
+    // Stop puts a question back into the model's draft: the next round shows it.
+    model::test::CoachSeam::askDraft(model->coach()).set(QStringLiteral("What changed?"));
+    show(last);
+    EXPECT_EQ(item("askField")->property("text").toString(), QStringLiteral("What changed?"));
+
+    // The rig's model shows no coach, so it refuses the example: its text stays in the draft.
+    model::test::CoachSeam::askDraft(model->coach()).set(QString());
+    Page part = coachPart();
+    part.ask->chips = {"What changed in my last 10 games?"};
+    showCoach(part);
+    QSignalSpy refusals(host.get(), &SnapshotHost::refused);
+    click(item("askChip"));
+    ASSERT_EQ(refusals.size(), 1);
+    EXPECT_EQ(refusals.back().front().toString(), direct(QStringLiteral("askChip"), {{QStringLiteral("index"), 0}}));
+    EXPECT_EQ(model->coach().askDraft(), QStringLiteral("What changed in my last 10 games?"));
+    EXPECT_EQ(item("askField")->property("text").toString(), QStringLiteral("What changed in my last 10 games?"));
+}
+
+// The read-out follows the last question of every position: an answer that arrives while
+// another position shows is read once, and showing a position again reads nothing.
+TEST_F(CoachPageTest, AnAnswerIsReadOutOnceWhateverPositionShows) {
+    showCoach(coachPart());
+    QQuickItem* box = item("askBox");
+    ASSERT_TRUE(box);
+    QSignalSpy read(box, SIGNAL(answerArrived(QString)));
+
+    model::CoachAsk asked;
+    asked.id = 1;
+    asked.position = QStringLiteral("top");
+    asked.question = QStringLiteral("Why do I lose lane?");
+    model::test::CoachSeam::asks(model->coach()).set({asked});
+    show(last);
+    EXPECT_EQ(read.size(), 0) << "a question without its answer is not read";
+
+    asked.answer = std::vector<QString>{QStringLiteral("You trade early."), QStringLiteral("Wait for level 2.")};
+    model::test::CoachSeam::asks(model->coach()).set({asked});
+    show(last);
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read.back().front().toString(), QStringLiteral("You trade early. Wait for level 2."));
+
+    // The shown position's list changes, the last answer does not.
+    Page other = coachPart();
+    other.position = "top";
+    Page::Ask::Exchange e;
+    e.id = 1;
+    e.question = "Why do I lose lane?";
+    e.lang = "en";
+    e.answer = std::vector<std::string>{"You trade early.", "Wait for level 2."};
+    other.ask->exchanges = {e};
+    showCoach(other);
+    showCoach(coachPart());
+    EXPECT_EQ(read.size(), 1);
+
+    // A new pending question reads nothing; its empty answer neither.
+    model::CoachAsk next = asked;
+    next.id = 2;
+    next.answer.reset();
+    model::test::CoachSeam::asks(model->coach()).set({asked, next});
+    show(last);
+    next.answer = std::vector<QString>{};
+    model::test::CoachSeam::asks(model->coach()).set({asked, next});
+    show(last);
+    EXPECT_EQ(read.size(), 1);
 }
 
 // Retry on a failed question is offered only while a question can go out; the box stays.

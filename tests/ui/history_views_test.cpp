@@ -19,6 +19,7 @@
 #include "shell/commands/variant_command.h"
 #include "shell/commands/command_dispatch.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -259,6 +260,75 @@ TEST_F(History, TheOpenGameShowsEverySectionOfItsOverview) {
     openDetail(50, bare);
     EXPECT_TRUE(shown(item("noTimeline")));
     EXPECT_FALSE(shown(item("goldRow")));
+}
+
+// A spot's y counts from the picture's top: a kill in the top lane is drawn near the top-left
+// corner and a death in the bottom lane near the bottom-right one, each telling its moment.
+TEST_F(History, TheMapDrawsEachSpotWhereItHappened) {
+    storeFive();
+    // As the analysis places a game position on the picture.
+    const auto spot = [](double gameX, double gameY, double time) {
+        records::MatchDetail::Spot s;
+        s.x = (gameX + 120) / 14990;
+        s.y = 1 - (gameY + 120) / 15100;
+        s.time = time;
+        return s;
+    };
+    records::MatchDetail d = riftDetail();
+    d.kills = {spot(1200, 13400, 300)};     // top lane
+    d.deaths = {spot(13400, 1200, 754.9)};  // bottom lane
+    openDetail(50, d);
+    QQuickItem* map = shownItem("killMap");
+    ASSERT_TRUE(map);
+    ASSERT_EQ(map->width(), 260);
+    const auto centre = [&](QQuickItem* mark) {
+        return mark->mapToItem(map, QPointF(mark->width() / 2, mark->height() / 2));
+    };
+    const auto kills = items("killMark");
+    const auto deaths = items("deathMark");
+    ASSERT_EQ(kills.size(), 1u);
+    ASSERT_EQ(deaths.size(), 1u);
+    const QPointF kill = centre(kills[0]);
+    const QPointF death = centre(deaths[0]);
+    EXPECT_NEAR(kill.x(), d.kills[0].x * 260, 0.01);
+    EXPECT_NEAR(kill.y(), d.kills[0].y * 260, 0.01);
+    EXPECT_LT(kill.y(), 260 * 0.2) << "the top lane is drawn at the top";
+    EXPECT_NEAR(death.y(), d.deaths[0].y * 260, 0.01);
+    EXPECT_GT(death.y(), 260 * 0.8) << "the bottom lane is drawn at the bottom";
+    EXPECT_GT(death.x(), 260 * 0.8);
+    EXPECT_EQ(kills[0]->property("help").toString(), QStringLiteral("Kill 5:00"));
+    EXPECT_EQ(deaths[0]->property("help").toString(), QStringLiteral("Death 12:34"));
+}
+
+// The duel's leads take green, red or the plain text colour at 0; every team cell that has
+// help names what it shows.
+TEST_F(History, TheDuelColoursAndTheTeamCellsHelp) {
+    storeFive();
+    openDetail(50, riftDetail());  // the duel at 10: CS 0, gold +250, XP −30
+    const auto values = items("duelValue");
+    ASSERT_EQ(values.size(), 6u);
+    const QColor text(243, 239, 250), green(91, 208, 138), red(255, 107, 122);
+    const struct {
+        QString shown;
+        QColor colour;
+    } expected[] = {{QStringLiteral("0"), text}, {QStringLiteral("+250"), green}, {QString(QChar(0x2212)) + QStringLiteral("30"), red}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(values[i]->property("text").toString(), expected[i].shown);
+        EXPECT_EQ(values[i]->property("color").value<QColor>(), expected[i].colour);
+    }
+    const auto lines = items("teamLine");
+    ASSERT_FALSE(lines.empty());
+    const struct {
+        const char* name;
+        const char* help;
+    } helps[] = {{"damageHelp", "Damage"}, {"topHelp", "The team's most damage"}, {"goldHelp", "Gold"}, {"visionHelp", "Vision"}};
+    for (const auto& h : helps) {
+        SCOPED_TRACE(h.name);
+        QQuickItem* tip = findItem(lines[0], QString::fromLatin1(h.name));
+        ASSERT_TRUE(tip);
+        EXPECT_EQ(tip->property("text").toString(), QString::fromUtf8(h.help));
+    }
 }
 
 TEST_F(History, TheResultHeaderShowsOnlyForTheGameTheEndRecordNames) {

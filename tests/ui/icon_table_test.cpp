@@ -41,7 +41,9 @@ TEST(IconTable, EverySymbolTheViewsUseHasAGlyph) {
     const char* used[] = {"checkmark", "link", "pin", "pin.fill", "dot.radiowaves.left.and.right", "person.crop.circle",
                           "sparkles", "gearshape", "externaldrive.badge.exclamationmark", "xmark.circle.fill",
                           "chevron.right", "chevron.left", "chevron.down", "sparkle", "info.circle", "play.fill",
-                          "magnifyingglass", "exclamationmark.triangle.fill", "trash"};
+                          "magnifyingglass", "exclamationmark.triangle.fill", "trash", "xmark", "circle", "circle.fill",
+                          "flame.fill", "crown.fill", "eye.fill", "ant.fill", "bolt.fill", "arrow.up", "arrow.down",
+                          "scope", "xmark.circle", "hand.raised", "flame", "lizard", "crown", "eye", "building.columns"};
     for (const char* symbol : used) EXPECT_EQ(IconTable::glyph(QString::fromUtf8(symbol)).size(), 1) << symbol;
     EXPECT_TRUE(IconTable::glyph(QStringLiteral("no.such.symbol")).isEmpty());
     EXPECT_TRUE(IconTable::glyph(QStringLiteral("Checkmark")).isEmpty()) << "names match exactly";

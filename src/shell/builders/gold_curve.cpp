@@ -6,7 +6,7 @@
 #include "shell/builders/shell_texts.h"
 
 #include <array>
-#include <set>
+#include <map>
 #include <utility>
 
 namespace tovlin::shell {
@@ -19,23 +19,24 @@ struct EpicWord {
     const char16_t* word;
     const char16_t* kind;
     L10n::Key title;
+    const char16_t* symbol;  // the chart's mark; the legend lists the marks in its order
 };
 
 const std::array<EpicWord, 5>& epicWords() {
     static const std::array<EpicWord, 5> words{{
-        {u"DRAGON", u"dragon", Key::matchDragon},
-        {u"BARON", u"baron", Key::matchBaron},
-        {u"HERALD", u"herald", Key::matchHerald},
-        {u"HORDE", u"grubs", Key::matchGrubs},
-        {u"ATAKHAN", u"atakhan", Key::matchAtakhan},
+        {u"DRAGON", u"dragon", Key::matchDragon, u"flame.fill"},
+        {u"BARON", u"baron", Key::matchBaron, u"crown.fill"},
+        {u"HERALD", u"herald", Key::matchHerald, u"eye.fill"},
+        {u"HORDE", u"grubs", Key::matchGrubs, u"ant.fill"},
+        {u"ATAKHAN", u"atakhan", Key::matchAtakhan, u"bolt.fill"},
     }};
     return words;
 }
 
-L10n::Key epicTitle(const QString& kind) {
+const EpicWord& epicWord(const QString& kind) {
     for (const EpicWord& w : epicWords())
-        if (kind == QStringView(w.kind)) return w.title;
-    return Key::matchDragon;
+        if (kind == QStringView(w.kind)) return w;
+    return epicWords().front();
 }
 
 view::GoldCurve::Spot spotOf(const records::MatchDetail::Spot& spot) { return {spot.time, spot.x, spot.y}; }
@@ -65,15 +66,18 @@ view::GoldCurve goldCurve(const model::TovlinModel& model, const records::MatchD
     for (const records::MatchDetail::Gold& g : detail.gold) curve.points.push_back({g.minute, g.diff});
     for (const records::MatchDetail::Spot& s : detail.kills) curve.kills.push_back(spotOf(s));
     for (const records::MatchDetail::Spot& s : detail.deaths) curve.deaths.push_back(spotOf(s));
-    std::set<QString> kinds;
+    // The kinds taken, each once, in the order of their marks' names.
+    std::map<QString, QString> kinds;
     for (const records::MatchDetail::Objective& o : detail.objectives) {
         const std::optional<QString> kind = epicKind(o.kind);
         if (!kind) continue;
-        kinds.insert(*kind);
+        kinds.emplace(QString::fromUtf16(epicWord(*kind).symbol), *kind);
         curve.epics.push_back({o.time, wire(*kind), hasMe && o.team == team});
     }
-    curve.legend = marksLegend(detail, lang);
-    for (const QString& kind : kinds) curve.legend.push_back({wire(kind), wire(epicTitle(kind), lang)});
+    // Kills first, then deaths, then the monsters.
+    const std::vector<view::Labeled> marks = marksLegend(detail, lang);
+    curve.legend = {marks[1], marks[0]};
+    for (const auto& [symbol, kind] : kinds) curve.legend.push_back({wire(kind), wire(epicWord(kind).title, lang)});
     curve.note = wire(L10n::text(Key::matchMarksSides, lang) + QStringLiteral(" · ") + L10n::text(Key::matchGoldAxis, lang));
     if (!detail.duels.empty()) {
         view::Duel duel;

@@ -18,6 +18,7 @@
 #include "shell/builders/open_game_replay.h"
 #include "shell/builders/open_game_tabs.h"
 #include "shell/builders/open_game_view.h"
+#include "shell/builders/player_band.h"
 #include "shell/builders/profile_texts.h"
 #include "shell/builders/scout_texts.h"
 #include "shell/builders/shell_texts.h"
@@ -58,6 +59,7 @@ view::GameEnd endCard(const model::TovlinModel& model, const client::RecentGame&
     }
     if (row.queueId) end.queue = wire(model::queueNameKey(row.queueId).value_or(Key::queueOther), lang);
     end.champion = champOf(model, row.championId);
+    end.art = splashArt(model, row.championId);
     for (const std::int64_t id : row.items) end.items.push_back(itemIcon(model.gameData(), id));
     return end;
 }
@@ -139,6 +141,8 @@ view::OpenGame openGame(const model::TovlinModel& model, const client::RecentGam
             map.title = wire(Key::matchMapTitle, lang);
             map.image = urlText(model.staticData().mapImageURL());
             map.legend = marksLegend(detail, lang);
+            map.kill = wire(Key::matchKill, lang);
+            map.death = wire(Key::matchDeath, lang);
             open.map = std::move(map);
         }
     } else {

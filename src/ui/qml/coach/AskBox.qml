@@ -18,25 +18,54 @@ Card {
     // Nothing is being answered here: the composer shows.
     readonly property bool composing: !!ask.placeholder
     readonly property bool usable: !!ask.open
+    // The draft and the last answer, kept in the model (none without one).
+    readonly property AskBoxState kept: box.page && box.page.host ? box.page.host.askBox as AskBoxState : null
     property alias draft: field.text
 
-
-    // A new answer to the last question is read out (not the one found when the box appears).
-    readonly property var lastAnswer: {
-        const list = box.ask.exchanges
-        if (!list || list.count === 0) return null
-        const last = list.get(list.count - 1)
-        return last.answer && last.answer.length > 0 ? last.answer.join(" ") : null
+    // A new answer to the last question of every position is read out (not the one found
+    // when the box appears, and not again when the box shows another position).
+    readonly property string lastAnswer: box.kept ? box.kept.lastAnswer : ""
+    // The answer last heard; none until the box has the model's state.
+    property var heard: undefined
+    function hear() {
+        if (!box.kept) return
+        if (box.heard === undefined) {
+            box.heard = box.lastAnswer
+        } else if (box.lastAnswer !== box.heard) {
+            box.heard = box.lastAnswer
+            if (box.lastAnswer.length > 0) box.answerArrived(box.lastAnswer)
+        }
     }
-    property bool appeared: false
-    Component.onCompleted: appeared = true
-    onLastAnswerChanged: if (appeared && lastAnswer) box.answerArrived(lastAnswer)
+    Component.onCompleted: {
+        if (box.kept) field.text = box.kept.draft
+        box.hear()
+    }
+    onKeptChanged: {
+        if (box.kept) field.text = box.kept.draft
+        box.hear()
+    }
+    onLastAnswerChanged: box.hear()
     signal answerArrived(string words)
+    Connections {
+        target: box.kept
+        function onDraftChanged() {
+            if (box.kept && field.text !== box.kept.draft) field.text = box.kept.draft
+        }
+    }
 
+    function keep(text) {
+        if (box.kept) box.kept.draft = text
+    }
     function send(question) {
         if (!box.page || !box.usable) return
         const refusal = box.page.run("ask", { value: question })
-        if (refusal === "") field.text = ""
+        if (refusal === "") box.keep("")
+    }
+    // An example goes into the draft first, so a question the model refuses stays there.
+    function sendExample(index, text) {
+        if (!box.page) return
+        box.keep(text)
+        if (box.page.run("askChip", { index: index }) === "") box.keep("")
     }
 
     // The title and, at the end, the tag pill (anchored: a row layout kept the pill at the width
@@ -83,9 +112,8 @@ Card {
             exchange: model
             retries: box.usable
             onRetried: (id) => box.page.run("askRetry", { index: id })
-            onStopped: (question) => {
-                if (box.page.run("askStop") === "" && field.text.length === 0) field.text = question
-            }
+            // The model puts the question back into an empty draft.
+            onStopped: box.page.run("askStop")
         }
     }
 
@@ -123,6 +151,7 @@ Card {
                     text = clipped
                     cursorPosition = at
                 }
+                box.keep(text)
             }
             onAccepted: box.send(text)
         }
@@ -157,7 +186,7 @@ Card {
                 border.color: Theme.line
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData
-                Accessible.onPressAction: box.page.run("askChip", { index: index })
+                Accessible.onPressAction: box.sendExample(index, modelData)
                 Text {
                     id: chipText
                     anchors.centerIn: parent
@@ -170,7 +199,7 @@ Card {
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: box.page.run("askChip", { index: parent.index })
+                    onClicked: box.sendExample(parent.index, parent.modelData)
                 }
             }
         }

@@ -13,6 +13,9 @@ ColumnLayout {
     property var words: ({})
     property bool writes: false
     property var page: null
+    // Champion select or a game: the run's note and its Retry wait.
+    readonly property bool paused: section.page && section.page.host
+        ? CoachLayout.pausedPhase(section.page.host.shell.phase || "") : false
     Layout.fillWidth: true
     spacing: 12
 
@@ -55,7 +58,7 @@ ColumnLayout {
         text: section.words.note || ""
         alert: !!section.words.alert
         button: section.words.retry || ""
-        enabled: section.writes || !section.words.retry
+        enabled: !section.paused
         onClicked: section.page.run("writeOverview")
     }
     CoachText {
@@ -64,6 +67,7 @@ ColumnLayout {
         text: section.words.line || ""
         color: Theme.textSecondary
     }
+    // The write button: bordered and filled with the write tint, the sparkles before its text.
     Button {
         id: write
         objectName: "write"
@@ -73,20 +77,38 @@ ColumnLayout {
         font.family: Theme.family
         font.pixelSize: 13
         font.weight: Font.DemiBold
+        leftPadding: 12
+        rightPadding: 12
         Layout.preferredWidth: implicitWidth
-        contentItem: Text {
-            text: write.text
-            textFormat: Text.PlainText
-            font: write.font
-            color: Theme.surface
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
+        Accessible.name: write.text
+        contentItem: Row {
+            spacing: 6
+            opacity: write.enabled ? 1 : 0.45
+            Text {
+                objectName: "writeSymbol"
+                anchors.verticalCenter: parent.verticalCenter
+                text: Icons.glyph("sparkles")
+                font.family: Icons.family
+                font.pixelSize: 14
+                color: Theme.text
+                Accessible.ignored: true
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: write.text
+                textFormat: Text.PlainText
+                font: write.font
+                color: Theme.text
+            }
         }
         background: Rectangle {
+            objectName: "writeGround"
             implicitHeight: 32
             radius: 8
-            color: Theme.lavender
-            opacity: write.enabled ? (write.pressed ? 0.8 : 1) : 0.45
+            color: write.pressed ? Qt.lighter(Theme.lavenderDeep, 1.2) : Theme.lavenderDeep
+            border.width: 1
+            border.color: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.35)
+            opacity: write.enabled ? 1 : 0.45
         }
         onClicked: section.page.run("writeOverview")
     }

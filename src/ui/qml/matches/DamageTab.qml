@@ -1,11 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Shapes
 import Tovlin
 
 // The damage and runes of one game (a damage record): the damage dealt and taken by kind with
 // the share the resistances took, the damage to each enemy, and the runes against the
-// player's median. The two cards stand side by side once both fit at their minimum widths.
+// player's median. The two cards stand side by side once both fit at their minimum widths;
+// without damage by type its line stands alone, without a card.
 GridLayout {
     id: root
     property var damage: ({})
@@ -16,43 +18,76 @@ GridLayout {
     columnSpacing: 16
     rowSpacing: 16
 
+    PlainText {
+        objectName: "damageNone"
+        visible: !!root.damage.none
+        text: root.damage.none || ""
+        font: Theme.bodyFont
+        color: Theme.textSecondary
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+        Layout.minimumWidth: root.sideBySide ? 760 : 0
+        Layout.alignment: Qt.AlignTop
+    }
     Card {
         flat: true
         objectName: "damageCard"
+        visible: !root.damage.none
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignTop
         spacing: 12
-        PlainText { visible: !!root.damage.none; text: root.damage.none || ""; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
-        ColumnLayout {
-            visible: !root.damage.none
+        RowLayout {
             Layout.fillWidth: true
-            spacing: 12
-            PlainText { text: root.damage.title || ""; font: Theme.headingFont }
-            PlainText { text: root.damage.sub || ""; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
-            Side { side: root.damage.dealt || null }
-            PlainText { text: root.damage.legend || ""; font: Theme.captionFont; color: Theme.textTertiary; wrapMode: Text.Wrap; Layout.fillWidth: true }
-            PlainText { text: root.damage.byEnemy || ""; font: Theme.labelFont; color: Theme.textSecondary }
-            Repeater {
-                model: root.damage.enemies || null
-                RowLayout {
-                    id: enemy
-                    required property var model
-                    Layout.fillWidth: true
-                    spacing: 12
-                    Icon { size: 28; round: true; source: enemy.model.champion.icon || "" }
-                    ColumnLayout {
-                        spacing: 1
-                        Layout.preferredWidth: 280
-                        Layout.fillWidth: false
-                        PlainText { text: enemy.model.title; font.pixelSize: 13; font.weight: Font.DemiBold; elide: Text.ElideRight; Layout.fillWidth: true }
-                        PlainText { text: enemy.model.resist; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
-                    }
-                    Bar { share: enemy.model.blocked; barHeight: 8; Layout.fillWidth: true }
-                    PlainText { text: enemy.model.text; font.pixelSize: 12; font.weight: Font.Bold; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 60 }
-                }
+            spacing: 8
+            Caption { text: root.damage.title || ""; Layout.alignment: Qt.AlignBaseline }
+            PlainText {
+                objectName: "damageSub"
+                text: root.damage.sub || ""
+                font: Theme.captionFont
+                color: Theme.textSecondary
+                horizontalAlignment: Text.AlignRight
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignBaseline
             }
-            Side { side: root.damage.taken || null }
         }
+        Side { side: root.damage.dealt || null }
+        PlainText { text: root.damage.legend || ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+        Caption { text: root.damage.byEnemy || ""; Layout.topMargin: 6 }
+        Repeater {
+            model: root.damage.enemies || null
+            RowLayout {
+                id: enemy
+                required property var model
+                objectName: "damageEnemy"
+                Layout.fillWidth: true
+                spacing: 12
+                Accessible.role: Accessible.StaticText
+                Accessible.name: GameTexts.joined([enemy.model.title, enemy.model.resist, enemy.model.text])
+                Icon { size: 28; round: true; source: enemy.model.champion.icon || "" }
+                ColumnLayout {
+                    spacing: 1
+                    Layout.preferredWidth: 280
+                    Layout.fillWidth: false
+                    PlainText { text: enemy.model.title; font.pixelSize: 14; font.weight: Font.DemiBold; elide: Text.ElideRight; Layout.fillWidth: true }
+                    PlainText { text: enemy.model.resist; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                }
+                Item {
+                    Layout.fillWidth: true
+                    implicitHeight: 8
+                    Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.line }
+                    Rectangle {
+                        objectName: "blockedFill"
+                        height: parent.height
+                        radius: height / 2
+                        width: parent.width * Math.max(0, Math.min(1, enemy.model.blocked))
+                        color: Theme.lavender
+                    }
+                }
+                PlainText { text: enemy.model.text; font.pixelSize: 12; font.weight: Font.Bold; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 60 }
+            }
+        }
+        Side { side: root.damage.taken || null; Layout.topMargin: 6 }
     }
     Card {
         flat: true
@@ -60,13 +95,21 @@ GridLayout {
         visible: root.hasRunes
         Layout.fillWidth: true
         Layout.preferredWidth: root.sideBySide ? 460 : -1
-        Layout.maximumWidth: root.sideBySide ? 520 : Infinity
+        Layout.maximumWidth: root.sideBySide ? 460 : Infinity
         Layout.alignment: Qt.AlignTop
         spacing: 12
         RowLayout {
             Layout.fillWidth: true
-            PlainText { text: root.damage.runesTitle || ""; font: Theme.headingFont; Layout.fillWidth: true }
-            PlainText { text: root.damage.styles || ""; font: Theme.captionFont; color: Theme.textSecondary }
+            Caption { text: root.damage.runesTitle || ""; Layout.alignment: Qt.AlignBaseline }
+            PlainText {
+                text: root.damage.styles || ""
+                font: Theme.captionFont
+                color: Theme.textSecondary
+                horizontalAlignment: Text.AlignRight
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignBaseline
+            }
         }
         Repeater {
             model: root.damage.runes || null
@@ -75,15 +118,18 @@ GridLayout {
                 required property var model
                 Layout.fillWidth: true
                 spacing: 12
+                Accessible.role: Accessible.StaticText
+                Accessible.name: GameTexts.joined([rune.model.rune.name, rune.model.text, rune.model.median, rune.model.delta])
                 Icon { size: 32; round: true; source: rune.model.rune.icon || "" }
                 ColumnLayout {
                     spacing: 2
                     Layout.fillWidth: true
-                    PlainText { text: rune.model.rune.name; font.pixelSize: 13; font.weight: Font.DemiBold }
+                    PlainText { text: rune.model.rune.name; font.pixelSize: 14; font.weight: Font.DemiBold }
                     PlainText { text: rune.model.text; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
                 }
                 ColumnLayout {
                     visible: !!rune.model.median && !!rune.model.delta
+                    Layout.leftMargin: 8
                     spacing: 2
                     PlainText { text: rune.model.median || ""; font: Theme.captionFont; color: Theme.textSecondary; Layout.alignment: Qt.AlignRight }
                     PlainText {
@@ -99,56 +145,74 @@ GridLayout {
         PlainText { text: root.damage.runesNote || ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
     }
 
-    component Bar: Item {
-        property real share: 0
-        property real barHeight: 12
-        implicitHeight: barHeight
-        Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.line }
-        Rectangle {
-            height: parent.height
-            radius: height / 2
-            width: parent.width * Math.max(0, Math.min(1, parent.share))
-            color: Theme.accent
-        }
+    // A caption: the text upper-cased, 11 points bold and spaced, in the secondary colour.
+    component Caption: PlainText {
+        font.pixelSize: 11
+        font.weight: Font.Bold
+        font.letterSpacing: 0.6
+        color: Theme.textSecondary
+        textFormat: Text.PlainText
+        font.capitalization: Font.AllUppercase
     }
     component Side: ColumnLayout {
+        id: block
         property var side: null
-        visible: !!side
+        visible: !!block.side
         Layout.fillWidth: true
-        spacing: 6
-        PlainText { text: parent.side ? parent.side.title : ""; font: Theme.labelFont; color: Theme.textSecondary }
+        spacing: 8
+        Caption { text: block.side ? block.side.title : "" }
         Repeater {
-            model: parent.side ? parent.side.parts : null
+            model: block.side ? block.side.parts : null
             RowLayout {
                 id: part
                 required property var model
                 required property int index
+                objectName: "damagePart"
                 Layout.fillWidth: true
-                spacing: 10
-                PlainText { text: part.model.title; Layout.preferredWidth: 90 }
+                spacing: 14
+                Accessible.role: Accessible.StaticText
+                Accessible.name: part.model.title + " " + part.model.text
+                PlainText { text: part.model.title; font.pixelSize: 14; font.weight: Font.DemiBold; Layout.preferredWidth: 90 }
                 Item {
+                    id: bar
                     Layout.fillWidth: true
                     implicitHeight: 12
-                    Rectangle { anchors.fill: parent; radius: 6; color: Theme.line }
-                    Rectangle {
-                        visible: part.model.before !== null && part.model.before !== undefined
-                        height: parent.height
-                        radius: 4
-                        width: parent.width * Math.max(0, Math.min(1, part.model.before || 0))
-                        color: "transparent"
-                        border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.7)
+                    readonly property real beforeWidth: bar.width * Math.max(0, Math.min(1, part.model.before || 0))
+                    Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.line }
+                    // Before the resistances: a dashed outline, 3 on and 3 off.
+                    Shape {
+                        objectName: "beforeOutline"
+                        visible: part.index < 2 && part.model.before !== null && part.model.before !== undefined && bar.beforeWidth > 1
+                        width: bar.beforeWidth
+                        height: bar.height
+                        ShapePath {
+                            strokeWidth: 1
+                            strokeColor: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.7)
+                            strokeStyle: ShapePath.DashLine
+                            dashPattern: [3, 3]
+                            fillColor: "transparent"
+                            PathSvg { path: GameTexts.roundedFrame(bar.beforeWidth, bar.height, 4, 0.5) }
+                        }
                     }
                     Rectangle {
+                        objectName: "landedFill"
                         height: parent.height
-                        radius: 6
+                        radius: height / 2
                         width: parent.width * Math.max(0, Math.min(1, part.model.landed))
-                        color: part.model.kind === "physical" ? Theme.text
-                             : (part.model.kind === "true" ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.5) : Theme.accent)
+                        color: part.index === 1 ? Theme.text
+                             : (part.index === 2 ? Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.5) : Theme.lavender)
                     }
                 }
-                PlainText { text: part.model.text; font: Theme.captionFont; color: Theme.textSecondary; Layout.preferredWidth: 200; elide: Text.ElideRight }
+                PlainText { text: part.model.text; font: Theme.captionFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 220; elide: Text.ElideRight }
             }
         }
-        PlainText { text: parent.side ? parent.side.took : ""; font: Theme.captionFont; color: Theme.textTertiary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+        PlainText {
+            text: block.side ? block.side.took : ""
+            font: Theme.captionFont
+            color: Theme.textSecondary
+            horizontalAlignment: Text.AlignRight
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
     }
 }

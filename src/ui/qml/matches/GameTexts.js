@@ -38,3 +38,28 @@ function column(list, field) {
     return rows(list).map(function (row) { return row[field] })
 }
 
+
+// The symbol of an epic monster's mark ("dragon", "baron", "herald", "grubs", "atakhan").
+function objectiveSymbol(kind) {
+    var symbols = { dragon: "flame.fill", baron: "crown.fill", herald: "eye.fill", grubs: "ant.fill", atakhan: "bolt.fill" }
+    return symbols[kind] || ""
+}
+
+// The SVG path of a rectangle w × h with corners of radius r, drawn `inset` inside its edge
+// (half a stroke's width keeps the stroke inside).
+function roundedFrame(w, h, r, inset) {
+    var x0 = inset, y0 = inset, x1 = Math.max(inset, w - inset), y1 = Math.max(inset, h - inset)
+    var k = Math.max(0, Math.min(r, (x1 - x0) / 2, (y1 - y0) / 2))
+    return "M " + (x0 + k) + " " + y0 + " L " + (x1 - k) + " " + y0 +
+           " A " + k + " " + k + " 0 0 1 " + x1 + " " + (y0 + k) + " L " + x1 + " " + (y1 - k) +
+           " A " + k + " " + k + " 0 0 1 " + (x1 - k) + " " + y1 + " L " + (x0 + k) + " " + y1 +
+           " A " + k + " " + k + " 0 0 1 " + x0 + " " + (y1 - k) + " L " + x0 + " " + (y0 + k) +
+           " A " + k + " " + k + " 0 0 1 " + (x0 + k) + " " + y0 + " Z"
+}
+
+// The symbol of a recording marker's kind.
+function markerSymbol(kind) {
+    var symbols = { kill: "scope", death: "xmark.circle", assist: "hand.raised", multikill: "flame",
+                    dragon: "lizard", baron: "crown", herald: "eye", turret: "building.columns" }
+    return symbols[kind] || ""
+}

@@ -4,9 +4,10 @@ import QtQuick.Layouts
 import QtQuick.Shapes
 import Tovlin
 
-// The gold difference by minute (a gold record): the curve over zero, green above and red
-// below, the kills and deaths as marks on the minute axis and the objectives under it. With a
-// recording, a click anywhere plays it from that minute.
+// The gold difference by minute (a gold record): the lavender areas above and below zero under
+// the curve, the kills and deaths on the curve at that moment's gold, the epic monsters on the
+// zero line, a minute axis every five minutes and signed gold marks; then the legend. With a
+// recording, a click plays it from that minute.
 ColumnLayout {
     id: root
     property var gold: ({})
@@ -14,8 +15,11 @@ ColumnLayout {
     signal playMinute(real minute)
 
     spacing: 8
+    readonly property string lang: Texts.shell && Texts.shell.lang ? Texts.shell.lang : "en"
     readonly property var minutes: GameTexts.column(gold.points, "minute")
     readonly property var diffs: GameTexts.column(gold.points, "diff")
+    readonly property var ahead: diffs.map(function (d) { return Math.max(d, 0) })
+    readonly property var behind: diffs.map(function (d) { return Math.min(d, 0) })
     readonly property var yRange: ChartKit.range(diffs, true, 4)
     // The minute axis runs to the last point or the last mark, whichever is later.
     readonly property real lastMinute: {
@@ -26,178 +30,235 @@ ColumnLayout {
     }
     readonly property var frame: ({ xLo: 0, xHi: lastMinute, yLo: yRange.lo, yHi: yRange.hi,
                                     width: plot.width, height: plot.height })
+    // The gold difference at a moment (fractional minutes).
+    function goldAt(minute) { return ChartKit.valueAt(root.minutes, root.diffs, minute) }
 
     RowLayout {
         Layout.fillWidth: true
-        PlainText { text: root.gold.title || ""; font: Theme.headlineFont; Layout.fillWidth: true }
+        PlainText { text: root.gold.title || ""; font: Theme.headlineFont; Layout.fillWidth: true; Layout.alignment: Qt.AlignBaseline }
+        // The hovered minute and its difference, signed and grouped.
+        PlainText {
+            objectName: "goldHover"
+            visible: cursor.visible
+            text: root.hoverIndex >= 0
+                  ? root.minutes[root.hoverIndex] + "'  " + ChartKit.signedNumber(root.diffs[root.hoverIndex], root.lang) : ""
+            font: Theme.captionFont
+            color: Theme.text
+            Layout.alignment: Qt.AlignBaseline
+        }
         PlainText {
             objectName: "goldLast"
             text: root.gold.last || ""
-            font: Theme.numberFont
-            color: root.gold.lastDiff > 0 ? Theme.green : (root.gold.lastDiff < 0 ? Theme.red : Theme.text)
+            font.family: Theme.family
+            font.pixelSize: 20
+            font.weight: Font.Bold
+            color: root.gold.lastDiff >= 0 ? Theme.green : Theme.red
+            Layout.alignment: Qt.AlignBaseline
         }
     }
 
     Item {
-        id: plot
-        objectName: "goldPlot"
+        id: chart
+        objectName: "goldChartArea"
         Layout.fillWidth: true
-        Layout.preferredHeight: 180
-        Accessible.role: Accessible.Chart
-        Accessible.name: (root.gold.title || "") + " " + (root.gold.last || "")
+        Layout.preferredHeight: 230
+        readonly property real gutter: 52
+        readonly property real axisHeight: 18
 
-        Repeater {
-            model: ChartKit.ticks(root.yRange.lo, root.yRange.hi, 4)
-            Rectangle {
-                id: tick
-                required property var modelData
-                x: 0
-                width: plot.width
-                y: ChartKit.y(tick.modelData, root.frame)
-                height: 1
-                color: tick.modelData === 0 ? Theme.textFaint : Theme.line
-                opacity: tick.modelData === 0 ? 1 : 0.6
-            }
-        }
-        // Green above zero, red below: the same area clipped to each half.
         Item {
-            clip: true
-            width: plot.width
-            height: Math.max(0, ChartKit.y(0, root.frame))
+            id: plot
+            objectName: "goldPlot"
+            width: Math.max(0, chart.width - chart.gutter)
+            height: Math.max(0, chart.height - chart.axisHeight)
+            Accessible.role: Accessible.Chart
+            Accessible.name: (root.gold.title || "") + " " + (root.gold.last || "")
+
+            // The gold marks with their grid lines and signed labels on the trailing side.
+            Repeater {
+                model: ChartKit.ticks(root.yRange.lo, root.yRange.hi, 4)
+                Item {
+                    id: yMark
+                    required property var modelData
+                    width: chart.width
+                    height: 1
+                    y: ChartKit.y(yMark.modelData, root.frame)
+                    Rectangle { objectName: "goldGrid"; width: plot.width; height: 1; color: Theme.line }
+                    PlainText {
+                        objectName: "goldYLabel"
+                        x: plot.width + 6
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: ChartKit.signedNumber(yMark.modelData, root.lang)
+                        font.family: Theme.family
+                        font.pixelSize: 11
+                        color: Theme.textSecondary
+                    }
+                }
+            }
+            // A minute mark every five minutes, its grid line over the plot and "10'" below it.
+            Repeater {
+                model: ChartKit.strideMarks(0, root.lastMinute, 5)
+                Item {
+                    id: xMark
+                    required property var modelData
+                    x: ChartKit.x(xMark.modelData, root.frame)
+                    width: 1
+                    height: plot.height
+                    Rectangle { width: 1; height: plot.height; color: Theme.line }
+                    PlainText {
+                        objectName: "goldXLabel"
+                        y: plot.height + 3
+                        // Centred on its mark, held inside the plot's width.
+                        x: Math.max(-xMark.x, Math.min(plot.width - xMark.x - width, -width / 2))
+                        text: Math.round(xMark.modelData) + "'"
+                        font.family: Theme.family
+                        font.pixelSize: 11
+                        color: Theme.textSecondary
+                    }
+                }
+            }
             Shape {
-                width: plot.width
-                height: plot.height
+                objectName: "goldAhead"
+                anchors.fill: parent
                 ShapePath {
                     strokeWidth: 0
                     strokeColor: "transparent"
-                    fillColor: Qt.rgba(Theme.green.r, Theme.green.g, Theme.green.b, 0.25)
-                    PathSvg { path: ChartKit.area(root.minutes, root.diffs, root.frame, 0) }
+                    fillColor: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.35)
+                    PathSvg { path: ChartKit.area(root.minutes, root.ahead, root.frame, 0) }
                 }
             }
-        }
-        Item {
-            clip: true
-            y: Math.max(0, ChartKit.y(0, root.frame))
-            width: plot.width
-            height: Math.max(0, plot.height - y)
             Shape {
-                y: -parent.y
-                width: plot.width
-                height: plot.height
+                objectName: "goldBehind"
+                anchors.fill: parent
                 ShapePath {
                     strokeWidth: 0
                     strokeColor: "transparent"
-                    fillColor: Qt.rgba(Theme.red.r, Theme.red.g, Theme.red.b, 0.25)
-                    PathSvg { path: ChartKit.area(root.minutes, root.diffs, root.frame, 0) }
+                    fillColor: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.14)
+                    PathSvg { path: ChartKit.area(root.minutes, root.behind, root.frame, 0) }
                 }
             }
-        }
-        Shape {
-            objectName: "goldLine"
-            anchors.fill: parent
-            ShapePath {
-                strokeWidth: 2
-                strokeColor: Theme.lavender
-                fillColor: "transparent"
-                joinStyle: ShapePath.RoundJoin
-                PathSvg { path: ChartKit.line(root.minutes, root.diffs, root.frame) }
+            Shape {
+                objectName: "goldLine"
+                anchors.fill: parent
+                ShapePath {
+                    strokeWidth: 2
+                    strokeColor: Theme.lavender
+                    fillColor: "transparent"
+                    joinStyle: ShapePath.RoundJoin
+                    PathSvg { path: ChartKit.line(root.minutes, root.diffs, root.frame) }
+                }
             }
-        }
-        // Kills along the top edge, deaths along the bottom.
-        Repeater {
-            model: root.gold.kills || null
+            // Kills and deaths on the curve, at the gold of their moment.
+            Repeater {
+                model: root.gold.kills || null
+                Rectangle {
+                    id: kill
+                    required property var model
+                    objectName: "goldKill"
+                    width: 8; height: 8; radius: 4
+                    color: Theme.lavender
+                    border.color: Theme.surface
+                    border.width: 1
+                    x: ChartKit.x(kill.model.time / 60, root.frame) - 4
+                    y: ChartKit.y(root.goldAt(kill.model.time / 60), root.frame) - 4
+                }
+            }
+            Repeater {
+                model: root.gold.deaths || null
+                Rectangle {
+                    id: death
+                    required property var model
+                    objectName: "goldDeath"
+                    width: 8; height: 8; radius: 4
+                    color: Theme.surface
+                    border.color: Theme.red
+                    border.width: 2
+                    x: ChartKit.x(death.model.time / 60, root.frame) - 4
+                    y: ChartKit.y(root.goldAt(death.model.time / 60), root.frame) - 4
+                }
+            }
+            // The epic monsters on the zero line, green for the player's side.
+            Repeater {
+                model: root.gold.epics || null
+                Text {
+                    id: epic
+                    required property var model
+                    objectName: "goldEpic"
+                    text: Icons.glyph(GameTexts.objectiveSymbol(epic.model.kind))
+                    font.family: Icons.family
+                    font.pixelSize: 12
+                    color: epic.model.ours ? Theme.green : Theme.red
+                    style: Text.Outline
+                    styleColor: Theme.surface
+                    x: ChartKit.x(epic.model.time / 60, root.frame) - width / 2
+                    y: ChartKit.y(0, root.frame) - height / 2
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: Texts.titleIn(root.gold.legend, epic.model.kind)
+                }
+            }
             Rectangle {
-                id: kill
-                required property var model
-                width: 8; height: 8; radius: 4
-                color: Theme.green
-                x: ChartKit.x(kill.model.time / 60, root.frame) - 4
-                y: 2
+                id: cursor
+                visible: hover.hovered && root.minutes.length > 0
+                width: 1
+                height: plot.height
+                color: Theme.textSecondary
+                x: root.hoverIndex >= 0 ? ChartKit.x(root.minutes[root.hoverIndex], root.frame) : 0
             }
-        }
-        Repeater {
-            model: root.gold.deaths || null
-            Rectangle {
-                id: death
-                required property var model
-                width: 8; height: 8; radius: 4
-                color: Theme.red
-                x: ChartKit.x(death.model.time / 60, root.frame) - 4
-                y: plot.height - 10
+            HoverHandler {
+                id: hover
+                cursorShape: root.playable ? Qt.PointingHandCursor : Qt.ArrowCursor
             }
-        }
-        Rectangle {
-            id: cursor
-            visible: hover.hovered && root.minutes.length > 0
-            width: 1
-            height: plot.height
-            color: Theme.textSecondary
-            x: root.hoverIndex >= 0 ? ChartKit.x(root.minutes[root.hoverIndex], root.frame) : 0
-        }
-        PlainText {
-            objectName: "goldHover"
-            visible: cursor.visible
-            text: root.hoverIndex >= 0 ? root.minutes[root.hoverIndex] + ":00  " + (root.diffs[root.hoverIndex] > 0 ? "+" : "") + root.diffs[root.hoverIndex] : ""
-            font: Theme.captionFont
-            color: Theme.text
-            x: Math.min(plot.width - width, cursor.x + 6)
-            y: 14
-        }
-        HoverHandler {
-            id: hover
-            cursorShape: root.playable ? Qt.PointingHandCursor : Qt.ArrowCursor
-        }
-        TapHandler {
-            objectName: "goldTap"
-            enabled: root.playable
-            onTapped: (point) => root.playMinute(ChartKit.secondsAt(point.position.x, root.frame, root.lastMinute * 60) / 60)
+            TapHandler {
+                objectName: "goldTap"
+                enabled: root.playable
+                onTapped: (point) => root.playMinute(ChartKit.secondsAt(point.position.x, root.frame, root.lastMinute * 60) / 60)
+            }
         }
     }
     readonly property int hoverIndex: hover.hovered
         ? ChartKit.nearest(minutes, ChartKit.secondsAt(hover.point.position.x, frame, lastMinute * 60) / 60) : -1
 
-    // The objectives on the minute axis.
-    Item {
-        Layout.fillWidth: true
-        Layout.preferredHeight: (root.gold.epics && root.gold.epics.count > 0) ? 16 : 0
-        Repeater {
-            model: root.gold.epics || null
-            Rectangle {
-                id: epic
-                required property var model
-                width: 12; height: 12; radius: 3
-                rotation: 45
-                color: epic.model.ours ? Theme.green : Theme.red
-                x: ChartKit.x(epic.model.time / 60, root.frame) - 6
-                y: 2
-                Accessible.role: Accessible.StaticText
-                Accessible.name: epic.model.kind
-            }
-        }
-    }
+    // The legend: kills, deaths, each monster taken, the sides' note and, with a recording, the hint.
     Flow {
+        objectName: "goldLegend"
         Layout.fillWidth: true
-        spacing: 12
+        spacing: 14
         Repeater {
             model: root.gold.legend || null
-            PlainText { required property var model; text: model.title; font: Theme.captionFont; color: Theme.textSecondary }
+            Row {
+                id: entry
+                required property var model
+                readonly property bool kill: entry.model.key === "kill"
+                readonly property bool death: entry.model.key === "death"
+                readonly property color tone: entry.kill ? Theme.lavender : (entry.death ? Theme.red : Theme.textSecondary)
+                spacing: 4
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Icons.glyph(entry.kill ? "circle.fill" : (entry.death ? "circle" : GameTexts.objectiveSymbol(entry.model.key)))
+                    font.family: Icons.family
+                    font.pixelSize: 12
+                    color: entry.tone
+                }
+                PlainText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: entry.model.title
+                    font: Theme.captionFont
+                    color: entry.tone
+                }
+            }
         }
-    }
-    PlainText {
-        visible: text.length > 0
-        text: root.gold.note || ""
-        font: Theme.captionFont
-        color: Theme.textTertiary
-        wrapMode: Text.Wrap
-        Layout.fillWidth: true
-    }
-    PlainText {
-        objectName: "goldHint"
-        visible: root.playable && text.length > 0
-        text: root.gold.hint || ""
-        font: Theme.captionFont
-        color: Theme.lavender
-        wrapMode: Text.Wrap
-        Layout.fillWidth: true
+        PlainText {
+            objectName: "goldNote"
+            visible: text.length > 0
+            text: root.gold.note || ""
+            font: Theme.captionFont
+            color: Theme.textTertiary
+        }
+        PlainText {
+            objectName: "goldHint"
+            visible: root.playable && text.length > 0
+            text: root.gold.hint || ""
+            font: Theme.captionFont
+            color: Theme.textSecondary
+        }
     }
 }

@@ -4,36 +4,50 @@ import QtQuick.Layouts
 import Tovlin
 
 // The map of kills and deaths (a map record with the gold record's spots): the Rift picture
-// with a green dot per kill and a red dot per death; with a recording a dot plays it from that
-// moment.
+// with a green dot per kill and a red cross per death, each telling its game time on hover,
+// and the legend with both counts. A spot's x and y count from the picture's left and top edges.
 ColumnLayout {
     id: root
     property var map: ({})
     property KeyedListModel kills: null
     property KeyedListModel deaths: null
-    property bool playable: false
     property real side: 260
-    signal playAt(real seconds)
 
     spacing: 8
     PlainText { text: root.map.title || ""; font: Theme.headlineFont; wrapMode: Text.Wrap; Layout.maximumWidth: root.side }
     Rectangle {
+        id: square
         objectName: "killMap"
         Layout.preferredWidth: root.side
         Layout.preferredHeight: root.side
-        radius: 12
-        color: Theme.well
+        radius: 8
+        color: Theme.card
         clip: true
         Image {
+            objectName: "mapPicture"
             anchors.fill: parent
+            visible: status === Image.Ready
             source: root.map.image ? "image://champion/icon/" + encodeURIComponent(root.map.image) : ""
-            fillMode: Image.PreserveAspectFit
+            fillMode: Image.Stretch
             asynchronous: true
-            opacity: 0.8
+            opacity: 0.75
         }
         Repeater {
             model: root.kills
-            Spot { required property var model; objectName: "killMark"; at: model; color: Theme.green }
+            Spot {
+                id: kill
+                required property var model
+                objectName: "killMark"
+                at: kill.model
+                word: root.map.kill || ""
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 12; height: 12; radius: 6
+                    color: Theme.green
+                    border.color: Theme.surface
+                    border.width: 1.5
+                }
+            }
         }
         Repeater {
             model: root.deaths
@@ -42,32 +56,59 @@ ColumnLayout {
                 required property var model
                 objectName: "deathMark"
                 at: death.model
-                color: "transparent"
-                border.width: 0
-                PlainText { anchors.centerIn: parent; text: "✕"; font.pixelSize: 12; font.weight: Font.Bold; color: Theme.red }
+                word: root.map.death || ""
+                Text {
+                    anchors.centerIn: parent
+                    text: Icons.glyph("xmark")
+                    font.family: Icons.family
+                    font.pixelSize: 13
+                    font.weight: Font.Black
+                    color: Theme.red
+                    style: Text.Outline
+                    styleColor: Theme.surface
+                }
             }
         }
     }
-    Flow {
-        Layout.maximumWidth: root.side
-        spacing: 12
+    Row {
+        spacing: 14
         Repeater {
             model: root.map.legend || null
-            PlainText { required property var model; text: model.title; font: Theme.captionFont; color: model.key === "death" ? Theme.red : Theme.green }
+            Row {
+                id: entry
+                required property var model
+                readonly property bool death: entry.model.key === "death"
+                readonly property color tone: entry.death ? Theme.red : Theme.green
+                spacing: 4
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Icons.glyph(entry.death ? "xmark" : "circle.fill")
+                    font.family: Icons.family
+                    font.pixelSize: 11
+                    color: entry.tone
+                }
+                PlainText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: entry.model.title
+                    font: Theme.badgeFont
+                    color: entry.tone
+                }
+            }
         }
     }
 
-    component Spot: Rectangle {
+    // A 12-point square centred on its spot; its help is the marker's word and the game time.
+    component Spot: Item {
         id: spot
         property var at: ({})
-        width: 12; height: 12; radius: 6
-        border.color: Theme.background
-        border.width: 1
-        // Map coordinates grow upwards.
-        x: Math.max(0, Math.min(1, at.x)) * (root.side - width)
-        y: (1 - Math.max(0, Math.min(1, at.y))) * (root.side - height)
+        property string word
+        readonly property string help: spot.word + " " + GameTexts.clock(spot.at.time)
+        width: 12; height: 12
+        x: Math.max(0, Math.min(1, spot.at.x)) * root.side - width / 2
+        y: Math.max(0, Math.min(1, spot.at.y)) * root.side - height / 2
         Accessible.role: Accessible.StaticText
-        Accessible.name: GameTexts.clock(at.time)
-        TapHandler { enabled: root.playable; onTapped: root.playAt(spot.at.time) }
+        Accessible.name: spot.help
+        HoverHandler { id: spotHover }
+        HelpTip { shown: spotHover.hovered; text: spot.help }
     }
 }

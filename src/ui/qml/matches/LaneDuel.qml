@@ -3,46 +3,84 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// The lane duel (a duel record): the lane opponent and, per checked minute, the CS, gold and
-// experience leads as signed texts, green when ahead and red when behind.
+// The lane duel (a duel record): the title with the lane opponent's icon and name, then one
+// card per checked minute with the CS, gold and experience leads as signed texts over their
+// labels, green when ahead, red when behind and plain at 0.
 ColumnLayout {
     id: root
     property var duel: ({})
-    spacing: 6
+    spacing: 8
+    Layout.topMargin: 6
 
     RowLayout {
         spacing: 8
-        Icon { visible: !!root.duel.opponent; size: 22; round: true; source: root.duel.opponent && root.duel.opponent.icon ? root.duel.opponent.icon : "" }
         PlainText { text: root.duel.title || ""; font: Theme.headlineFont }
-        PlainText { text: root.duel.opponent ? root.duel.opponent.name : ""; color: Theme.textSecondary }
-    }
-    RowLayout {
-        spacing: 16
-        Item { Layout.preferredWidth: 40 }
-        Repeater {
-            model: root.duel.labels || []
-            PlainText { required property var modelData; text: modelData; font: Theme.captionFont; color: Theme.textTertiary; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 60 }
+        Icon {
+            objectName: "duelOpponentIcon"
+            visible: !!root.duel.opponent
+            size: 20
+            round: true
+            source: root.duel.opponent && root.duel.opponent.icon ? root.duel.opponent.icon : ""
+        }
+        PlainText {
+            visible: !!root.duel.opponent
+            text: root.duel.opponent ? root.duel.opponent.name : ""
+            font.pixelSize: 13
+            color: Theme.textSecondary
         }
     }
-    Repeater {
-        model: root.duel.rows || null
-        RowLayout {
-            id: duelRow
-            required property var model
-            readonly property var leads: [model.cs, model.gold, model.xp]
-            readonly property var texts: model.text || []
-            spacing: 16
-            PlainText { text: duelRow.model.minute + ":00"; font: Theme.captionFont; color: Theme.textSecondary; Layout.preferredWidth: 40 }
-            Repeater {
-                model: 3
-                PlainText {
-                    required property int index
-                    readonly property var lead: duelRow.leads[index]
-                    text: duelRow.texts[index] || ""
-                    font: Theme.captionFont
-                    color: lead > 0 ? Theme.green : (lead < 0 ? Theme.red : Theme.textSecondary)
-                    horizontalAlignment: Text.AlignRight
-                    Layout.preferredWidth: 60
+    Flow {
+        Layout.fillWidth: true
+        spacing: 12
+        Repeater {
+            model: root.duel.rows || null
+            Rectangle {
+                id: card
+                required property var model
+                readonly property var leads: [card.model.cs, card.model.gold, card.model.xp]
+                readonly property var texts: card.model.text || []
+                objectName: "duelCard"
+                implicitWidth: cells.implicitWidth + 24
+                implicitHeight: cells.implicitHeight + 16
+                width: implicitWidth
+                height: implicitHeight
+                radius: 8
+                color: Theme.card
+                RowLayout {
+                    id: cells
+                    x: 12
+                    y: 8
+                    spacing: 14
+                    PlainText {
+                        objectName: "duelMinute"
+                        Layout.alignment: Qt.AlignVCenter
+                        text: card.model.minute + "'"
+                        font.pixelSize: 20
+                        font.weight: Font.Bold
+                        color: Theme.textSecondary
+                    }
+                    Repeater {
+                        model: 3
+                        Column {
+                            id: value
+                            required property int index
+                            readonly property var lead: card.leads[value.index]
+                            Layout.alignment: Qt.AlignVCenter
+                            spacing: 1
+                            PlainText {
+                                objectName: "duelValue"
+                                text: card.texts[value.index] || ""
+                                font.pixelSize: 13
+                                font.weight: Font.Bold
+                                color: value.lead >= 1 ? Theme.green : (value.lead < 0 ? Theme.red : Theme.text)
+                            }
+                            PlainText {
+                                text: root.duel.labels && root.duel.labels.length > value.index ? root.duel.labels[value.index] : ""
+                                font: Theme.captionFont
+                                color: Theme.textSecondary
+                            }
+                        }
+                    }
                 }
             }
         }

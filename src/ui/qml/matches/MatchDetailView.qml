@@ -163,8 +163,6 @@ Rectangle {
                     map: root.game.map || ({})
                     kills: root.game.gold ? root.game.gold.kills : null
                     deaths: root.game.gold ? root.game.gold.deaths : null
-                    playable: root.playable
-                    onPlayAt: (seconds) => root.playAt(seconds)
                 }
             }
             PlainText {

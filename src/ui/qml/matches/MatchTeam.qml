@@ -11,6 +11,8 @@ ColumnLayout {
     // Null while the team's delegate goes away.
     property var team: ({})
     spacing: 4
+    // The help text of a cell by its key.
+    function help(key) { return Texts.titleIn(root.team?.help ?? null, key) }
     // The damage bars' scale: the team's top damage.
     readonly property real scale: {
         const top = Math.max(0, ...GameTexts.column(team?.lines ?? null, "damage"))
@@ -70,7 +72,10 @@ ColumnLayout {
                 }
                 KdaText { kda: row.model.kda; Layout.preferredWidth: 90 }
                 RowLayout {
+                    objectName: "damageCell"
                     spacing: 6
+                    HoverHandler { id: damageHover }
+                    HelpTip { objectName: "damageHelp"; shown: damageHover.hovered && !crownHover.hovered; text: root.help("damage") }
                     Rectangle {
                         implicitWidth: 120; implicitHeight: 7; radius: 3.5
                         color: Theme.line
@@ -83,11 +88,30 @@ ColumnLayout {
                         }
                     }
                     PlainText { text: row.model.damageText; font: Theme.captionFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 52 }
-                    PlainText { objectName: "topDamage"; text: "♛"; color: Theme.lavender; opacity: row.model.top ? 1 : 0; font: Theme.captionFont }
+                    Text {
+                        objectName: "topDamage"
+                        text: Icons.glyph("crown.fill")
+                        font.family: Icons.family
+                        font.pixelSize: 11
+                        color: Theme.lavender
+                        opacity: row.model.top ? 1 : 0
+                        HoverHandler { id: crownHover; enabled: row.model.top }
+                        HelpTip { objectName: "topHelp"; shown: crownHover.hovered; text: root.help("top") }
+                    }
                 }
-                PlainText { text: row.model.gold; font: Theme.captionFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 56 }
+                PlainText {
+                    objectName: "goldCell"
+                    text: row.model.gold; font: Theme.captionFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 56
+                    HoverHandler { id: goldHover }
+                    HelpTip { objectName: "goldHelp"; shown: goldHover.hovered; text: root.help("gold") }
+                }
                 PlainText { text: row.model.cs; font: Theme.captionFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 56 }
-                PlainText { text: String(row.model.vision); font: Theme.captionFont; color: Theme.textSecondary; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 28 }
+                PlainText {
+                    objectName: "visionCell"
+                    text: String(row.model.vision); font: Theme.captionFont; color: Theme.textSecondary; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 28
+                    HoverHandler { id: visionHover }
+                    HelpTip { objectName: "visionHelp"; shown: visionHover.hovered; text: root.help("vision") }
+                }
                 Row {
                     spacing: 2
                     Repeater {

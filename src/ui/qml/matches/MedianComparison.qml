@@ -3,47 +3,68 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// This game against the player's median (a versus record): one cell per figure with this
-// game's value, the median and an arrow, green when better and red when worse.
+// This game against the player's median (a versus record): one cell per figure, all of equal
+// width in one row, with this game's value, an arrow the way it moved and the median, both in
+// the cell's colour: green when better, red when worse, grey when even.
 ColumnLayout {
     id: root
     property var versus: ({})
-    spacing: 8
+    spacing: 10
 
     RowLayout {
         spacing: 10
-        PlainText { text: root.versus.title || ""; font: Theme.headlineFont }
-        PlainText { text: root.versus.sub || ""; font: Theme.captionFont; color: Theme.textSecondary; Layout.fillWidth: true; elide: Text.ElideRight }
+        PlainText { text: root.versus.title || ""; font: Theme.headlineFont; Layout.alignment: Qt.AlignBaseline }
+        PlainText { text: root.versus.sub || ""; font: Theme.captionFont; color: Theme.textSecondary; Layout.fillWidth: true; elide: Text.ElideRight; Layout.alignment: Qt.AlignBaseline }
     }
-    Flow {
+    RowLayout {
+        id: cells
+        objectName: "versusCells"
         Layout.fillWidth: true
-        spacing: 10
+        spacing: 12
         Repeater {
             model: root.versus.cells || null
             Rectangle {
                 id: cellBox
                 required property var model
+                readonly property color tone: cellBox.model.better === true ? Theme.green
+                                            : (cellBox.model.better === false ? Theme.red : Theme.textSecondary)
                 objectName: "versusCell"
-                width: 150
-                height: cell.implicitHeight + 20
-                radius: 12
-                color: Theme.well
+                // Equal shares: every cell asks for the same width and fills it.
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                implicitHeight: cell.implicitHeight + 20
+                radius: 8
+                color: Theme.card
+                Accessible.role: Accessible.StaticText
+                Accessible.name: GameTexts.joined([cellBox.model.title, cellBox.model.now, cellBox.model.median])
                 ColumnLayout {
                     id: cell
                     x: 10; y: 10
                     width: parent.width - 20
-                    spacing: 2
+                    spacing: 4
                     PlainText { text: cellBox.model.title; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
                     RowLayout {
                         spacing: 6
-                        PlainText { text: cellBox.model.now; font: Theme.numberFont }
-                        PlainText {
+                        PlainText { text: cellBox.model.now; font.pixelSize: 20; font.weight: Font.Bold; Layout.alignment: Qt.AlignBaseline }
+                        Text {
+                            objectName: "versusArrow"
                             visible: cellBox.model.up !== null && cellBox.model.up !== undefined
-                            text: cellBox.model.up ? "▲" : "▼"
-                            color: cellBox.model.better === true ? Theme.green : (cellBox.model.better === false ? Theme.red : Theme.textSecondary)
+                            text: Icons.glyph(cellBox.model.up ? "arrow.up" : "arrow.down")
+                            font.family: Icons.family
+                            font.pixelSize: 12
+                            color: cellBox.tone
+                            Layout.alignment: Qt.AlignVCenter
                         }
                     }
-                    PlainText { text: cellBox.model.median; font: Theme.captionFont; color: Theme.textTertiary; elide: Text.ElideRight; Layout.fillWidth: true }
+                    PlainText {
+                        objectName: "versusMedian"
+                        text: cellBox.model.median
+                        font: Theme.captionFont
+                        color: cellBox.tone
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
                 }
             }
         }

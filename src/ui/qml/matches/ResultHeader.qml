@@ -24,12 +24,14 @@ ColumnLayout {
         radius: 20
         color: Theme.card
         clip: true
-        Image {
+        SlotArt {
+            objectName: "resultArt"
             anchors.fill: parent
-            source: root.end.champion && root.end.champion.icon ? "image://champion/icon/" + encodeURIComponent(root.end.champion.icon) : ""
-            fillMode: Image.PreserveAspectCrop
-            opacity: 0.25
-            asynchronous: true
+            visible: !!root.end.art
+            url: root.end.art || ""
+            size: "page"
+            artOpacity: 0.6
+            radius: 20
         }
         Rectangle {
             anchors.fill: parent
@@ -67,22 +69,51 @@ ColumnLayout {
                         font: Theme.displayFont
                         color: root.cardColour
                     }
-                    PlainText { text: root.end.line || ""; font: Theme.headlineFont; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                    // The champion line: icon, "name · K/D/A · CS n", then the items.
+                    Flow {
+                        objectName: "championLine"
+                        Layout.fillWidth: true
+                        spacing: 12
+                        Icon {
+                            objectName: "resultChampion"
+                            size: 32
+                            round: true
+                            source: root.end.champion && root.end.champion.icon ? root.end.champion.icon : ""
+                        }
+                        PlainText {
+                            height: 32
+                            verticalAlignment: Text.AlignVCenter
+                            text: root.end.line || ""
+                            font: Theme.headlineFont
+                        }
+                        Row {
+                            spacing: 4
+                            height: 32
+                            Repeater {
+                                model: root.end.items || null
+                                Icon { required property var model; y: 2; size: 28; source: model.icon || "" }
+                            }
+                        }
+                    }
                 }
-                PlainText {
-                    objectName: "resultLp"
-                    visible: text.length > 0
-                    text: root.end.lp || ""
-                    font: Theme.scoreFont
-                    color: root.end.up === false ? Theme.red : Theme.green
+                // The LP change: green up, red down, plain without a direction.
+                Rectangle {
+                    objectName: "resultLpBadge"
+                    visible: !!root.end.lp
                     Layout.alignment: Qt.AlignBottom
-                }
-            }
-            Row {
-                spacing: 4
-                Repeater {
-                    model: root.end.items || null
-                    Icon { required property var model; size: 28; source: model.icon || "" }
+                    Layout.leftMargin: 12
+                    implicitWidth: lpText.implicitWidth + 24
+                    implicitHeight: lpText.implicitHeight
+                    radius: 8
+                    color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.85)
+                    PlainText {
+                        id: lpText
+                        objectName: "resultLp"
+                        anchors.centerIn: parent
+                        text: root.end.lp || ""
+                        font: Theme.scoreFont
+                        color: root.end.up === true ? Theme.green : (root.end.up === false ? Theme.red : Theme.text)
+                    }
                 }
             }
             Flow {
@@ -91,13 +122,45 @@ ColumnLayout {
                 spacing: 8
                 Repeater {
                     model: root.highlights
-                    ChipButton {
+                    // A highlight: its first marker's symbol, game clock and word, in its colour.
+                    Rectangle {
                         id: highlight
                         required property var model
+                        readonly property color tone: Theme.tint(highlight.model.tint)
                         objectName: "highlightButton"
-                        text: highlight.model.time + "  " + highlight.model.label
+                        implicitWidth: highlightRow.implicitWidth + 24
+                        implicitHeight: highlightRow.implicitHeight + 8
+                        width: implicitWidth
+                        height: implicitHeight
+                        radius: height / 2
+                        color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.8)
                         enabled: root.playable
-                        onClicked: root.playAt(highlight.model.at)
+                        opacity: enabled ? 1 : 0.45
+                        Accessible.role: Accessible.Button
+                        Accessible.name: highlight.model.time + " · " + highlight.model.label
+                        Accessible.onPressAction: root.playAt(highlight.model.at)
+                        Row {
+                            id: highlightRow
+                            x: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 6
+                            Text {
+                                objectName: "highlightSymbol"
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: Icons.glyph(GameTexts.markerSymbol(highlight.model.kind))
+                                font.family: Icons.family
+                                font.pixelSize: 13
+                                color: highlight.tone
+                            }
+                            PlainText {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: highlight.model.time + " · " + highlight.model.label
+                                font.pixelSize: 13
+                                color: highlight.tone
+                            }
+                        }
+                        TapHandler { onTapped: root.playAt(highlight.model.at) }
+                        HoverHandler { cursorShape: Qt.PointingHandCursor }
                     }
                 }
             }

@@ -215,6 +215,46 @@ TEST_F(DraftStep, TheArrangementAndTheMiddleFollowThePanelsSize) {
 // The tips against the lane opponent fold under their header by the stored setting in the
 // draft column; in the matchup block of a low panel they open in a popover instead, and the
 // setting stays as it was.
+// The draft's matchup shows the pick's bar with whose rate it is; a matchup with the opponent's
+// header rings his icon in red and sets the rate against him bold in its tone.
+TEST_F(DraftStep, TheMatchupShowsThePicksBarOrTheOpponentsHeader) {
+    view::Matchup matchup;
+    matchup.title = "Matchup vs Zed";
+    matchup.tipsTitle = "Tips against Zed (1)";
+    matchup.tips = {"Buy Zhonya's."};
+    view::Matchup::Versus bar;
+    bar.ours.name = "Ahri";
+    bar.theirs.name = "Zed";
+    bar.winRate = 0.45;
+    bar.ourRate = "45.0%";
+    bar.theirRate = "55.0%";
+    bar.tone = "negative";
+    bar.line = "Ahri's win rate against them \u00b7 1,200 games";
+    matchup.bar = bar;
+    draft.matchup = matchup;
+    draft.pickTurn = false;
+    draft.ours.slots[0].place.reset();
+    panelSize(1400, 1100);
+    ASSERT_TRUE(shown(item("ownMatchupBar")));
+    EXPECT_EQ(item("ownMatchupLine")->property("text").toString(), QStringLiteral("Ahri's win rate against them \u00b7 1,200 games"));
+    EXPECT_FALSE(shown(item("opponentHeader")));
+
+    draft.matchup->bar.reset();
+    draft.matchup->opponent = view::Champ{238, "Zed", std::nullopt};
+    draft.matchup->caption = "your likely lane opponent";
+    draft.matchup->against = "Win rate against them: 45.0% \u00b7 1,200 games";
+    draft.matchup->againstRate = "45.0%";
+    draft.matchup->tone = "negative";
+    showDraft();
+    EXPECT_FALSE(shown(item("ownMatchupBar")));
+    ASSERT_TRUE(shown(item("opponentHeader")));
+    EXPECT_TRUE(shown(item("opponentRing")));
+    QQuickItem* rate = item("againstRate");
+    ASSERT_TRUE(shown(rate));
+    EXPECT_EQ(rate->property("text").toString(), QStringLiteral("45.0%"));
+    EXPECT_EQ(rate->property("color").value<QColor>().rgb(), qRgb(255, 107, 122));
+}
+
 TEST_F(DraftStep, TheEnemyTipsFoldByTheSettingOrOpenInAPopover) {
     view::Matchup matchup;
     matchup.title = "Matchup vs Zed";

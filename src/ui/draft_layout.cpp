@@ -218,6 +218,13 @@ std::vector<QPointF> scalingPoints(const std::vector<int>& steps, double width, 
 
 double scalingFill(int step) { return (std::clamp(step, -2, 2) + 3) / 5.0; }
 
+QString swapKindSymbol(const QString& kind) {
+    if (kind == QLatin1String("position-swaps")) return QStringLiteral("arrow.up.arrow.down");
+    if (kind == QLatin1String("pick-order-swaps")) return QStringLiteral("list.number");
+    if (kind == QLatin1String("champion-swaps")) return QStringLiteral("person.2");
+    return QStringLiteral("arrow.left.arrow.right");
+}
+
 QString damagePill(int index, int magic, int mixed) {
     if (index < magic) return QStringLiteral("lavender");
     if (index < magic + mixed) return QStringLiteral("lavenderHalf");
@@ -296,6 +303,10 @@ double DraftLayout::scalingFill(int step) const { return draft_layout::scalingFi
 
 QString DraftLayout::damagePill(int index, int magic, int mixed) const {
     return draft_layout::damagePill(index, magic, mixed);
+}
+
+QString DraftLayout::swapKindSymbol(const QString& kind) const {
+    return draft_layout::swapKindSymbol(kind);
 }
 
 QVariantMap DraftLayout::slotSize(bool ours, bool hasIcon, bool wide, bool picking) const {

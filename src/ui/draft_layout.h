@@ -213,6 +213,10 @@ struct Click {
 // The damage bar's pill at `index`: magic champions first, then mixed, then physical.
 [[nodiscard]] QString damagePill(int index, int magic, int mixed);
 
+// The symbol of a swap by the client's collection word: a lane swap, a pick-order swap or a
+// champion trade; the plain swap arrows for any other word.
+[[nodiscard]] QString swapKindSymbol(const QString& kind);
+
 // A seat card's icon and height: 48 wide or 44, at least 68 or 58 high; an enemy seat that
 // shows no champion is compact, a 24 icon on a card at least 34 or 29 high. (The seats carry
 // no "picking now" mark, so every enemy seat without a champion is compact.)
@@ -263,6 +267,7 @@ public:
     Q_INVOKABLE QVariantList scalingPoints(const QVariantList& steps, double width, double height) const;
     Q_INVOKABLE double scalingFill(int step) const;
     Q_INVOKABLE QString damagePill(int index, int magic, int mixed) const;
+    Q_INVOKABLE QString swapKindSymbol(const QString& kind) const;
     // {icon, minHeight, compact}
     Q_INVOKABLE QVariantMap slotSize(bool ours, bool hasIcon, bool wide, bool picking) const;
     // {filled, form, fill, letter, outline}

@@ -8,7 +8,7 @@ namespace {
 
 // Sorted by symbol name. The font has one style only: an outlined and a filled symbol of the
 // same idea share a glyph and are told apart by colour.
-constexpr std::array<SymbolGlyph, 55> table{{
+constexpr std::array<SymbolGlyph, 58> table{{
     {"ant.fill", "pest_control", 0xf0fa},
     {"archivebox", "archive", 0xe149},
     {"arrow.down", "arrow_downward", 0xe5db},
@@ -16,6 +16,7 @@ constexpr std::array<SymbolGlyph, 55> table{{
     {"arrow.down.right", "south_east", 0xf1e4},
     {"arrow.left.arrow.right", "swap_horiz", 0xe8d4},
     {"arrow.up", "arrow_upward", 0xe5d8},
+    {"arrow.up.arrow.down", "swap_vert", 0xe8d5},
     {"bolt.fill", "bolt", 0xea0b},
     {"building.columns", "account_balance", 0xe84f},
     {"chart.bar.fill", "bar_chart", 0xe26b},
@@ -43,11 +44,13 @@ constexpr std::array<SymbolGlyph, 55> table{{
     {"info.circle", "info_outline", 0xe88f},
     {"lightbulb", "lightbulb", 0xe0f0},
     {"link", "link", 0xe157},
+    {"list.number", "format_list_numbered", 0xe242},
     {"lizard", "local_fire_department", 0xef55},
     {"lizard.fill", "local_fire_department", 0xef55},
     {"magnifyingglass", "search", 0xe8b6},
     {"nosign", "block", 0xe14b},
     {"pause.fill", "pause", 0xe034},
+    {"person.2", "people", 0xe7fb},
     {"person.crop.circle", "account_circle", 0xe853},
     {"pin", "push_pin", 0xf10d},
     {"pin.fill", "push_pin", 0xf10d},

@@ -11,17 +11,32 @@
 
 namespace tovlin::view {
 
+// The one-line build of the locked pick: the champion, its caption and the applied mark; only
+// `loading` while the build has not come.
+struct Chosen {
+    std::string champion;
+    std::optional<std::string> icon;
+    std::string caption;
+    std::optional<std::string> applied;
+    std::optional<std::string> loading;
+    TOVLIN_RECORD(champion, icon, caption, applied, loading)
+    bool operator==(const Chosen&) const = default;
+};
+
 // The ban card or the pick card.
 struct Card {
     std::string title;
     Line status;
+    bool bold = false;  // the status line is set bold
     bool done = false;
     std::vector<Row> rows;
     bool clickable = false;
     std::optional<std::string> note;
     std::optional<std::int64_t> selected;
     std::optional<Editor> search;
-    TOVLIN_RECORD(title, status, done, rows, clickable, note, selected, search)
+    std::vector<std::string> heads;  // the titles of the wide rows' rate columns
+    std::optional<Chosen> chosen;    // the pick card once the pick is locked in
+    TOVLIN_RECORD(title, status, bold, done, rows, clickable, note, selected, search, heads, chosen)
     bool operator==(const Card&) const = default;
 };
 

@@ -38,9 +38,10 @@ struct Row {
     std::optional<std::string> toneHelp;
     std::optional<double> winRate;   // the rates of `rate` and `pick` as fractions
     std::optional<double> pickRate;
+    std::optional<std::string> share;  // the pick rate as a bare percent
     std::optional<bool> selected;    // the pick list row of the lobby's pick
     TOVLIN_RECORD(id, name, icon, detail, caption, mastery, tier, place, dim, form, rate, tone, pick,
-                  detailTone, synergy, rare, moved, faint, help, toneHelp, winRate, pickRate, selected)
+                  detailTone, synergy, rare, moved, faint, help, toneHelp, winRate, pickRate, share, selected)
     bool operator==(const Row&) const = default;
 };
 
@@ -77,7 +78,8 @@ struct List {
     std::optional<bool> lanePicker;
     std::optional<Usual> usual;
     std::optional<std::string> notice;
-    TOVLIN_RECORD(lane, title, rows, note, editor, lanePicker, usual, notice)
+    std::optional<std::string> empty;  // the note of an editable list while it holds nothing
+    TOVLIN_RECORD(lane, title, rows, note, editor, lanePicker, usual, notice, empty)
     bool operator==(const List&) const = default;
 };
 

@@ -24,11 +24,27 @@ struct Matchup {
         bool operator==(const Bot&) const = default;
     };
 
+    // How the player's pick fares against the lane opponent: both champions, the pick's win
+    // rate (as a fraction and as a percent), the opponent's, and the line under the bar.
+    struct Versus {
+        Champ ours;
+        Champ theirs;
+        double winRate = 0;
+        std::string ourRate;
+        std::string theirRate;
+        std::string tone;
+        std::string line;
+        TOVLIN_RECORD(ours, theirs, winRate, ourRate, theirRate, tone, line)
+        bool operator==(const Versus&) const = default;
+    };
+
     std::string title;
     std::optional<Champ> opponent;
     std::optional<std::string> caption;
     std::optional<std::string> against;
+    std::optional<std::string> againstRate;  // the percent part of `against`
     std::optional<std::string> tone;
+    std::optional<Versus> bar;
     std::vector<Fact> facts;
     std::optional<std::string> tip;
     std::optional<std::string> tipTag;
@@ -36,7 +52,8 @@ struct Matchup {
     std::vector<std::string> tips;
     std::optional<Bot> bot;
     std::optional<std::string> tipHelp;
-    TOVLIN_RECORD(title, opponent, caption, against, tone, facts, tip, tipTag, tipsTitle, tips, bot, tipHelp)
+    TOVLIN_RECORD(title, opponent, caption, against, againstRate, tone, bar, facts, tip, tipTag, tipsTitle, tips, bot,
+                  tipHelp)
     bool operator==(const Matchup&) const = default;
 };
 

@@ -41,6 +41,17 @@ struct Verdict {
     bool operator==(const Verdict&) const = default;
 };
 
+// A seat champion's statistics in ARAM: the win rate in its tone, the games, the tier chip.
+struct SlotStats {
+    std::string rate;
+    std::string tone;
+    std::string games;
+    std::int64_t tier = 0;
+    std::string tierText;
+    TOVLIN_RECORD(rate, tone, games, tier, tierText)
+    bool operator==(const SlotStats&) const = default;
+};
+
 // One seat.
 struct Slot {
     std::int64_t cell = 0;
@@ -60,8 +71,9 @@ struct Slot {
     std::vector<Offer> offers;
     std::vector<Tag> tags;
     std::optional<Premade> premade;
+    std::optional<SlotStats> stats;  // our side in ARAM
     TOVLIN_RECORD(cell, champion, name, icon, mine, opponent, locked, picking, captions, verdict, splash, player, place,
-                  placeText, offers, tags, premade)
+                  placeText, offers, tags, premade, stats)
     bool operator==(const Slot&) const = default;
 };
 

@@ -6,6 +6,7 @@
 #include "model/gameflow_seam.h"
 #include "model/phase_groups.h"
 #include "model/static_data.h"
+#include "model/static_data_seam.h"
 #include "shell/builders/build_card.h"
 #include "shell/builders/draft_texts.h"
 #include "shell/builders/shell_texts.h"
@@ -280,6 +281,29 @@ TEST_F(DraftPage, EmptyPickListStillGetsTheNote) {
     EXPECT_EQ(page().pick.note, "You have no list for this lane: Mid. Showing your usual champions.");
 }
 
+// The strong champions of the meta lane carry the win and pick rates as fractions (their bars
+// fill by them) and the pick rate as a bare percent for the rate columns.
+TEST_F(DraftPage, MetaRowsCarryTheirRates) {
+    const QString lane = m.model().gameflow().metaLane();
+    opgg::MetaChampion zed;
+    zed.name = QStringLiteral("Zed");
+    zed.rank = 1;
+    zed.tier = 1;
+    zed.winRate = 0.535;
+    zed.pickRate = 0.12;
+    zed.games = 4000;
+    model::test::setLanes(m.model(), {{lane, {zed}}});
+    const view::List meta = page().meta;
+    ASSERT_EQ(meta.rows.size(), 1u);
+    const view::Row& row = meta.rows.front();
+    EXPECT_EQ(row.winRate, 0.535);
+    EXPECT_EQ(row.pickRate, 0.12);
+    EXPECT_EQ(row.rate, "53.5%");
+    EXPECT_EQ(row.share, "12%");
+    EXPECT_EQ(row.pick, "12% pick rate");
+    EXPECT_EQ(row.tone, "positive");
+}
+
 TEST_F(DraftPage, SearchNoMatch) {
     struct Case {
         const char* typed;
@@ -332,6 +356,30 @@ TEST_F(DraftPage, CountersMatchupAndHardMatchups) {
     const auto matchup = page().matchup;
     ASSERT_TRUE(matchup);
     EXPECT_FALSE(matchup->bot);
+    EXPECT_FALSE(matchup->bar) << "the bar needs the lane opponent";
+
+    // With the lane opponent known the pick's bar stands where the opponent's header would.
+    m.match().laneOpponent.set(238);
+    const auto versus = page().matchup;
+    ASSERT_TRUE(versus && versus->bar);
+    EXPECT_FALSE(versus->opponent);
+    EXPECT_FALSE(versus->against);
+    EXPECT_EQ(versus->bar->ours.name, "Ahri");
+    EXPECT_EQ(versus->bar->theirs.name, "Zed");
+    EXPECT_DOUBLE_EQ(versus->bar->winRate, 0.45);
+    EXPECT_EQ(versus->bar->ourRate, "45.0%");
+    EXPECT_EQ(versus->bar->theirRate, "55.0%");
+    EXPECT_EQ(versus->bar->tone, "negative");
+    EXPECT_EQ(versus->bar->line, "Ahri's win rate against them \u00b7 1,200 games");
+    m.settings().setLang(Lang::hu);
+    EXPECT_EQ(page().matchup->bar->line, "Ahri győzelmi aránya ellene \u00b7 1\u202F200 meccs");
+    m.settings().setLang(Lang::en);
+    m.match().laneOpponent.set(7);
+    ASSERT_TRUE(page().matchup->bar) << "an entry without games still gives the bar";
+    EXPECT_EQ(page().matchup->bar->winRate, 0.0);
+    EXPECT_EQ(page().matchup->bar->tone, "muted");
+    m.match().laneOpponent.set(55);
+    EXPECT_FALSE(page().matchup->bar) << "nor for one missing from the counters";
     m.match().counterRows.set({model::championRow(m.model(), 238)});
     const auto counters = page().counters;
     ASSERT_TRUE(counters);

@@ -155,12 +155,14 @@ TEST_F(ListEditor, BanListOfFourHasOneSpare) {
     EXPECT_TRUE(list.rows[3].dim);
     EXPECT_EQ(list.rows[3].help, "Akshan · " + listEditorEn(Key::banListSpareHelp));
     EXPECT_EQ(list.note, listEditorEn(Key::banListHint));
+    EXPECT_FALSE(list.empty);
     // Zed is on the top list, but top is no lobby lane (mid, support); Akali's support list is.
     EXPECT_EQ(list.notice, L10n::text(Key::banListOnPickList, Lang::en, {QStringLiteral("Akali")}).toStdString());
 
     m.settings().setBanList({});
     const view::List empty = banListSection(m.model());
-    EXPECT_EQ(empty.note, listEditorEn(Key::banListEmpty));
+    EXPECT_EQ(empty.empty, listEditorEn(Key::banListEmpty));
+    EXPECT_EQ(empty.note, listEditorEn(Key::banListHint)) << "the hint stays under an empty list";
     EXPECT_FALSE(empty.notice);
 }
 

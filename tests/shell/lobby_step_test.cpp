@@ -96,6 +96,8 @@ TEST_F(LobbyPage, ListsAndMetaByChosenPositions) {
         EXPECT_EQ(metaTitles, c.metaTitles) << c.name;
         ASSERT_FALSE(p.lists.empty());
         EXPECT_EQ(p.lists.front().note, c.firstNote) << c.name;
+        // Every list without champions has the empty note, also under a lane picker.
+        for (const auto& list : p.lists) EXPECT_EQ(list.empty, lobbyPageEn(Key::pickListEmpty)) << c.name;
         EXPECT_EQ(p.hint, lobbyPageEn(Key::pickListHint)) << c.name;
     }
 }

@@ -184,5 +184,31 @@ TEST_F(TeamSection, ScalingFactsAndTip) {
     EXPECT_FALSE(ours.tip);
 }
 
+// In ARAM our seats carry their champion's rate, games and tier chip: the bench statistics for a
+// teammate; never the enemy's seats, and nothing outside ARAM.
+TEST_F(TeamSection, AramStatsOnOurSeats) {
+    m.match().benchStats.set({{103, league::PositionStats{12345, 0.534, 0, 0, 1, 0}}});
+    EXPECT_FALSE(teamSection(m.model(), true).slots.at(1).stats) << "not in ARAM";
+    m.match().queueMode.set(QStringLiteral("aram"));
+    const view::Team ours = teamSection(m.model(), true);
+    ASSERT_TRUE(ours.slots.at(1).stats);
+    const view::SlotStats& stats = *ours.slots.at(1).stats;
+    EXPECT_EQ(stats.rate, "53.4%");
+    EXPECT_EQ(stats.tone, "positive");
+    EXPECT_EQ(stats.games, "12,345");
+    EXPECT_EQ(stats.tier, 1);
+    EXPECT_EQ(stats.tierText, "T1");
+    EXPECT_FALSE(ours.slots.at(0).stats) << "the player's seat waits for the build";
+    for (const view::Slot& slot : teamSection(m.model(), false).slots) EXPECT_FALSE(slot.stats);
+
+    m.match().benchStats.set({{103, league::PositionStats{900, 0.6, 0, 0, 0, 0}}});
+    m.settings().setLang(Lang::hu);
+    const view::SlotStats few = *teamSection(m.model(), true).slots.at(1).stats;
+    EXPECT_EQ(few.tone, "muted") << "under 1000 games";
+    EXPECT_EQ(few.tierText, "OP");
+    m.match().benchStats.set({{103, league::PositionStats{1234, 0.5, 0, 0, 3, 0}}});
+    EXPECT_EQ(teamSection(m.model(), true).slots.at(1).stats->games, "1\u202F234");
+}
+
 }  // namespace
 }  // namespace tovlin::shell

@@ -1,6 +1,7 @@
 // The champion-select step's layout rules at the edges of their numbers, the suggestion click
 // rule and the scaling chart's points.
 #include "ui/draft_layout.h"
+#include "ui/icon_table.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,15 @@ TEST(DraftLayout, DamagePillsRunMagicMixedPhysical) {
                                            QStringLiteral("lavenderHalf"), QStringLiteral("text"),
                                            QStringLiteral("text")}));
     EXPECT_EQ(damagePill(0, 0, 0), QStringLiteral("text"));
+}
+
+TEST(DraftLayout, EachSwapKindHasItsSymbol) {
+    EXPECT_EQ(swapKindSymbol(QStringLiteral("position-swaps")), QStringLiteral("arrow.up.arrow.down"));
+    EXPECT_EQ(swapKindSymbol(QStringLiteral("pick-order-swaps")), QStringLiteral("list.number"));
+    EXPECT_EQ(swapKindSymbol(QStringLiteral("champion-swaps")), QStringLiteral("person.2"));
+    EXPECT_EQ(swapKindSymbol(QStringLiteral("trade")), QStringLiteral("arrow.left.arrow.right"));
+    for (const char* kind : {"position-swaps", "pick-order-swaps", "champion-swaps"})
+        EXPECT_EQ(IconTable::glyph(swapKindSymbol(QString::fromLatin1(kind))).size(), 1) << kind;
 }
 
 TEST(DraftLayout, SeatCardsAndTheirCompactForm) {

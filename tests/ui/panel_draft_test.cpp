@@ -26,6 +26,19 @@ view::Row row(std::int64_t id, const char* name) {
     return r;
 }
 
+// A row with the lane's statistics and no detail of its own.
+view::Row rated(std::int64_t id, const char* name, const char* tone = "positive") {
+    view::Row r = row(id, name);
+    r.detail.clear();
+    r.rate = "52.3%";
+    r.tone = tone;
+    r.pick = "12% pick rate";
+    r.share = "12%";
+    r.winRate = 0.523;
+    r.pickRate = 0.12;
+    return r;
+}
+
 view::Slot seat(std::int64_t cell, const char* name, bool mine, std::optional<std::int64_t> place) {
     view::Slot s;
     s.cell = cell;
@@ -202,6 +215,46 @@ TEST_F(DraftStep, TheArrangementAndTheMiddleFollowThePanelsSize) {
 // The tips against the lane opponent fold under their header by the stored setting in the
 // draft column; in the matchup block of a low panel they open in a popover instead, and the
 // setting stays as it was.
+// The draft's matchup shows the pick's bar with whose rate it is; a matchup with the opponent's
+// header rings his icon in red and sets the rate against him bold in its tone.
+TEST_F(DraftStep, TheMatchupShowsThePicksBarOrTheOpponentsHeader) {
+    view::Matchup matchup;
+    matchup.title = "Matchup vs Zed";
+    matchup.tipsTitle = "Tips against Zed (1)";
+    matchup.tips = {"Buy Zhonya's."};
+    view::Matchup::Versus bar;
+    bar.ours.name = "Ahri";
+    bar.theirs.name = "Zed";
+    bar.winRate = 0.45;
+    bar.ourRate = "45.0%";
+    bar.theirRate = "55.0%";
+    bar.tone = "negative";
+    bar.line = "Ahri's win rate against them \u00b7 1,200 games";
+    matchup.bar = bar;
+    draft.matchup = matchup;
+    draft.pickTurn = false;
+    draft.ours.slots[0].place.reset();
+    panelSize(1400, 1100);
+    ASSERT_TRUE(shown(item("ownMatchupBar")));
+    EXPECT_EQ(item("ownMatchupLine")->property("text").toString(), QStringLiteral("Ahri's win rate against them \u00b7 1,200 games"));
+    EXPECT_FALSE(shown(item("opponentHeader")));
+
+    draft.matchup->bar.reset();
+    draft.matchup->opponent = view::Champ{238, "Zed", std::nullopt};
+    draft.matchup->caption = "your likely lane opponent";
+    draft.matchup->against = "Win rate against them: 45.0% \u00b7 1,200 games";
+    draft.matchup->againstRate = "45.0%";
+    draft.matchup->tone = "negative";
+    showDraft();
+    EXPECT_FALSE(shown(item("ownMatchupBar")));
+    ASSERT_TRUE(shown(item("opponentHeader")));
+    EXPECT_TRUE(shown(item("opponentRing")));
+    QQuickItem* rate = item("againstRate");
+    ASSERT_TRUE(shown(rate));
+    EXPECT_EQ(rate->property("text").toString(), QStringLiteral("45.0%"));
+    EXPECT_EQ(rate->property("color").value<QColor>().rgb(), qRgb(255, 107, 122));
+}
+
 TEST_F(DraftStep, TheEnemyTipsFoldByTheSettingOrOpenInAPopover) {
     view::Matchup matchup;
     matchup.title = "Matchup vs Zed";
@@ -384,9 +437,9 @@ TEST_F(DraftStep, TheHoverFollowsThePointerFromRowToRow) {
         QTest::mouseMove(loaded.window, row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
     };
     moveTo("pickRow.238");
-    EXPECT_EQ(step->property("hoveredRow").toString(), QStringLiteral("pick.238"));
+    EXPECT_EQ(step->property("hoveredRow").toString(), QStringLiteral("pick|Zed"));
     moveTo("pickRow.103");
-    EXPECT_EQ(step->property("hoveredRow").toString(), QStringLiteral("pick.103"));
+    EXPECT_EQ(step->property("hoveredRow").toString(), QStringLiteral("pick|Ahri"));
     QTest::mouseMove(loaded.window, QPoint(2, loaded.window->height() - 2));
     EXPECT_FALSE(step->property("hoveredRow").isValid() && !step->property("hoveredRow").isNull());
 }
@@ -426,6 +479,141 @@ TEST_F(DraftStep, SwapButtonsSendTheSwapAndAFailureStaysInSight) {
     showDraft();
     EXPECT_TRUE(shown(item("swapNotice")));
     EXPECT_TRUE(shown(item("swapFailed")));
+}
+
+// Each list keys its rows apart: Zed hovered among the counters leaves the pick list's Zed dark.
+TEST_F(DraftStep, AChampionHoveredInOneListLightsOnlyThere) {
+    view::List counters;
+    counters.title = "Strong against Yasuo";
+    counters.rows = {row(238, "Zed")};
+    draft.counters = counters;
+    panelSize(2300, 1000);
+    QQuickItem* counter = findItem(item("counterSection"), QStringLiteral("pickRow.238"));
+    QQuickItem* picked = findItem(item("pickSection"), QStringLiteral("pickRow.238"));
+    ASSERT_TRUE(shown(counter));
+    ASSERT_TRUE(shown(picked));
+    QTest::mouseMove(loaded.window, counter->mapToScene(QPointF(counter->width() / 2, counter->height() / 2)).toPoint());
+    EXPECT_EQ(item("draftStep")->property("hoveredRow").toString(), QStringLiteral("counter|Zed"));
+    EXPECT_TRUE(counter->property("hovered").toBool());
+    EXPECT_FALSE(picked->property("hovered").toBool());
+}
+
+// Wide pick rows stand the toned win rate with its bar and the bare pick rate in columns under
+// the header; narrower, the two rate texts join the caption over a rate bar; outside the turn
+// a plain row ends in the toned win rate over the pick rate, or in the form rings.
+TEST_F(DraftStep, TheRatesOfARowFollowItsFormAndTheTurn) {
+    draft.pick.rows = {rated(103, "Ahri"), rated(238, "Zed", "negative"), row(1, "Annie")};
+    draft.pick.heads = {"Win rate", "Pick rate"};
+    const auto in = [&](const char* rowName, const char* name) {
+        return findItem(findItem(item("pickSection"), QString::fromLatin1(rowName)), QString::fromLatin1(name));
+    };
+    panelSize(1400, 1000);
+    ASSERT_TRUE(item("pickSection")->property("wide").toBool());
+    EXPECT_TRUE(shown(item("rateHeader")));
+    EXPECT_TRUE(shown(in("pickRow.238", "rateColumns")));
+    EXPECT_EQ(in("pickRow.238", "pickShare")->property("text").toString(), QStringLiteral("12%"));
+    EXPECT_EQ(in("pickRow.238", "winRateCell")->property("color").value<QColor>().rgb(), qRgb(255, 107, 122))
+        << "a negative rate in red";
+    EXPECT_NEAR(in("pickRow.238", "columnBar")->property("fill").toDouble(), (0.523 - 0.44) / 0.14, 1e-9);
+    EXPECT_FALSE(shown(in("pickRow.238", "rateBar")));
+    EXPECT_FALSE(shown(in("pickRow.238", "captionLine")));
+    EXPECT_FALSE(shown(in("pickRow.1", "rateColumns"))) << "a row without statistics has no columns";
+
+    panelSize(1100, 1000);
+    ASSERT_FALSE(item("pickSection")->property("wide").toBool());
+    EXPECT_FALSE(shown(item("rateHeader")));
+    EXPECT_FALSE(shown(in("pickRow.238", "rateColumns")));
+    EXPECT_EQ(in("pickRow.238", "captionLine")->property("text").toString(), QStringLiteral("52.3% \u00b7 12% pick rate"));
+    EXPECT_TRUE(shown(in("pickRow.238", "rateBar")));
+    EXPECT_EQ(in("pickRow.1", "captionLine")->property("text").toString(), QStringLiteral("52.0%")) << "the detail first";
+
+    draft.pickTurn = false;
+    draft.pick.clickable = false;
+    draft.pick.rows[1].form = std::vector<bool>{true, false};
+    showDraft();
+    EXPECT_FALSE(shown(in("pickRow.103", "captionLine"))) << "a plain row's caption never carries the rates";
+    EXPECT_TRUE(shown(in("pickRow.103", "toneRates")));
+    EXPECT_FALSE(shown(in("pickRow.238", "toneRates")));
+    EXPECT_FALSE(shown(in("pickRow.238", "actionCapsule")));
+}
+
+// The search's results come under its field while the suggestions stay; a click on a result
+// sends the click and empties the search.
+TEST_F(DraftStep, SearchResultsFollowTheFieldBesideTheSuggestions) {
+    draft.pick.search->search = "ze";
+    draft.pick.search->found = {row(238, "Zed")};
+    draft.pick.search->target = 238;
+    panelSize(1400, 1000);
+    QQuickItem* section = item("pickSection");
+    QQuickItem* found = findItem(section, QStringLiteral("draftFound.238"));
+    QQuickItem* field = findItem(section, QStringLiteral("draftSearch.pick"));
+    ASSERT_TRUE(shown(found));
+    EXPECT_TRUE(shown(findItem(section, QStringLiteral("pickRow.103")))) << "the suggestions stay";
+    EXPECT_GT(found->mapToScene(QPointF()).y(), field->mapToScene(QPointF()).y());
+    EXPECT_TRUE(shown(findItem(found, QStringLiteral("foundTarget"))));
+    QSignalSpy refused(host.get(), &SnapshotHost::refused);
+    click(findItem(found, QStringLiteral("pickRow.238")));
+    const QStringList r = refusals(refused);
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_TRUE(r[0].startsWith(QStringLiteral("draftSearch"))) << r[0].toStdString();
+    EXPECT_TRUE(r[1].startsWith(QStringLiteral("click"))) << r[1].toStdString();
+    EXPECT_EQ(field->property("text").toString(), QString()) << "the field empties on the click";
+}
+
+// The pick section: the no-list note above the rows, the highlighted ground on the pick turn,
+// and once locked in only the chosen build's row while the build stands beside the draft.
+TEST_F(DraftStep, ThePickSectionsNoteGroundAndChosenBuild) {
+    draft.pick.note = "You have no list for this lane: Mid. Showing your usual champions.";
+    panelSize(1400, 1000);
+    QQuickItem* section = item("pickSection");
+    QQuickItem* note = findItem(section, QStringLiteral("pickNote"));
+    ASSERT_TRUE(shown(note));
+    EXPECT_LT(note->mapToScene(QPointF()).y(), findItem(section, QStringLiteral("pickRow.103"))->mapToScene(QPointF()).y());
+    EXPECT_FALSE(shown(findItem(section, QStringLiteral("banNote"))));
+    QQuickItem* card = nullptr;
+    for (QQuickItem* child : section->childItems())
+        if (child->property("ground").isValid()) card = child;
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->property("ground").value<QColor>().rgb(), qRgb(42, 38, 54)) << "the turn's ground";
+
+    draft.ours.slots[0].locked = true;
+    draft.ours.slots[0].name = "Ahri";
+    draft.ours.slots[0].champion = 103;
+    draft.pick.done = true;
+    draft.pick.rows.clear();
+    draft.pick.search.reset();
+    draft.pick.chosen = view::Chosen{"Ahri", std::nullopt, "Mid \u00b7 vs Zed", "\u2713 Applied", std::nullopt};
+    panelSize(1900, 1000);
+    ASSERT_EQ(item("draftStep")->property("arrangement").toString(), QStringLiteral("wide"));
+    section = item("pickSection");
+    ASSERT_TRUE(shown(section));
+    EXPECT_TRUE(shown(findItem(section, QStringLiteral("chosenBuild"))));
+    EXPECT_EQ(findItem(section, QStringLiteral("chosenApplied"))->property("text").toString(),
+              QStringLiteral("\u2713 Applied"));
+    EXPECT_FALSE(shown(findItem(section, QStringLiteral("pickNote"))));
+    EXPECT_FALSE(shown(findItem(section, QStringLiteral("pickRow.103"))));
+    panelSize(900, 1000);
+    section = item("pickSection");
+    ASSERT_TRUE(shown(section));
+    EXPECT_FALSE(shown(findItem(section, QStringLiteral("chosenBuild")))) << "not beside the draft";
+    EXPECT_TRUE(shown(findItem(section, QStringLiteral("turnState"))));
+}
+
+// In the ban phase while declaring, the pool list starts with the pick's turn-state line.
+TEST_F(DraftStep, ThePoolShowsThePickLineWhileDeclaringInTheBanPhase) {
+    view::List mine;
+    mine.title = "Your pool \u00b7 Mid";
+    mine.rows = {row(238, "Zed")};
+    draft.mine = mine;
+    draft.pick.status = {"Declare your pick", view::Tint::lumen, {}, {}};
+    draft.pickTurn = false;
+    draft.banPhase = true;
+    draft.declaring = true;
+    panelSize(1400, 1000);
+    EXPECT_TRUE(shown(findItem(item("poolSection"), QStringLiteral("poolTurnState"))));
+    draft.declaring = false;
+    showDraft();
+    EXPECT_FALSE(shown(findItem(item("poolSection"), QStringLiteral("poolTurnState"))));
 }
 
 // Outside texts (a champion's or player's name, OP.GG's tips) are never read as markup.

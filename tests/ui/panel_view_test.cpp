@@ -306,6 +306,25 @@ TEST_F(Panel, APickListsSearchAddsToItsLane) {
     EXPECT_TRUE(shown(item("pick.1")));
 }
 
+// Empty lists say so: the pick list under the lane picker as fill, and the ban list, which
+// keeps its hint under the search field.
+TEST_F(Panel, EmptyListsSayHowToFillThem) {
+    enterLobby({});
+    const std::string empty = L10n::text(L10n::Key::pickListEmpty, Lang::en).toStdString();
+    QQuickItem* note = item("pickListNote");
+    ASSERT_TRUE(shown(note));
+    EXPECT_EQ(note->property("text").toString().toStdString(), empty);
+    EXPECT_TRUE(shown(item("banListEmpty")));
+    QQuickItem* hint = item("banListHint");
+    ASSERT_TRUE(shown(hint));
+    EXPECT_EQ(hint->property("text").toString().toStdString(), L10n::text(L10n::Key::banListHint, Lang::en).toStdString());
+    EXPECT_GT(hint->mapToScene(QPointF()).y(), item("search.ban")->mapToScene(QPointF()).y());
+    rig.settings->setBanList({238});
+    update();
+    EXPECT_FALSE(shown(item("banListEmpty")));
+    EXPECT_TRUE(shown(item("banListHint")));
+}
+
 // The rows are known by the champion's id: a new language or a new order keeps each delegate.
 TEST_F(Panel, PickAndBanRowsKeepTheirDelegates) {
     enterLobby({QStringLiteral("mid")});

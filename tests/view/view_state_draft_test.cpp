@@ -25,8 +25,8 @@ const char* const kMinimalDraft =
     R"j({"abilities":{},"banPhase":false,"banTurn":false,"declaring":false,)j"
     R"j("meta":{"note":"Loading from OP.GG…","rows":[],"title":"Strong right now"},)j"
     R"j("ours":{"bans":[],"facts":[],"signals":false,"slots":[],"title":"Your team"},)j"
-    R"j("pick":{"clickable":false,"done":false,"rows":[],"status":{"text":"Waiting for your turn","tint":"quiet"},)j"
-    R"j("title":"Your pick"},"pickTurn":false,)j"
+    R"j("pick":{"bold":false,"clickable":false,"done":false,"heads":[],"rows":[],)j"
+    R"j("status":{"text":"Waiting for your turn","tint":"quiet"},"title":"Your pick"},"pickTurn":false,)j"
     R"j("theirs":{"bans":[],"facts":[],"signals":false,"slots":[],"title":"Enemy team"},"title":"Draft"})j";
 
 TEST(ViewStateDraft, MinimalHasPickButNoBanBuildOrApply) {
@@ -51,10 +51,10 @@ TEST(ViewStateDraft, Full) {
     d.declaring = true;
     Editor search;
     search.search = "z";
-    d.ban = Card{"Ban suggestions", Line{"Your turn: ban", Tint::lumen, {}, {}}, true, {}, true,
-                 "Banned and picked champions, and those on your pick list, are left out.", 238, search};
-    d.counters = List{{}, "Strong against Zed", {}, {}, {}, {}, {}, {}};
-    d.mine = List{{}, "Your pool · Mid", {}, {}, {}, {}, {}, {}};
+    d.ban = Card{"Ban suggestions", Line{"Your turn: ban", Tint::lumen, {}, {}}, false, true, {}, true,
+                 "Banned and picked champions, and those on your pick list, are left out.", 238, search, {}, {}};
+    d.counters = List{{}, "Strong against Zed", {}, {}, {}, {}, {}, {}, {}};
+    d.mine = List{{}, "Your pool · Mid", {}, {}, {}, {}, {}, {}, {}};
     d.build = Build{};
     d.apply = Apply{};
     d.apply->state = "applying";
@@ -69,7 +69,7 @@ TEST(ViewStateDraft, Full) {
     d.hard = Matchups{"Hard matchups · Ahri", {}, "Once your lane opponent picks, the matchup shows here."};
     EXPECT_EQ(wire(d),
               R"j({"abilities":{},"apply":{"button":"Applying…","checks":[],"enabled":false,"primary":false,"state":"applying"},)j"
-              R"j("ban":{"clickable":true,"done":true,)j"
+              R"j("ban":{"bold":false,"clickable":true,"done":true,"heads":[],)j"
               R"j("note":"Banned and picked champions, and those on your pick list, are left out.","rows":[],)j"
               R"j("search":{"found":[],"label":"","moves":[],"placeholder":"","removes":[],"search":"z"},)j"
               R"j("selected":238,"status":{"text":"Your turn: ban","tint":"lumen"},"title":"Ban suggestions"},)j"
@@ -86,7 +86,8 @@ TEST(ViewStateDraft, Full) {
               R"j("mine":{"rows":[],"title":"Your pool · Mid"},)j"
               R"j("ours":{"bans":[],"facts":[],"signals":false,"slots":[],"title":"Your team"},)j"
               R"j("pending":{"text":"Hover a champion in the client.","tint":"haze"},)j"
-              R"j("pick":{"clickable":false,"done":false,"rows":[],"status":{"text":"Waiting for your turn","tint":"quiet"},)j"
+              R"j("pick":{"bold":false,"clickable":false,"done":false,"heads":[],"rows":[],)j"
+              R"j("status":{"text":"Waiting for your turn","tint":"quiet"},)j"
               R"j("title":"Your pick"},"pickTurn":true,"picksLeft":"Still to pick: 2 on your team, 3 on theirs.",)j"
               R"j("runes":{"primary":{"name":"","rows":[]},"secondary":{"name":"","rows":[]},"shards":[],)j"
               R"j("shardsTitle":""},"side":"Blue side · your team picks first",)j"

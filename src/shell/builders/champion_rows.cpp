@@ -79,7 +79,11 @@ view::Row snapshotRow(const model::TovlinModel& model, const model::ChampionRow&
         const double winRate = finiteOr0(row.meta->winRate);
         out.rate = wire(L10n::percent(winRate, 1, lang));
         out.tone = toneWord(opgg::Sample::rated(row.meta->games, winRate));
-        out.pick = wire(Key::pickRateShort, lang, {L10n::percent(finiteOr0(row.meta->pickRate), 0, lang)});
+        const QString share = L10n::percent(finiteOr0(row.meta->pickRate), 0, lang);
+        out.pick = wire(Key::pickRateShort, lang, {share});
+        out.share = wire(share);
+        out.winRate = winRate;
+        out.pickRate = finiteOr0(row.meta->pickRate);
     }
     if (row.detailTone) out.detailTone = toneWord(*row.detailTone);
     if (row.synergyWith) out.synergy = wire(Key::synergyFits, lang, {*row.synergyWith});
@@ -89,19 +93,8 @@ view::Row snapshotRow(const model::TovlinModel& model, const model::ChampionRow&
     return out;
 }
 
-namespace {
-
-// The entry's win and pick rates as fractions, for the views that draw them.
-void addMetaRates(view::Row& out, const opgg::MetaChampion& meta) {
-    out.winRate = finiteOr0(meta.winRate);
-    out.pickRate = finiteOr0(meta.pickRate);
-}
-
-}  // namespace
-
 view::Row metaListRow(const model::TovlinModel& model, const model::ChampionRow& row, const QString& lane) {
     view::Row out = snapshotRow(model, row, false);
-    if (row.meta) addMetaRates(out, *row.meta);
     if (out.caption || !row.meta) return out;
     const opgg::MetaChampion& meta = *row.meta;
     QStringList parts;
@@ -131,7 +124,8 @@ view::Row pickListRow(const model::TovlinModel& model, const model::ChampionRow&
     view::Row out = snapshotRow(model, row, false);
     out.tier = entry ? std::optional(entry->tier) : std::nullopt;
     out.place = place;
-    if (entry) addMetaRates(out, *entry);
+    out.winRate = entry ? std::optional(finiteOr0(entry->winRate)) : std::nullopt;
+    out.pickRate = entry ? std::optional(finiteOr0(entry->pickRate)) : std::nullopt;
     if (!entry) out.rare = wire(Key::rareRole, lang, {L10n::laneName(lane, lang)});
     if (entry)
         if (const auto change = rankChange(*entry); change && (*change >= 5 || *change <= -5))

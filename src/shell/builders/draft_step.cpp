@@ -44,6 +44,7 @@ view::Card banCard(const model::TovlinModel& model, const std::vector<model::Cha
     view::Card card;
     card.title = wire(Key::banTitle, lang);
     card.status = turnLine(state);
+    card.bold = state.bold;
     card.done = state.done;
     for (const model::ChampionRow& row : rows) card.rows.push_back(suggestionRow(model, row, true));
     card.clickable = match.banTurn.get();
@@ -51,6 +52,47 @@ view::Card banCard(const model::TovlinModel& model, const std::vector<model::Cha
     card.selected = turnHover(model, true);
     card.search = draftSearchEditor(model, true);
     return card;
+}
+
+// The title of the build variant chosen instead of the default one; none for the default.
+std::optional<QString> buildChoiceTitle(const model::TovlinModel& model) {
+    const model::Match& match = model.current();
+    const Lang lang = langOf(model);
+    const std::optional<league::Build>& build = match.build.get();
+    using Kind = model::Match::Choice::Kind;
+    switch (match.choice->kind) {
+    case Kind::against:
+        if (const auto& target = match.counterTarget.get()) return L10n::text(Key::againstBuild, lang, {*target});
+        return std::nullopt;
+    case Kind::role:
+        if (build) return L10n::text(Key::roleBuild, lang, {L10n::laneName(build->position, lang)});
+        return std::nullopt;
+    case Kind::previous:
+        if (build && build->patch) return L10n::text(Key::prevPatchBuild, lang, {*build->patch});
+        return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+view::Chosen chosenBuild(const model::TovlinModel& model) {
+    const model::Match& match = model.current();
+    const Lang lang = langOf(model);
+    view::Chosen chosen;
+    const std::optional<model::BuildDisplay> display = model.pickBuild().pickBuildDisplay();
+    if (!display) {
+        chosen.loading = wire(match.message->value_or(L10n::text(Key::fetching, lang)));
+        return chosen;
+    }
+    chosen.champion = wire(display->champion);
+    chosen.icon = urlText(display->championIcon);
+    QStringList caption;
+    if (!display->position.isEmpty()) caption.append(display->position);
+    if (const std::optional<QString> title = buildChoiceTitle(model)) caption.append(*title);
+    if (const std::optional<QString> note = runePageGamesNote(model)) caption.append(*note);
+    chosen.caption = wire(dotJoined(caption));
+    if (match.applyState->is(model::ApplyState::Kind::applied))
+        chosen.applied = wire(QStringLiteral("✓ ") + L10n::text(Key::applied, lang));
+    return chosen;
 }
 
 view::Card pickCard(const model::TovlinModel& model) {
@@ -62,6 +104,7 @@ view::Card pickCard(const model::TovlinModel& model) {
                      ? wire(Key::pickTitle, lang)
                      : wire(dotJoined({L10n::text(Key::pickTitle, lang), L10n::laneName(match.myLane, lang)}));
     card.status = turnLine(state);
+    card.bold = state.bold;
     card.done = state.done;
     if (!match.pickState->is(model::Match::SelectState::Kind::done))
         for (const model::ChampionRow& row : model.champSelect().draftPickRows())
@@ -71,7 +114,9 @@ view::Card pickCard(const model::TovlinModel& model) {
     if (settings::laneList(model.settings().pickLists(), lane).empty())
         card.note = wire(Key::pickListNoneForLane, lang, {L10n::laneName(lane, lang)});
     card.selected = turnHover(model, false);
-    if (!state.done) card.search = draftSearchEditor(model, false);
+    card.heads = {wire(Key::colWinRate, lang), wire(Key::colPickRate, lang)};
+    if (state.done) card.chosen = chosenBuild(model);
+    else card.search = draftSearchEditor(model, false);
     return card;
 }
 
@@ -226,7 +271,16 @@ view::Draft draftPage(const model::TovlinModel& model) {
     draft.swaps = swapsSection(model);
     if (match.counterTarget->has_value() && (match.matchup->has_value() || !match.enemyTips->empty())) {
         draft.matchup = matchupSection(model);
-        if (draft.matchup) draft.matchup->bot.reset();
+        // In the draft the pick's bar stands in for the opponent's header, and the bot lane waits.
+        if (draft.matchup) {
+            draft.matchup->bot.reset();
+            draft.matchup->opponent.reset();
+            draft.matchup->caption.reset();
+            draft.matchup->against.reset();
+            draft.matchup->againstRate.reset();
+            draft.matchup->tone.reset();
+            draft.matchup->bar = ownMatchupBar(model);
+        }
     }
     if (!match.build->has_value()) {
         const std::optional<view::Line> pending = pendingLine(model);

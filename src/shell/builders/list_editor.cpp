@@ -122,7 +122,8 @@ view::List banListSection(const model::TovlinModel& model) {
         }
         list.rows.push_back(std::move(row));
     }
-    list.note = wire(list.rows.empty() ? Key::banListEmpty : Key::banListHint, lang);
+    if (list.rows.empty()) list.empty = wire(Key::banListEmpty, lang);
+    list.note = wire(Key::banListHint, lang);
     list.editor = listEditor(model, std::nullopt, list.rows);
 
     const std::vector<QString> lanes = model.lobbyPlan().lobbyLanes();

@@ -45,8 +45,9 @@ view::List pickListOf(const model::TovlinModel& model, const QString& lane, std:
         if (pick && pick->championId == saved[i].championId && pick->position == lane) row.selected = true;
         list.rows.push_back(std::move(row));
     }
+    if (list.rows.empty()) list.empty = wire(Key::pickListEmpty, lang);
     if (isChosen) {
-        if (list.rows.empty()) list.note = wire(Key::pickListEmpty, lang);
+        list.note = list.empty;
     } else {
         list.note = wire(model.lobbyPlan().blind() ? Key::pickListBlind : Key::pickListFill, lang);
     }

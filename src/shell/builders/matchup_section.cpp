@@ -68,6 +68,30 @@ LaneVerdict laneVerdictLine(const QString& opponentName, std::int64_t games, std
     return verdict;
 }
 
+std::optional<view::Matchup::Versus> ownMatchupBar(const model::TovlinModel& model) {
+    const model::Match& match = model.current();
+    const auto& pick = match.pick.get();
+    const auto& opponent = match.laneOpponent.get();
+    const auto& build = match.build.get();
+    if (!pick || !opponent || !build) return std::nullopt;
+    const std::optional<league::Counter> counter = opgg::counterOf(*build, *opponent);
+    if (!counter) return std::nullopt;
+    const Lang lang = langOf(model);
+    const double rate =
+        counter->games < 1 ? 0.0 : static_cast<double>(counter->wins) / static_cast<double>(counter->games);
+    view::Matchup::Versus bar;
+    bar.ours = champOf(model, pick->championId);
+    bar.theirs = champOf(model, *opponent);
+    bar.winRate = rate;
+    bar.ourRate = wire(L10n::percent(rate, 1, lang));
+    bar.theirRate = wire(L10n::percent(1.0 - rate, 1, lang));
+    bar.tone = toneWord(opgg::Sample::rated(counter->games, rate));
+    QString games = L10n::number(counter->games, lang);
+    if (lang == Lang::hu) games.replace(QChar(0x00A0), QChar(0x202F));
+    bar.line = wire(Key::matchupRateOf, lang, {model.staticData().championName(pick->championId), games});
+    return bar;
+}
+
 std::optional<view::Matchup> matchupSection(const model::TovlinModel& model) {
     const model::Match& match = model.current();
     const std::optional<QString>& target = match.counterTarget.get();
@@ -83,6 +107,7 @@ std::optional<view::Matchup> matchupSection(const model::TovlinModel& model) {
             if (const auto counter = opgg::counterOf(*build, *opponent)) {
                 const WinRateAgainst against = winRateAgainstText(counter->games, counter->wins, lang);
                 section.against = wire(against.text);
+                section.againstRate = wire(against.rate);
                 section.tone = toneWord(against.tone);
             }
     }

@@ -40,6 +40,10 @@ struct LaneVerdict {
 [[nodiscard]] LaneVerdict laneVerdictLine(const QString& opponentName, std::int64_t games, std::int64_t wins,
                                           const QString& name, Lang lang);
 
+// The player's pick against the lane opponent, by the counter entry of the loaded build; none
+// without a pick, a known opponent, a build or an entry.
+[[nodiscard]] std::optional<view::Matchup::Versus> ownMatchupBar(const model::TovlinModel& model);
+
 // None without a counter target.
 [[nodiscard]] std::optional<view::Matchup> matchupSection(const model::TovlinModel& model);
 

@@ -10,6 +10,7 @@
 #include "model/live_game.h"
 #include "model/phase_groups.h"
 #include "model/static_data.h"
+#include "model/team_comparison.h"
 #include "model/tovlin_model.h"
 #include "scouting/scout_cards.h"
 #include "shell/builders/champion_rows.h"
@@ -107,6 +108,18 @@ std::vector<std::string> seatSplash(const model::TovlinModel& model, const model
     return art;
 }
 
+view::SlotStats slotStats(const league::PositionStats& stats, Lang lang) {
+    view::SlotStats out;
+    out.rate = wire(L10n::percent(stats.winRate, 1, lang));
+    out.tone = toneWord(opgg::Sample::rated(stats.games, stats.winRate));
+    QString games = L10n::number(stats.games, lang);
+    if (lang == Lang::hu) games.replace(QChar(0x00A0), QChar(0x202F));
+    out.games = wire(games);
+    out.tier = stats.tier;
+    out.tierText = stats.tier == 0 ? wire(Key::tierZero, lang) : wire(Key::tierShort, lang, {stats.tier});
+    return out;
+}
+
 // `order`: the session's pick order, made once for all the seats.
 view::Slot teamSlot(const model::TovlinModel& model, const model::StripSlot& seat, bool ours, bool scoutable,
                     bool inChampSelect, const std::map<std::int64_t, std::int64_t>& order) {
@@ -136,6 +149,9 @@ view::Slot teamSlot(const model::TovlinModel& model, const model::StripSlot& sea
         }
     slot.splash = seatSplash(model, seat, ours);
     for (const auto& [text, tint] : slotCaption(model, seat, ours)) slot.captions.push_back(teamLine(text, tint));
+    if (ours)
+        if (const std::optional<league::PositionStats> stats = model.teamComparison().aramSlotStats(seat))
+            slot.stats = slotStats(*stats, lang);
     if (ours) {
         const auto& verdicts = match.laneVerdicts.get();
         if (const auto at = verdicts.find(seat.id); at != verdicts.end()) {

@@ -78,6 +78,7 @@ Item {
             Component.onCompleted: ++step.cardShows
             wide: step.arranged.pickRowsWide
             large: step.arranged.pickRowsLarge
+            beside: step.arrangement === "wide"
             panel: step
         }
     }
@@ -97,6 +98,8 @@ Item {
         DraftList {
             objectName: "poolSection"
             list: step.draft.mine || null
+            kind: "mine"
+            status: step.draft.banPhase && step.draft.declaring && step.draft.pick ? step.draft.pick.status : null
             clickable: !!step.draft.pick && step.draft.pick.clickable
             busy: step.pickBusy
             selectedId: step.pickSelected

@@ -8,7 +8,8 @@ import Tovlin
 // icon (half transparent while only hovered, a dashed circle without a champion) with the
 // seat's pick turn, the name, the caption lines, the scouting line and tags, and for a
 // teammate the lane verdict chip. The player's own card glows with a lavender border, the
-// likely lane opponent's has a red one; an enemy card is drawn mirrored. Takes no click.
+// likely lane opponent's has a red one; an enemy card is drawn mirrored, its texts following
+// the mirroring to the icon's side. Takes no click.
 Item {
     id: card
     // A list's row: null for a moment while the team lets the card go.
@@ -24,6 +25,8 @@ Item {
     readonly property var verdict: ours ? slot?.verdict ?? null : null
     readonly property var premade: slot?.premade ?? null
     readonly property bool hasPremade: premade !== null
+    // Our side in ARAM: the champion's win rate, games and tier.
+    readonly property var stats: ours ? slot?.stats ?? null : null
 
     objectName: "slot." + (slot?.cell ?? "")
     implicitHeight: Math.max(size.minHeight, content.implicitHeight + 10)
@@ -35,6 +38,7 @@ Item {
         const captions = slot?.captions ?? null
         for (let i = 0; captions && i < captions.count; ++i) if (captions.get(i).text) parts.push(captions.get(i).text)
         if (ours && !slot?.mine && hasPremade) parts.push(premade.label)
+        if (stats) parts.push(stats.rate)
         return parts.join(" \u00b7 ")
     }
 
@@ -137,14 +141,21 @@ Item {
                 spacing: 4
                 PlainText {
                     objectName: "slotName"
+                    // Mirrored with the card: at the icon's side on either team.
+                    horizontalAlignment: Text.AlignLeft
                     Layout.fillWidth: true
                     elide: Text.ElideRight
-                    horizontalAlignment: card.ours ? Text.AlignLeft : Text.AlignRight
                     text: card.slot?.name || ""
                     font.family: Theme.family
                     font.pixelSize: 13
                     font.weight: Font.Bold
                     color: card.hasIcon ? Theme.text : Theme.textSecondary
+                }
+                TierChip {
+                    objectName: "slotTier"
+                    visible: !!card.stats
+                    tier: card.stats?.tier ?? 0
+                    text: card.stats?.tierText ?? ""
                 }
                 // The teammate's lane verdict against his likely lane opponent, made only when there is one.
                 BoundLoader {
@@ -201,9 +212,9 @@ Item {
                 PlainText {
                     required property var model
                     objectName: "slotCaption"
+                    horizontalAlignment: Text.AlignLeft
                     visible: text.length > 0
                     Layout.fillWidth: true
-                    horizontalAlignment: card.ours ? Text.AlignLeft : Text.AlignRight
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
@@ -214,6 +225,7 @@ Item {
             }
             PlainText {
                 objectName: "slotPlayer"
+                horizontalAlignment: Text.AlignLeft
                 visible: text.length > 0
                 Layout.fillWidth: true
                 elide: Text.ElideRight
@@ -276,6 +288,25 @@ Item {
                         }
                     }
                 }
+            }
+        }
+        ColumnLayout {
+            objectName: "slotStats"
+            visible: !!card.stats
+            spacing: 2
+            PlainText {
+                Layout.alignment: Qt.AlignRight
+                text: card.stats?.rate ?? ""
+                font.family: Theme.family
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+                color: Theme.tone(card.stats?.tone ?? "muted")
+            }
+            PlainText {
+                Layout.alignment: Qt.AlignRight
+                text: card.stats?.games ?? ""
+                font: Theme.captionFont
+                color: Theme.textSecondary
             }
         }
     }

@@ -3,16 +3,19 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// One suggested champion (a row record) of the ban or pick list. On the player's own turn a
-// button with the "Select" capsule, or, on the champion already on the action, the raised
-// "Lock in" row; a click goes to the shell's click command. A click that selected the row
-// while the window was not active never counts as the lock-in's first click. Otherwise a plain
-// row with its rates, form or detail.
+// One suggested champion (a row record) of a draft list: the ban, pick, counter, pool or search
+// rows, named by `kind`. On the player's own turn a button with the "Select" capsule, or, on the
+// champion already on the action, the raised "Lock in" row; a click goes to the shell's click
+// command. A click that selected the row while the window was not active never counts as the
+// lock-in's first click. Otherwise a plain row with its rates, form or detail at the end. In the
+// wide form the rates stand in columns: the toned win rate with its bar, then the pick rate.
 Item {
     id: suggestion
     // A list's row: null for a moment while the list lets the row go.
     property var row: ({})
     property bool ban: false
+    // The list the row belongs to: "ban", "pick", "counter", "mine" or "search".
+    property string kind: ban ? "ban" : "pick"
     property bool clickable: false
     property bool busy: false
     property bool selected: false
@@ -21,14 +24,33 @@ Item {
     // The step, which keeps for all its rows the one hovered and the one a click from an
     // inactive window selected.
     property var panel: null
+    // A click is about to go to the shell (the search rows empty their field on it).
+    signal picked()
     readonly property var hoverKey: panel ? panel.hoveredRow : null
     readonly property var armedKey: panel ? panel.armedRow : null
-    readonly property string key: (ban ? "ban." : "pick.") + row?.id
+    // Rows of different lists never share a key, so a champion hovered in one list stays dark
+    // in the others.
+    readonly property string key: kind + "|" + (row?.name ?? "")
     readonly property bool button: clickable && row?.id >= 1
     readonly property bool dimmed: row?.dim ?? false
     readonly property bool canClick: button && !busy && !dimmed
     readonly property bool hovered: hoverKey === key && canClick
     readonly property string actionText: Texts.label(selected ? "draft.lock" : "draft.select")
+    readonly property bool hasMeta: !!row?.rate
+    readonly property bool columns: wide && hasMeta
+    readonly property color toneColor: Theme.tone(row?.tone || "muted")
+    readonly property real barFill: Math.min(Math.max(((row?.winRate ?? 0) - 0.44) / 0.14, 0), 1)
+    // The caption line: the row's caption, then on the player's turn the detail, else the two
+    // rate texts when the rates stand nowhere else.
+    readonly property string detailPart: !button || columns ? ""
+                                         : (row?.detail || (hasMeta ? row.rate + " · " + (row.pick || "") : ""))
+    readonly property string captionLine: [row?.caption || "", detailPart].filter((t) => t.length > 0).join(" · ")
+    readonly property var form: row?.form ?? null
+    readonly property bool hasForm: form !== null && form.length > 0
+    // The end of a plain row: nothing beside the rate columns, else the form rings, else the
+    // detail, else the toned win rate over the pick rate.
+    readonly property string trailing: button ? "action" : columns ? "none" : hasForm ? "form"
+                                       : (!!row?.detail || !hasMeta) ? "detail" : "rates"
 
     objectName: (ban ? "banRow." : "pickRow.") + row?.id
     implicitHeight: Math.max(button && selected ? 62 : 0, line.implicitHeight + 8)
@@ -43,6 +65,7 @@ Item {
         if (rule.armInactive) arm(key)
         else if (rule.clearArmed && armedKey === key) arm(null)
         if (!rule.send) return ""
+        picked()
         return panel ? panel.run("click", { champion: row.id, ban: ban }) : "not offered"
     }
 
@@ -50,18 +73,35 @@ Item {
     Accessible.name: button ? actionText : row?.name ?? ""
     Accessible.description: [row?.caption || "", row?.detail ?? ""].filter((t) => t.length > 0).join(", ")
     Accessible.selected: selected
+
     Accessible.onPressAction: press(true)
 
-    Rectangle {
-        objectName: "selectedGround"
-        visible: suggestion.button && suggestion.selected
+    Item {
+        id: ground
+        readonly property bool raised: suggestion.button && suggestion.selected
         anchors.fill: parent
         anchors.leftMargin: -6
         anchors.rightMargin: -6
-        radius: 8
-        color: Theme.cardEdge
-        clip: true
-        Rectangle { width: 2; height: parent.height; color: Theme.lavender }
+        anchors.topMargin: -2
+        anchors.bottomMargin: -2
+        Shadow {
+            objectName: "selectedShadow"
+            visible: ground.raised
+            anchors.fill: parent
+            color: Qt.rgba(0, 0, 0, 0.45)
+            blur: 10
+            offsetY: 4
+            cornerRadius: 8
+        }
+        Rectangle {
+            objectName: "selectedGround"
+            visible: ground.raised
+            anchors.fill: parent
+            radius: 8
+            color: Theme.cardEdge
+            clip: true
+            Rectangle { width: 2; height: parent.height; color: Theme.lavender }
+        }
     }
     RowLayout {
         id: line
@@ -83,27 +123,97 @@ Item {
             Layout.fillWidth: true
             ChampionLine { row: suggestion.row }
             PlainText {
+                objectName: "synergyNote"
                 visible: text.length > 0
                 Layout.fillWidth: true
                 elide: Text.ElideRight
-                text: suggestion.row?.caption || ""
+                text: suggestion.row?.synergy || ""
+                font: Theme.captionFont
+                color: Theme.green
+            }
+            PlainText {
+                objectName: "captionLine"
+                visible: text.length > 0
+                Layout.fillWidth: true
+                elide: Text.ElideRight
+                text: suggestion.captionLine
                 font: Theme.captionFont
                 color: Theme.textSecondary
             }
+            RateFill {
+                objectName: "rateBar"
+                visible: suggestion.kind === "pick" && !suggestion.columns && suggestion.hasMeta
+                fill: suggestion.barFill
+                fillColor: suggestion.toneColor
+                Layout.topMargin: 3
+                Layout.fillWidth: true
+                Layout.maximumWidth: 200
+            }
+        }
+        RowLayout {
+            objectName: "rateColumns"
+            visible: suggestion.columns
+            spacing: 8
+            RowLayout {
+                spacing: 8
+                Layout.preferredWidth: 140
+                Layout.maximumWidth: 140
+                PlainText {
+                    objectName: "winRateCell"
+                    text: suggestion.row?.rate || ""
+                    horizontalAlignment: Text.AlignRight
+                    font.family: Theme.family
+                    font.pixelSize: 12
+                    color: suggestion.toneColor
+                    Layout.preferredWidth: 48
+                }
+                RateFill {
+                    objectName: "columnBar"
+                    fill: suggestion.barFill
+                    fillColor: suggestion.toneColor
+                    Layout.fillWidth: true
+                }
+            }
+            PlainText {
+                objectName: "pickShare"
+                text: suggestion.row?.share || ""
+                horizontalAlignment: Text.AlignRight
+                font.family: Theme.family
+                font.pixelSize: 12
+                color: Theme.textTertiary
+                Layout.preferredWidth: 104
+            }
+        }
+        FormRings {
+            visible: suggestion.trailing === "form"
+            form: suggestion.hasForm ? suggestion.form : []
         }
         PlainText {
-            objectName: "rates"
-            visible: suggestion.wide && !!suggestion.row?.rate
-            text: (suggestion.row?.rate || "") + (suggestion.row?.pick ? "   " + suggestion.row.pick : "")
-            font.family: Theme.family
-            font.pixelSize: 12
-            color: Theme.textSecondary
-        }
-        PlainText {
-            visible: !suggestion.button && !suggestion.wide && text.length > 0
-            text: suggestion.row?.detail || suggestion.row?.rate || ""
+            objectName: "rowDetail"
+            visible: suggestion.trailing === "detail"
+            text: suggestion.row?.detail || ""
             font: Theme.captionFont
             color: Theme.textSecondary
+        }
+        ColumnLayout {
+            objectName: "toneRates"
+            visible: suggestion.trailing === "rates"
+            spacing: -2
+            property string layoutOverlay: "the win rate and the pick rate stand 2 closer than their line boxes"
+            PlainText {
+                Layout.alignment: Qt.AlignRight
+                text: suggestion.row?.rate || ""
+                font.family: Theme.family
+                font.pixelSize: 12
+                color: suggestion.toneColor
+            }
+            PlainText {
+                Layout.alignment: Qt.AlignRight
+                text: suggestion.row?.pick || ""
+                font.family: Theme.family
+                font.pixelSize: 12
+                color: Theme.textTertiary
+            }
         }
         Item {
             visible: suggestion.button
@@ -115,34 +225,64 @@ Item {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 opacity: suggestion.dimmed ? 0 : 1
-                width: action.implicitWidth + (suggestion.selected ? 24 : 16)
-                height: suggestion.selected ? 32 : action.implicitHeight + 6
+                width: actions.width + (suggestion.selected ? 24 : 16)
+                height: suggestion.selected ? 32 : actions.height + 6
                 radius: height / 2
                 color: suggestion.selected ? (suggestion.hovered ? Theme.accentLight : Theme.accent)
                                            : suggestion.hovered ? Theme.line : "transparent"
                 border.width: 1
                 border.color: suggestion.selected ? Theme.accent : Theme.line
                 Behavior on color { ColorAnimation { duration: Theme.reduced ? 200 : 120 } }
-                Row {
-                    id: action
+                // Both labels lie on each other, so the capsule keeps the size of the larger one
+                // when "Select" turns into "Lock in".
+                Item {
+                    id: actions
                     anchors.centerIn: parent
-                    spacing: 4
-                    PlainText {
-                        visible: suggestion.ban
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: Icons.glyph("nosign")
-                        font.family: Icons.family
-                        font.pixelSize: 11
-                        color: actionLabel.color
+                    width: Math.max(selectLabel.implicitWidth, lockLabel.implicitWidth)
+                    height: Math.max(selectLabel.implicitHeight, lockLabel.implicitHeight)
+                    Row {
+                        id: selectLabel
+                        anchors.centerIn: parent
+                        opacity: !suggestion.selected ? 1 : 0
+                        spacing: 4
+                        PlainText {
+                            visible: suggestion.ban
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Icons.glyph("nosign")
+                            font.family: Icons.family
+                            font.pixelSize: 11
+                            color: suggestion.selected ? Theme.surface : Theme.text
+                        }
+                        PlainText {
+                            objectName: !suggestion.selected ? "actionLabel" : ""
+                            text: Texts.label("draft.select")
+                            font.family: Theme.family
+                            font.pixelSize: 12
+                            font.weight: Font.Bold
+                            color: suggestion.selected ? Theme.surface : Theme.text
+                        }
                     }
-                    PlainText {
-                        id: actionLabel
-                        objectName: "actionLabel"
-                        text: suggestion.actionText
-                        font.family: Theme.family
-                        font.pixelSize: 12
-                        font.weight: Font.Bold
-                        color: suggestion.selected ? Theme.surface : Theme.text
+                    Row {
+                        id: lockLabel
+                        anchors.centerIn: parent
+                        opacity: suggestion.selected ? 1 : 0
+                        spacing: 4
+                        PlainText {
+                            visible: suggestion.ban
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Icons.glyph("nosign")
+                            font.family: Icons.family
+                            font.pixelSize: 11
+                            color: suggestion.selected ? Theme.surface : Theme.text
+                        }
+                        PlainText {
+                            objectName: suggestion.selected ? "actionLabel" : ""
+                            text: Texts.label("draft.lock")
+                            font.family: Theme.family
+                            font.pixelSize: 12
+                            font.weight: Font.Bold
+                            color: suggestion.selected ? Theme.surface : Theme.text
+                        }
                     }
                 }
             }

@@ -3,16 +3,20 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// The ban or the pick section (a card record): the title, the turn-state line (the done mark
-// in green), the search field (typing searches, Return selects the best match and never
-// locks in), then the found champions while a search is typed, else the suggestions, and the
-// note. Highlighted while it is the player's turn.
+// The ban or the pick section (a card record), highlighted while it is the player's turn: the
+// title and the turn-state line (the done mark in green, two lines high). The ban section then
+// has its suggestions, the search field with the found champions (typing searches, Return
+// selects the best match and never locks in) and the note; the pick section the no-list note,
+// in the wide form the rate columns' header, the pick rows and the search field with the found
+// champions. Once the pick is locked in, the pick section shows only the chosen build's row,
+// and that only while the build stands beside the draft (`beside`).
 Item {
     id: section
     property var card: ({})
     property bool ban: false
     property bool wide: false
     property bool large: false
+    property bool beside: false
     property var panel: null
     // The turn highlight: on while it is the player's turn, swelling at each new `trigger`.
     property bool turn: false
@@ -22,8 +26,16 @@ Item {
     readonly property bool busy: !!card.status?.busy
     readonly property var selectedId: card.selected === undefined ? null : card.selected
     readonly property bool shown: !!card && card.title !== undefined && card.title.length > 0
+    readonly property bool locked: !section.ban && section.card.done === true
+    readonly property var chosen: section.card.chosen ?? null
 
     visible: shown
+
+    // Empties the search, in the field and in the shell.
+    function clearSearch() {
+        field.clear()
+        if (panel) panel.run("draftSearch", { ban: ban, value: "" })
+    }
     objectName: ban ? "banSection" : "pickSection"
     implicitHeight: face.implicitHeight
 
@@ -37,7 +49,7 @@ Item {
     Card {
         id: face
         anchors.fill: parent
-        ground: section.ban && section.turn ? Theme.cardEdge : Theme.card
+        ground: section.turn ? Theme.cardEdge : Theme.card
         padding: 12
         spacing: 6
         titleGap: 6
@@ -47,44 +59,111 @@ Item {
             objectName: "turnState"
             visible: !!section.card.status && section.card.status.text.length > 0
             Layout.fillWidth: true
-            Layout.minimumHeight: 34
-            spacing: 6
+            spacing: 4
             PlainText {
+                objectName: "doneMark"
                 visible: section.card.done === true
+                Layout.alignment: Qt.AlignTop
                 text: Icons.glyph("checkmark")
                 font.family: Icons.family
                 font.pixelSize: 12
+                font.weight: Font.Bold
                 color: Theme.green
+                Accessible.ignored: true
             }
             PlainText {
+                id: stateText
                 objectName: "turnStateText"
                 Layout.fillWidth: true
+                // Two lines are kept, so a shorter text never moves what follows.
+                Layout.minimumHeight: 2 * fontInfo.pixelSize * 1.3
+                verticalAlignment: Text.AlignTop
                 wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                // Two lines at most; a longer text shows whole in its tip.
+                readonly property bool cutAllowed: true
                 text: section.card.status ? section.card.status.text : ""
-                font: Theme.bodyFont
+                font.family: Theme.family
+                font.pixelSize: 12
+                font.weight: section.card.bold === true ? Font.Bold : Font.Normal
                 color: section.card.status ? Theme.tint(section.card.status.tint) : Theme.text
+                HoverHandler { id: stateHover }
+                HelpTip { shown: stateHover.hovered && stateText.truncated; text: stateText.text }
             }
         }
-        SearchField {
-            id: field
-            objectName: "draftSearch." + (section.ban ? "ban" : "pick")
-            visible: !!section.editor
+        RowLayout {
+            objectName: "chosenBuild"
+            visible: section.locked && section.beside && !!section.chosen
             Layout.fillWidth: true
-            placeholder: section.editor ? section.editor.placeholder : ""
-            hint: section.editor && section.editor.returnHint ? section.editor.returnHint : ""
-            Accessible.name: section.editor ? section.editor.label : ""
-            Component.onCompleted: text = section.editor ? section.editor.search : ""
-            onTextEdited: if (section.panel) section.panel.run("draftSearch", { ban: section.ban, value: text })
-            onAccepted: {
-                if (section.panel && section.panel.run("draftReturn", { ban: section.ban }) === "") clear()
+            spacing: 10
+            Icon {
+                visible: !!section.chosen?.icon
+                size: 34
+                source: section.chosen?.icon ?? ""
+            }
+            ColumnLayout {
+                spacing: 1
+                Layout.fillWidth: true
+                PlainText {
+                    visible: text.length > 0
+                    text: section.chosen?.champion ?? ""
+                    font: Theme.headlineFont
+                }
+                PlainText {
+                    visible: text.length > 0
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
+                    text: section.chosen?.loading || section.chosen?.caption || ""
+                    font: Theme.captionFont
+                    color: Theme.textSecondary
+                }
+            }
+            PlainText {
+                objectName: "chosenApplied"
+                visible: text.length > 0
+                text: section.chosen?.applied ?? ""
+                font.family: Theme.family
+                font.pixelSize: 12
+                font.weight: Font.Bold
+                color: Theme.green
             }
         }
         Note {
-            objectName: "draftNoMatch"
-            text: section.editor && section.searching && section.editor.noMatch ? section.editor.noMatch : ""
+            objectName: "pickNote"
+            visible: !section.ban && !section.locked && text.length > 0
+            text: section.ban ? "" : section.card.note || ""
+        }
+        RowLayout {
+            objectName: "rateHeader"
+            visible: section.wide && !section.ban && !section.locked && (section.card.rows?.count ?? 0) > 0
+            Layout.fillWidth: true
+            spacing: 8
+            Item { Layout.fillWidth: true }
+            PlainText {
+                text: section.card.heads?.[0] ?? ""
+                font: Theme.captionFont
+                color: Theme.textSecondary
+                elide: Text.ElideRight
+                Layout.preferredWidth: 140
+            }
+            PlainText {
+                text: section.card.heads?.[1] ?? ""
+                horizontalAlignment: Text.AlignRight
+                font: Theme.captionFont
+                color: Theme.textSecondary
+                elide: Text.ElideRight
+                Layout.preferredWidth: 104
+            }
+            // Over the rows' action slot while the rows have one.
+            Item {
+                visible: section.card.clickable === true
+                implicitWidth: 96
+                implicitHeight: 1
+            }
         }
         Repeater {
-            model: section.searching ? section.editor.found : section.card.rows ?? null
+            model: section.locked ? null : section.card.rows ?? null
             delegate: SuggestionRow {
                 required property var model
                 Layout.fillWidth: true
@@ -98,9 +177,63 @@ Item {
                 panel: section.panel
             }
         }
+        SearchField {
+            id: field
+            objectName: "draftSearch." + (section.ban ? "ban" : "pick")
+            visible: !!section.editor && !section.locked
+            Layout.fillWidth: true
+            placeholder: section.editor ? section.editor.placeholder : ""
+            hint: section.editor && section.editor.returnHint ? section.editor.returnHint : ""
+            Accessible.name: section.editor ? section.editor.label : ""
+            Component.onCompleted: text = section.editor ? section.editor.search : ""
+            onTextEdited: if (section.panel) section.panel.run("draftSearch", { ban: section.ban, value: text })
+            onAccepted: {
+                if (section.panel && section.panel.run("draftReturn", { ban: section.ban }) === "") clear()
+            }
+        }
+        Repeater {
+            model: section.searching && !section.locked ? section.editor.found : null
+            delegate: Item {
+                id: found
+                required property var model
+                readonly property bool target: (section.editor?.target ?? null) !== null
+                                               && model.id === section.editor.target
+                objectName: "draftFound." + model.id
+                Layout.fillWidth: true
+                implicitHeight: foundRow.implicitHeight
+                Rectangle {
+                    objectName: "foundTarget"
+                    anchors.fill: parent
+                    anchors.margins: -2
+                    anchors.leftMargin: -6
+                    anchors.rightMargin: -6
+                    radius: 8
+                    color: found.target ? Theme.raised : "transparent"
+                }
+                SuggestionRow {
+                    id: foundRow
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    row: found.model
+                    ban: section.ban
+                    kind: "search"
+                    clickable: section.card.clickable === true
+                    busy: section.busy
+                    selected: section.selectedId !== null && found.model.id === section.selectedId
+                    large: section.large
+                    panel: section.panel
+                    onPicked: section.clearSearch()
+                }
+            }
+        }
         Note {
-            objectName: (section.ban ? "ban" : "pick") + "Note"
-            text: section.card.note || ""
+            objectName: "draftNoMatch"
+            text: section.editor && section.searching && section.editor.noMatch ? section.editor.noMatch : ""
+        }
+        Note {
+            objectName: "banNote"
+            visible: section.ban && text.length > 0
+            text: section.ban ? section.card.note || "" : ""
         }
     }
 }

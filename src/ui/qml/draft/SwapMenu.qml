@@ -53,9 +53,30 @@ Item {
             onObjectAdded: (index, object) => menu.insertItem(index, object)
             onObjectRemoved: (index, object) => menu.removeItem(object)
             delegate: PanelMenuItem {
+                id: entry
                 required property var model
                 objectName: "offer." + model.kind + "." + model.id
                 text: model.title
+                // The offer's kind symbol before its text.
+                contentItem: Row {
+                    spacing: 8
+                    leftPadding: 4
+                    PlainText {
+                        objectName: "offerKind"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Icons.glyph(DraftLayout.swapKindSymbol(entry.model.kind))
+                        font.family: Icons.family
+                        font.pixelSize: 13
+                        color: Theme.lavender
+                        Accessible.ignored: true
+                    }
+                    PlainText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: entry.text
+                        font: Theme.bodyFont
+                        color: entry.enabled ? Theme.text : Theme.textFaint
+                    }
+                }
                 onTriggered: if (swapMenu.panel) swapMenu.panel.run("swap", { key: model.kind, swap: model.id, value: "request" })
             }
         }

@@ -47,7 +47,8 @@ Card {
                     Layout.preferredWidth: 18
                     Layout.alignment: Qt.AlignTop
                     horizontalAlignment: Text.AlignHCenter
-                    text: Icons.glyph("arrow.left.arrow.right")
+                    objectName: "swapKind"
+                    text: Icons.glyph(DraftLayout.swapKindSymbol(offer.model.kind))
                     font.family: Icons.family
                     font.pixelSize: 12
                     color: Theme.lavender

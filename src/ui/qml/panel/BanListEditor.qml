@@ -129,12 +129,13 @@ ColumnLayout {
         }
     }
     Note {
-        objectName: "banNotice"
-        text: editorItem.record?.notice || ""
+        objectName: "banListEmpty"
+        visible: editorItem.count === 0 && text.length > 0
+        text: editorItem.count === 0 ? editorItem.record?.empty || "" : ""
     }
     Note {
-        visible: editorItem.count === 0
-        text: editorItem.count === 0 ? editorItem.record?.note || "" : ""
+        objectName: "banNotice"
+        text: editorItem.record?.notice || ""
     }
     ChampionSearch {
         Layout.fillWidth: true
@@ -142,7 +143,7 @@ ColumnLayout {
         panel: editorItem.panel
     }
     Note {
-        visible: editorItem.count > 0
-        text: editorItem.count > 0 ? editorItem.record?.note || "" : ""
+        objectName: "banListHint"
+        text: editorItem.record?.note || ""
     }
 }

@@ -32,7 +32,7 @@ RowLayout {
             visible: text.length > 0
             text: rowItem.row?.synergy || ""
             font: Theme.captionFont
-            color: Theme.lavender
+            color: Theme.green
         }
         PlainText {
             visible: text.length > 0
@@ -63,7 +63,6 @@ RowLayout {
             text: rowItem.row?.rate || ""
             font.family: Theme.family
             font.pixelSize: 12
-            font.weight: Font.Bold
             color: Theme.tone(rowItem.row?.tone || "muted")
         }
         PlainText {

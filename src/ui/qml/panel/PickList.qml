@@ -170,7 +170,9 @@ ColumnLayout {
     Note {
         objectName: "pickListNote"
         visible: pickList.count === 0 && text.length > 0
-        text: (pickList.record?.lanePicker ?? null) === null ? pickList.record?.note || "" : ""
+        // A list under a lane picker has the picker's note there; its empty note stands here.
+        text: (pickList.record?.lanePicker ?? null) === null ? pickList.record?.note || ""
+                                                             : pickList.record?.empty || ""
     }
     ColumnLayout {
         visible: pickList.count === 0 && pickList.usual !== null

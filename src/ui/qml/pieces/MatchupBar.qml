@@ -27,11 +27,11 @@ RowLayout {
         spacing: 8
         RowLayout {
             Layout.fillWidth: true
-            Text { text: root.ourName; font: Theme.headlineFont; color: Theme.text }
-            Text { text: root.ourRate; font: Theme.numberFont; color: Theme.tone(root.tone) }
+            PlainText { text: root.ourName; font: Theme.headlineFont; color: Theme.text }
+            PlainText { text: root.ourRate; font: Theme.numberFont; color: Theme.tone(root.tone) }
             Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
-            Text { text: root.theirRate; font: Theme.numberFont; color: Theme.textSecondary }
-            Text { text: root.theirName; font: Theme.headlineFont; color: Theme.text }
+            PlainText { text: root.theirRate; font: Theme.numberFont; color: Theme.textSecondary }
+            PlainText { text: root.theirName; font: Theme.headlineFont; color: Theme.text }
         }
         Item {
             id: bar

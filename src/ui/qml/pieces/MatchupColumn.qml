@@ -41,14 +41,25 @@ ColumnLayout {
         Layout.fillWidth: true
         title: column.matchup?.title ?? ""
 
+        // The likely lane opponent: the icon in its red ring, the name over the caption, then
+        // the win rate against him with its percent bold in its tone.
         RowLayout {
+            objectName: "opponentHeader"
             visible: column.opponent !== null
             Layout.fillWidth: true
             spacing: 10
             Icon {
-                size: 36
+                size: 30
                 round: true
                 source: column.opponent?.icon ?? ""
+                Rectangle {
+                    objectName: "opponentRing"
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: "transparent"
+                    border.width: 2
+                    border.color: Theme.red
+                }
             }
             ColumnLayout {
                 spacing: 1
@@ -68,14 +79,62 @@ ColumnLayout {
                 }
             }
         }
-        PlainText {
+        Flow {
+            id: against
             objectName: "matchupAgainst"
-            visible: text.length > 0
+            readonly property string whole: column.matchup?.against ?? ""
+            readonly property string rate: column.matchup?.againstRate ?? ""
+            readonly property int at: rate.length > 0 ? whole.indexOf(rate) : -1
+            visible: whole.length > 0
             Layout.fillWidth: true
-            wrapMode: Text.Wrap
-            text: column.matchup?.against ?? ""
-            font: Theme.bodyFont
-            color: Theme.tone(column.matchup?.tone ?? "neutral")
+            PlainText {
+                text: against.at >= 0 ? against.whole.slice(0, against.at) : against.whole
+                font: Theme.captionFont
+                color: Theme.textSecondary
+            }
+            PlainText {
+                objectName: "againstRate"
+                visible: against.at >= 0
+                text: against.rate
+                font.family: Theme.family
+                font.pixelSize: 12
+                font.weight: Font.Bold
+                color: Theme.tone(column.matchup?.tone ?? "muted")
+            }
+            PlainText {
+                visible: against.at >= 0
+                text: against.at >= 0 ? against.whole.slice(against.at + against.rate.length) : ""
+                font: Theme.captionFont
+                color: Theme.textSecondary
+            }
+        }
+        // The pick against the lane opponent: the split bar, then whose rate over how many games.
+        ColumnLayout {
+            id: ownBar
+            objectName: "ownMatchupBar"
+            readonly property var bar: column.matchup?.bar ?? null
+            visible: bar !== null
+            Layout.fillWidth: true
+            spacing: 4
+            MatchupBar {
+                Layout.fillWidth: true
+                ourName: ownBar.bar?.ours.name ?? ""
+                ourIcon: ownBar.bar?.ours.icon ?? ""
+                theirName: ownBar.bar?.theirs.name ?? ""
+                theirIcon: ownBar.bar?.theirs.icon ?? ""
+                winRate: ownBar.bar?.winRate ?? 0
+                ourRate: ownBar.bar?.ourRate ?? ""
+                theirRate: ownBar.bar?.theirRate ?? ""
+                tone: ownBar.bar?.tone ?? "muted"
+            }
+            PlainText {
+                objectName: "ownMatchupLine"
+                Layout.fillWidth: true
+                elide: Text.ElideRight
+                text: ownBar.bar?.line ?? ""
+                font: Theme.captionFont
+                color: Theme.textTertiary
+            }
         }
         Repeater {
             model: column.matchup?.facts ?? null

@@ -8,11 +8,12 @@ namespace {
 
 // Sorted by symbol name. The font has one style only: an outlined and a filled symbol of the
 // same idea share a glyph and are told apart by colour.
-constexpr std::array<SymbolGlyph, 44> table{{
+constexpr std::array<SymbolGlyph, 49> table{{
     {"archivebox", "archive", 0xe149},
     {"arrow.down.circle", "arrow_circle_down", 0xf181},
     {"arrow.down.right", "south_east", 0xf1e4},
     {"arrow.left.arrow.right", "swap_horiz", 0xe8d4},
+    {"arrow.turn.down.right", "subdirectory_arrow_right", 0xe5da},
     {"arrow.up", "arrow_upward", 0xe5d8},
     {"building.columns", "account_balance", 0xe84f},
     {"chart.bar.fill", "bar_chart", 0xe26b},
@@ -21,6 +22,7 @@ constexpr std::array<SymbolGlyph, 44> table{{
     {"chevron.down", "expand_more", 0xe5cf},
     {"chevron.left", "chevron_left", 0xe5cb},
     {"chevron.right", "chevron_right", 0xe5cc},
+    {"clock", "schedule", 0xe8b5},
     {"crown", "emoji_events", 0xea23},
     {"crown.fill", "emoji_events", 0xea23},
     {"dot.radiowaves.left.and.right", "sensors", 0xe51e},
@@ -30,6 +32,8 @@ constexpr std::array<SymbolGlyph, 44> table{{
     {"exclamationmark.triangle.fill", "warning", 0xe002},
     {"externaldrive.badge.exclamationmark", "sd_card_alert", 0xf057},
     {"eye", "visibility", 0xe8f4},
+    {"eye.slash", "visibility_off", 0xe8f5},
+    {"flag.checkered", "sports_score", 0xf06e},
     {"gearshape", "settings", 0xe8b8},
     {"info.circle", "info_outline", 0xe88f},
     {"lightbulb", "lightbulb", 0xe0f0},
@@ -50,6 +54,7 @@ constexpr std::array<SymbolGlyph, 44> table{{
     {"sparkle", "flare", 0xe3e4},
     {"sparkles", "auto_awesome", 0xe65f},
     {"star.fill", "star", 0xe838},
+    {"target", "gps_fixed", 0xe1b3},
     {"trash", "delete", 0xe872},
     {"xmark", "close", 0xe5cd},
     {"xmark.circle.fill", "cancel", 0xe5c9},

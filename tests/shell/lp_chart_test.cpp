@@ -156,10 +156,11 @@ TEST_F(LPChart, Hungarian) {
     EXPECT_EQ(lp.line, "ezen a h\u00e9ten: +80 LP \u00b7 1 gy\u0151zelem \u00b7 1 veres\u00e9g");
 }
 
-TEST_F(LPChart, TheBlockOffersTheWindowsWhilePointsAreStored) {
+TEST_F(LPChart, TheBlockOffersTheWindowsWithOrWithoutPoints) {
     test::ProfileModel m;
     EXPECT_EQ(lpBlock(m.model()).window, "week");
-    EXPECT_TRUE(lpBlock(m.model()).windows.empty());
+    EXPECT_TRUE(lpBlock(m.model()).empty) << "no points yet";
+    EXPECT_EQ(json::encodeText(lpBlock(m.model()).windows), R"([{"key":"day","title":"Day"},{"key":"week","title":"Week"}])");
     m.storeGames({test::storedGame(test::GameRow().id(1).played(test::profileNoon))});
     model::MatchesView v = m.model().matchesPage().view();
     records::store::LP record;

@@ -168,7 +168,7 @@ view::LP lpBlock(const model::TovlinModel& model) {
     const QTimeZone& zone = model.coach().dayZone();
     const Lang lang = langOf(model);
     view::LP out = chartOf(page.lpSeries(), page.lpSummary(now, zone), rank, view.lpWeek, {now, zone, lang});
-    if (out.empty) return out;
+    // The header's day/week switch stands in the empty state too.
     out.windows = {{"day", wire(Key::lpDay, lang)}, {"week", wire(Key::lpWeek, lang)}};
     out.window = view.lpWeek ? "week" : "day";
     return out;

@@ -199,17 +199,18 @@ TEST_F(History, RowsAreKeyedByGameIdAndKeepTheirDelegatesAcrossUpdates) {
     EXPECT_TRUE(item("matchRow_51"));
 
     // A list scrolled down stays where it is across updates of its rows.
-    window->setHeight(400);
+    window->setHeight(250);
     update();
     QQuickItem* list = item("matchList");
     ASSERT_TRUE(list);
     const double top = list->property("originY").toDouble();
-    list->setProperty("contentY", top + 200);
+    list->setProperty("contentY", top + 100);
     update();
+    ASSERT_DOUBLE_EQ(list->property("contentY").toDouble(), top + 100) << "the list must be able to scroll that far";
     std::vector<client::RecentGame> changed = games;
     changed[3].kda = QStringLiteral("9/9/9");
     storeGames(changed);
-    EXPECT_DOUBLE_EQ(list->property("contentY").toDouble(), top + 200);
+    EXPECT_DOUBLE_EQ(list->property("contentY").toDouble(), top + 100);
 }
 
 TEST_F(History, ARowClickOpensAndClosesTheGameThroughTheModel) {

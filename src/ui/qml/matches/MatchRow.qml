@@ -22,7 +22,7 @@ Rectangle {
     readonly property bool hasKda: (row?.kda?.length ?? 0) >= 3
     // The line-up block: five icons of 16, 2 apart.
     readonly property real lineupWidth: 5 * 16 + 4 * 2
-    readonly property real chevronWidth: 12
+    readonly property real chevronWidth: 16
     // The LP and date column's width, measured apart from whichever copy of it shows.
     readonly property real trailingWidth: Math.ceil(Math.max(lpMetrics.width, whenMetrics.width))
     TextMetrics { id: lpMetrics; text: root.row?.lp || ""; font: Qt.font({ family: Theme.family, pixelSize: 12, weight: Font.DemiBold }) }
@@ -211,7 +211,6 @@ Rectangle {
             font.family: Icons.family
             font.pixelSize: 16
             color: Theme.textFaint
-            Layout.preferredWidth: root.chevronWidth
             horizontalAlignment: Text.AlignHCenter
         }
     }

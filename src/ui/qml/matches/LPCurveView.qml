@@ -137,12 +137,34 @@ Card {
             }
         }
     }
-    Flow {
+    // The three figures over all saved points, each its title over its value on a cell.
+    RowLayout {
+        objectName: "lpFigures"
         Layout.fillWidth: true
-        spacing: 16
+        spacing: 10
         Repeater {
             model: root.lp.boxes || null
-            PlainText { required property var model; text: model.title; font: Theme.captionFont; color: Theme.textSecondary }
+            Rectangle {
+                id: figure
+                required property var model
+                objectName: "lpFigure"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                implicitHeight: cell.implicitHeight + 20
+                radius: 8
+                color: Theme.card
+                Accessible.role: Accessible.StaticText
+                Accessible.name: figure.model.title + " " + figure.model.value
+                ColumnLayout {
+                    id: cell
+                    x: 10
+                    y: 10
+                    width: figure.width - 20
+                    spacing: 2
+                    PlainText { text: figure.model.title; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                    PlainText { text: figure.model.value; font.family: Theme.family; font.pixelSize: 14; font.weight: Font.DemiBold; elide: Text.ElideRight; Layout.fillWidth: true }
+                }
+            }
         }
     }
     PlainText { visible: text.length > 0; text: root.lp.footnote || ""; font: Theme.captionFont; color: Theme.textTertiary; wrapMode: Text.Wrap; Layout.fillWidth: true }

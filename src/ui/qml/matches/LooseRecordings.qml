@@ -74,7 +74,7 @@ Card {
                         }
                     }
                 }
-                ClipStrip { clips: loose.recording.clips; Layout.fillWidth: true; onPlay: (clip) => card.play({ clip: clip }) }
+                ClipStrip { visible: (loose.recording.clips?.count ?? 0) > 0; clips: loose.recording.clips; Layout.fillWidth: true; onPlay: (clip) => card.play({ clip: clip }) }
             }
         }
     }

@@ -81,6 +81,7 @@ void AppDelegate::installScreenCapture() {
         return ok;
     };
     forModel.request = capture.request;
+    forModel.mediaMissing = [live] { return live && recording::mediaUnavailable().has_value(); };
     forModel.display = [display = capture.display]() -> std::optional<std::pair<int, int>> {
         if (!display) return std::nullopt;
         const std::optional<recording::PixelSize> size = display();

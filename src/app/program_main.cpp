@@ -7,6 +7,7 @@
 #include "app/preview_fixtures.h"
 #include "app/preview_scene.h"
 #include "app/probe_tool.h"
+#include "app/program_identity.h"
 #include "app/serve_mode.h"
 #include "app/tool_build_printout.h"
 #include "app/tool_coach_check.h"
@@ -106,7 +107,7 @@ int programMain(int argc, char** argv, const WindowedProgram* windowed) {
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    QCoreApplication::setApplicationName(QStringLiteral("Tovlin"));
+    declareProgram();
     ignoreSigpipe();
     const QStringList arguments = QCoreApplication::arguments();
     logging::setFileLogging(logging::fileLoggingWanted(arguments, preview::scene(arguments).has_value()));

@@ -75,6 +75,23 @@ void openLocalFolder(const QString& folder, const std::vector<QString>& folders)
     openFolder(path);
 }
 
+bool isOneOf(const QString& file, const std::vector<QString>& files) {
+    const QFileInfo info(file);
+    if (!info.isAbsolute() || !info.isFile()) return false;
+    const QString path = info.canonicalFilePath();
+    return !path.isEmpty() && std::any_of(files.begin(), files.end(), [&](const QString& one) {
+        return !one.isEmpty() && QFileInfo(one).canonicalFilePath() == path;
+    });
+}
+
+void openDocument(const QString& file) {
+    if (!QFileInfo(file).isFile()) {
+        log("desktop: not a file, not opened");
+        return;
+    }
+    if (!startDetached(opener, {file})) log("desktop: the opener did not start");
+}
+
 void revealInFileManager(const QString& file) {
     const QString folder = QFileInfo(file).absolutePath();
     QDBusConnection bus = QDBusConnection::sessionBus();

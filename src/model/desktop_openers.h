@@ -23,6 +23,12 @@ void openWebLink(const QUrl& url);
 // xdg-open; anything else (a file, a missing path, a folder elsewhere) is refused with a log line.
 void openLocalFolder(const QString& folder, const std::vector<QString>& folders);
 
+// Whether `file` is an existing regular file that is one of `files` (compared after resolving links).
+[[nodiscard]] bool isOneOf(const QString& file, const std::vector<QString>& files);
+
+// Opens an existing regular file in the desktop's viewer for its kind with xdg-open.
+void openDocument(const QString& file);
+
 // The file's canonical path when it is an existing file inside one of `folders` (compared
 // after resolving links, so a link out of a folder does not count).
 [[nodiscard]] std::optional<QString> fileInside(const QString& file, const std::vector<QString>& folders);

@@ -37,15 +37,19 @@ QCoro::Task<std::optional<MetByRiotId>> readMetOf(std::optional<records::MatchSt
 
 }  // namespace
 
-ModelFunctions ModelFunctions::platformDefaults(std::function<std::vector<QString>()> allowedFolders) {
+ModelFunctions ModelFunctions::platformDefaults(std::function<std::vector<QString>()> allowedFolders,
+                                                std::function<std::vector<QString>()> shippedFiles) {
     ModelFunctions f;
     f.now = [] { return Date::now(); };
     f.eventSocket = [](const client::LCUClient& c) -> std::unique_ptr<client::EventSocket> {
         return client::LCUSocket::open(c.port, c.password);
     };
-    // A local link opens a recording folder in the file manager; any other, the browser.
-    f.openLink = [allowedFolders](const QUrl& url) {
-        if (url.isLocalFile())
+    // A local link opens a recording folder in the file manager, or a shipped document in its
+    // viewer; any other, the browser.
+    f.openLink = [allowedFolders, shippedFiles](const QUrl& url) {
+        if (url.isLocalFile() && shippedFiles && desktop::isOneOf(url.toLocalFile(), shippedFiles()))
+            desktop::openDocument(url.toLocalFile());
+        else if (url.isLocalFile())
             desktop::openLocalFolder(url.toLocalFile(), allowedFolders());
         else
             desktop::openWebLink(url);
@@ -68,7 +72,7 @@ ModelFunctions ModelFunctions::platformDefaults(std::function<std::vector<QStrin
     };
     if (displayPresent())
         // The window program puts the screen's size in place; without a window it is unknown.
-        f.screenCapture = ScreenCapture{[] { return true; }, [] {}, [] { return std::optional<std::pair<int, int>>(); }};
+        f.screenCapture = ScreenCapture{[] { return true; }, [] {}, [] { return std::optional<std::pair<int, int>>(); }, {}};
     f.readMet = [](std::optional<records::MatchStore> store, std::set<QString> riotIds, QString ownPuuid) {
         return readMetOf(std::move(store), std::move(riotIds), std::move(ownPuuid));
     };

@@ -28,11 +28,14 @@
 
 namespace tovlin::model {
 
-// Access to screen capture: whether it is allowed, asking for it, the main display's size.
+// Access to screen capture: whether it is allowed, asking for it, the main display's size, and
+// why it is refused.
 struct ScreenCapture {
     std::function<bool()> permitted;
     std::function<void()> request;
     std::function<std::optional<std::pair<int, int>>()> display;
+    // Whether the refusal is for the media module (missing or not loading) rather than the display.
+    std::function<bool()> mediaMissing;
 };
 
 struct ModelFunctions {
@@ -72,8 +75,10 @@ struct ModelFunctions {
     // openers (xdg-open, the file manager's D-Bus call), the recordings trash and list, screen
     // capture where a display exists, the store's kept games; the coach functions none.
     // Revealing and trashing take only files inside one of `allowedFolders()` (the recordings
-    // and the backup folder).
-    [[nodiscard]] static ModelFunctions platformDefaults(std::function<std::vector<QString>()> allowedFolders);
+    // and the backup folder); a local link opens a folder among them, or one of the documents
+    // of `shippedFiles()` (the notices) in the desktop's viewer.
+    [[nodiscard]] static ModelFunctions platformDefaults(std::function<std::vector<QString>()> allowedFolders,
+                                                         std::function<std::vector<QString>()> shippedFiles = {});
 };
 
 }  // namespace tovlin::model

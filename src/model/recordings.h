@@ -61,6 +61,9 @@ public:
     [[nodiscard]] bool backupRefused() const { return m_backupRefused.get(); }
     [[nodiscard]] const std::optional<bool>& recordPermitted() const { return m_permitted.get(); }
     [[nodiscard]] const std::optional<Display>& recordDisplay() const { return m_display.get(); }
+    // Recording is refused because the media module is missing or does not load (rather than
+    // for want of a display).
+    [[nodiscard]] bool recordMediaMissing() const { return m_mediaMissing.get(); }
     // As last read, newest first.
     [[nodiscard]] const std::vector<recording::Saved>& saved() const { return m_saved.get(); }
     // File path to media id; an id once given stays.
@@ -144,6 +147,7 @@ private:
     Observed<bool> m_backupRefused{&m_services.hub};
     Observed<std::optional<bool>> m_permitted{&m_services.hub};
     Observed<std::optional<Display>> m_display{&m_services.hub};
+    Observed<bool> m_mediaMissing{&m_services.hub};
     Observed<std::vector<recording::Saved>> m_saved{&m_services.hub};
     Observed<std::map<QString, QString>> m_mediaIds{&m_services.hub};
     Observed<std::optional<QString>> m_readAt{&m_services.hub};

@@ -45,20 +45,25 @@ void Recordings::refreshRecordingAccess() {
     if (!m_reads.nativeParts() || m_reads.preview()) return;
     std::optional<bool> permitted;
     std::optional<Display> display;
+    bool mediaMissing = false;
     const ModelFunctions& functions = m_reads.functions();
     if (functions.screenCapture) {
         if (functions.screenCapture->permitted) permitted = functions.screenCapture->permitted();
+        if (permitted == false && functions.screenCapture->mediaMissing)
+            mediaMissing = functions.screenCapture->mediaMissing();
         if (functions.screenCapture->display) {
             if (const auto size = functions.screenCapture->display()) display = Display{size->first, size->second};
         }
     }
     m_permitted.set(permitted);
+    m_mediaMissing.set(mediaMissing);
     m_display.set(display);
 }
 
 std::optional<QString> Recordings::recordingBlockedText() const {
     if (!m_services.settings.recordGames() || *m_permitted != false) return std::nullopt;
-    return L10n::text(L10n::Key::recNoPermissionShort, m_services.settings.lang());
+    return L10n::text(m_mediaMissing.get() ? L10n::Key::recNoMediaShort : L10n::Key::recNoPermissionShort,
+                      m_services.settings.lang());
 }
 
 QCoro::Task<> Recordings::measureRecordings() {

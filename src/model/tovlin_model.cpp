@@ -56,7 +56,7 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
         std::vector<QString> folders{recording::folderURL(m_settings.recordFolder()), recording::defaultFolder()};
         if (!m_settings.recordBackupFolder().isEmpty()) folders.push_back(m_settings.recordBackupFolder());
         return folders;
-    });
+    }, [this] { return m_notices ? std::vector<QString>{*m_notices} : std::vector<QString>{}; });
     m_connectionReads = clientConnectionReads(*this);
     m_connection = std::make_unique<ClientConnection>(m_hub, clock, timing, functions, std::move(discover),
                                                       *m_connectionReads);

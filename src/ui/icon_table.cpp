@@ -8,13 +8,14 @@ namespace {
 
 // Sorted by symbol name. The font has one style only: an outlined and a filled symbol of the
 // same idea share a glyph and are told apart by colour.
-constexpr std::array<SymbolGlyph, 58> table{{
+constexpr std::array<SymbolGlyph, 63> table{{
     {"ant.fill", "pest_control", 0xf0fa},
     {"archivebox", "archive", 0xe149},
     {"arrow.down", "arrow_downward", 0xe5db},
     {"arrow.down.circle", "arrow_circle_down", 0xf181},
     {"arrow.down.right", "south_east", 0xf1e4},
     {"arrow.left.arrow.right", "swap_horiz", 0xe8d4},
+    {"arrow.turn.down.right", "subdirectory_arrow_right", 0xe5da},
     {"arrow.up", "arrow_upward", 0xe5d8},
     {"arrow.up.arrow.down", "swap_vert", 0xe8d5},
     {"bolt.fill", "bolt", 0xea0b},
@@ -27,6 +28,7 @@ constexpr std::array<SymbolGlyph, 58> table{{
     {"chevron.right", "chevron_right", 0xe5cc},
     {"circle", "radio_button_unchecked", 0xe836},
     {"circle.fill", "circle", 0xef4a},
+    {"clock", "schedule", 0xe8b5},
     {"crown", "emoji_events", 0xea23},
     {"crown.fill", "emoji_events", 0xea23},
     {"dot.radiowaves.left.and.right", "sensors", 0xe51e},
@@ -37,6 +39,8 @@ constexpr std::array<SymbolGlyph, 58> table{{
     {"externaldrive.badge.exclamationmark", "sd_card_alert", 0xf057},
     {"eye", "visibility", 0xe8f4},
     {"eye.fill", "visibility", 0xe8f4},
+    {"eye.slash", "visibility_off", 0xe8f5},
+    {"flag.checkered", "sports_score", 0xf06e},
     {"flame", "whatshot", 0xe80e},
     {"flame.fill", "local_fire_department", 0xef55},
     {"gearshape", "settings", 0xe8b8},
@@ -63,6 +67,7 @@ constexpr std::array<SymbolGlyph, 58> table{{
     {"sparkle", "flare", 0xe3e4},
     {"sparkles", "auto_awesome", 0xe65f},
     {"star.fill", "star", 0xe838},
+    {"target", "gps_fixed", 0xe1b3},
     {"trash", "delete", 0xe872},
     {"xmark", "close", 0xe5cd},
     {"xmark.circle", "highlight_off", 0xe888},

@@ -2,6 +2,8 @@
 
 #include "ui/breakpoints.h"
 
+#include <initializer_list>
+
 namespace tovlin::ui::match_layout {
 
 bool ratingSideBySide(double width) { return width >= breakpoints::matches::ratingSideBySideFrom; }
@@ -14,11 +16,35 @@ int cardColumns(double width) { return width >= breakpoints::matches::cardsSideB
 
 bool progressSideBySide(double width) { return width >= breakpoints::matches::cardsSideBySideFrom; }
 
-RowParts rowParts(double width, double base, double items, double lineup) {
+RowParts rowParts(double width, double natural, double lineup) {
     RowParts parts;
-    parts.items = base + items <= width;
-    parts.lineup = base + (parts.items ? items : 0) + lineup <= width;
+    parts.full = natural <= width;
+    parts.lineup = parts.full && lineup > 0 && natural + lineup <= width;
     return parts;
+}
+
+namespace {
+
+// Parts of a row 10 apart, those of no width left out.
+double spread(std::initializer_list<double> parts) {
+    double sum = 0;
+    int count = 0;
+    for (const double part : parts) {
+        if (part <= 0) continue;
+        sum += part;
+        ++count;
+    }
+    return count > 0 ? sum + 10 * (count - 1) : 0;
+}
+
+}  // namespace
+
+int compactArrangement(double rest, double lineup, double itemsOneLine, double itemsTwoLines, double trailing) {
+    constexpr double space = 8;
+    if (spread({lineup, itemsOneLine, space, trailing}) <= rest) return 1;
+    if (spread({lineup, itemsTwoLines, space, trailing}) <= rest) return 2;
+    if (spread({itemsTwoLines, space, trailing}) <= rest) return 3;
+    return 4;
 }
 
 bool controlsBeside(double width, double rowBase, double controls) { return rowBase + controls <= width; }
@@ -27,9 +53,9 @@ bool controlsBeside(double width, double rowBase, double controls) { return rowB
 
 namespace tovlin::ui {
 
-QVariantMap MatchLayout::rowParts(double width, double base, double items, double lineup) const {
-    const match_layout::RowParts parts = match_layout::rowParts(width, base, items, lineup);
-    return {{QStringLiteral("items"), parts.items}, {QStringLiteral("lineup"), parts.lineup}};
+QVariantMap MatchLayout::rowParts(double width, double natural, double lineup) const {
+    const match_layout::RowParts parts = match_layout::rowParts(width, natural, lineup);
+    return {{QStringLiteral("full"), parts.full}, {QStringLiteral("lineup"), parts.lineup}};
 }
 
 }  // namespace tovlin::ui

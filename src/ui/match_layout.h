@@ -22,14 +22,23 @@ namespace match_layout {
 // 1100, else one above the other.
 [[nodiscard]] bool progressSideBySide(double width);
 
-// The parts of a match row whose fixed columns take `base` of its `width`: its items (`items`
-// wide with their gap) where they fit beside them, then its line-up (`lineup`) where it fits too.
+// A match row's full layout where its natural width (`natural`, without the line-up) fits its
+// `width`, else the compact one; in the full row the line-up (`lineup` wide, with its gap) shows
+// only where it fits as well.
 struct RowParts {
-    bool items = false;
+    bool full = false;
     bool lineup = false;
     bool operator==(const RowParts&) const = default;
 };
-[[nodiscard]] RowParts rowParts(double width, double base, double items, double lineup);
+[[nodiscard]] RowParts rowParts(double width, double natural, double lineup);
+
+// The compact row's rest, `rest` wide, as the first arrangement that fits (the last when none
+// does): 1 the line-up, the items in one line, a space of 8 and the LP and date column; 2 the
+// same with the items in two lines; 3 the items in two lines and that column; 4 the items in
+// two lines above the column. Parts 10 apart; a zero width is a part the row does not have (no
+// line-up: arrangements 1 and 2 hold only the items and the column).
+[[nodiscard]] int compactArrangement(double rest, double lineup, double itemsOneLine, double itemsTwoLines,
+                                     double trailing);
 // A listed game's recording controls (`controls` wide with their gaps) beside its row while the
 // row's fixed columns (`rowBase`) still fit there, else under it.
 [[nodiscard]] bool controlsBeside(double width, double rowBase, double controls);
@@ -48,8 +57,12 @@ public:
     }
     Q_INVOKABLE int cardColumns(double width) const { return match_layout::cardColumns(width); }
     Q_INVOKABLE bool progressSideBySide(double width) const { return match_layout::progressSideBySide(width); }
-    // {items, lineup}
-    Q_INVOKABLE QVariantMap rowParts(double width, double base, double items, double lineup) const;
+    // {full, lineup}
+    Q_INVOKABLE QVariantMap rowParts(double width, double natural, double lineup) const;
+    Q_INVOKABLE int compactArrangement(double rest, double lineup, double itemsOneLine, double itemsTwoLines,
+                                       double trailing) const {
+        return match_layout::compactArrangement(rest, lineup, itemsOneLine, itemsTwoLines, trailing);
+    }
     Q_INVOKABLE bool controlsBeside(double width, double rowBase, double controls) const {
         return match_layout::controlsBeside(width, rowBase, controls);
     }

@@ -6,6 +6,8 @@
 
 #include "foundation/log.h"
 
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QtQml/qqml.h>
 #include <QUrl>
@@ -21,6 +23,13 @@ void registerQmlTypes() {
         return true;
     }();
     (void)done;
+    // The product name's typeface, shipped in the resources; once there is a GUI application.
+    static bool fontsLoaded = false;
+    if (!fontsLoaded && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        fontsLoaded = true;
+        if (QFontDatabase::addApplicationFont(QStringLiteral(":/tovlin/fonts/BricolageGrotesque-ExtraBold.ttf")) < 0)
+            tovlin::log(QStringLiteral("ui: the product name's font did not load"));
+    }
 }
 
 QUrl qmlAddress(QStringView type) {

@@ -101,8 +101,8 @@ void RecordingPlayback::load() {
     }
     m_backend->pause();
     m_backend->setSource(file);
-    // A given start shows that frame, paused.
-    if (!file.isEmpty() && m_start) m_backend->seek(*m_start);
+    // Paused at the given start, else at the beginning, so a frame shows before Play.
+    if (!file.isEmpty()) m_backend->seek(m_start.value_or(0.0));
     Q_EMIT sourceChanged();
 }
 

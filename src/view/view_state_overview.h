@@ -22,6 +22,14 @@ struct Played {
 };
 
 struct LP {
+    // One of the three figures over all saved points: its title over its value.
+    struct Figure {
+        std::string key;
+        std::string title;
+        std::string value;
+        TOVLIN_RECORD(key, title, value)
+        bool operator==(const Figure&) const = default;
+    };
     struct Point {
         std::int64_t value = 0;
         bool win = false;
@@ -46,7 +54,7 @@ struct LP {
     std::optional<std::string> line;
     std::vector<Point> points;
     std::optional<std::string> footnote;
-    std::vector<Labeled> boxes;
+    std::vector<Figure> boxes;
     std::optional<std::string> empty;
     std::vector<Labeled> windows;
     std::string window;

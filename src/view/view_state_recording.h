@@ -8,7 +8,7 @@
 namespace tovlin::view {
 
 struct ClipMark {
-    std::string state;  // "save", "saving" or "saved"
+    std::string state;  // "save", "saving", "saved", or "off" while no clip can be made
     std::string help;
     std::optional<std::string> file;  // "saved": the clip's media id, when it has one
     TOVLIN_RECORD(state, help, file)

@@ -102,6 +102,24 @@ TEST_F(Openers, ARecordingFolderOpensInTheFileManager) {
     EXPECT_EQ(openerArguments(), (QStringList{QStringLiteral("1"), QFileInfo(inner).canonicalFilePath()}));
 }
 
+TEST_F(Openers, AShippedDocumentOpensAndNoOtherFile) {
+    installOpener();
+    tovlin::test::LogCapture log;
+    const QString notices = dir.write(QStringLiteral("share/doc/THIRD_PARTY_NOTICES.md"), "# notices");
+    const QString other = dir.write(QStringLiteral("share/doc/other.md"), "# other");
+    const ModelFunctions shipped = ModelFunctions::platformDefaults(
+        [this] { return std::vector<QString>{recordings}; }, [notices] { return std::vector<QString>{notices}; });
+    // Another file beside it, a link to that file and their folder are not the document.
+    const QString link = dir.file(QStringLiteral("other-link.md"));
+    ASSERT_TRUE(QFile::link(other, link));
+    for (const QString& path : {other, link, dir.file(QStringLiteral("share/doc"))})
+        shipped.openLink(QUrl::fromLocalFile(path));
+    EXPECT_EQ(log.count("recording: not a recording folder, not opened"), 3);
+    EXPECT_FALSE(QFileInfo::exists(argvFile()));
+    shipped.openLink(QUrl::fromLocalFile(notices));
+    EXPECT_EQ(openerArguments(), (QStringList{QStringLiteral("1"), notices}));
+}
+
 TEST_F(Openers, RevealShowsTheFolderOfARecordingWhosePathHasBlanks) {
     installOpener();
     const QString file = dir.write(QStringLiteral("My Recordings/game one.mp4"), "video");

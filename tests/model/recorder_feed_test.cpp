@@ -65,6 +65,7 @@ struct FeedRig {
                                                            return allowed;
                                                        },
                                                        {},
+                                                       {},
                                                        {}};
         game.setActive(jsonText(capturedLiveGame()["activePlayer"]));
         game.setPlayers(jsonText(capturedLiveGame()["allPlayers"]));

@@ -16,6 +16,7 @@ struct RecordingsSeam {
     static auto& folderAsk(R& r) { return r.m_folderAsk; }
     static auto& recordPermitted(R& r) { return r.m_permitted; }
     static auto& recordDisplay(R& r) { return r.m_display; }
+    static auto& recordMediaMissing(R& r) { return r.m_mediaMissing; }
     static auto& saved(R& r) { return r.m_saved; }
     static auto& mediaIds(R& r) { return r.m_mediaIds; }
     static auto& recordingsChanged(R& r) { return r.m_changes; }

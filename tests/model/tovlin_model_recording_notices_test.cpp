@@ -166,13 +166,29 @@ TEST(RecordingAccess, RefreshTakesWhatScreenCaptureAnswers) {
     bool permitted = false;
     m.functions.screenCapture = ScreenCapture{[&] { return permitted; }, [] {}, [] {
         return std::optional<std::pair<int, int>>(std::pair{2560, 1440});
-    }};
+    }, {}};
     m.recordings().refreshRecordingAccess();
     EXPECT_EQ(m.recordings().recordPermitted(), std::optional<bool>(false));
     EXPECT_EQ(m.recordings().recordDisplay(), std::optional<Display>(Display{2560, 1440}));
     EXPECT_EQ(m.recordings().recordingBlockedText(), std::optional<QString>(QStringLiteral("Recording needs an X11 or XWayland display: Settings › Recording")));
     rig.settings->setLang(Lang::hu);
     EXPECT_EQ(m.recordings().recordingBlockedText(), std::optional<QString>(QStringLiteral("A felvételhez X11- vagy XWayland-kijelző kell: Beállítások › Felvétel")));
+    rig.settings->setLang(Lang::en);
+    EXPECT_FALSE(m.recordings().recordMediaMissing());
+
+    // A missing media module is named as the cause, and only while capture is refused.
+    bool mediaMissing = true;
+    m.functions.screenCapture->mediaMissing = [&] { return mediaMissing; };
+    m.recordings().refreshRecordingAccess();
+    EXPECT_TRUE(m.recordings().recordMediaMissing());
+    EXPECT_EQ(m.recordings().recordingBlockedText(), std::optional<QString>(QStringLiteral("Recording needs its media module: Settings › Recording")));
+    permitted = true;
+    m.recordings().refreshRecordingAccess();
+    EXPECT_FALSE(m.recordings().recordMediaMissing());
+    permitted = false;
+    mediaMissing = false;
+    m.recordings().refreshRecordingAccess();
+    EXPECT_FALSE(m.recordings().recordMediaMissing());
     rig.settings->setRecordGames(false);
     EXPECT_FALSE(m.recordings().recordingBlockedText().has_value());
 

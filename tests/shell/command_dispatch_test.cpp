@@ -641,7 +641,7 @@ TEST(CommandDispatch, RecordGamesAsksForThePermissionOnlyWhenSwitchedOnUnpermitt
         model::test::ModelRig rig;
         TovlinModel& m = rig.model();
         int asks = 0;
-        m.functions.screenCapture = model::ScreenCapture{[&] { return row.permitted; }, [&] { ++asks; }, {}};
+        m.functions.screenCapture = model::ScreenCapture{[&] { return row.permitted; }, [&] { ++asks; }, {}, {}};
         m.navigation().showPage(view::Page::settings);
         EXPECT_EQ(Dispatch::execute(commands::Setting{QStringLiteral("recordGames"), row.on}, m), std::nullopt);
         EXPECT_EQ(m.settings().recordGames(), row.on);

@@ -141,12 +141,14 @@ TEST_F(LPChart, DaysLastPointAndBestDay) {
     EXPECT_EQ(lp.days[1].text, "Mar 4");
     EXPECT_EQ(lp.last, "90 LP");  // no change known
     EXPECT_EQ(lp.line, "this week: 0 LP \u00b7 2 wins \u00b7 1 losses");
-    EXPECT_EQ(lp.boxes.at(1).title, "Best day: \u2013");  // every day sums to 0 or less
+    EXPECT_EQ(lp.boxes.at(1).title, "Best day");
+    EXPECT_EQ(lp.boxes.at(1).value, "\u2013");  // every day sums to 0 or less
 
     // The day with the most LP gained.
     const view::LP best = chart({{1, -2 * day, 1230, 1200}, {2, -day, 1290, 1270}}, true);
-    EXPECT_EQ(best.boxes.at(1).title, "Best day: Mar 2 \u00b7 +30 LP");
-    EXPECT_EQ(best.boxes.at(0).title, "Today: 0 games \u00b7 0 LP");
+    EXPECT_EQ(best.boxes.at(1).value, "Mar 2 \u00b7 +30 LP");
+    EXPECT_EQ(best.boxes.at(0).title, "Today");
+    EXPECT_EQ(best.boxes.at(0).value, "0 games \u00b7 0 LP");
 }
 
 TEST_F(LPChart, Hungarian) {
@@ -156,10 +158,11 @@ TEST_F(LPChart, Hungarian) {
     EXPECT_EQ(lp.line, "ezen a h\u00e9ten: +80 LP \u00b7 1 gy\u0151zelem \u00b7 1 veres\u00e9g");
 }
 
-TEST_F(LPChart, TheBlockOffersTheWindowsWhilePointsAreStored) {
+TEST_F(LPChart, TheBlockOffersTheWindowsWithOrWithoutPoints) {
     test::ProfileModel m;
     EXPECT_EQ(lpBlock(m.model()).window, "week");
-    EXPECT_TRUE(lpBlock(m.model()).windows.empty());
+    EXPECT_TRUE(lpBlock(m.model()).empty) << "no points yet";
+    EXPECT_EQ(json::encodeText(lpBlock(m.model()).windows), R"([{"key":"day","title":"Day"},{"key":"week","title":"Week"}])");
     m.storeGames({test::storedGame(test::GameRow().id(1).played(test::profileNoon))});
     model::MatchesView v = m.model().matchesPage().view();
     records::store::LP record;

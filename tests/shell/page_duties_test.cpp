@@ -40,7 +40,7 @@ TEST_F(PageDutiesTest, RecordingAccessIsAskedAgainEveryTwoSecondsWhileRefused) {
                                                           ++asked;
                                                           return false;
                                                       },
-                                                      {}, {}};
+                                                      {}, {}, {}};
     const milliseconds longest{5000};
     EXPECT_EQ(duties->nextDue(longest), longest) << "recording off";
 

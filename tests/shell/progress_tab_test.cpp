@@ -54,8 +54,10 @@ TEST_F(ProgressTab, Tiles) {
 TEST_F(ProgressTab, NothingKept) {
     const view::Progress tab = progressTab(m.model());
     EXPECT_EQ(tab.position, "adc");
-    EXPECT_EQ(tab.positions.size(), 6u);
-    EXPECT_EQ(tab.positions.back().key, "aram");
+    // The five positions only.
+    ASSERT_EQ(tab.positions.size(), 5u);
+    EXPECT_EQ(tab.positions.front().key, "top");
+    EXPECT_EQ(tab.positions.back().key, "support");
     EXPECT_EQ(tab.window, "last 20 games (now 0)");
     EXPECT_EQ(tab.count, "5 more games for your median");
     EXPECT_TRUE(tab.empty);

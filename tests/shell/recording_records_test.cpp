@@ -157,7 +157,7 @@ TEST_F(RecordingRecords, ThePlayerWithItsHighlightsAndClipMarks) {
         const auto p = playerState(model());
         EXPECT_EQ(p->highlights.size(), 3u);
         EXPECT_FALSE(p->clipHere || p->clipHereHelp || p->here);
-        EXPECT_EQ(marks(), (std::vector<std::string>{"-", "-", "-"}));
+        EXPECT_EQ(marks(), (std::vector<std::string>{"off", "off", "off"})) << "shown, disabled";
     };
     model::test::phaseOf(model()).set(model::phases::inProgress);
     noClips();

@@ -100,32 +100,40 @@ TEST_F(RecordingSettings, RowsOutsideAGameWithTheDefaults) {
     EXPECT_FALSE(limit.alert.value);
 }
 
-TEST_F(RecordingSettings, ThePermissionRowOnlyWhenRefusedOutsideThePreview) {
+TEST_F(RecordingSettings, TheRefusalRowOnlyWhenRefusedOutsideThePreviewNamingItsCause) {
     struct Case {
         bool record;
         std::optional<bool> permitted;
+        bool mediaMissing;
         bool preview;
-        bool shown;
+        const char* cause;  // a piece of the notice; nullptr: no row
     } cases[] = {
-        {true, std::nullopt, false, false},  // never asked counts as permitted
-        {true, false, false, true},
-        {true, true, false, false},
-        {false, false, false, false},
-        {true, false, true, false},
+        {true, std::nullopt, false, false, nullptr},  // never asked counts as permitted
+        {true, false, false, false, "X11 or XWayland display"},
+        {true, false, true, false, "media module"},
+        {true, true, false, false, nullptr},
+        {false, false, false, false, nullptr},
+        {false, false, true, false, nullptr},
+        {true, false, false, true, nullptr},
     };
     for (const Case& c : cases) {
         m.settings().setRecordGames(c.record);
         tovlin::model::test::RecordingsSeam::recordPermitted(m.model().recordings()).set(c.permitted);
+        tovlin::model::test::RecordingsSeam::recordMediaMissing(m.model().recordings()).set(c.mediaMissing);
         m.model().setPreview(c.preview);
         const auto r = rows();
-        if (!c.shown) {
+        if (!c.cause) {
             EXPECT_EQ(keysOf(r).size(), 5u);
             continue;
         }
         ASSERT_EQ(keysOf(r).size(), 6u);
         EXPECT_EQ(r[2].key, "recordPermission");  // between the resolution and the folder
         EXPECT_EQ(r[2].title, "");
-        EXPECT_TRUE(r[2].hint && r[2].button);
+        ASSERT_TRUE(r[2].hint);
+        EXPECT_NE(r[2].hint->find(c.cause), std::string::npos) << *r[2].hint;
+        EXPECT_TRUE(r[2].alert.value) << "the refusal is a warning";
+        EXPECT_FALSE(r[2].button) << "no settings pane grants this, so nothing to open";
+        EXPECT_FALSE(r[2].actions);
     }
     m.model().setPreview(false);
 }

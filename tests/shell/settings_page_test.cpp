@@ -158,7 +158,7 @@ TEST_F(NativeSettings, LoginRowsByState) {
     EXPECT_EQ(rows[1].key, "loginSettings");
     EXPECT_EQ(rows[1].title, "");
     EXPECT_TRUE(rows[1].alert.value);
-    EXPECT_TRUE(rows[1].button);
+    EXPECT_FALSE(rows[1].button) << "no settings pane to open here";
 
     model.setNativeParts(false);
     EXPECT_TRUE(loginRows(model).empty());

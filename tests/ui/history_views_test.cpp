@@ -199,17 +199,18 @@ TEST_F(History, RowsAreKeyedByGameIdAndKeepTheirDelegatesAcrossUpdates) {
     EXPECT_TRUE(item("matchRow_51"));
 
     // A list scrolled down stays where it is across updates of its rows.
-    window->setHeight(400);
+    window->setHeight(250);
     update();
     QQuickItem* list = item("matchList");
     ASSERT_TRUE(list);
     const double top = list->property("originY").toDouble();
-    list->setProperty("contentY", top + 200);
+    list->setProperty("contentY", top + 100);
     update();
+    ASSERT_DOUBLE_EQ(list->property("contentY").toDouble(), top + 100) << "the list must be able to scroll that far";
     std::vector<client::RecentGame> changed = games;
     changed[3].kda = QStringLiteral("9/9/9");
     storeGames(changed);
-    EXPECT_DOUBLE_EQ(list->property("contentY").toDouble(), top + 200);
+    EXPECT_DOUBLE_EQ(list->property("contentY").toDouble(), top + 100);
 }
 
 TEST_F(History, ARowClickOpensAndClosesTheGameThroughTheModel) {
@@ -510,6 +511,10 @@ TEST_F(History, ARowsRecordingAsksBeforeItGoesToTheTrash) {
 
     QQuickItem* trash = shownItem("recTrash");
     ASSERT_TRUE(trash);
+    // A symbol only, named by its tooltip.
+    EXPECT_EQ(trash->property("symbol").toString(), QStringLiteral("trash"));
+    EXPECT_EQ(trash->property("label").toString(), QStringLiteral("Delete"));
+    EXPECT_LE(trash->width(), 24);
     click(trash);
     // The question comes first; nothing goes before an answer.
     QQuickItem* yes = shownItem("askWithClips");
@@ -598,17 +603,25 @@ TEST_F(History, TheLooseSectionHoldsRecordingsOfGamesNotInTheList) {
     EXPECT_TRUE(shown(inLoose(r99, "looseText")));
     EXPECT_TRUE(shown(inLoose(r98, "looseText")));
     EXPECT_FALSE(item(QStringLiteral("looseRow_") + mediaId(r42.video))) << "a listed game's recording is in its row";
-    EXPECT_TRUE(textOf(inLoose(r99, "looseText")).contains(QStringLiteral(" · 1:35 · 2 moments"))) << textOf(inLoose(r99, "looseText")).toStdString();
+    EXPECT_EQ(textOf(inLoose(r99, "looseDuration")), QStringLiteral("1:35"));
+    EXPECT_EQ(textOf(inLoose(r99, "looseText")), QStringLiteral("2 moments"));
 
-    // The one with a video plays from its row; the one with clips only has no play button.
+    // Each label plays as a whole: the one with a video its video, the one with clips only its
+    // first clip.
     ASSERT_TRUE(shown(inLoose(r99, "loosePlay")));
-    EXPECT_FALSE(shown(inLoose(r98, "loosePlay")));
     QSignalSpy refusals(host.get(), &SnapshotHost::refused);
-    click(inLoose(r99, "loosePlay"));
+    click(inLoose(r99, "looseText"));
     EXPECT_EQ(refusals.count(), 0);
-    ASSERT_TRUE(player()) << "the loose row's play button opened no player";
+    ASSERT_TRUE(player()) << "the loose row's label opened no player";
     EXPECT_EQ(QString::fromStdString(player()->video), mediaId(r99.video));
     ASSERT_EQ(host->command(QStringLiteral("playClose")), QString());
+    update();
+    click(inLoose(r98, "looseWhen"));
+    EXPECT_EQ(refusals.count(), 0);
+    ASSERT_TRUE(player()) << "a recording of clips only plays its first clip";
+    EXPECT_EQ(QString::fromStdString(player()->video), mediaId(r98.clips[0]));
+    ASSERT_EQ(host->command(QStringLiteral("playClose")), QString());
+    update();
 
     // Clips only: the question names them, and the trash takes the sidecar and both clips.
     click(inLoose(r98, "recTrash"));
@@ -657,6 +670,10 @@ TEST_F(History, TheFullNoticeOpensTheFolderAndTheSettings) {
     ASSERT_TRUE(shown(item("recordingsFull")));
     EXPECT_EQ(textOf(item("fullText")), QStringLiteral("The recordings folder is full: 6.0 GB / 5 GB"));
     EXPECT_EQ(textOf(item("fullHint")), L10n::text(L10n::Key::recFullHint, Lang::en));
+    // On the red ground, with the red drive symbol.
+    EXPECT_EQ(item("recordingsFull")->property("ground").value<QColor>(), QColor(58, 28, 36));
+    ASSERT_TRUE(shown(item("fullSymbol")));
+    EXPECT_EQ(item("fullSymbol")->property("color").value<QColor>(), QColor(255, 107, 122));
     QSignalSpy refusals(host.get(), &SnapshotHost::refused);
     click(item("fullOpenFolder"));
     EXPECT_EQ(refusals.count(), 0);
@@ -681,9 +698,27 @@ TEST_F(History, WithARecordingTheChartTheMomentsAndTheRowPlayIt) {
     ASSERT_EQ(model->recordings().saved().size(), 2u);
     QQuickItem* play = shownItem("playRecording");
     ASSERT_TRUE(play);
+    // The play symbol on its 52 × 60 card, named by its tooltip.
+    EXPECT_EQ(play->width(), 52);
+    EXPECT_EQ(play->height(), 60);
+    EXPECT_EQ(play->property("label").toString(), QStringLiteral("Play the recording"));
     click(play);
     ASSERT_TRUE(player()) << "the row's play button opened no player";
     EXPECT_EQ(player()->start, std::nullopt);
+    ASSERT_EQ(host->command(QStringLiteral("playClose")), QString());
+    update();
+
+    // The row's context menu holds the same command.
+    QQuickItem* row = item("matchRow_42");
+    ASSERT_TRUE(row);
+    const QPointF centre = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
+    QTest::mouseClick(window.get(), Qt::RightButton, {}, centre.toPoint());
+    update();
+    QQuickItem* menuPlay = shownItem("rowMenuPlay");
+    ASSERT_TRUE(menuPlay) << "the context menu did not open";
+    EXPECT_EQ(textOf(menuPlay), QStringLiteral("Play the recording"));
+    click(menuPlay);
+    ASSERT_TRUE(player()) << "the context menu's item opened no player";
     ASSERT_EQ(host->command(QStringLiteral("playClose")), QString());
 
     openDetail(42, riftDetail());

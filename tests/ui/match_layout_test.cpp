@@ -18,21 +18,40 @@ TEST(MatchLayout, SideBySideWhereBothCardsGetTheirWidths) {
     EXPECT_TRUE(progressSideBySide(1100));
 }
 
-// A row gives up its line-up first, then its items (the line-up alone may still fit); the recording's controls go under the row
-// once the row's fixed columns no longer fit beside them.
+// The full row gives up its line-up first, then falls back to the compact row; the recording's
+// controls go under the row once the row's fixed columns no longer fit beside them.
 TEST(MatchLayout, ARowKeepsThePartsThatFit) {
     struct Case {
         double width;
+        double lineup;
         RowParts parts;
     };
-    // Fixed columns 500, items 150, line-up 110.
-    for (const Case& c : {Case{760, {true, true}}, Case{759.9, {true, false}}, Case{650, {true, false}},
-                          Case{649.9, {false, true}}, Case{610, {false, true}}, Case{400, {false, false}}}) {
+    // Natural width 650 without the line-up, the line-up 110 with its gap.
+    for (const Case& c : {Case{760, 110, {true, true}}, Case{759.9, 110, {true, false}}, Case{650, 110, {true, false}},
+                          Case{649.9, 110, {false, false}}, Case{3000, 0, {true, false}}}) {
         SCOPED_TRACE(c.width);
-        EXPECT_EQ(rowParts(c.width, 500, 150, 110), c.parts);
+        EXPECT_EQ(rowParts(c.width, 650, c.lineup), c.parts);
     }
     EXPECT_TRUE(controlsBeside(700, 500, 200));
     EXPECT_FALSE(controlsBeside(699.9, 500, 200));
+}
+
+// The compact row's rest takes the first arrangement that fits: line-up 88, six items 142 in
+// one line or 94 in two, the LP and date column 70, parts 10 apart with a space of 8.
+TEST(MatchLayout, TheCompactRowTakesTheFirstArrangementThatFits) {
+    struct Case {
+        double rest;
+        double lineup;
+        int arrangement;
+    };
+    // 88 + 142 + 8 + 70 + 30 = 338; 88 + 94 + 8 + 70 + 30 = 290; 94 + 8 + 70 + 20 = 192.
+    for (const Case& c : {Case{338, 88, 1}, Case{337.9, 88, 2}, Case{290, 88, 2}, Case{289.9, 88, 3},
+                          Case{192, 88, 3}, Case{191.9, 88, 4}, Case{0, 88, 4},
+                          // Without a line-up the first two hold the items and the column only.
+                          Case{240, 0, 1}, Case{239.9, 0, 2}, Case{192, 0, 2}, Case{191.9, 0, 4}}) {
+        SCOPED_TRACE(std::to_string(c.rest) + " " + std::to_string(c.lineup));
+        EXPECT_EQ(compactArrangement(c.rest, c.lineup, 142, 94, 70), c.arrangement);
+    }
 }
 
 }  // namespace

@@ -69,12 +69,17 @@ TEST(MatchRowView, TheHelpIsHoverTextAndTheDateEndsTheRow) {
         QQuickItem* kp = shownNamed(shownRow, QStringLiteral("rowKp"));
         ASSERT_TRUE(kp);
         EXPECT_EQ(kp->property("help").toString(), kpHelp);
-        // The date whole, after every other part of the row.
+        // The date whole, after every other part of the row but the full row's chevron.
         QQuickItem* when = shownNamed(shownRow, QStringLiteral("rowWhen"));
         ASSERT_TRUE(when);
         EXPECT_FALSE(when->property("truncated").toBool());
         const double end = when->mapToItem(shownRow, QPointF(when->width(), 0)).x();
-        EXPECT_GT(end, shownRow->width() - 40);
+        EXPECT_GT(end, shownRow->width() - (compact ? 40 : 50));
+        if (!compact) {
+            QQuickItem* chevron = shownNamed(shownRow, QStringLiteral("rowChevron"));
+            ASSERT_TRUE(chevron);
+            EXPECT_GT(chevron->mapToItem(shownRow, QPointF(0, 0)).x(), end);
+        }
     }
 }
 

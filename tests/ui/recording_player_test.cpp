@@ -94,7 +94,7 @@ TEST_F(RecordingPlayerTest, OpensPausedAtTheStart) {
     EXPECT_DOUBLE_EQ(player.position(), 95);
 }
 
-TEST_F(RecordingPlayerTest, WithoutAStartBeginsAtZeroAndABadStartCountsAsNone) {
+TEST_F(RecordingPlayerTest, WithoutAStartShowsTheFirstFramePausedAndABadStartCountsAsNone) {
     for (const QVariant& start : {QVariant(), QVariant(-1.0), QVariant(std::numeric_limits<double>::quiet_NaN()),
                                   QVariant(QStringLiteral("soon"))}) {
         calls.clear();
@@ -103,7 +103,7 @@ TEST_F(RecordingPlayerTest, WithoutAStartBeginsAtZeroAndABadStartCountsAsNone) {
         player.setStart(start);
         EXPECT_FALSE(player.start().isValid());
         player.setVideo(QStringLiteral("m1"));
-        EXPECT_EQ(calls.back(), "source file:///videos/game.mp4");
+        EXPECT_EQ(calls, (Calls{"pause", "source file:///videos/game.mp4", "seek 0"}));
     }
 }
 

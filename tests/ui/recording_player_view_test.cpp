@@ -148,6 +148,32 @@ TEST_F(RecordingPlayerView, HighlightsJumpExactlyAndClipThroughTheHost) {
     if (const QString out = qEnvironmentVariable("TOVLIN_PLAYER_SHOT"); !out.isEmpty()) window->grabWindow().save(out);
 }
 
+TEST_F(RecordingPlayerView, WhileNoClipCanBeMadeTheScissorsShowDisabled) {
+    view::Player player;
+    player.video = "m7";
+    player.highlightsTitle = "Highlights";
+    // A game on (or a preview, or the recording's files on the move): no clip-here row.
+    player.highlights = {highlight("Kill", "5:10", "kill", 290, "off"), highlight("Death", "6:00", "death", 340, "off")};
+    player.highlights[0].clip->help = "Save clip";
+    QQuickItem* root = show(player);
+    ASSERT_TRUE(root);
+    const auto rows = named(root, QStringLiteral("highlight"));
+    ASSERT_EQ(rows.size(), 2U);
+    QQuickItem* mark = findItem(rows[0], QStringLiteral("clipMark"));
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_FALSE(mark->isEnabled());
+    EXPECT_EQ(findItem(mark, QStringLiteral("clipGlyph"))->property("text").toString(), QStringLiteral("✂"));
+    EXPECT_FALSE(findItem(root, QStringLiteral("clipHereRow"))->isVisible());
+    click(mark);
+    click(findItem(rows[1], QStringLiteral("clipMark")));
+    EXPECT_TRUE(log.sent.empty()) << "a disabled clip sends nothing";
+    // The jump still plays.
+    calls.clear();
+    click(findItem(rows[1], QStringLiteral("jump")));
+    EXPECT_EQ(calls, (std::vector<std::string>{"seek 3400", "play"}));
+}
+
 TEST_F(RecordingPlayerView, WithoutHighlightsTheClipHereRowStillWorks) {
     view::Player player;
     player.video = "m7";

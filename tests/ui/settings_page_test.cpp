@@ -5,8 +5,13 @@
 
 #include "model/model_rig.h"
 #include "model/navigation.h"
+#include "model/recordings_seam.h"
 #include "settings/app_settings.h"
 #include "ui/settings_group_choice.h"
+
+#include <QColor>
+#include <QFontInfo>
+#include <QQuickItem>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +70,40 @@ TEST_F(SettingsPageTest, SwitchesAndChoicesReachTheStoredSettings) {
     openGroup("champSelect");
     click(in("flashKey", "option.F"));
     EXPECT_EQ(model->settings().flashKey(), client::FlashKey::f);
+}
+
+TEST_F(SettingsPageTest, AboutNamesTheProductInItsTypefaceAndLinksTheNotices) {
+    openGroup("general");
+    QQuickItem* name = item("productName");
+    ASSERT_TRUE(name);
+    const QFont font = name->property("font").value<QFont>();
+    EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Bricolage Grotesque ExtraBold")) << "the shipped typeface";
+    EXPECT_EQ(font.pixelSize(), 20);
+    EXPECT_FALSE(item("noticesLink")->isVisible()) << "no notices file set";
+
+    std::vector<QUrl> opened;
+    model->functions.openLink = [&](const QUrl& url) { opened.push_back(url); };
+    model->setNotices(QStringLiteral("/usr/share/doc/tovlin/THIRD_PARTY_NOTICES.md"));
+    update();
+    QQuickItem* link = item("noticesLink");
+    ASSERT_TRUE(link->isVisible());
+    EXPECT_EQ(link->property("text").toString(), QStringLiteral("Third-party notices"));
+    click(link);
+    ASSERT_EQ(opened.size(), 1U);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(QStringLiteral("/usr/share/doc/tovlin/THIRD_PARTY_NOTICES.md")));
+}
+
+// A refused recording is a red notice naming its cause, with no button to press.
+TEST_F(SettingsPageTest, TheRecordingRefusalIsARedNoticeWithoutAButton) {
+    model->settings().setRecordGames(true);
+    model::test::RecordingsSeam::recordPermitted(model->recordings()).set(false);
+    model::test::RecordingsSeam::recordMediaMissing(model->recordings()).set(true);
+    openGroup("recording");
+    QQuickItem* hint = in("recordPermission", "hint");
+    ASSERT_TRUE(hint && hint->isVisible());
+    EXPECT_TRUE(hint->property("text").toString().contains(QStringLiteral("media module")));
+    EXPECT_EQ(hint->property("color").value<QColor>(), QColor(255, 107, 122));
+    EXPECT_FALSE(in("recordPermission", "button")->isVisible());
 }
 
 // Every row with a switch shows it, whatever its value.

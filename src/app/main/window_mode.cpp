@@ -6,6 +6,7 @@
 #include "app/preview_model.h"
 #include "app/preview_scene.h"
 #include "app/preview_staging.h"
+#include "app/program_identity.h"
 #include "app/serve_mode.h"
 #include "app/service_assembly.h"
 #include "app/sigterm_watch.h"
@@ -79,6 +80,8 @@ int showModel(model::TovlinModel& model, bool preview, const std::function<void(
               const std::function<void()>& quit) {
     model.settings().setChangeHub(&model.changeHub());
     if (!preview) model.setShellNotices(true);
+    if (const QString notices = findNoticesFile(QCoreApplication::applicationDirPath()); !notices.isEmpty())
+        model.setNotices(notices);
     // Declared before the engine, so the engine goes first.
     ui::NativePieces pieces(model, ui::ChampionArt::standard(), std::make_shared<model::FreedesktopNotifier>());
     ui::SnapshotHost host(&model);

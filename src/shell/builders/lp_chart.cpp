@@ -48,20 +48,19 @@ QString pointRank(std::int64_t value, Lang lang) {
     return L10n::rankText(std::optional<client::Profile::Rank>(records::MatchStats::rankFromPoints(value)), lang);
 }
 
-std::vector<view::Labeled> summaryBoxes(const records::MatchStats::LPSummary& summary, std::int64_t lastValue,
-                                        const QTimeZone& zone, Lang lang) {
+std::vector<view::LP::Figure> summaryBoxes(const records::MatchStats::LPSummary& summary, std::int64_t lastValue,
+                                           const QTimeZone& zone, Lang lang) {
     const QString dash = QStringLiteral("\u2013");
     const QString sep = QStringLiteral(" \u00b7 ");
-    const QString today = L10n::text(Key::lpToday, lang) + QStringLiteral(": ") +
-                          L10n::text(Key::gamesCount, lang, {L10n::number(summary.todayGames, lang)}) + sep +
+    const QString today = L10n::text(Key::gamesCount, lang, {L10n::number(summary.todayGames, lang)}) + sep +
                           L10n::signedNumber(summary.todayLP, lang) + QStringLiteral(" LP");
-    const QString best = L10n::text(Key::lpBestDay, lang) + QStringLiteral(": ") +
-                         (summary.bestDay ? lpDayText(*summary.bestDay, zone, lang) + sep +
-                                                L10n::signedNumber(summary.bestLP, lang) + QStringLiteral(" LP")
-                                          : dash);
-    const QString since = L10n::text(Key::lpSince, lang, {tierDivisionText(lastValue, lang)}) + QStringLiteral(": ") +
-                          (summary.since ? lpDayText(*summary.since, zone, lang) : dash);
-    return {{"today", wire(today)}, {"best", wire(best)}, {"since", wire(since)}};
+    const QString best = summary.bestDay ? lpDayText(*summary.bestDay, zone, lang) + sep +
+                                               L10n::signedNumber(summary.bestLP, lang) + QStringLiteral(" LP")
+                                         : dash;
+    const QString since = summary.since ? lpDayText(*summary.since, zone, lang) : dash;
+    return {{"today", wire(Key::lpToday, lang), wire(today)},
+            {"best", wire(Key::lpBestDay, lang), wire(best)},
+            {"since", wire(Key::lpSince, lang, {tierDivisionText(lastValue, lang)}), wire(since)}};
 }
 
 // Division lines from the division start after the one `lo` lies in (the quotient cut toward
@@ -168,7 +167,7 @@ view::LP lpBlock(const model::TovlinModel& model) {
     const QTimeZone& zone = model.coach().dayZone();
     const Lang lang = langOf(model);
     view::LP out = chartOf(page.lpSeries(), page.lpSummary(now, zone), rank, view.lpWeek, {now, zone, lang});
-    if (out.empty) return out;
+    // The header's day/week switch stands in the empty state too.
     out.windows = {{"day", wire(Key::lpDay, lang)}, {"week", wire(Key::lpWeek, lang)}};
     out.window = view.lpWeek ? "week" : "day";
     return out;

@@ -56,7 +56,6 @@ view::Progress progressTab(const model::TovlinModel& model) {
     view::Progress out;
     out.positionTitle = wire(Key::filterPosition, lang);
     for (const QString& lane : league::lane::order) out.positions.push_back({wire(lane), wire(L10n::laneName(lane, lang))});
-    out.positions.push_back({"aram", wire(L10n::laneName(QStringLiteral("aram"), lang))});
     out.position = wire(page.shownProgressLane());
     out.window = count >= progressGames ? wire(Key::progressWindowFull, lang, {progressGames})
                                         : wire(Key::progressWindow, lang, {progressGames, count});

@@ -31,6 +31,8 @@ std::optional<std::string> idOf(const model::TovlinModel& model, const QString& 
 std::string kindWord(recording::Marker::Kind kind) { return std::string(json::enumWord(kind)); }
 
 view::ClipMark saveMark(Lang lang) { return view::ClipMark{"save", wire(Key::recClip, lang), std::nullopt}; }
+// The scissors of a highlight while no clip can be made: shown disabled.
+view::ClipMark offMark(Lang lang) { return view::ClipMark{"off", wire(Key::recClip, lang), std::nullopt}; }
 
 }  // namespace
 
@@ -84,11 +86,12 @@ std::optional<view::Player> playerState(const model::TovlinModel& model) {
     player.video = *video;
     player.start = playing->start;
     player.highlights = highlightRows(playing->saved.sidecar, true, lang);
-    if (clips) {
-        for (view::Highlight& row : player.highlights) {
-            const auto it = playing->clips.find(row.at);
+    for (view::Highlight& row : player.highlights) {
+        const auto it = playing->clips.find(row.at);
+        if (!clips)
+            row.clip = offMark(lang);
+        else
             row.clip = it == playing->clips.end() ? saveMark(lang) : *clipMark(model, it->second);
-        }
     }
     if (!player.highlights.empty()) player.highlightsTitle = wire(Key::recHighlights, lang);
     player.close = wire(Key::winClose, lang);

@@ -92,9 +92,10 @@ std::vector<Row> recordingSettingsRows(const model::TovlinModel& model) {
     rows.push_back(std::move(scale));
 
     if (permissionMissing) {
+        // No settings pane grants this here: the notice names what is missing and offers nothing.
         Row permission = row("recordPermission", "");
-        permission.hint = wire(Key::recNoPermission, lang);
-        permission.button = wire(Key::recOpenSettings, lang);
+        permission.hint = wire(model.recordings().recordMediaMissing() ? Key::recNoMedia : Key::recNoPermission, lang);
+        permission.alert = true;
         rows.push_back(std::move(permission));
     }
 

@@ -148,7 +148,6 @@ std::vector<Row> loginRows(const model::TovlinModel& model) {
         Row approval;
         approval.key = "loginSettings";
         approval.hint = wire(Key::loginApproval, lang);
-        approval.button = wire(Key::recOpenSettings, lang);
         approval.alert = true;
         rows.push_back(std::move(approval));
     }
@@ -172,7 +171,7 @@ view::SettingsPage settingsPage(const model::TovlinModel& model) {
                    make.option("game", Key::stepGame), make.option("recording", Key::recTitle),
                    make.option("data", Key::settingsData)};
 
-    Section general{std::nullopt, {}, "general"};
+    Section general{wire(Key::settingsGeneral, lang), {}, "general"};
     general.rows.push_back(make.choice("lang", Key::language, std::nullopt, lang == Lang::hu ? "hu" : "en",
                                        {view::Labeled{"hu", "Magyar"}, view::Labeled{"en", "English"}}));
     for (Row& row : loginRows(model)) general.rows.push_back(std::move(row));

@@ -3,8 +3,8 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// A five-game challenge (a challenge record): running with one dot per counted game (green
-// reached, red missed, empty not played yet), its progress and counts and the stop button;
+// A five-game challenge (a challenge record): running with one dot per counted game (lavender
+// reached, haze missed, an empty ring not played yet), its progress and counts and the stop button;
 // or suggested with its start button; or the line that there is none.
 ColumnLayout {
     id: root
@@ -22,10 +22,12 @@ ColumnLayout {
             model: root.challenge.dots || []
             Rectangle {
                 required property var modelData
-                width: 14; height: 14; radius: 7
-                color: modelData === true ? Theme.green : (modelData === false ? Theme.red : "transparent")
-                border.color: modelData === null || modelData === undefined ? Theme.textTertiary : color
-                border.width: 1.5
+                objectName: "challengeDot"
+                readonly property bool played: modelData === true || modelData === false
+                width: 12; height: 12; radius: 6
+                color: modelData === true ? Theme.lavender : modelData === false ? Theme.textSecondary : "transparent"
+                border.color: Theme.textSecondary
+                border.width: played ? 0 : 1.5
             }
         }
     }

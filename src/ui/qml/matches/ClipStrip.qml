@@ -2,20 +2,71 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
-// A recording's clips as chips; a click asks to play the clip.
-Flow {
+// A recording's clips as small cards in a row that scrolls sideways: each the symbol of its
+// moment's kind (a video symbol without one) before its label, in the kind's colour; a click
+// asks to play the clip.
+Flickable {
     id: strip
     property KeyedListModel clips: null
     signal play(string clip)
-    spacing: 6
-    Repeater {
-        model: strip.clips
-        ChipButton {
-            id: clip
-            required property var model
-            objectName: "clipChip"
-            text: clip.model.text
-            onClicked: strip.play(clip.model.id)
+
+    implicitHeight: row.implicitHeight
+    contentWidth: row.implicitWidth
+    contentHeight: row.implicitHeight
+    flickableDirection: Flickable.HorizontalFlick
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+
+    // The symbol of a marker kind, as the recording player draws it.
+    function glyph(kind) {
+        switch (kind) {
+        case "kill": return "◎"
+        case "death": return "✕"
+        case "assist": return "✚"
+        case "multikill": return "★"
+        case "dragon": return "◆"
+        case "baron": return "♛"
+        case "herald": return "◉"
+        case "turret": return "▲"
+        default: return ""
+        }
+    }
+
+    Row {
+        id: row
+        spacing: 6
+        Repeater {
+            model: strip.clips
+            Rectangle {
+                id: clip
+                required property var model
+                objectName: "clipChip"
+                implicitWidth: label.implicitWidth + 16
+                implicitHeight: label.implicitHeight + 8
+                readonly property string kindGlyph: strip.glyph(clip.model.kind || "")
+                readonly property color tone: Theme.tint(clip.model.tint || "mist")
+                radius: 8
+                color: hover.hovered ? Theme.raised : Theme.card
+                Accessible.role: Accessible.Button
+                Accessible.name: clip.model.text
+                Accessible.onPressAction: strip.play(clip.model.id)
+                Row {
+                    id: label
+                    anchors.centerIn: parent
+                    spacing: 4
+                    PlainText {
+                        objectName: "clipSymbol"
+                        text: clip.kindGlyph.length > 0 ? clip.kindGlyph : Icons.glyph("play.rectangle")
+                        font.family: clip.kindGlyph.length > 0 ? Theme.family : Icons.family
+                        font.pixelSize: 12
+                        color: clip.tone
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    PlainText { text: clip.model.text; font: Theme.captionFont; color: clip.tone }
+                }
+                HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
+                TapHandler { onTapped: strip.play(clip.model.id) }
+            }
         }
     }
 }

@@ -54,58 +54,144 @@ Card {
     ColumnLayout {
         visible: !!root.review
         Layout.fillWidth: true
-        spacing: 10
-        PlainText {
-            text: root.review ? root.review.verdict : ""
-            font: Theme.headingFont
-            color: root.review && root.review.win ? Theme.green : Theme.text
-            wrapMode: Text.Wrap
+        spacing: 16
+        // The verdict with the finish flag of a win or the warning of a loss.
+        RowLayout {
+            spacing: 10
             Layout.fillWidth: true
-        }
-        PlainText { text: root.review ? root.review.momentsTitle : ""; font: Theme.labelFont; color: Theme.textSecondary }
-        Repeater {
-            model: root.review ? root.review.moments : null
-            RowLayout {
-                id: moment
-                required property var model
+            PlainText {
+                objectName: "verdictIcon"
+                text: Icons.glyph(root.review && root.review.win ? "flag.checkered" : "exclamationmark.triangle.fill")
+                font.family: Icons.family
+                font.pixelSize: 18
+                color: root.review && root.review.win ? Theme.green : Theme.red
+                Layout.alignment: Qt.AlignTop
+            }
+            PlainText {
+                objectName: "verdict"
+                text: root.review ? root.review.verdict : ""
+                font.family: Theme.family
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+                wrapMode: Text.Wrap
                 Layout.fillWidth: true
-                spacing: 10
-                ChipButton {
-                    objectName: "momentChip"
-                    text: moment.model.time
-                    enabled: root.playable && GameTexts.seconds(moment.model.at) !== null
-                    on: enabled
-                    onClicked: root.playAt(GameTexts.seconds(moment.model.at))
-                }
-                ColumnLayout {
-                    spacing: 2
+            }
+        }
+        ColumnLayout {
+            visible: !!root.review && !!root.review.moments && root.review.moments.count > 0
+            spacing: 8
+            Layout.fillWidth: true
+            PlainText { text: root.review ? root.review.momentsTitle : ""; font: Theme.headlineFont }
+            Repeater {
+                model: root.review ? root.review.moments : null
+                RowLayout {
+                    id: moment
+                    required property var model
+                    readonly property bool seekable: root.playable && GameTexts.seconds(moment.model.at) !== null
                     Layout.fillWidth: true
-                    PlainText { text: moment.model.what; wrapMode: Text.Wrap; Layout.fillWidth: true }
-                    PlainText { text: moment.model.better; color: Theme.green; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                    spacing: 12
+                    // The time on its capsule: the play symbol where it plays, else the clock.
+                    Rectangle {
+                        id: chip
+                        objectName: "momentChip"
+                        enabled: moment.seekable
+                        Layout.alignment: Qt.AlignTop
+                        implicitWidth: Math.max(84, chipRow.implicitWidth + 16)
+                        implicitHeight: chipRow.implicitHeight + 6
+                        radius: height / 2
+                        color: Theme.redDeep
+                        opacity: enabled ? 1 : 0.6
+                        Accessible.role: Accessible.Button
+                        Accessible.name: moment.model.time
+                        Accessible.onPressAction: if (chip.enabled) root.playAt(GameTexts.seconds(moment.model.at))
+                        Row {
+                            id: chipRow
+                            x: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 4
+                            PlainText {
+                                objectName: "momentSymbol"
+                                text: Icons.glyph(moment.seekable ? "play.fill" : "clock")
+                                font.family: Icons.family
+                                font.pixelSize: 13
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
+                            PlainText { text: moment.model.time; font.family: Theme.family; font.pixelSize: 12; font.weight: Font.Bold }
+                        }
+                        HoverHandler { id: chipHover; cursorShape: chip.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
+                        TapHandler { onTapped: root.playAt(GameTexts.seconds(moment.model.at)) }
+                    }
+                    ColumnLayout {
+                        spacing: 3
+                        Layout.fillWidth: true
+                        PlainText { text: moment.model.what; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                        RowLayout {
+                            spacing: 4
+                            Layout.fillWidth: true
+                            PlainText { text: Icons.glyph("arrow.turn.down.right"); font.family: Icons.family; font.pixelSize: 12; color: Theme.green; Layout.alignment: Qt.AlignTop }
+                            PlainText { text: moment.model.better; font: Theme.captionFont; color: Theme.green; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                        }
+                    }
                 }
             }
         }
-        Repeater {
-            model: root.review ? [[root.review.missedTitle, root.review.missed], [root.review.nextTitle, root.review.next]] : []
+        // What was missed (only with items) and the next game's three points (always), side by side.
+        RowLayout {
+            spacing: 24
+            Layout.fillWidth: true
             ColumnLayout {
-                id: group
-                required property var modelData
-                visible: group.modelData[1] && group.modelData[1].length > 0
-                spacing: 4
+                objectName: "coachMissed"
+                visible: !!root.review && !!root.review.missed && root.review.missed.length > 0
+                spacing: 6
                 Layout.fillWidth: true
-                PlainText { text: group.modelData[0] || ""; font: Theme.labelFont; color: Theme.textSecondary }
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                Row {
+                    spacing: 6
+                    PlainText { text: Icons.glyph("eye.slash"); font.family: Icons.family; font.pixelSize: 14 }
+                    PlainText { text: root.review ? root.review.missedTitle || "" : ""; font: Theme.headlineFont }
+                }
                 Repeater {
-                    model: group.modelData[1] || []
-                    PlainText { required property var modelData; text: "• " + modelData; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                    model: root.review ? root.review.missed || [] : []
+                    PlainText { required property var modelData; text: "• " + modelData; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                }
+            }
+            ColumnLayout {
+                objectName: "coachNext"
+                spacing: 6
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                Row {
+                    spacing: 6
+                    PlainText { text: Icons.glyph("target"); font.family: Icons.family; font.pixelSize: 14 }
+                    PlainText { text: root.review ? root.review.nextTitle || "" : ""; font: Theme.headlineFont }
+                }
+                Repeater {
+                    model: root.review ? (root.review.next || []).slice(0, 3) : []
+                    RowLayout {
+                        id: step
+                        required property var modelData
+                        required property int index
+                        spacing: 8
+                        Layout.fillWidth: true
+                        PlainText { objectName: "nextPlace"; text: String(step.index + 1); font.family: Theme.family; font.pixelSize: 15; font.weight: Font.Bold; color: Theme.lavender; Layout.alignment: Qt.AlignTop }
+                        PlainText { text: step.modelData; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                    }
                 }
             }
         }
+        // Who wrote it; the tokens it took are its hover help.
         PlainText {
-            text: root.review ? GameTexts.joined([root.review.footer, root.review.usage]) : ""
+            id: source
+            objectName: "coachSource"
+            text: root.review ? root.review.footer || "" : ""
             font: Theme.captionFont
             color: Theme.textTertiary
             wrapMode: Text.Wrap
             Layout.fillWidth: true
+            HoverHandler { id: sourceHover }
+            HelpTip { shown: sourceHover.hovered; text: root.review ? root.review.usage || "" : "" }
         }
     }
 }

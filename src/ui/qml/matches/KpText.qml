@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Tovlin
 
 // A match row's kill participation at its natural size, which explains itself on hover.
@@ -15,6 +14,5 @@ PlainText {
     font: Theme.captionFont
     color: Theme.textSecondary
     HoverHandler { id: hover }
-    ToolTip.visible: hover.hovered && kp.help.length > 0
-    ToolTip.text: kp.help
+    HelpTip { shown: hover.hovered; text: kp.help }
 }

@@ -17,14 +17,24 @@ Card {
 
     readonly property var values: GameTexts.column(lp.points, "value")
     readonly property var xs: values.map(function (v, i) { return i })
-    readonly property var frame: ({ xLo: 0, xHi: Math.max(1, values.length - 1), yLo: lp.lo || 0, yHi: lp.hi || 1,
+    // Half a game of room at both ends, so no point sits on an edge and one or two points do
+    // not fill the width.
+    readonly property var frame: ({ xLo: -0.5, xHi: Math.max(values.length, 2) - 0.5, yLo: lp.lo || 0, yHi: lp.hi || 1,
                                     width: plot.width, height: plot.height })
     readonly property string emptyText: lp.shownEmpty || lp.empty || ""
 
     RowLayout {
         Layout.fillWidth: true
         spacing: 10
-        PlainText { text: root.lp.title || ""; font: Theme.headlineFont }
+        PlainText {
+            objectName: "lpTitle"
+            text: (root.lp.title || "").toUpperCase()
+            font.family: Theme.family
+            font.pixelSize: 11
+            font.weight: Font.Bold
+            font.letterSpacing: 0.6
+            color: Theme.textSecondary
+        }
         PlainText { text: root.lp.now || ""; color: Theme.textSecondary }
         PlainText { visible: text.length > 0; text: root.lp.lp || ""; color: Theme.textSecondary }
         Item { Layout.fillWidth: true }
@@ -54,7 +64,7 @@ Card {
         objectName: "lpPlot"
         visible: root.values.length > 0
         Layout.fillWidth: true
-        Layout.preferredHeight: 160
+        Layout.preferredHeight: 190
         Accessible.role: Accessible.Chart
         Accessible.name: root.lp.spoken || ""
 
@@ -96,7 +106,9 @@ Card {
                 required property var model
                 required property int index
                 width: 7; height: 7; radius: 3.5
-                color: point.model.win ? Theme.green : Theme.red
+                objectName: "lpPoint"
+                // The newest point in the text colour.
+                color: point.index === root.values.length - 1 ? Theme.text : Theme.lavender
                 x: ChartKit.x(index, root.frame) - 3.5
                 y: ChartKit.y(point.model.value, root.frame) - 3.5
             }
@@ -125,12 +137,34 @@ Card {
             }
         }
     }
-    Flow {
+    // The three figures over all saved points, each its title over its value on a cell.
+    RowLayout {
+        objectName: "lpFigures"
         Layout.fillWidth: true
-        spacing: 16
+        spacing: 10
         Repeater {
             model: root.lp.boxes || null
-            PlainText { required property var model; text: model.title; font: Theme.captionFont; color: Theme.textSecondary }
+            Rectangle {
+                id: figure
+                required property var model
+                objectName: "lpFigure"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                implicitHeight: cell.implicitHeight + 20
+                radius: 8
+                color: Theme.card
+                Accessible.role: Accessible.StaticText
+                Accessible.name: figure.model.title + " " + figure.model.value
+                ColumnLayout {
+                    id: cell
+                    x: 10
+                    y: 10
+                    width: figure.width - 20
+                    spacing: 2
+                    PlainText { text: figure.model.title; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                    PlainText { text: figure.model.value; font.family: Theme.family; font.pixelSize: 14; font.weight: Font.DemiBold; elide: Text.ElideRight; Layout.fillWidth: true }
+                }
+            }
         }
     }
     PlainText { visible: text.length > 0; text: root.lp.footnote || ""; font: Theme.captionFont; color: Theme.textTertiary; wrapMode: Text.Wrap; Layout.fillWidth: true }

@@ -1,10 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
-// One entry of the match list: the game's row with its recording's play button, actions and
-// clips, and in the narrow layout the opened game under its row.
+// One entry of the match list: the game's row with its recording's play button (the play
+// symbol on a card, also the row's context menu), actions and clips, and in the narrow layout
+// the opened game under its row.
 ColumnLayout {
     id: entry
     // Null while the row goes away.
@@ -36,16 +38,47 @@ ColumnLayout {
             row: entry.row
             compact: entry.wide
             onClicked: entry.run("openMatch", { game: entry.row.game })
+            // The context menu: playing the recording, while there is a video.
+            TapHandler {
+                acceptedButtons: Qt.RightButton
+                onTapped: if (entry.playShown) rowMenu.popup()
+            }
+            PopoverMenu {
+                id: rowMenu
+                objectName: "rowMenu"
+                MenuItem {
+                    objectName: "rowMenuPlay"
+                    text: entry.recording && entry.recording.play ? entry.recording.play : ""
+                    onTriggered: entry.run("play", { game: entry.row.game })
+                }
+            }
         }
         RowLayout {
             id: controls
             visible: entry.playShown || entry.actionsShown
             spacing: 8
-            SecondaryButton {
+            Rectangle {
+                id: play
                 objectName: "playRecording"
+                readonly property string label: entry.recording && entry.recording.play ? entry.recording.play : ""
                 visible: entry.playShown
-                text: entry.recording && entry.recording.play ? entry.recording.play : ""
-                onClicked: entry.run("play", { game: entry.row.game })
+                implicitWidth: 52
+                implicitHeight: 60
+                radius: 8
+                color: Theme.card
+                Accessible.role: Accessible.Button
+                Accessible.name: play.label
+                Accessible.onPressAction: entry.run("play", { game: entry.row.game })
+                PlainText {
+                    anchors.centerIn: parent
+                    text: Icons.glyph("play.fill")
+                    font.family: Icons.family
+                    font.pixelSize: 20
+                    color: Theme.accent
+                }
+                HoverHandler { id: playHover; cursorShape: Qt.PointingHandCursor }
+                TapHandler { onTapped: entry.run("play", { game: entry.row.game }) }
+                HelpTip { shown: playHover.hovered; text: play.label }
             }
             RecordingActions {
                 visible: entry.actionsShown

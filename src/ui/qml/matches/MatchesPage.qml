@@ -25,13 +25,23 @@ Item {
         return reason
     }
 
+    // The wide layout's list column: on a panel card 520 wide, the list padded 8 inside it.
+    Panel {
+        objectName: "listCard"
+        visible: page.wide
+        anchors.left: page.left
+        anchors.top: page.top
+        anchors.bottom: page.bottom
+        width: 520
+    }
     ListView {
         id: list
         objectName: "matchList"
         anchors.left: page.left
         anchors.top: page.top
         anchors.bottom: page.bottom
-        width: page.wide ? 520 : Math.min(page.width, 1240)
+        anchors.margins: page.wide ? 8 : 0
+        width: page.wide ? 520 - 16 : Math.min(page.width, 1240)
         clip: true
         spacing: page.wide ? 2 : 8
         boundsBehavior: Flickable.StopAtBounds

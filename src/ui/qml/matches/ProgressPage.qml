@@ -30,7 +30,17 @@ ColumnLayout {
                 onClicked: root.run("progressLane", { lane: lane.model.key })
             }
         }
-        PlainText { height: 28; verticalAlignment: Text.AlignVCenter; text: GameTexts.joined([root.progress.window, root.progress.count]); font: Theme.captionFont; color: Theme.textSecondary }
+        PlainText { objectName: "progressWindow"; height: 28; verticalAlignment: Text.AlignVCenter; text: root.progress.window || ""; font: Theme.captionFont; color: Theme.textSecondary }
+        // The count on a capsule of its own.
+        Rectangle {
+            objectName: "progressCount"
+            visible: countText.text.length > 0
+            implicitWidth: countText.implicitWidth + 20
+            implicitHeight: countText.implicitHeight + 8
+            radius: height / 2
+            color: Theme.raised
+            PlainText { id: countText; anchors.centerIn: parent; text: root.progress.count || ""; font: Theme.captionFont }
+        }
     }
     PlainText {
         objectName: "progressEmpty"

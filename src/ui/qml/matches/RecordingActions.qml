@@ -3,8 +3,8 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// The buttons of a recording (an actions record): to the Trash and to the backup folder, each
-// asking first (the video alone or with its clips, when the question offers that); a progress
+// The buttons of a recording (an actions record): to the Trash and to the backup folder, as
+// symbols with their names as tooltips, each asking first (the video alone or with its clips, when the question offers that); a progress
 // line while the files move and the failure text. `recording` is the media id.
 RowLayout {
     id: root
@@ -22,16 +22,18 @@ RowLayout {
     }
 
     WaitIndicator { visible: !!root.actions.working; running: visible }
-    ChipButton {
+    SymbolButton {
         objectName: "recTrash"
         visible: !root.actions.working
-        text: root.actions.trash || ""
+        symbol: "trash"
+        label: root.actions.trash || ""
         onClicked: ask.openFor("recordTrash", root.actions.trashAsk)
     }
-    ChipButton {
+    SymbolButton {
         objectName: "recMove"
         visible: !root.actions.working && !!root.actions.move
-        text: root.actions.move || ""
+        symbol: "archivebox"
+        label: root.actions.move || ""
         onClicked: {
             if (root.actions.moveAsk) ask.openFor("recordMove", root.actions.moveAsk)
             else root.run("recordMove")  // no question: the whole recording, sent without a choice

@@ -226,10 +226,16 @@ ColumnLayout {
             }
         }
     }
+    // Shown with no champion too.
     PlainText {
-        visible: !root.season.empty && !!root.season.champions && root.season.champions.count > 0
-        text: root.season.championsTitle || ""
-        font: Theme.headlineFont
+        objectName: "seasonChampionsTitle"
+        visible: !root.season.empty
+        text: (root.season.championsTitle || "").toUpperCase()
+        font.family: Theme.family
+        font.pixelSize: 11
+        font.weight: Font.Bold
+        font.letterSpacing: 0.6
+        color: Theme.textSecondary
     }
     RowLayout {
         objectName: "seasonChampions"
@@ -261,7 +267,16 @@ ColumnLayout {
                     anchors.bottomMargin: 12
                     width: parent.width - 28
                     spacing: 2
-                    PlainText { text: "#" + champion.model.place; font: Theme.labelFont; color: Theme.textSecondary }
+                    PlainText {
+                        objectName: "seasonPlace"
+                        text: champion.model.place + "."
+                        font.family: Theme.family
+                        font.pixelSize: 14
+                        font.weight: Font.DemiBold
+                        color: Theme.lavender
+                        horizontalAlignment: Text.AlignRight
+                        Layout.fillWidth: true
+                    }
                     PlainText { text: champion.model.champion.name; font: Theme.headingFont; elide: Text.ElideRight; Layout.fillWidth: true }
                     PlainText { text: champion.model.record; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
                 }

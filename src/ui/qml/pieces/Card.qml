@@ -16,6 +16,8 @@ Item {
     // font; "section": the panel's section label in `titleColor`.
     property string titleStyle: "caps"
     property color titleColor: Theme.lavender
+    // The caps title's tracking.
+    property real capsTracking: 0.6
     property real padding: 16
     property real horizontalPadding: padding
     property real verticalPadding: padding
@@ -62,7 +64,7 @@ Item {
             font.family: Theme.family
             font.pixelSize: card.titleStyle === "caps" ? 11 : 14
             font.weight: card.titleStyle === "caps" ? Font.Bold : Font.DemiBold
-            font.letterSpacing: card.titleStyle === "caps" ? 0.6 : 0
+            font.letterSpacing: card.titleStyle === "caps" ? card.capsTracking : 0
             color: card.titleStyle === "caps" ? Theme.textSecondary : Theme.text
         }
         SectionLabel {

@@ -4,17 +4,20 @@ import QtQuick.Controls
 import Tovlin
 
 // The clip control of a highlight or of the playhead: the scissors while unsaved, a spinner
-// while saving, the green check once saved (a click shows the clip's file).
+// while saving, the green check once saved (a click shows the clip's file). Without a mark no
+// clip can be made now (a preview, a game on, the recording's files on the move): the scissors
+// show disabled and take no click.
 Item {
     id: control
     objectName: "clipMark"
     property var mark: ({})
-    readonly property string phase: control.mark.state || "save"
+    readonly property string phase: control.mark.state || "off"
     signal save()
     signal reveal(string file)
 
     implicitWidth: 24
     implicitHeight: 24
+    enabled: control.phase !== "off"
     Accessible.role: control.phase === "saving" ? Accessible.Indicator : Accessible.Button
     Accessible.name: control.mark.help || ""
     Accessible.onPressAction: control.press()
@@ -33,10 +36,10 @@ Item {
         anchors.centerIn: parent
         visible: control.phase !== "saving"
         text: control.phase === "saved" ? "✔" : "✂"
-        color: control.phase === "saved" ? Theme.green : Theme.text
+        color: control.phase === "saved" ? Theme.green : control.enabled ? Theme.text : Theme.textFaint
         font.pixelSize: 15
     }
-    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
+    HoverHandler { id: hover; cursorShape: control.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
     ToolTip.visible: hover.hovered && !!control.mark.help
     ToolTip.text: control.mark.help || ""
     ToolTip.delay: 600

@@ -14,7 +14,8 @@ Card {
     readonly property string failed: section.erase.failed ?? ""
     signal eraseAll()
 
-    titleStyle: "headline"
+    titleStyle: "caps"
+    capsTracking: 0.8
     spacing: 12
     implicitWidth: 0
     title: section.erase.title ?? ""

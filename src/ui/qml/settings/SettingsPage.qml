@@ -33,11 +33,14 @@ Flickable {
         return refusal
     }
 
+    // At most 760 wide with its insets of 8, centred, at the top.
+    readonly property real formWidth: Math.min(page.width, 760)
+
     ColumnLayout {
         id: column
-        x: 24
+        x: (page.width - page.formWidth) / 2 + 8
         y: 24
-        width: Math.min(page.width - 48, 760)
+        width: page.formWidth - 16
         spacing: 16
 
         PlainText {
@@ -68,17 +71,17 @@ Flickable {
 
         Card {
             objectName: "aboutSection"
-            titleStyle: "headline"
+            titleStyle: "caps"
+            capsTracking: 0.8
             spacing: 12
             implicitWidth: 0
             visible: page.group === "general"
             title: page.settings.aboutTitle ?? ""
             Layout.fillWidth: true
             PlainText {
+                objectName: "productName"
                 text: "Tovlin"
-                font.family: Theme.family
-                font.pixelSize: 20
-                font.weight: Font.ExtraBold
+                font: Theme.brandFont
             }
             PlainText {
                 objectName: "aboutLine"
@@ -105,7 +108,8 @@ Flickable {
         Card {
             id: later
             objectName: "laterSection"
-            titleStyle: "headline"
+            titleStyle: "caps"
+            capsTracking: 0.8
             spacing: 12
             implicitWidth: 0
             readonly property KeyedListModel lines: page.settings.later?.rows ?? null

@@ -3,14 +3,16 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// One section of the settings form: a card with one row per setting.
+// One section of the settings form: a card with one row per setting under the section's
+// header (upper case, 11 points bold and tracked, in the secondary text colour).
 Card {
     id: section
     objectName: "settingsSection"
     property KeyedListModel rows: null
     signal command(string name, var fields)
 
-    titleStyle: "headline"
+    titleStyle: "caps"
+    capsTracking: 0.8
     spacing: 12
     implicitWidth: 0
 

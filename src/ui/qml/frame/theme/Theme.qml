@@ -80,6 +80,8 @@ QtObject {
     readonly property string family: "Inter"
     readonly property string monoFamily: "JetBrains Mono"
 
+    // The product name in the about section, in its own typeface (shipped with the program).
+    readonly property font brandFont: Qt.font({ family: "Bricolage Grotesque ExtraBold", pixelSize: 20, weight: Font.ExtraBold })
     readonly property font displayFont: Qt.font({ family: family, pixelSize: 40, weight: Font.Black })
     readonly property font scoreFont: Qt.font({ family: family, pixelSize: 30, weight: Font.Bold })
     readonly property font titleFont: Qt.font({ family: family, pixelSize: 28, weight: Font.Bold })

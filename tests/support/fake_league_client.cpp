@@ -109,6 +109,10 @@ void FakeLeagueClient::accept() {
             pending->deleteLater();
             continue;
         }
+        // Each write leaves at once: otherwise the kernel holds a small event frame back until
+        // the model acknowledges the one before (up to 40 ms of real time), while the tests'
+        // fake clock runs seconds ahead and gives up waiting for it.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         auto connection = std::make_unique<Connection>();
         connection->socket = socket;
         Connection& c = *connection;

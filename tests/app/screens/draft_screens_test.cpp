@@ -161,26 +161,10 @@ class DraftBuildScenes : public DraftScenes {
 protected:
     void SetUp() override {
         DraftScenes::SetUp();
-        for (const char* lang : {"en_US", "hu_HU"})
-            for (const char* file : {"champion.json", "item.json", "runesReforged.json", "summoner.json", "champion/Ahri.json"}) {
-                QString captured = QString::fromLatin1(file);
-                captured.replace(QLatin1Char('/'), QLatin1Char('_'));
-                QFile in(test::sharedDataPath(QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_") + captured));
-                ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << in.fileName().toStdString();
-                staticData.setAnswer(QStringLiteral("cdn/15.24.1/data/%1/%2").arg(QLatin1String(lang), QLatin1String(file)),
-                                     test::HttpAnswer::json(in.readAll(), 200));
-            }
+        serveCapturedGameFiles();
     }
     // Waits for the pick's build from the stand-in.
-    std::function<void(model::TovlinModel&)> withBuild() {
-        return [this](model::TovlinModel& m) {
-            for (int i = 0; i < 1000 && !(m.current().build->has_value() && m.pickBuild().pickBuildDisplay()); ++i) {
-                QTest::qWait(10);
-                clock.advance(std::chrono::milliseconds(5));
-            }
-            EXPECT_TRUE(m.current().build->has_value());
-        };
-    }
+    std::function<void(model::TovlinModel&)> withBuild() { return withPickBuild(); }
 };
 
 TEST_F(DraftBuildScenes, TheBuildAreaAndTheBuildTitleWithTheirBuild) {

@@ -3,16 +3,20 @@
 #include "app/preview_staging.h"
 #include "model/client_connection.h"
 #include "model/gameflow.h"
+#include "model/pick_build.h"
+#include "model/tovlin_model.h"
 #include "shell/builders/snapshot_assembly.h"
 #include "ui/champion_art.h"
 
 #include "../stand_in_preview.h"
 #include "support/coro_test.h"
+#include "support/fixtures.h"
 
 #include <QBuffer>
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -143,6 +147,28 @@ QImage grabAtRest(QQuickWindow& window, const std::function<void()>& beforeGrab,
     }
     ADD_FAILURE() << "the window did not come to rest";
     return last;
+}
+
+void Scenes::serveCapturedGameFiles() {
+    for (const char* lang : {"en_US", "hu_HU"})
+        for (const char* file : {"champion.json", "item.json", "runesReforged.json", "summoner.json", "champion/Ahri.json"}) {
+            QString captured = QString::fromLatin1(file);
+            captured.replace(QLatin1Char('/'), QLatin1Char('_'));
+            QFile in(test::sharedDataPath(QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_") + captured));
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << in.fileName().toStdString();
+            staticData.setAnswer(QStringLiteral("cdn/15.24.1/data/%1/%2").arg(QLatin1String(lang), QLatin1String(file)),
+                                 test::HttpAnswer::json(in.readAll(), 200));
+        }
+}
+
+std::function<void(model::TovlinModel&)> Scenes::withPickBuild() {
+    return [this](model::TovlinModel& m) {
+        for (int i = 0; i < 1000 && !(m.current().build->has_value() && m.pickBuild().pickBuildDisplay()); ++i) {
+            QTest::qWait(10);
+            clock.advance(std::chrono::milliseconds(5));
+        }
+        EXPECT_TRUE(m.current().build->has_value());
+    };
 }
 
 QImage Scenes::still() {

@@ -68,6 +68,11 @@ protected:
                  QSize size = {1200, 760}, const std::function<void(model::TovlinModel&)>& arrange = {});
     // The window once nothing moves any more (grabAtRest).
     QImage still();
+    // The real Data Dragon files a pick's build reads, served by the static-data stand-in in
+    // both interface languages; before `shoot`.
+    void serveCapturedGameFiles();
+    // An `arrange` that waits for the pick's build from those files.
+    std::function<void(model::TovlinModel&)> withPickBuild();
     // Compares `picture` with the stored picture `name` (or writes it, see above).
     void check(const QString& name, const QImage& picture, QSize size = {1200, 760});
 

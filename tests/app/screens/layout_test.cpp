@@ -93,6 +93,7 @@ struct SceneWalk {
     std::vector<Page> pages;
     bool nativeParts = false;  // the rows of the native pieces show (settings)
     bool realChampions = false;  // the champions' own pages (the stand-in's data stopped)
+    bool pickBuild = false;  // the pick's build from the real static data
 };
 
 bool staged(const model::TovlinModel& m) { return m.connection().running() && !m.gameflow().phase().isEmpty(); }
@@ -166,8 +167,11 @@ private:
     void walk(const SceneWalk& w) {
         const bool native = w.nativeParts;
         const bool real = w.realChampions;
-        (void)shoot(w.scene, staged, QSize(1400, tallHeight), [this, native, real](model::TovlinModel& m) {
+        const bool build = w.pickBuild;
+        if (build) serveCapturedGameFiles();
+        (void)shoot(w.scene, staged, QSize(1400, tallHeight), [this, native, real, build](model::TovlinModel& m) {
             m.setNativeParts(native);
+            if (build) withPickBuild()(m);
             if (!real) return;
             // The stand-in's profile and static data first, so that nothing replaces them later.
             (void)QTest::qWaitFor([&] { return m.gameflow().profile().has_value(); }, 3000);
@@ -457,6 +461,10 @@ const std::map<std::string, std::vector<SceneWalk>>& walks() {
         {"DraftAndBan", {{Scene::draft, live()}, {Scene::draftBan, live()}}},
         {"DraftMineAndFull", {{Scene::draftMine, live()}, {Scene::draftFull, live()}}},
         {"DraftAllAndError", {{Scene::draftAll, live()}, {Scene::draftError, live()}}},
+        // The ban and pick turns again with the pick's build loaded (the build area, the build
+        // title card and the team cards beside them).
+        {"DraftWithItsBuild",
+         {{Scene::draftBan, {livePage()}, false, false, true}, {Scene::draft, {livePage()}, false, false, true}}},
         {"BuildAndGame", {{Scene::build, live()}, {Scene::game, live()}}},
         {"AramAndMayhem", {{Scene::aram, live()}, {Scene::mayhem, live()}}},
         {"HomeCoachAndAftergame",
@@ -507,6 +515,7 @@ TEST_F(LayoutWalk, LobbyFullAndReadyCheck) { walkAll(walks().at("LobbyFullAndRea
 TEST_F(LayoutWalk, DraftAndBan) { walkAll(walks().at("DraftAndBan")); }
 TEST_F(LayoutWalk, DraftMineAndFull) { walkAll(walks().at("DraftMineAndFull")); }
 TEST_F(LayoutWalk, DraftAllAndError) { walkAll(walks().at("DraftAllAndError")); }
+TEST_F(LayoutWalk, DraftWithItsBuild) { walkAll(walks().at("DraftWithItsBuild")); }
 TEST_F(LayoutWalk, BuildAndGame) { walkAll(walks().at("BuildAndGame")); }
 TEST_F(LayoutWalk, AramAndMayhem) { walkAll(walks().at("AramAndMayhem")); }
 TEST_F(LayoutWalk, HomeCoachAndAftergame) { walkAll(walks().at("HomeCoachAndAftergame")); }

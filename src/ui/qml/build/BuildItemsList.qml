@@ -6,6 +6,8 @@ import Tovlin
 // A build's items (a build record). Full: "Starting items" with their icons, "Core items" as
 // entries, "Boots" as an entry, each caption only with its items (the core caption always).
 // Compact: "Start" with the starter icons, then the core icons joined by "›"; no boots.
+// Both forms stay made and only show or hide, so a change of form never takes parts out of a
+// layout while it is arranged.
 ColumnLayout {
     id: list
     objectName: "buildItemsList"
@@ -34,7 +36,7 @@ ColumnLayout {
         visible: !list.compact && list.starterCount > 0
         spacing: 6
         Repeater {
-            model: list.compact ? null : list.build?.starter ?? null
+            model: list.build?.starter ?? null
             ItemIcon { required property var model; size: 26; item: model }
         }
     }
@@ -43,14 +45,20 @@ ColumnLayout {
         visible: !list.compact
         text: Texts.label("build.core")
     }
-    Repeater {
-        model: list.compact ? null : list.build?.core ?? null
-        DescribedEntry {
-            required property var model
-            Layout.fillWidth: true
-            item: model
-            size: 22
-            panel: list.panel
+    ColumnLayout {
+        objectName: "coreEntries"
+        visible: !list.compact
+        spacing: list.spacing
+        Layout.fillWidth: true
+        Repeater {
+            model: list.build?.core ?? null
+            DescribedEntry {
+                required property var model
+                Layout.fillWidth: true
+                item: model
+                size: 22
+                panel: list.panel
+            }
         }
     }
     Caption {
@@ -78,7 +86,7 @@ ColumnLayout {
             color: Theme.textSecondary
         }
         Repeater {
-            model: list.compact ? list.build?.starter ?? null : null
+            model: list.build?.starter ?? null
             ItemIcon { required property var model; size: 26; item: model }
         }
     }
@@ -87,7 +95,7 @@ ColumnLayout {
         visible: list.compact
         spacing: 6
         Repeater {
-            model: list.compact ? list.build?.core ?? null : null
+            model: list.build?.core ?? null
             RowLayout {
                 id: core
                 required property var model

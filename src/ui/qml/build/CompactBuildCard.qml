@@ -7,7 +7,9 @@ import Tovlin
 // the whole build in five columns, the compact apply bar last), "compact" (the header, the apply
 // status and the build in short), "row" (one header row with a mini build) and "note" (one header
 // row). With an apply record (champion select) the card carries the apply controls: in the
-// header for every band but "full". "Full build ›" opens the build step.
+// header for every band but "full". "Full build ›" opens the build step. The bands' parts stay
+// made and only show or hide, so a change of band never takes parts out of a layout while it is
+// arranged.
 Card {
     id: card
     objectName: "compactBuildCard"
@@ -37,11 +39,18 @@ Card {
     spacing: 10
 
     RowLayout {
+        id: header
         objectName: "cardHeader"
+        // The row band's mini build only where it fits beside the name, a short caption and
+        // the controls at the row's end.
+        readonly property bool miniFits: header.width >= 28 + nameText.implicitWidth + miniBuild.implicitWidth
+                                         + headerEnd.implicitWidth + 8 + 5 * header.spacing
+                                         + (captionRow.plain.length > 0 ? 80 : 0)
         Layout.fillWidth: true
         spacing: 12
         Icon { size: 28; source: card.build?.icon ?? "" }
         PlainText {
+            id: nameText
             text: card.build ? card.build.champion + (card.caption.length > 0 ? " · " + card.caption[0] : "") : ""
             font: Theme.headlineFont
             maximumLineCount: 1
@@ -93,12 +102,21 @@ Card {
         }
         // The mini build of the row band.
         RowLayout {
+            id: miniBuild
             objectName: "miniBuild"
+            // Kept in the row and measured while it does not fit, so that it shows again once
+            // it does.
             visible: card.band === "row" && !!card.build
+            opacity: header.miniFits ? 1 : 0
+            enabled: header.miniFits
+            clip: !header.miniFits
+            Accessible.ignored: !header.miniFits
+            Layout.preferredWidth: header.miniFits ? implicitWidth : 0
+            Layout.maximumWidth: header.miniFits ? implicitWidth : 0
             spacing: 6
             ItemIcon { size: 26; item: card.build?.keystone ?? null }
             Repeater {
-                model: card.band === "row" ? card.build?.spells ?? null : null
+                model: card.build?.spells ?? null
                 ItemIcon { required property var model; size: 22; item: model }
             }
             SkillOrderText {
@@ -108,7 +126,7 @@ Card {
                 color: Theme.lavender
             }
             Repeater {
-                model: card.band === "row" ? card.build?.core ?? null : null
+                model: card.build?.core ?? null
                 ItemIcon { required property var model; size: 26; item: model }
             }
         }
@@ -146,6 +164,7 @@ Card {
         Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
         // The apply controls and the link at the row's end, as one piece of fixed width.
         RowLayout {
+            id: headerEnd
             objectName: "cardHeaderEnd"
             Layout.fillWidth: false
             spacing: 12
@@ -208,7 +227,7 @@ Card {
             spacing: 8
             SectionLabel { title: Texts.label("build.spells"); color: Theme.textSecondary }
             Repeater {
-                model: card.band === "full" ? card.build?.spells ?? null : null
+                model: card.build?.spells ?? null
                 SpellEntry { panel: card.panel }
             }
         }
@@ -265,12 +284,12 @@ Card {
                 spacing: 5
                 ItemIcon { size: 30; item: card.build?.keystone ?? null }
                 Repeater {
-                    model: card.band === "compact" ? card.build?.primaryRunes ?? null : null
+                    model: card.build?.primaryRunes ?? null
                     ItemIcon { required property var model; size: 22; item: model }
                 }
                 Item { implicitWidth: 7; implicitHeight: 1 }
                 Repeater {
-                    model: card.band === "compact" ? card.build?.secondaryRunes ?? null : null
+                    model: card.build?.secondaryRunes ?? null
                     ItemIcon { required property var model; size: 22; item: model }
                 }
             }
@@ -286,7 +305,7 @@ Card {
             Layout.fillWidth: false
             spacing: 6
             Repeater {
-                model: card.band === "compact" ? card.build?.spells ?? null : null
+                model: card.build?.spells ?? null
                 SpellEntry { panel: card.panel }
             }
         }

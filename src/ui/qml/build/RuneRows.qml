@@ -44,7 +44,7 @@ ColumnLayout {
             Layout.preferredWidth: 1
             spacing: 4
             Repeater {
-                model: rows.compact ? null : rows.build?.primaryRunes ?? null
+                model: rows.build?.primaryRunes ?? null
                 DescribedEntry {
                     required property var model
                     Layout.fillWidth: true
@@ -60,7 +60,7 @@ ColumnLayout {
             Layout.preferredWidth: 1
             spacing: 4
             Repeater {
-                model: rows.compact ? null : rows.build?.secondaryRunes ?? null
+                model: rows.build?.secondaryRunes ?? null
                 DescribedEntry {
                     required property var model
                     Layout.fillWidth: true
@@ -74,7 +74,7 @@ ColumnLayout {
                 Layout.topMargin: 2
                 spacing: 6
                 Repeater {
-                    model: rows.compact ? null : rows.shards
+                    model: rows.shards
                     ItemIcon { required property var model; round: true; size: 18; item: model }
                 }
             }
@@ -100,11 +100,11 @@ ColumnLayout {
         spacing: 6
         ItemIcon { size: 28; item: rows.build?.keystone ?? null }
         Repeater {
-            model: rows.compact ? rows.build?.primaryRunes ?? null : null
+            model: rows.build?.primaryRunes ?? null
             ItemIcon { required property var model; size: 22; item: model }
         }
         Repeater {
-            model: rows.compact ? rows.build?.secondaryRunes ?? null : null
+            model: rows.build?.secondaryRunes ?? null
             ItemIcon { required property var model; size: 22; item: model }
         }
     }

@@ -77,18 +77,27 @@ struct Slot {
     bool operator==(const Slot&) const = default;
 };
 
-// The lobby scouting summary.
+// The lobby scouting summary, and its labelled facts: the team's average rank (when known)
+// and who played together (the groups one a line, or the text for none).
 struct Scout {
     std::string title;
     std::string line;
     std::string help;
     std::string short_;  // key "short"
+    std::optional<std::string> average;
+    std::string averageLabel;
+    std::string together;
+    std::string togetherLabel;
     template <class Self, class V>
     static void visitFields(Self& self, V&& v) {
         v("title", self.title);
         v("line", self.line);
         v("help", self.help);
         v("short", self.short_);
+        v("average", self.average);
+        v("averageLabel", self.averageLabel);
+        v("together", self.together);
+        v("togetherLabel", self.togetherLabel);
     }
     bool operator==(const Scout&) const = default;
 };

@@ -4,6 +4,8 @@
 // QML warning on the way.
 #include "ui/frame_fixture.h"
 
+#include <QColor>
+#include <QFont>
 #include <QQmlProperty>
 #include <QSignalSpy>
 #include <QTest>
@@ -12,6 +14,8 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace tovlin::ui {
@@ -326,6 +330,78 @@ TEST_F(DraftStep, TheMediumWidthNamesTheBansBesideTheTitle) {
         QQuickItem* row = findItem(ours, QStringLiteral("ourBans"));
         EXPECT_EQ(row != nullptr && shown(row), c.bans);
     }
+}
+
+// Our team's make-up: the damage label bold in the text colour with its based-on note in the
+// secondary one; a tag cut to one line in the medium class, its help text holding it whole; a
+// tag of our team marked by its symbol; the lobby scout's labelled facts, the average only
+// when known.
+TEST_F(DraftStep, TheTeamCardShowsItsTagsDamageAndScoutFacts) {
+    const std::string longTag =
+        "Little crowd control: the team holds no one down for long, so a fed carry walks through every fight";
+    draft.ours.signals = true;
+    draft.ours.facts = {{longTag, view::Tint::mist, true, {}}, {"No frontline", view::Tint::mist, false, {}}};
+    draft.ours.damage = view::Team::Damage{"Mostly magic damage", "based on 3/5 champions", "magic: 2 · physical: 1",
+                                           2, 0, 1, "From the client's champion data."};
+    view::Scout scout;
+    scout.title = "Lobby scout";
+    scout.averageLabel = "Team average";
+    scout.together = "Ahri, Zed\nJax, Lux";
+    scout.togetherLabel = "Played together";
+    draft.ours.scout = scout;
+    const auto shownOurs = [this] {
+        QQuickItem* found = nullptr;
+        visit(loaded.window->contentItem(), [&](QQuickItem* i) {
+            if (!found && i->objectName() == QStringLiteral("ourTeam") && shown(i)) found = i;
+        });
+        return found;
+    };
+    panelSize(1400, 1100);
+    QQuickItem* ours = shownOurs();
+    ASSERT_TRUE(ours);
+
+    QQuickItem* label = findItem(ours, QStringLiteral("damageLabel"));
+    QQuickItem* based = findItem(ours, QStringLiteral("damageBased"));
+    ASSERT_TRUE(label && based);
+    EXPECT_TRUE(label->property("font").value<QFont>().bold());
+    EXPECT_FALSE(based->property("font").value<QFont>().bold());
+    EXPECT_EQ(based->property("text").toString(), QStringLiteral("  based on 3/5 champions"));
+    QQuickItem* fact = findItem(ours, QStringLiteral("teamFact"));
+    ASSERT_TRUE(fact);
+    EXPECT_EQ(label->property("color").value<QColor>(),
+              findItem(fact, QStringLiteral("teamFactText"))->property("color").value<QColor>());
+    EXPECT_NE(based->property("color").value<QColor>(), label->property("color").value<QColor>());
+
+    // The long tag: cut, and whole in its tip.
+    QQuickItem* text = findItem(fact, QStringLiteral("teamFactText"));
+    EXPECT_TRUE(text->property("truncated").toBool());
+    QObject* tip = nullptr;
+    for (QQuickItem* child : fact->childItems())
+        if (child->property("wanted").isValid()) tip = child;
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->property("text").toString().toStdString(), longTag);
+
+    // The scout's facts: no average line without an average, then one with it.
+    auto facts = [&] {
+        ours = shownOurs();
+        QQuickItem* average = findItem(ours, QStringLiteral("scoutAverage"));
+        QQuickItem* together = findItem(ours, QStringLiteral("scoutTogether"));
+        return std::pair{average, together};
+    };
+    panelSize(1900, 1100);
+    auto [average, together] = facts();
+    ASSERT_TRUE(average && together);
+    EXPECT_FALSE(shown(average));
+    ASSERT_TRUE(shown(together));
+    EXPECT_EQ(findItem(together, QStringLiteral("scoutFactLabel"))->property("text").toString(),
+              QStringLiteral("Played together"));
+    EXPECT_EQ(findItem(together, QStringLiteral("scoutFactValue"))->property("lineCount").toInt(), 2);
+    draft.ours.scout->average = "Gold II (4 ranked)";
+    showDraft();
+    std::tie(average, together) = facts();
+    ASSERT_TRUE(shown(average));
+    EXPECT_EQ(findItem(average, QStringLiteral("scoutFactValue"))->property("text").toString(),
+              QStringLiteral("Gold II (4 ranked)"));
 }
 
 // Without a pick action and off the pick turn, the draft column with the team's hints; on the

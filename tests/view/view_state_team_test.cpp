@@ -69,6 +69,10 @@ TEST(ViewStateTeam, FullTeam) {
     scout.line = "Gold II · Queued together: 1, 2";
     scout.help = "Gold II\nQueued together: 1, 2";
     scout.short_ = "Together: 1, 2";
+    scout.average = "Gold II (4 ranked)";
+    scout.averageLabel = "Team average";
+    scout.together = "1, 2";
+    scout.togetherLabel = "Played together";
     t.scout = scout;
     t.damage = Team::Damage{"Mostly magic damage", "based on 4/5 champions", "magic: 3 · physical: 1 · mixed: 0", 3,
                             0, 1, "From the client's champion data."};
@@ -83,8 +87,10 @@ TEST(ViewStateTeam, FullTeam) {
               R"j("scaling":{"help":"Help.","missing":"Ahri: low data, left out",)j"
               R"j("phases":[{"name":"Early","step":2},{"name":"Late","step":-1}],)j"
               R"j("same":"Both teams' lines overlap.","title":"Scaling"},)j"
-              R"j("scout":{"help":"Gold II\nQueued together: 1, 2","line":"Gold II · Queued together: 1, 2",)j"
-              R"j("short":"Together: 1, 2","title":"Lobby scout"},"signals":true,)j"
+              R"j("scout":{"average":"Gold II (4 ranked)","averageLabel":"Team average",)j"
+              R"j("help":"Gold II\nQueued together: 1, 2","line":"Gold II · Queued together: 1, 2",)j"
+              R"j("short":"Together: 1, 2","title":"Lobby scout","together":"1, 2",)j"
+              R"j("togetherLabel":"Played together"},"signals":true,)j"
               R"j("slots":[{"captions":[{"text":"locked in","tint":"quiet"}],"cell":2,"champion":103,)j"
               R"j("icon":"https://x.test/Ahri.png","locked":true,"mine":true,"name":"Ahri",)j"
               R"j("offers":[{"id":11,"kind":"position-swaps","title":"Lane swap: you'd play Top, they'd play Mid"}],)j"

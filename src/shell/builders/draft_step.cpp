@@ -235,8 +235,18 @@ view::Draft draftPage(const model::TovlinModel& model) {
     if (scouting::players::isOtherQueue(match.queueId.get()))
         if (const std::optional<ScoutFacts> facts = scoutFacts(model)) {
             const ScoutLine line = scoutLine(*facts, lang);
-            draft.ours.scout = view::Scout{wire(Key::scoutTitle, lang), wire(line.line), wire(line.help),
-                                           wire(line.shortLine)};
+            view::Scout scout;
+            scout.title = wire(Key::scoutTitle, lang);
+            scout.line = wire(line.line);
+            scout.help = wire(line.help);
+            scout.short_ = wire(line.shortLine);
+            if (facts->average) scout.average = wire(*facts->average);
+            scout.averageLabel = wire(Key::scoutAverage, lang);
+            scout.together = wire(facts->premades.empty() ? facts->none : QStringList(facts->premades.begin(),
+                                                                                     facts->premades.end())
+                                                                               .join(QLatin1Char('\n')));
+            scout.togetherLabel = wire(Key::premadeTitle, lang);
+            draft.ours.scout = scout;
         }
     draft.theirs = teamSection(model, false);
 

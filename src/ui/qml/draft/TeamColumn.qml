@@ -31,6 +31,7 @@ Card {
     // trailing one: the bans arrive after the title is laid out and never land on it.
     Item {
         id: titleRow
+        objectName: "teamTitleRow"
         Layout.fillWidth: true
         implicitWidth: titleLabel.implicitWidth + 8 + Math.max(besideBans.implicitWidth, bansLabel.implicitWidth)
         implicitHeight: Math.max(titleLabel.implicitHeight, besideBans.visible ? besideBans.implicitHeight : 0,
@@ -67,6 +68,7 @@ Card {
     }
     // The bans in a row of their own.
     BoundLoader {
+        objectName: "ownLineBans"
         active: column.widthClass === 1 && column.banCount > 0
         visible: active
         sourceComponent: banRow
@@ -78,12 +80,23 @@ Card {
         visible: !!column.damage
         spacing: 3
         Layout.fillWidth: true
-        PlainText {
+        // The label in bold, its based-on note after it in the secondary colour.
+        Flow {
             Layout.fillWidth: true
-            wrapMode: Text.Wrap
-            text: column.damage ? column.damage.label + (column.damage.based ? "  " + column.damage.based : "") : ""
-            font: Theme.captionFont
-            color: Theme.textSecondary
+            PlainText {
+                objectName: "damageLabel"
+                text: column.damage?.label ?? ""
+                font.family: Theme.captionFont.family
+                font.pixelSize: Theme.captionFont.pixelSize
+                font.bold: true
+            }
+            PlainText {
+                objectName: "damageBased"
+                visible: !!column.damage?.based
+                text: "  " + (column.damage?.based ?? "")
+                font: Theme.captionFont
+                color: Theme.textSecondary
+            }
         }
         RowLayout {
             spacing: 6
@@ -121,11 +134,13 @@ Card {
             id: fact
             required property string text
             required property string tint
+            // Set for our team's tags, checks and hints: true good, false bad.
+            required property var mark
             objectName: "teamFact"
             Layout.fillWidth: true
             spacing: 6
-            readonly property bool good: column.ours && tint === "signal"
-            readonly property bool bad: column.ours && tint === "alert"
+            readonly property bool good: fact.mark === true
+            readonly property bool bad: fact.mark === false
             PlainText {
                 visible: fact.good || fact.bad
                 Layout.alignment: Qt.AlignTop
@@ -137,12 +152,17 @@ Card {
             PlainText {
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
+                objectName: "teamFactText"
                 maximumLineCount: column.widthClass === 2 ? 2 : 1
                 elide: Text.ElideRight
+                readonly property bool cutAllowed: true
                 text: fact.text
                 font: Theme.captionFont
-                color: column.ours ? Theme.tint(fact.tint) : Theme.textSecondary
+                color: Theme.tint(fact.tint)
             }
+            // A tag may be cut: its help text holds it whole.
+            HoverHandler { id: factHover }
+            HelpTip { shown: factHover.hovered; text: fact.text }
         }
     }
     ScalingBlock {
@@ -182,8 +202,10 @@ Card {
             }
         }
     }
-    // The lobby scout: its title in small capitals, the summary and the premade groups.
+    // The lobby scout: its title in small capitals, the team's average rank and who played
+    // together, each under its label.
     Card {
+        objectName: "teamScout"
         visible: column.ours && column.scout && !!column.teamScout
         plain: true
         Layout.fillWidth: true
@@ -191,20 +213,18 @@ Card {
         titleGap: 6
         spacing: 6
         title: column.teamScout?.title ?? ""
-        PlainText {
-            objectName: "scoutSummary"
+        ScoutFact {
+            objectName: "scoutAverage"
+            visible: !!column.teamScout?.average
             Layout.fillWidth: true
-            wrapMode: Text.Wrap
-            text: column.teamScout?.line ?? ""
-            font: Theme.bodyFont
+            label: column.teamScout?.averageLabel ?? ""
+            value: column.teamScout?.average ?? ""
         }
-        PlainText {
-            objectName: "scoutGroups"
+        ScoutFact {
+            objectName: "scoutTogether"
             Layout.fillWidth: true
-            wrapMode: Text.Wrap
-            text: column.teamScout?.help ?? ""
-            font: Theme.captionFont
-            color: Theme.textSecondary
+            label: column.teamScout?.togetherLabel ?? ""
+            value: column.teamScout?.together ?? ""
         }
     }
 

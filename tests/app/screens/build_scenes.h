@@ -7,9 +7,7 @@
 #include "model/champ_select.h"
 #include "model/pick_build.h"
 #include "model/tovlin_model.h"
-#include "support/fixtures.h"
 
-#include <QFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -22,19 +20,10 @@ namespace tovlin::app {
 // The scene's model once the pick's build has come from the OP.GG stand-in, then `change`d.
 class BuildScenes : public Scenes {
 protected:
-    // The real Data Dragon champion, item, rune and spell files in place of the stand-in's small
-    // ones, in both languages.
+    // The real Data Dragon files in place of the stand-in's small ones.
     void SetUp() override {
         Scenes::SetUp();
-        for (const char* lang : {"en_US", "hu_HU"})
-            for (const char* file : {"champion.json", "item.json", "runesReforged.json", "summoner.json", "champion/Ahri.json"}) {
-                QString captured = QString::fromLatin1(file);
-                captured.replace(QLatin1Char('/'), QLatin1Char('_'));
-                QFile in(test::sharedDataPath(QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_") + captured));
-                ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << in.fileName().toStdString();
-                staticData.setAnswer(QStringLiteral("cdn/15.24.1/data/%1/%2").arg(QLatin1String(lang), QLatin1String(file)),
-                                     test::HttpAnswer::json(in.readAll(), 200));
-            }
+        serveCapturedGameFiles();
     }
     using Change = std::function<void(model::Match&, model::TovlinModel&)>;
     // Makes `before`, waits for the pick's build from the OP.GG stand-in (unless `wait` is off),

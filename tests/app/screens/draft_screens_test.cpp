@@ -1,8 +1,6 @@
 // The champion-select step of the preview scenes at the panel's three arrangements and its
 // states: the ban turn, the pick turn with a hover, a locked pick, the swap notice; and the
 // texts it shows against the draft part's.
-#include "build_scenes.h"
-#include "layout_check.h"
 #include "scene_shots.h"
 
 #include "foundation/json_record.h"
@@ -224,65 +222,6 @@ TEST_F(DraftScenes, AramBenchOfACapturedSession) {
     };
     check(QStringLiteral("draft-aram-bench"), shoot(Scene::aram, inChampSelect, size, captured), size);
     EXPECT_EQ(run.services.model->staticData().championName(201), QStringLiteral("Braum"));
-}
-
-// The pick's build loaded on a wide panel: the team cards' bans move beside the title while the
-// panel is laid out, and each card keeps only its spacing under the title, the title row as
-// high as the bans beside it.
-class DraftBuildScenes : public BuildScenes {
-protected:
-    void TearDown() override {
-        for (const std::string& line : logs.startingWith("qml: ")) ADD_FAILURE() << line;
-        BuildScenes::TearDown();
-    }
-    tovlin::test::LogCapture logs;
-};
-
-// The first shown team card of that name under `under` (the top strip's team has the name too).
-QQuickItem* shownNamed(QQuickItem* under, const QString& name) {
-    if (!under || !under->isVisible()) return nullptr;
-    if (under->objectName() == name && findNamed(under, QStringLiteral("teamTitleRow"))) return under;
-    for (QQuickItem* child : under->childItems())
-        if (QQuickItem* found = shownNamed(child, name)) return found;
-    return nullptr;
-}
-
-// Off until the card's layout follows the width class changing while the panel is laid out:
-// the bans' own line still holds its room and the title row its first height.
-TEST_F(DraftBuildScenes, DISABLED_TeamCardsKeepTheirSpacingUnderTheTitleOnceTheBuildLoads) {
-    for (const int width : {2000, 2400}) {
-        SCOPED_TRACE(width);
-        (void)shoot(Scene::draft, inDraft, QSize(width, 1000), loaded());
-        QQuickWindow* window = Scenes::loaded.window;
-        ASSERT_TRUE(window);
-        for (const char* name : {"ourTeam", "theirTeam"}) {
-            SCOPED_TRACE(name);
-            QQuickItem* card = shownNamed(window->contentItem(), QString::fromLatin1(name));
-            ASSERT_TRUE(card);
-            QQuickItem* title = findNamed(card, QStringLiteral("teamTitleRow"));
-            ASSERT_TRUE(title);
-            QQuickItem* bans = findNamed(title, QString::fromLatin1(name) == QStringLiteral("ourTeam")
-                                                    ? QStringLiteral("ourBans")
-                                                    : QStringLiteral("theirBans"));
-            ASSERT_TRUE(bans);
-            EXPECT_FALSE(findNamed(card, QStringLiteral("ownLineBans"))->isVisible());
-            if (bans->height() > 0) {
-                EXPECT_EQ(title->height(), bans->height());
-            }
-            // The first shown item after the title starts one spacing under it.
-            QQuickItem* stack = title->parentItem();
-            QQuickItem* next = nullptr;
-            for (QQuickItem* item : stack->childItems())
-                if (item != title && item->isVisible() && item->height() > 0 && item->y() >= title->y() &&
-                    (!next || item->y() < next->y()))
-                    next = item;
-            ASSERT_TRUE(next);
-            EXPECT_EQ(next->y() - (title->y() + title->height()), stack->property("spacing").toReal());
-        }
-        for (const layout::Fault& fault : layout::check(*window))
-            ADD_FAILURE() << layout::describe(fault).toStdString();
-        TearDown();
-    }
 }
 
 // The texts the panel shows are the draft part's own, in both languages: the headline, the

@@ -1,6 +1,7 @@
 // The compact build card and the build title block on their own, in an offscreen window: the
 // band that fits the room, what each band shows, and the apply controls only with an apply
 // record.
+#include "build_samples.h"
 #include "qml_scene.h"
 
 #include "ui/record_variant.h"
@@ -10,42 +11,9 @@
 namespace tovlin::ui {
 namespace {
 
-view::Item item(const std::string& name) {
-    view::Item i;
-    i.name = name;
-    i.text = "A text of " + name;
-    return i;
-}
+using test::sampleApply;
+using test::sampleBuild;
 
-view::Build sampleBuild() {
-    view::Build build;
-    build.champion = "Ahri";
-    build.caption = {"Mid", "locked in"};
-    build.keystone = item("Electrocute");
-    build.primaryStyle = "Domination";
-    build.secondaryStyle = "Sorcery";
-    build.primaryRunes = {item("Taste of Blood"), item("Eyeball Collection"), item("Treasure Hunter")};
-    build.secondaryRunes = {item("Transcendence"), item("Scorch")};
-    build.spells = {item("Flash"), item("Ignite"), item("Ghost")};
-    build.starter = {item("Doran's Ring")};
-    build.core = {item("Luden's Echo"), item("Shadowflame")};
-    build.skillStart = {"Q", "W", "E"};
-    build.skillMax = {"Q", "W", "E"};
-    build.levels = {"Q", "W", "E", "Q", "Q", "R"};
-    return build;
-}
-
-view::Apply sampleApply(const std::string& state) {
-    view::Apply apply;
-    apply.checks = {{"optRunes", "Rune page", true, true}, {"optSpells", "Summoner spells", true, true}, {"optItems", "Item set", true, true}};
-    apply.state = state;
-    if (state != "pagesFull") apply.button = "Apply";
-    apply.primary = state == "idle";
-    apply.enabled = true;
-    if (state == "failed") apply.failed = "Couldn't write to the League client. Try again.";
-    if (state == "pagesFull") apply.pagesFull = view::Apply::PagesFull{"You already have the maximum number of rune pages.", "Overwrite “A”", "Cancel"};
-    return apply;
-}
 
 class BuildCard : public ::testing::Test {
 protected:
@@ -225,7 +193,7 @@ TEST_F(BuildCard, TheCoreStatsLineShowsOnlyWithCoreGames) {
         EXPECT_TRUE(lines().isEmpty());
         host->setProperty("stats", stats);
         view::Build next = sampleBuild();
-        next.core.push_back(item("Rabadon's Deathcap"));  // a new record reads the line again
+        next.core.push_back(test::sampleItem("Rabadon's Deathcap"));  // a new record reads the line again
         show(next, std::nullopt, room);
         EXPECT_EQ(lines(), QStringList{QStringLiteral("52.7%|· 1,234 games")});
     }

@@ -1,6 +1,7 @@
 // The draft's build area on its own, in an offscreen window: which state it shows (the build's
 // rows, the failure, the loading skeleton, the empty text), the full and compact forms by the
 // room level, the apply bar's states, and the skill grid's ability icons.
+#include "build_samples.h"
 #include "qml_scene.h"
 
 #include "ui/record_variant.h"
@@ -14,46 +15,9 @@
 namespace tovlin::ui {
 namespace {
 
-view::Item item(const std::string& name, std::optional<std::string> icon = std::nullopt) {
-    view::Item i;
-    i.name = name;
-    i.text = "A text of " + name;
-    i.icon = std::move(icon);
-    return i;
-}
+using test::sampleApply;
+using test::sampleBuild;
 
-view::Build sampleBuild() {
-    view::Build build;
-    build.champion = "Ahri";
-    build.caption = {"Mid", "locked in"};
-    build.keystone = item("Electrocute");
-    build.primaryStyle = "Domination";
-    build.secondaryStyle = "Sorcery";
-    build.primaryRunes = {item("Taste of Blood"), item("Eyeball Collection"), item("Treasure Hunter")};
-    build.secondaryRunes = {item("Transcendence"), item("Scorch")};
-    build.shards = {item("Adaptive Force"), item("Adaptive Force"), item("Health")};
-    build.spells = {item("Flash"), item("Ignite"), item("Ghost")};
-    build.starter = {item("Doran's Ring")};
-    build.core = {item("Luden's Echo"), item("Shadowflame")};
-    build.boots = item("Sorcerer's Shoes");
-    build.skillStart = {"Q", "W", "E"};
-    build.skillMax = {"Q", "W", "E"};
-    build.levels = {"Q", "W", "E", "Q", "Q", "R"};
-    return build;
-}
-
-view::Apply sampleApply(const std::string& state) {
-    view::Apply apply;
-    apply.checks = {{"optRunes", "Rune page", true, true}, {"optSpells", "Summoner spells", true, true}, {"optItems", "Item set", true, true}};
-    apply.state = state;
-    if (state != "pagesFull") apply.button = "Apply";
-    apply.primary = state == "idle";
-    apply.enabled = true;
-    if (state == "applied") apply.applied = view::Line{"✓ Applied · You can change them in the client anytime.", view::Tint::mist, {}, {}};
-    if (state == "pagesFull")
-        apply.pagesFull = view::Apply::PagesFull{"You already have the maximum number of rune pages.", "Overwrite “A”", "Cancel"};
-    return apply;
-}
 
 view::Draft withBuild(std::optional<view::Apply> apply = sampleApply("idle")) {
     view::Draft draft;
@@ -282,8 +246,8 @@ TEST_F(BuildArea, TheApplyBarShowsItsStates) {
 // under 16, shows the key letter.
 TEST_F(BuildArea, TheGridHeadsItsRowsWithTheAbilities) {
     view::Draft d = withBuild();
-    d.abilities["Q"] = item("Orb of Deception", "https://example.test/q.png");
-    d.abilities["W"] = item("Fox-Fire");  // no icon
+    d.abilities["Q"] = test::sampleItem("Orb of Deception", "https://example.test/q.png");
+    d.abilities["W"] = test::sampleItem("Fox-Fire");  // no icon
     show(d);
     EXPECT_TRUE(visible("abilityIcon.Q"));
     EXPECT_FALSE(visible("abilityIcon.W"));

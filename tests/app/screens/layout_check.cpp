@@ -223,6 +223,7 @@ public:
                 if (made) m_rows.insert(made);
             }
         }
+        if (item->inherits("QQuickLinearLayout")) packed(item);
         for (const QQuickItem* child : children) visit(child, at);
     }
 
@@ -299,6 +300,47 @@ private:
         }
         if (item->property("truncated").toBool() && !s.cutAllowed)
             m_faults.push_back({Rule::cut, pathOf(item), s.drawn, quoted(text)});
+    }
+
+    // A row or column layout with no height or width to spare packs its shown items: one item
+    // beyond the next by more than the spacing and their margins holds room for nothing (an
+    // item hidden, or resized, in the pass that laid it out, and never laid out again).
+    void packed(const QQuickItem* layout) {
+        const bool vertical = layout->inherits("QQuickColumnLayout");
+        const double extent = vertical ? layout->height() : layout->width();
+        const double wanted = vertical ? layout->implicitHeight() : layout->implicitWidth();
+        if (extent > wanted + slack) return;
+        struct Placed {
+            const QQuickItem* item;
+            double start;
+            double end;
+            double before;
+            double after;
+        };
+        std::vector<Placed> shown;
+        for (const QQuickItem* child : layout->childItems()) {
+            if (!child->isVisible() || child->inherits("QQuickRepeater")) continue;
+            double before = 0;
+            double after = 0;
+            for (const QObject* attached : child->children()) {
+                if (!attached->inherits("QQuickLayoutAttached")) continue;
+                before = attached->property(vertical ? "topMargin" : "leftMargin").toDouble();
+                after = attached->property(vertical ? "bottomMargin" : "rightMargin").toDouble();
+            }
+            const double start = vertical ? child->y() : child->x();
+            shown.push_back({child, start, start + (vertical ? child->height() : child->width()), before, after});
+        }
+        std::sort(shown.begin(), shown.end(), [](const Placed& a, const Placed& b) { return a.start < b.start; });
+        const double spacing = layout->property("spacing").toDouble();
+        for (std::size_t i = 1; i < shown.size(); ++i) {
+            const Placed& a = shown[i - 1];
+            const Placed& b = shown[i];
+            const double room = b.start - a.end;
+            if (room <= spacing + a.after + b.before + slack) continue;
+            m_faults.push_back({Rule::reserved, pathOf(b.item), sceneRect(b.item),
+                                QStringLiteral("%1 from ").arg(std::lround(room)) + pathOf(a.item) + rectText(sceneRect(a.item)) +
+                                    QStringLiteral(", the spacing is %1").arg(spacing)});
+        }
     }
 
     // No two texts over each other, but for a declared overlay; a pop-up covers what is beneath
@@ -571,13 +613,13 @@ std::vector<Fault> clickThroughs(QQuickWindow& window) {
 }
 
 QString describeWhat(const Fault& fault) {
-    static const char* const names[] = {"overlap", "outside", "collapsed", "cut", "repeated", "click-through"};
+    static const char* const names[] = {"overlap", "outside", "collapsed", "cut", "repeated", "click-through", "reserved"};
     return QString::fromLatin1(names[static_cast<int>(fault.rule)]) + QStringLiteral(": ") + fault.path +
            QLatin1Char(' ') + fault.detail;
 }
 
 QString describe(const Fault& fault) {
-    static const char* const names[] = {"overlap", "outside", "collapsed", "cut", "repeated", "click-through"};
+    static const char* const names[] = {"overlap", "outside", "collapsed", "cut", "repeated", "click-through", "reserved"};
     return QString::fromLatin1(names[static_cast<int>(fault.rule)]) + QStringLiteral(": ") + fault.path +
            rectText(fault.rect) + QLatin1Char(' ') + fault.detail;
 }

@@ -207,9 +207,9 @@ void collectNamed(QQuickItem* under, const QString& name, std::vector<QQuickItem
     for (QQuickItem* child : under->childItems()) collectNamed(child, name, out);
 }
 
-// Both team cards beside the build column: the title row is as high as its bans and the next
-// block stands the card's spacing under it, opened wide or widened into the wide class (the
-// medium class puts the bans on a line of their own).
+// Both team cards beside the build column: the title row is as high as its bans, the next
+// block stands the card's spacing under it and each seat's row holds its card, opened wide or
+// widened into the wide class (the medium class puts the bans on a line of their own).
 TEST_F(DraftBuildScenes, TheTeamCardsKeepTheirSpacingUnderTheTitle) {
     struct Case {
         int opened;
@@ -234,6 +234,14 @@ TEST_F(DraftBuildScenes, TheTeamCardsKeepTheirSpacingUnderTheTitle) {
             EXPECT_EQ(title->height(), 22);  // the wide class's ban icons
             EXPECT_EQ(title->parentItem()->property("spacing").toDouble(), card->property("spacing").toDouble());
             EXPECT_EQ(roomBeyondSpacing(title->parentItem()), std::vector<std::string>());
+            // Each seat's row as high as its card: the rows' own layouts are laid out again too.
+            for (const QQuickItem* row : title->parentItem()->childItems()) {
+                for (const QQuickItem* seat : row->childItems()) {
+                    if (row->isVisible() && seat->objectName().startsWith(QLatin1String("slot."))) {
+                        EXPECT_EQ(row->height(), seat->height()) << seat->objectName().toStdString();
+                    }
+                }
+            }
         }
         TearDown();
     }

@@ -1,0 +1,41 @@
+// What a page leaves behind once it is gone, handed back, as the "Upkeep" singleton: after a
+// quiet moment the script heap is collected, the compiled types no object uses any more are
+// dropped and the heap's free pages go back to the system. A page shown again compiles its
+// types anew from the units in the program.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+namespace tovlin::ui {
+
+class EngineUpkeep : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Upkeep)
+    QML_SINGLETON
+public:
+    // The quiet moment after the last call before the release runs.
+    static constexpr int quietMs = 400;
+
+    explicit EngineUpkeep(QQmlEngine* engine, QObject* parent = nullptr);
+    // The engine's own, made by it.
+    static EngineUpkeep* create(QQmlEngine* engine, QJSEngine*) { return new EngineUpkeep(engine); }
+
+    // Asks for a release once the calls have stopped for the quiet moment; the objects deleted
+    // meanwhile are gone by then.
+    Q_INVOKABLE void release();
+    // Releases at once.
+    Q_INVOKABLE void releaseNow();
+
+Q_SIGNALS:
+    void released();
+
+private:
+    QPointer<QQmlEngine> m_engine;
+    QTimer m_quiet;
+};
+
+}  // namespace tovlin::ui

@@ -1,5 +1,7 @@
 #include "ui/engine_upkeep.h"
 
+#include <algorithm>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -8,8 +10,15 @@ namespace tovlin::ui {
 
 EngineUpkeep::EngineUpkeep(QQmlEngine* engine, QObject* parent) : QObject(parent), m_engine(engine) {
     m_quiet.setSingleShot(true);
-    m_quiet.setInterval(quietMs);
+    m_quiet.setInterval(defaultQuietMs);
     connect(&m_quiet, &QTimer::timeout, this, &EngineUpkeep::releaseNow);
+}
+
+void EngineUpkeep::setQuietMs(int ms) {
+    ms = std::max(ms, 0);
+    if (ms == m_quiet.interval()) return;
+    m_quiet.setInterval(ms);
+    Q_EMIT quietMsChanged();
 }
 
 void EngineUpkeep::release() { m_quiet.start(); }

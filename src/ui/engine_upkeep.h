@@ -16,13 +16,18 @@ class EngineUpkeep : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Upkeep)
     QML_SINGLETON
+    // The quiet moment after the last call before the release runs, ms: a page switched back
+    // to within it keeps what it compiled.
+    Q_PROPERTY(int quietMs READ quietMs WRITE setQuietMs NOTIFY quietMsChanged)
 public:
-    // The quiet moment after the last call before the release runs.
-    static constexpr int quietMs = 400;
+    static constexpr int defaultQuietMs = 2000;
 
     explicit EngineUpkeep(QQmlEngine* engine, QObject* parent = nullptr);
     // The engine's own, made by it.
     static EngineUpkeep* create(QQmlEngine* engine, QJSEngine*) { return new EngineUpkeep(engine); }
+
+    [[nodiscard]] int quietMs() const { return m_quiet.interval(); }
+    void setQuietMs(int ms);
 
     // Asks for a release once the calls have stopped for the quiet moment; the objects deleted
     // meanwhile are gone by then.
@@ -31,6 +36,7 @@ public:
     Q_INVOKABLE void releaseNow();
 
 Q_SIGNALS:
+    void quietMsChanged();
     void released();
 
 private:

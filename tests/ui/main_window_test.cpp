@@ -102,6 +102,7 @@ int itemsUnder(const QQuickItem* under) {
 TEST_F(MainWindow, APageLeftIsReleasedAndComesBackWhole) {
     auto* upkeep = loaded.engine->singletonInstance<EngineUpkeep*>(qmlTypeId("Tovlin", 1, 0, "Upkeep"));
     ASSERT_TRUE(upkeep);
+    upkeep->setQuietMs(50);
     QSignalSpy released(upkeep, &EngineUpkeep::released);
     std::map<std::string, int> firstItems;
     std::string left = "live";

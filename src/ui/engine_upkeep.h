@@ -20,7 +20,7 @@ class EngineUpkeep : public QObject {
     // to within it keeps what it compiled.
     Q_PROPERTY(int quietMs READ quietMs WRITE setQuietMs NOTIFY quietMsChanged)
 public:
-    static constexpr int defaultQuietMs = 2000;
+    static constexpr int defaultQuietMs = 400;
 
     explicit EngineUpkeep(QQmlEngine* engine, QObject* parent = nullptr);
     // The engine's own, made by it.

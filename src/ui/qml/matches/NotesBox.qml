@@ -25,7 +25,14 @@ Card {
         return text.substring(0, end)
     }
 
-    PlainText { text: root.notes.title || ""; font: Theme.headlineFont }
+    PlainText {
+        objectName: "notesTitle"
+        text: (root.notes.title || "").toUpperCase()
+        font.pixelSize: 11
+        font.weight: Font.Bold
+        font.letterSpacing: 0.6
+        color: Theme.textSecondary
+    }
     Repeater {
         id: fields
         model: root.notes.fields || null
@@ -43,7 +50,7 @@ Card {
                 root.write(model.key, pending)
             }
 
-            PlainText { text: field.model.label; font: Theme.captionFont; color: Theme.textSecondary }
+            PlainText { text: field.model.label; font.pixelSize: 12; font.weight: Font.Bold }
             TextArea {
                 id: area
                 objectName: "note_" + field.model.key
@@ -99,7 +106,7 @@ Card {
         visible: text.length > 0
         text: root.notes.local || ""
         font: Theme.captionFont
-        color: Theme.textTertiary
+        color: Theme.textSecondary
         wrapMode: Text.Wrap
         Layout.fillWidth: true
     }

@@ -51,33 +51,40 @@ Card {
             }
 
             PlainText { text: field.model.label; font.pixelSize: 12; font.weight: Font.Bold }
-            TextArea {
-                id: area
-                objectName: "note_" + field.model.key
+            FontMetrics { id: lines; font: Theme.bodyFont }
+            // One line while short, growing to four, then scrolling.
+            ScrollView {
+                id: scroller
+                objectName: "noteScroll_" + field.model.key
                 Layout.fillWidth: true
-                Layout.minimumHeight: 64
-                wrapMode: TextEdit.Wrap
-                placeholderText: root.notes.placeholder || ""
-                placeholderTextColor: Theme.textFaint
-                color: Theme.text
-                font: Theme.bodyFont
-                background: Rectangle { radius: 10; color: Theme.well; border.color: area.activeFocus ? Theme.lavender : Theme.line }
-                Component.onCompleted: text = field.model.text
-                onTextChanged: {
-                    const kept = root.capped(text)
-                    if (kept !== text) {
-                        const at = Math.min(cursorPosition, kept.length)
-                        text = kept
-                        cursorPosition = at
-                        return
+                Layout.preferredHeight: Math.min(area.implicitHeight, area.topPadding + area.bottomPadding + 4 * lines.lineSpacing)
+                ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+                TextArea {
+                    id: area
+                    objectName: "note_" + field.model.key
+                    wrapMode: TextEdit.Wrap
+                    placeholderText: root.notes.placeholder || ""
+                    placeholderTextColor: Theme.textFaint
+                    color: Theme.text
+                    font: Theme.bodyFont
+                    background: Rectangle { radius: 10; color: Theme.well; border.color: area.activeFocus ? Theme.lavender : Theme.line }
+                    Component.onCompleted: text = field.model.text
+                    onTextChanged: {
+                        const kept = root.capped(text)
+                        if (kept !== text) {
+                            const at = Math.min(cursorPosition, kept.length)
+                            text = kept
+                            cursorPosition = at
+                            return
+                        }
+                        if (kept === field.model.text && !field.dirty) return
+                        field.pending = kept
+                        field.dirty = true
+                        settle.restart()
                     }
-                    if (kept === field.model.text && !field.dirty) return
-                    field.pending = kept
-                    field.dirty = true
-                    settle.restart()
+                    onActiveFocusChanged: if (!activeFocus) { settle.stop(); field.flush() }
+                    Accessible.name: field.model.label
                 }
-                onActiveFocusChanged: if (!activeFocus) { settle.stop(); field.flush() }
-                Accessible.name: field.model.label
             }
             // The tree's text comes back in only while the field is not being edited.
             Connections {

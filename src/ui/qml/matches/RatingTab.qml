@@ -100,7 +100,7 @@ GridLayout {
                         ColumnLayout {
                             spacing: 1
                             Layout.fillWidth: true
-                            PlainText { text: best.model.title; font.pixelSize: 12; font.weight: Font.Bold; elide: Text.ElideRight; Layout.fillWidth: true }
+                            PlainText { text: best.model.title; font.pixelSize: 12; font.weight: Font.Bold; wrapMode: Text.Wrap; Layout.fillWidth: true }
                             PlainText { text: best.model.text; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
                         }
                     }

@@ -225,12 +225,10 @@ GridLayout {
         wrapMode: Text.Wrap
     }
 
-    component Tile: Rectangle {
+    component Tile: Item {
         default property alias content: tileColumn.data
         implicitHeight: Math.max(44, tileColumn.implicitHeight + 20)
-        radius: 8
-        color: Theme.card
-        border.color: Theme.line
+        Panel { anchors.fill: parent; cornerRadius: 8 }
         ColumnLayout {
             id: tileColumn
             x: 10; y: 10

@@ -215,7 +215,7 @@ void OverlayHost::makeWindow() {
         return;
     }
     // The layout panel settles after the window is placed: cut again when it does.
-    if (auto* panel = m_window->contentItem()->findChild<QQuickItem*>(QStringLiteral("overlayLayoutPanel"))) {
+    if (auto* panel = m_window->findChild<QQuickItem*>(QStringLiteral("overlayLayoutPanel"))) {
         const auto recut = [this] {
             if (shown()) cut(m_controller.frames());
         };
@@ -263,7 +263,7 @@ void OverlayHost::cut(const overlay::WindowFrames& frames) {
             shape += QRect(int(card.x + frames.host.x) - margin, int(card.y + frames.host.y) - margin,
                            int(card.width + 1) + 2 * margin, int(card.height + 1) + 2 * margin);
         if (layout)
-            if (auto* panel = m_window->contentItem()->findChild<QQuickItem*>(QStringLiteral("overlayLayoutPanel"));
+            if (auto* panel = m_window->findChild<QQuickItem*>(QStringLiteral("overlayLayoutPanel"));
                 panel && panel->isVisible())
                 shape += panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height())).toAlignedRect();
         if (shape.isEmpty()) shape = QRegion(0, 0, 1, 1);

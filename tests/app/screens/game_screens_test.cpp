@@ -371,6 +371,10 @@ TEST_F(OverlayScenes, TheCardsStandOverTheGameAndKeepTheirDraggedPlace) {
     game.paint();
     settle(100);
     EXPECT_EQ(screenPixel(c, {100, 70}), QColor(Qt::white));
+    QQuickItem* panel = findNamed(overlay->window()->contentItem(), QStringLiteral("overlayLayoutPanel"));
+    ASSERT_TRUE(panel && panel->isVisible());
+    const QRect panelRect = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height())).toAlignedRect();
+    EXPECT_EQ(overlay->window()->mask().intersected(panelRect), QRegion(panelRect)) << "the panel stands whole";
     const QRectF before = overlay->cards().frame(QStringLiteral("build"));
     const QPoint grip = (QPointF(screen.topLeft()) + before.topLeft() + QPointF(before.width() / 2, 20)).toPoint();
     const QPoint moved(-420, -130);

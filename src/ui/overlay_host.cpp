@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QRegion>
 #include <QScreen>
 
@@ -58,6 +59,10 @@ OverlayHost::OverlayHost(model::TovlinModel& model, SnapshotHost& host, QQmlEngi
     }
     connect(&m_cards, &OverlayCards::cardsFrameChanged, this,
             [this](std::optional<overlay::Rect> cards) { m_controller.cardsChanged(cards); });
+    // A card dragged inside the others' rectangle changes no window frame, but the cut.
+    connect(&m_cards, &OverlayCards::framesChanged, this, [this] {
+        if (shown()) cut(m_controller.frames());
+    });
     connect(&m_model.changeHub(), &ChangeHub::changed, this, &OverlayHost::follow);
     follow();
 }
@@ -207,17 +212,28 @@ void OverlayHost::makeWindow() {
     if (!m_window) {
         tovlin::log(QStringLiteral("overlay: the window did not load: ") + component.errorString());
         delete made;
+        return;
+    }
+    // The layout panel settles after the window is placed: cut again when it does.
+    if (auto* panel = m_window->findChild<QQuickItem*>(QStringLiteral("overlayLayoutPanel"))) {
+        const auto recut = [this] {
+            if (shown()) cut(m_controller.frames());
+        };
+        for (const auto changed : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
+                                   &QQuickItem::heightChanged, &QQuickItem::visibleChanged})
+            connect(panel, changed, this, recut);
     }
 }
 
 void OverlayHost::show(const overlay::WindowFrames& frames, bool interactive) {
     if (!m_window) makeWindow();
     if (!m_window) return;
-    // The input flags change only while the window is hidden.
+    // The input flags change only while the window is hidden, and after it is placed: on X11
+    // taking input again gives the window an input region of the size it has at that moment.
     Qt::WindowFlags flags = Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool | Qt::NoDropShadowWindowHint;
     if (!interactive) flags |= Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint;
-    if (m_window->flags() != flags) m_window->setFlags(flags);
     place(frames);
+    if (m_window->flags() != flags) m_window->setFlags(flags);
     m_window->show();
     // The first placing measures the cards on a new window: fit it to them now.
     place(m_controller.frames());
@@ -232,13 +248,26 @@ void OverlayHost::place(const overlay::WindowFrames& frames) {
     m_window->setProperty("hostY", frames.host.y);
     m_window->setProperty("hostWidth", frames.host.width);
     m_window->setProperty("hostHeight", frames.host.height);
-    // Without a compositing manager the transparent parts would be black: the window is cut to
-    // the cards, outside the layout mode.
-    if (m_x11 && !m_x11->compositing() && !m_cards.layout()) {
+    cut(frames);
+}
+
+void OverlayHost::cut(const overlay::WindowFrames& frames) {
+    // Without a compositing manager the transparent parts would be black: the window is cut
+    // to what it draws, the cards (with their layout outline) and, in the layout mode, the
+    // layout panel, so the game stays in sight around them.
+    if (m_x11 && !m_x11->compositing()) {
+        const bool layout = m_cards.layout();
+        const int margin = layout ? 2 : 0;
         QRegion shape;
         for (const overlay::Rect& card : overlay::framesIn(m_cards.frames()))
-            shape += QRect(int(card.x + frames.host.x), int(card.y + frames.host.y), int(card.width + 1), int(card.height + 1));
-        m_window->setMask(shape.isEmpty() ? QRegion(0, 0, 1, 1) : shape);
+            shape += QRect(int(card.x + frames.host.x) - margin, int(card.y + frames.host.y) - margin,
+                           int(card.width + 1) + 2 * margin, int(card.height + 1) + 2 * margin);
+        if (layout)
+            if (auto* panel = m_window->findChild<QQuickItem*>(QStringLiteral("overlayLayoutPanel"));
+                panel && panel->isVisible())
+                shape += panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height())).toAlignedRect();
+        if (shape.isEmpty()) shape = QRegion(0, 0, 1, 1);
+        if (m_window->mask() != shape) m_window->setMask(shape);
     } else if (!m_window->mask().isEmpty()) {
         m_window->setMask(QRegion());
     }

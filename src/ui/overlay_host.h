@@ -84,6 +84,8 @@ Q_SIGNALS:
 private:
     void follow();
     void makeWindow();
+    // Cuts the window to what it draws when no compositing manager shows it transparent.
+    void cut(const overlay::WindowFrames& frames);
 
     model::TovlinModel& m_model;
     SnapshotHost& m_host;

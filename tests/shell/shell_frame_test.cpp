@@ -108,11 +108,12 @@ TEST(ShellLabels, FortyFourInOrderInBothLanguages) {
     const auto native = nativeLabels(Lang::hu);
     EXPECT_EQ(labelKeys(native), (std::vector<std::string>{"build.locked", "draft.bans", "build.meta", "build.pro",
                                                            "lane.short.jungle", "lane.short.support",
-                                                           "champions.classHeader"}));
+                                                           "champions.classHeader", "build.owned"}));
     EXPECT_EQ(native[0].title, L10n::text(Key::lockedCaption, Lang::hu).toStdString());
     EXPECT_EQ(native[1].title, "Tiltások");
     EXPECT_EQ(native[4].title, "Jgl");
     EXPECT_EQ(native[6].title, "Osztály");
+    EXPECT_EQ(native[7].title, "megvan");
 }
 
 TEST(WholeSeconds, HalvesAwayFromZero) {

@@ -1,7 +1,10 @@
-// The panel's game step over a rig's model with the League client stand-in: the parts row of
-// the next item against the gold in hand, and the notice bar's Retry going through the host's
-// checks as the shell's own input does.
+// The panel's game step over a rig's model with the League client stand-in: the item rows with
+// their owned and next marks, the starting items before the third point, the runes' size by
+// width, the parts row of the next item against the gold in hand, and the notice bar's Retry
+// going through the host's checks as the shell's own input does.
 #include "frame_fixture.h"
+
+#include "ui/game_layout.h"
 
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"
@@ -10,6 +13,7 @@
 #include "model/static_data_seam.h"
 #include "support/coro_test.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QSignalSpy>
 
@@ -24,6 +28,7 @@ league::Build lichBuild() {
     build.position = QStringLiteral("mid");
     build.coreItemIds = {6655, 3020};
     build.bootsId = 3020;
+    build.starterItemIds = {1056};
     build.skillOrder = {QStringLiteral("Q"), QStringLiteral("W"), QStringLiteral("E"), QStringLiteral("Q")};
     build.skillMasteries = {QStringLiteral("Q"), QStringLiteral("E"), QStringLiteral("W")};
     return build;
@@ -32,7 +37,8 @@ league::Build lichBuild() {
 std::shared_ptr<gamedata::GameData> partsData(const gamedata::GameData& from) {
     auto data = std::make_shared<gamedata::GameData>(from);
     data->champions[103] = gamedata::GameData::Champion{QStringLiteral("Ahri"), QStringLiteral("Ahri"), QStringLiteral("Ahri"), {}, {}};
-    const std::vector<std::pair<int, int>> prices{{6655, 2900}, {3802, 1250}, {1026, 850}, {1052, 435}, {3020, 1100}};
+    const std::vector<std::pair<int, int>> prices{{6655, 2900}, {3802, 1250}, {1026, 850},
+                                                  {1052, 435},  {3020, 1100}, {1056, 400}};
     for (const auto& [id, price] : prices) {
         data->items[id] = gamedata::Described{QStringLiteral("Item %1").arg(id), {}, {}, price};
         data->itemPrices[id] = price;
@@ -118,6 +124,27 @@ protected:
         QTest::mouseClick(loaded.window, Qt::LeftButton, {}, centre.toPoint());
     }
     model::Match& match() { return model::test::editMatch(*model); }
+    // The item rows in order.
+    std::vector<QQuickItem*> rows() {
+        std::vector<QQuickItem*> out;
+        collect(item("coreItems"), QStringLiteral("coreItem"), out);
+        return out;
+    }
+    static void collect(QQuickItem* under, const QString& name, std::vector<QQuickItem*>& out) {
+        if (!under) return;
+        for (QQuickItem* child : under->childItems()) {
+            if (child->objectName() == name) out.push_back(child);
+            else collect(child, name, out);
+        }
+    }
+    // The player's skill points, `points` spent of `level`.
+    void spend(int level, int points) {
+        records::ActivePlayer active;
+        active.level = level;
+        const std::vector<QString> keys{QStringLiteral("Q"), QStringLiteral("W"), QStringLiteral("E"), QStringLiteral("R")};
+        for (int i = 0; i < 4; ++i) active.skills[keys[std::size_t(i)]] = points / 4 + (i < points % 4 ? 1 : 0);
+        model::test::LiveGameSeam::active(model->liveGame()).set(active);
+    }
 
     tovlin::test::LogCapture logs;
     model::test::ModelRig rig;
@@ -126,6 +153,105 @@ protected:
     std::unique_ptr<NativePieces> pieces;
     LoadedWindow loaded;
 };
+
+// The rows: the next item's name in lavender and its icon outlined; an owned one faded, its
+// name grey, the badge on and "owned" spoken; the boots row last and never outlined, even while
+// the next item is the same pair of boots among the core items; the note names the next item
+// in lavender.
+TEST_F(GameStep, TheItemRowsMarkOwnedAndNextItems) {
+    const QColor lavender(185, 166, 255), grey(179, 173, 196), text(243, 239, 250);
+    struct Row {
+        const char* name;
+        bool owned;
+        bool next;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::int64_t> held;
+        std::vector<Row> rows;
+        const char* next;
+    };
+    const std::vector<Case> cases{
+        {"only a part held", {1026}, {{"Item 6655", false, true}, {"Item 3020", false, false}, {"Item 3020", false, false}}, "Item 6655"},
+        {"the first item held", {6655}, {{"Item 6655", true, false}, {"Item 3020", false, true}, {"Item 3020", false, false}}, "Item 3020"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hold(c.held, 0);
+        update();
+        QTest::qWait(500);  // the badge's entrance
+        ASSERT_EQ(item("itemColumn")->property("form").toString(), QStringLiteral("rows"));
+        const std::vector<QQuickItem*> found = rows();
+        ASSERT_EQ(found.size(), c.rows.size());
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Row& want = c.rows[i];
+            QQuickItem* name = findItem(found[i], QStringLiteral("coreItemName"));
+            ASSERT_TRUE(name);
+            EXPECT_EQ(name->property("text").toString(), QString::fromLatin1(want.name));
+            EXPECT_EQ(name->property("color").value<QColor>(), want.owned ? grey : want.next ? lavender : text);
+            EXPECT_EQ(shown(findItem(found[i], QStringLiteral("nextOutline"))), want.next);
+            EXPECT_EQ(shown(findItem(found[i], QStringLiteral("ownedBadge"))), want.owned);
+            EXPECT_EQ(found[i]->height(), 30);
+            const QString spoken = QString::fromLatin1(want.name) + (want.owned ? QStringLiteral(", owned") : QString());
+            QAccessibleInterface* spokenBy = QAccessible::queryAccessibleInterface(found[i]);
+            ASSERT_TRUE(spokenBy);
+            EXPECT_EQ(spokenBy->text(QAccessible::Name), spoken);
+        }
+        QQuickItem* note = item("nextItemText");
+        ASSERT_TRUE(shown(note));
+        EXPECT_TRUE(note->property("text").toString().contains(QStringLiteral("<font color=\"#b9a6ff\">") + QString::fromLatin1(c.next) + QStringLiteral("</font>")))
+            << note->property("text").toString().toStdString();
+    }
+}
+
+// The starting items show as named cells, 84 wide, only until the third skill point is spent.
+TEST_F(GameStep, StartingItemsShowOnlyBeforeTheThirdPoint) {
+    for (const auto& [points, wanted] : std::vector<std::pair<int, bool>>{{2, true}, {3, false}}) {
+        SCOPED_TRACE(points);
+        spend(6, points);
+        update();
+        ASSERT_TRUE(item("starterItems"));
+        EXPECT_EQ(shown(item("starterItems")), wanted);
+        if (!wanted) continue;
+        std::vector<QQuickItem*> cells;
+        collect(item("starterItems"), QStringLiteral("starterItem"), cells);
+        ASSERT_EQ(cells.size(), 1u);
+        EXPECT_EQ(cells[0]->width(), 84);
+        QQuickItem* name = findItem(cells[0], QStringLiteral("starterName"));
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->property("text").toString(), QStringLiteral("Item 1056"));
+    }
+}
+
+// The runes are 26 in the three-column width class and 22 narrower and wider; the skill grid's
+// cell comes from the game layout, and in four columns (no lane pairs beside them) from the
+// build step's column widths.
+TEST_F(GameStep, TheRunesAndTheSkillCellFollowTheWidth) {
+    model::test::LiveGameSeam::players(model->liveGame()).set({});
+    struct Case {
+        int width;
+        int columns;
+        int runes;
+    };
+    for (const Case& c : {Case{900, 2, 22}, Case{1200, 3, 26}, Case{2300, 4, 22}}) {
+        SCOPED_TRACE(c.width);
+        loaded.window->resize(c.width, 900);
+        update();
+        QQuickItem* step = item("gameStep");
+        ASSERT_EQ(step->property("columns").toInt(), c.columns);
+        QQuickItem* runes = item("gameRunePage");
+        ASSERT_TRUE(runes) << step->property("content").toString().toStdString();
+        EXPECT_EQ(runes->property("iconSize").toInt(), c.runes);
+        const double panel = step->property("panelWidth").toDouble();
+        const int cell = c.columns == 4 ? game_layout::columnWidths(panel).rows : game_layout::gameLayout(false, panel).cellSize;
+        ASSERT_TRUE(item("skillColumn"));
+        EXPECT_EQ(item("skillColumn")->property("cellSize").toInt(), cell);
+        if (c.columns == 4) {
+            EXPECT_GT(cell, 18) << "not the grid's own default";
+        }
+    }
+}
 
 // A held part is faded with a tick; a missing one shows its cost, green once the gold in hand
 // covers it and grey while it does not.

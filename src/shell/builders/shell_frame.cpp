@@ -194,7 +194,8 @@ std::vector<view::Labeled> makeNativeLabels(Lang lang) {
             labeled("build.pro", L10n::text(Key::pro, lang)),
             labeled("lane.short.jungle", L10n::text(Key::posJungleShort, lang)),
             labeled("lane.short.support", L10n::text(Key::posSupportShort, lang)),
-            labeled("champions.classHeader", L10n::text(Key::champFilterClass, lang))};
+            labeled("champions.classHeader", L10n::text(Key::champFilterClass, lang)),
+            labeled("build.owned", L10n::text(Key::owned, lang))};
 }
 
 std::vector<view::Labeled> makePageTabs(Lang lang) {

@@ -6,7 +6,9 @@
 #include "model/navigation.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
+#include "settings/defaults_store.h"
 #include "ui/overlay_host.h"
+#include "recording/test_window.h"
 #include "support/fixtures.h"
 #include "support/http_server.h"
 
@@ -17,6 +19,7 @@
 #include <QStandardPaths>
 #include <QWindow>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -231,7 +234,7 @@ void OverlayScenes::followTheGame(bool composited) {
     EXPECT_TRUE(overlay.window()->isVisible());
     EXPECT_FALSE(overlay.window()->flags().testFlag(Qt::WindowTransparentForInput));
     EXPECT_EQ(overlay.window()->geometry(), screen);
-    EXPECT_TRUE(overlay.window()->mask().isEmpty());
+    EXPECT_EQ(overlay.window()->mask().isEmpty(), composited) << "cut to the cards and the panel without one";
     if (!composited) {
         const QImage arranging = overlay.window()->grabWindow();
         check(QStringLiteral("overlay-layout"), arranging, arranging.size());
@@ -260,6 +263,181 @@ void OverlayScenes::followTheGame(bool composited) {
     EXPECT_TRUE(showing("overlayCoreItems"));
     model.navigation().setCardLayout(false);
     settle();
+}
+
+}  // namespace
+}  // namespace tovlin::app
+
+namespace tovlin::app {
+namespace {
+
+// Moves the pointer to `at` on the screen and presses or releases the left button, through
+// XTEST, as a player would.
+void pointer(xcb_connection_t* c, QPoint at) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, std::int16_t(at.x()), std::int16_t(at.y()), 0);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+void button(xcb_connection_t* c, bool down) {
+    xcb_test_fake_input(c, down ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+void layoutKey(xcb_connection_t* c) {
+    for (const std::uint32_t sym : {0xffe3u, 0xffe9u, 0x006cu}) key(c, sym, true);
+    for (const std::uint32_t sym : {0x006cu, 0xffe9u, 0xffe3u}) key(c, sym, false);
+}
+
+// The colour the screen shows at `at` (what the X server composes, windows and all).
+QColor screenPixel(xcb_connection_t* c, QPoint at) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    auto* image = xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, std::int16_t(at.x()), std::int16_t(at.y()), 1, 1, ~0u), nullptr);
+    if (!image) return {};
+    const std::uint8_t* bytes = xcb_get_image_data(image);
+    const QColor colour = xcb_get_image_data_length(image) >= 3 ? QColor(bytes[2], bytes[1], bytes[0]) : QColor();
+    std::free(image);
+    return colour;
+}
+
+// Where a card of the overlay stands on the screen.
+QRectF onScreen(QQuickWindow* window, const char* card) {
+    QQuickItem* item = findNamed(window->contentItem(), QString::fromLatin1(card));
+    if (!item) return {};
+    return QRectF(item->mapToGlobal(QPointF(0, 0)), item->size() * item->scale());
+}
+
+// Over a window standing in for the game as it runs under Wine (its title and class): the cards
+// stand at their places on the game's screen; Ctrl+Alt+L opens the layout mode, where a card
+// dragged with the pointer lands where it was dropped and its place is stored; Ctrl+Alt+L
+// closes it. The stored place reads back into new settings, and a new overlay puts the card
+// there again.
+TEST_F(OverlayScenes, TheCardsStandOverTheGameAndKeepTheirDraggedPlace) {
+    if (!ui::X11GameWindow::programConnection()) GTEST_SKIP() << "needs the X display (Xvfb)";
+    staticData.setAnswer(QStringLiteral("cdn/15.24.1/data/en_US/champion.json"),
+                         test::HttpAnswer::json(test::sharedData(QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_champion.json"))));
+    staticData.setAnswer(QStringLiteral("cdn/15.24.1/data/en_US/champion/Ahri.json"),
+                         test::HttpAnswer::json(test::sharedData(QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_champion_Ahri.json"))));
+    (void)shoot(Scene::game, gameReady, {1200, 760}, awaitBuild);
+    ASSERT_TRUE(loaded.engine);
+    model::TovlinModel& model = *run.services.model;
+    model.setPreview(false);
+    model.settings().setChangeHub(&model.changeHub());
+    model.settings().setInGameMode(settings::InGameMode::always);
+
+    test::TestWindow game(qEnvironmentVariable("DISPLAY"), QStringLiteral("League of Legends (TM) Client"),
+                          QStringLiteral("league of legends.exe"), 60, 30, 1100, 680);
+    ASSERT_TRUE(game.shown());
+    game.mark(20, 20, 40, 40);  // at (80, 50) on the screen, far from every card and the panel
+    game.paint();
+    xcb_connection_t* c = ui::X11GameWindow::programConnection();
+    ASSERT_TRUE(c);
+    activate(c, game.id());
+    settle();
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto open = [&](std::unique_ptr<ui::OverlayHost>& overlay) {
+        overlay = std::make_unique<ui::OverlayHost>(model, *host, *loaded.engine, clock,
+                                                    std::make_unique<ui::X11GameWindow>(c));
+        overlay->controller().refresh();
+        settle(400);
+    };
+    std::unique_ptr<ui::OverlayHost> overlay;
+    open(overlay);
+    const std::optional<ui::overlay::Rect> found = overlay->gameWindow();
+    ASSERT_TRUE(found) << "the Wine title and class name the game's window";
+    EXPECT_EQ(QRect(int(found->x), int(found->y), int(found->width), int(found->height)), QRect(60, 30, 1100, 680));
+    ASSERT_TRUE(overlay->window());
+    ASSERT_TRUE(overlay->window()->isVisible());
+
+    // In place: the build card at its default place, against the right edge of the screen 12
+    // in, centred in height, where the view's frame puts it, though the window is only as large
+    // as the cards.
+    const QRectF frame = overlay->cards().frame(QStringLiteral("build"));
+    ASSERT_GT(frame.width(), 0);
+    EXPECT_NEAR(frame.right(), screen.width() - 12, 1);
+    EXPECT_NEAR(frame.center().y(), screen.height() / 2.0, 1);
+    EXPECT_LT(overlay->window()->width(), screen.width());
+    const QRectF standing = onScreen(overlay->window(), "overlayCard.build");
+    EXPECT_NEAR(standing.x(), screen.x() + frame.x(), 1);
+    EXPECT_NEAR(standing.y(), screen.y() + frame.y(), 1);
+
+    // Ctrl+Alt+L: the layout mode over the whole screen, taking the pointer.
+    layoutKey(c);
+    settle(400);
+    ASSERT_TRUE(model.navigation().cardLayout());
+    ASSERT_EQ(overlay->window()->geometry(), screen);
+    // Without a compositing manager the window is cut to the cards and the panel: the game
+    // stays in sight around them, undimmed.
+    game.paint();
+    settle(100);
+    EXPECT_EQ(screenPixel(c, {100, 70}), QColor(Qt::white));
+    QQuickItem* panel = findNamed(overlay->window()->contentItem(), QStringLiteral("overlayLayoutPanel"));
+    ASSERT_TRUE(panel && panel->isVisible());
+    const QRect panelRect = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height())).toAlignedRect();
+    EXPECT_EQ(overlay->window()->mask().intersected(panelRect), QRegion(panelRect)) << "the panel stands whole";
+    const QRectF before = overlay->cards().frame(QStringLiteral("build"));
+    const QPoint grip = (QPointF(screen.topLeft()) + before.topLeft() + QPointF(before.width() / 2, 20)).toPoint();
+    const QPoint moved(-420, -130);
+    pointer(c, grip);
+    settle(60);
+    button(c, true);
+    settle(60);
+    for (int step = 1; step <= 10; ++step) {
+        pointer(c, grip + moved * step / 10);
+        settle(30);
+    }
+    button(c, false);
+    settle(300);
+    const QRectF dropped = overlay->cards().frame(QStringLiteral("build"));
+    EXPECT_NEAR(dropped.x(), before.x() + moved.x(), 1);
+    EXPECT_NEAR(dropped.y(), before.y() + moved.y(), 1);
+    const ui::overlay::Rect bounds{12, 12, double(screen.width()) - 24, double(screen.height()) - 24};
+    const ui::overlay::Place place =
+        ui::overlay::placeOf(ui::overlay::Rect{dropped.x(), dropped.y(), dropped.width(), dropped.height()}, bounds);
+    const settings::CardPlaces stored = model.settings().cardPlaces();
+    ASSERT_TRUE(stored.count(QStringLiteral("build")));
+    EXPECT_NEAR(stored.at(QStringLiteral("build"))[0], place[0], 1e-9);
+    EXPECT_NEAR(stored.at(QStringLiteral("build"))[1], place[1], 1e-9);
+    EXPECT_NE(stored.at(QStringLiteral("build")), settings::defaultCardPlaces().at(QStringLiteral("build")));
+
+    // Ctrl+Alt+L again closes it: the window shrinks to the cards; the same cards show, so they
+    // keep the frames of the layout mode.
+    layoutKey(c);
+    settle(400);
+    EXPECT_FALSE(model.navigation().cardLayout());
+    ASSERT_TRUE(overlay->window()->isVisible());
+    EXPECT_TRUE(overlay->window()->flags().testFlag(Qt::WindowTransparentForInput));
+    EXPECT_LT(overlay->window()->width(), screen.width());
+    const QRectF live = overlay->cards().frame(QStringLiteral("build"));
+    EXPECT_NEAR(live.x(), dropped.x(), 1);
+    EXPECT_NEAR(live.y(), dropped.y(), 1);
+    const QRectF after = onScreen(overlay->window(), "overlayCard.build");
+    EXPECT_NEAR(after.x(), screen.x() + live.x(), 1);
+    EXPECT_NEAR(after.y(), screen.y() + live.y(), 1);
+
+    // A restart: the places as written to a settings file read back from it, and a new overlay
+    // lays the card out from its stored place.
+    const QString folder = dir.file(QStringLiteral("Settings"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        settings::AppSettings disk(settings::DefaultsStore::open(QStringLiteral("tovlin.overlay"), folder),
+                                   QStringLiteral("tovlin.overlay"), std::nullopt);
+        disk.setCardPlaces(stored);
+    }
+    settings::AppSettings reread(settings::DefaultsStore::open(QStringLiteral("tovlin.overlay"), folder),
+                                 QStringLiteral("tovlin.overlay"), std::nullopt);
+    EXPECT_EQ(reread.cardPlaces(), stored);
+    overlay.reset();
+    model.settings().setCardPlaces(settings::defaultCardPlaces());
+    settle(100);
+    model.settings().setCardPlaces(reread.cardPlaces());
+    open(overlay);
+    ASSERT_TRUE(overlay->window() && overlay->window()->isVisible());
+    const QRectF again = overlay->cards().frame(QStringLiteral("build"));
+    const ui::overlay::Rect expected = ui::overlay::frameAt(&place, {again.width(), again.height()}, bounds);
+    EXPECT_NEAR(again.x(), expected.x, 1);
+    EXPECT_NEAR(again.y(), expected.y, 1);
+    EXPECT_LT(again.x(), screen.width() / 2.0) << "no longer against the right edge";
 }
 
 }  // namespace

@@ -134,12 +134,12 @@ ColumnLayout {
         id: skillBlock
         SkillColumn {
             skills: step.skills
-            cellSize: step.columns === 4 ? step.layout.rows : step.layout.cellSize
+            cellSize: step.columns === 4 ? step.widths.rows : step.layout.cellSize
         }
     }
     Component {
         id: itemBlock
-        ItemColumn { items: step.items }
+        ItemColumn { items: step.items; bootsLast: (step.build?.boots ?? null) !== null }
     }
     Component {
         id: matchupBlock
@@ -153,7 +153,12 @@ ColumnLayout {
             spacing: 6
             titleGap: 6
             objectName: "gameRunes"
-            RunePage { build: step.build ?? ({}) }
+            // Larger runes only in the three-column width class.
+            RunePage {
+                objectName: "gameRunePage"
+                build: step.build ?? ({})
+                iconSize: step.columns === 3 ? 26 : 22
+            }
             Row {
                 spacing: 10
                 Repeater {

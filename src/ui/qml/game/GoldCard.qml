@@ -4,12 +4,14 @@ import QtQuick.Layouts
 import Tovlin
 
 // The item gold of both sides compared: per lane and for the team, each a label, a bar centred
-// on zero (our lead fills to the left) and the signed difference. `gold` is the game part's
-// gold record.
+// on zero (our lead fills to the left) and the signed difference; the bar glides and the number
+// rolls to a new difference, both at once under reduced motion. `gold` is the game part's gold
+// record.
 Card {
     id: card
     objectName: "goldCard"
     property var gold: null
+    property bool reduced: Theme.reduced
     titleStyle: "section"
     padding: 12
     spacing: 6
@@ -45,13 +47,21 @@ Card {
                 Layout.minimumWidth: 6
             }
             CenteredDeltaBar {
+                objectName: "goldBar"
                 Layout.preferredWidth: 80
                 Layout.preferredHeight: 8
                 value: row.total >= 1 ? Math.max(-1, Math.min(1, 2 * row.diff / row.total)) : 0
                 Accessible.ignored: true
+                Behavior on value {
+                    enabled: !card.reduced
+                    NumberAnimation { duration: 300; easing.type: Easing.OutCubic }
+                }
             }
-            PlainText {
+            NumberText {
+                objectName: "goldNumber"
                 text: row.text
+                key: row.text
+                reduced: card.reduced
                 font.pixelSize: 13
                 font.weight: Font.Bold
                 color: Theme.text

@@ -71,6 +71,8 @@ ColumnLayout {
         Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.track }
         ItemColumn {
             Layout.fillWidth: true
+            sideColumn: true
+            bootsLast: (card.build?.boots ?? null) !== null
             items: card.page.items ?? null
         }
         Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.track }

@@ -142,7 +142,10 @@ struct Team {
     std::optional<Scout> scout;
     std::optional<Damage> damage;
     bool signals = false;
-    TOVLIN_RECORD(title, bans, slots, facts, scaling, tip, scout, damage, signals)
+    // Our team's hints on what it lacks, whether or not the facts hold them; none when it
+    // lacks nothing.
+    std::optional<std::vector<std::string>> hints;
+    TOVLIN_RECORD(title, bans, slots, facts, scaling, tip, scout, damage, signals, hints)
     bool operator==(const Team&) const = default;
 };
 

@@ -222,5 +222,29 @@ TEST_F(BuildPage, AramDraftStepCarriesTheAramSection) {
     EXPECT_EQ(page().augments->title, "Popular augments");
 }
 
+// Before a pick the ARAM step still has its augments section and its build column says what
+// the build waits for: the offered champions in the offer phase; once picked, nothing of that.
+TEST_F(BuildPage, AramStepBeforeAPickWaitsWithItsAugmentsAndBuild) {
+    m.match().queueMode.set(QStringLiteral("aram"));
+    client::ChampSelectSnapshot session;
+    session.allowSubsetChampionPicks = true;
+    client::ChampSelectSnapshot::Clock timer;
+    timer.phase = QStringLiteral("BAN_PICK");
+    session.timer = timer;
+    m.match().session.set(session);
+    view::BuildPage p = page();
+    ASSERT_TRUE(p.aram);
+    ASSERT_TRUE(p.augments) << "no build mode known yet, the section stands";
+    EXPECT_TRUE(p.augments->rows.empty());
+    EXPECT_EQ(p.augments->note, "Popularity order from OP.GG, with no win rates.");
+    EXPECT_FALSE(p.build);
+    EXPECT_EQ(p.pending, (view::Line{"Pick one of the offered champions and its build shows up here.", view::Tint::haze, {}, {}}));
+
+    m.match().pick.set(client::MyPick{103, QStringLiteral("aram"), 4, 14, true});
+    EXPECT_FALSE(page().pending);
+    m.match().loading.set(true);
+    EXPECT_EQ(page().pending->tint, view::Tint::haze) << "the loading line";
+}
+
 }  // namespace
 }  // namespace tovlin::shell

@@ -108,12 +108,15 @@ TEST(ShellLabels, FortyFourInOrderInBothLanguages) {
     const auto native = nativeLabels(Lang::hu);
     EXPECT_EQ(labelKeys(native), (std::vector<std::string>{"build.locked", "draft.bans", "build.meta", "build.pro",
                                                            "lane.short.jungle", "lane.short.support",
-                                                           "champions.classHeader", "build.owned"}));
+                                                           "champions.classHeader", "build.owned",
+                                                           "skill.levelUp"}));
     EXPECT_EQ(native[0].title, L10n::text(Key::lockedCaption, Lang::hu).toStdString());
     EXPECT_EQ(native[1].title, "Tiltások");
     EXPECT_EQ(native[4].title, "Jgl");
     EXPECT_EQ(native[6].title, "Osztály");
     EXPECT_EQ(native[7].title, "megvan");
+    // The view fills the key in for "%1".
+    EXPECT_EQ(native[8].title, "Szintlépés: %1");
 }
 
 TEST(WholeSeconds, HalvesAwayFromZero) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tovlin::shell {
@@ -174,9 +175,21 @@ TEST_F(TeamSection, ScalingFactsAndTip) {
     ASSERT_EQ(ours.facts.size(), 2u);
     EXPECT_EQ(ours.facts[0], (view::Line{"Enough frontline", view::Tint::mist, true, {}}));
     EXPECT_EQ(ours.facts[1], (view::Line{"No engage", view::Tint::mist, false, {}}));
+    EXPECT_EQ(ours.hints, std::optional(std::vector<std::string>{"No engage"}));
     const view::Team theirs = teamSection(m.model(), false);
     EXPECT_FALSE(theirs.scaling->same);
     EXPECT_TRUE(theirs.facts.empty());
+    EXPECT_FALSE(theirs.hints);
+
+    // With the team's signals the facts are its tags; the hints stay apart.
+    m.match().ourSignals.set(client::TeamSignals{});
+    ours = teamSection(m.model(), true);
+    EXPECT_TRUE(ours.signals);
+    EXPECT_TRUE(std::none_of(ours.facts.begin(), ours.facts.end(),
+                             [](const view::Line& fact) { return fact.text == "No engage"; }));
+    EXPECT_EQ(ours.hints, std::optional(std::vector<std::string>{"No engage"}));
+    m.match().teamHints.set({});
+    EXPECT_FALSE(teamSection(m.model(), true).hints);
 
     model::test::phaseOf(m.model()).set(model::phases::inProgress);
     ours = teamSection(m.model(), true);

@@ -17,6 +17,8 @@
 #include <QColor>
 #include <QSignalSpy>
 
+#include <functional>
+
 namespace tovlin::ui {
 namespace {
 
@@ -251,6 +253,31 @@ TEST_F(GameStep, TheRunesAndTheSkillCellFollowTheWidth) {
             EXPECT_GT(cell, 18) << "not the grid's own default";
         }
     }
+}
+
+// Before the third point the skill column shows the start line with the game's steps: the
+// spent one dimmed, the one to level now on its accent cap and named when read out.
+TEST_F(GameStep, TheStartLineMarksTheStepToLevelNow) {
+    records::ActivePlayer active;
+    active.level = 2;
+    active.skills = {{QStringLiteral("Q"), 1}, {QStringLiteral("W"), 0}, {QStringLiteral("E"), 0}, {QStringLiteral("R"), 0}};
+    model::test::LiveGameSeam::active(model->liveGame()).set(active);
+    update();
+    QQuickItem* line = item("skillStartLine");
+    ASSERT_TRUE(line && line->isVisible());
+    EXPECT_EQ(line->property("spoken").toString(), QStringLiteral("Start: Q › W › E. Level up: W"));
+    std::vector<QString> keys;
+    std::vector<QString> now;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* under) {
+        if (under->objectName() == QLatin1String("skillStartKey") && under->isVisible())
+            keys.push_back(under->property("text").toString());
+        if (under->objectName() == QLatin1String("skillStartNow") && under->isVisible())
+            now.push_back(under->childItems().at(0)->property("text").toString());
+        for (QQuickItem* child : under->childItems()) walk(child);
+    };
+    walk(line);
+    EXPECT_EQ(keys, (std::vector<QString>{QStringLiteral("Q"), QStringLiteral("E")}));
+    EXPECT_EQ(now, std::vector<QString>{QStringLiteral("W")});
 }
 
 // A held part is faded with a tick; a missing one shows its cost, green once the gold in hand

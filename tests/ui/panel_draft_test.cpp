@@ -404,17 +404,28 @@ TEST_F(DraftStep, TheTeamCardShowsItsTagsDamageAndScoutFacts) {
               QStringLiteral("Gold II (4 ranked)"));
 }
 
-// Without a pick action and off the pick turn, the draft column with the team's hints; on the
-// pick turn the pick section shows without a hover.
+// Without a pick action and off the pick turn, the draft column with the team's hints (the
+// record's hints, not its tags, whatever their mark); on the pick turn the pick section shows
+// without a hover.
 TEST_F(DraftStep, TheDraftColumnShowsThePickSectionOnThePickTurn) {
     draft.ours.slots[0].place.reset();
     draft.ours.slots[0].placeText.reset();
     draft.pickTurn = false;
-    draft.ours.facts = {{"No engage", view::Tint::alert, {}, {}}};
+    draft.ours.signals = true;
+    draft.ours.facts = {{"Short range", view::Tint::haze, false, {}}, {"Strong late", view::Tint::mist, true, {}}};
     panelSize(1400, 1000);
     EXPECT_TRUE(shown(item("draftColumn")));
     EXPECT_FALSE(shown(item("pickSection")));
-    EXPECT_TRUE(shown(item("teamHintSection")));
+    EXPECT_FALSE(shown(item("teamHintSection"))) << "a tag is no hint";
+    draft.ours.hints = std::vector<std::string>{"No engage", "No magic damage on your team"};
+    showDraft();
+    ASSERT_TRUE(shown(item("teamHintSection")));
+    std::vector<QString> hints;
+    visit(item("teamHintSection"), [&](QQuickItem* i) {
+        if (i->objectName() == QStringLiteral("teamHint") && visibleAll(i))
+            hints.push_back(findItem(i, QStringLiteral("teamHintText"))->property("text").toString());
+    });
+    EXPECT_EQ(hints, (std::vector<QString>{QStringLiteral("No engage"), QStringLiteral("No magic damage on your team")}));
     draft.pickTurn = true;
     showDraft();
     EXPECT_TRUE(shown(item("draftWideBody")));

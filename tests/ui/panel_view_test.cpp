@@ -10,6 +10,7 @@
 #include "model/navigation.h"
 #include "model/static_data_seam.h"
 
+#include "ui/build_samples.h"
 #include "ui/frame_fixture.h"
 #include "ui/record_variant.h"
 
@@ -572,6 +573,62 @@ TEST_F(Panel, AramClicksGoThroughTheShellsChecks) {
     click(item("offered.103"));
     ASSERT_EQ(refused.count(), 1);
     EXPECT_TRUE(refused.at(0).at(0).toString().contains(QStringLiteral("pickOffered")));
+}
+
+// The ARAM step's columns: our team as the draft draws it (a teammate's seat with his
+// champion's ARAM tier), the augments section and the build column before any pick, each with
+// what it waits for; then the pick's build with its rows and the apply bar.
+TEST_F(Panel, TheAramStepShowsTheTeamAugmentsAndBuildColumns) {
+    panelWidth(1900);
+    enterAram(true);
+    model::Match& match = model::test::editMatch(*model);
+    const client::ChampSelectSnapshot& session = *match.session.get();
+    client::ChampSelectSnapshot::Member ally;
+    ally.cellId = session.localPlayerCellId + 1;
+    model::Match::Marks marks;
+    marks.myTeam = {session.myTeam.at(0), ally};
+    marks.myCell = session.localPlayerCellId;
+    marks.allyShown[ally.cellId] = {238, true};
+    match.marks.set(marks);
+    match.benchStats.set({{238, league::PositionStats{2400, 0.53, 0.1, 0, 2, 4}}});
+    update();
+
+    QQuickItem* step = item("aramStep");
+    ASSERT_TRUE(shown(step));
+    QQuickItem* team = findItem(step, QStringLiteral("aramTeam"));
+    ASSERT_TRUE(shown(team));
+    EXPECT_TRUE(findItem(team, QStringLiteral("teamTitleRow")));  // the draft's team column
+    QQuickItem* seat = findItem(team, QStringLiteral("slot.%1").arg(ally.cellId));
+    ASSERT_TRUE(shown(seat));
+    QQuickItem* tier = findItem(seat, QStringLiteral("slotTier"));
+    ASSERT_TRUE(shown(tier));
+    EXPECT_EQ(tier->property("text").toString(), QStringLiteral("T2"));
+    EXPECT_TRUE(shown(findItem(seat, QStringLiteral("slotStats"))));
+
+    // No augments yet: an empty list and the note.
+    QQuickItem* augments = findItem(step, QStringLiteral("aramAugments"));
+    ASSERT_TRUE(shown(augments));
+    EXPECT_FALSE(findItem(augments, QStringLiteral("augmentRow")));
+    QQuickItem* note = findItem(augments, QStringLiteral("augmentsNote"));
+    ASSERT_TRUE(shown(note));
+    EXPECT_EQ(note->property("text").toString(), L10n::text(L10n::Key::augmentsNote, Lang::en));
+
+    // No pick yet: the build column says what its build waits for.
+    ASSERT_TRUE(shown(findItem(step, QStringLiteral("aramBuild"))));
+    QQuickItem* pending = findItem(step, QStringLiteral("buildPending"));
+    ASSERT_TRUE(shown(pending));
+    EXPECT_EQ(pending->property("text").toString(), L10n::text(L10n::Key::previewOffer, Lang::en));
+    EXPECT_FALSE(shown(findItem(step, QStringLiteral("applyBar"))));
+
+    view::ViewState state = shell::viewState(*model);
+    ASSERT_TRUE(state.build && state.build->aram);
+    state.build->build = test::sampleBuild();
+    state.build->apply = test::sampleApply("idle");
+    state.build->pending.reset();
+    show(state);
+    EXPECT_TRUE(shown(findItem(step, QStringLiteral("buildAreaRunes"))));
+    EXPECT_TRUE(shown(findItem(step, QStringLiteral("applyBar"))));
+    EXPECT_FALSE(shown(findItem(step, QStringLiteral("buildPending"))));
 }
 
 TEST_F(Panel, TheSummaryOpensTheGameAndGoesBackToTheLobby) {

@@ -78,7 +78,8 @@ TEST(SnapshotHost, TheShellsLabelsCarryTheNativeOnesAfterThem) {
     EXPECT_EQ(keys.mid(44), (QStringList{QStringLiteral("build.locked"), QStringLiteral("draft.bans"),
                                          QStringLiteral("build.meta"), QStringLiteral("build.pro"),
                                          QStringLiteral("lane.short.jungle"), QStringLiteral("lane.short.support"),
-                                         QStringLiteral("champions.classHeader"), QStringLiteral("build.owned")}));
+                                         QStringLiteral("champions.classHeader"), QStringLiteral("build.owned"),
+                                         QStringLiteral("skill.levelUp")}));
     EXPECT_EQ(labels->get(static_cast<int>(keys.indexOf(QStringLiteral("draft.bans")))).value(QStringLiteral("title")).toString(),
               QStringLiteral("Tiltások"));
     ASSERT_TRUE(host.shellRecord());

@@ -16,6 +16,7 @@
 #include "shell/builders/build_card.h"
 #include "shell/builders/build_rows.h"
 #include "shell/builders/champion_rows.h"
+#include "shell/builders/draft_texts.h"
 #include "shell/builders/pick_sections.h"
 #include "shell/builders/shell_texts.h"
 
@@ -204,6 +205,12 @@ view::BuildPage buildPage(const model::TovlinModel& model) {
     const auto& queueMode = match.queueMode.get();
     if (champSelect && currentStep(model) == view::Step::draft && queueMode && *queueMode == QLatin1String("aram"))
         page.aram = aramSection(model);
+    if (page.aram) {
+        // The ARAM step always has its augments section and, before a pick, says what its
+        // build waits for.
+        if (!page.augments) page.augments = augmentsOf(model);
+        if (!page.build && !page.pending && !match.pick->has_value()) page.pending = previewLine(model);
+    }
     if (page.augments && !page.aram) page.augments->title = wire(Key::augments, lang);
     return page;
 }

@@ -195,7 +195,9 @@ std::vector<view::Labeled> makeNativeLabels(Lang lang) {
             labeled("lane.short.jungle", L10n::text(Key::posJungleShort, lang)),
             labeled("lane.short.support", L10n::text(Key::posSupportShort, lang)),
             labeled("champions.classHeader", L10n::text(Key::champFilterClass, lang)),
-            labeled("build.owned", L10n::text(Key::owned, lang))};
+            labeled("build.owned", L10n::text(Key::owned, lang)),
+            // "Level up: %1", the key filled in by the view.
+            labeled("skill.levelUp", L10n::text(Key::levelUp, lang, {QStringLiteral("%1")}))};
 }
 
 std::vector<view::Labeled> makePageTabs(Lang lang) {

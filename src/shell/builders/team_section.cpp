@@ -279,6 +279,10 @@ view::Team teamSection(const model::TovlinModel& model, bool ours) {
         if (const auto& tip = match.scalingTip.get()) team.tip = wire(*tip, lang);
     team.damage = teamDamage(signals, lang);
     team.signals = signals.has_value();
+    if (ours && !match.teamHints->empty()) {
+        team.hints.emplace();
+        for (const QString& text : match.teamHints.get()) team.hints->push_back(wire(text));
+    }
     return team;
 }
 

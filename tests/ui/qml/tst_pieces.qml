@@ -21,6 +21,7 @@ Item {
 
     Component { id: laneRow; LaneRow { width: 780; height: 150; laneGold: "lane gold" } }
     Component { id: pressedRow; PressedRow { width: 100; height: 30 } }
+    Component { id: startLine; SkillStartLine { label: "Start"; levelUpFormat: "Level up: %1"; size: 20 } }
     Component {
         id: smallPieces
         Column {
@@ -153,6 +154,45 @@ Item {
             compare(row.barValue, 0)
         }
 
+        function test_skillStartLine_data() {
+            return [
+                { tag: "done, now, planned", cells: [{key: "Q", state: "done"}, {key: "W", state: "now"}, {key: "E", state: "plan"}],
+                  spoken: "Start: Q › W › E. Level up: W", separators: 2, caps: 1 },
+                { tag: "no step to level now", cells: [{key: "Q", state: "plan"}, {key: "W", state: "plan"}, {key: "E", state: "later"}, {key: "Q#2", state: "later"}],
+                  spoken: "Start: Q › W › E › Q", separators: 3, caps: 0 },
+                { tag: "two now: the first is named", cells: [{key: "E", state: "now"}, {key: "Q", state: "now"}],
+                  spoken: "Start: E › Q. Level up: E", separators: 1, caps: 2 },
+                { tag: "one key", cells: [{key: "R", state: "plan"}], spoken: "Start: R", separators: 0, caps: 0 },
+                { tag: "no keys", cells: [], spoken: "Start: ", separators: 0, caps: 0 },
+            ]
+        }
+        function test_skillStartLine(data) {
+            const line = createTemporaryObject(startLine, scene, { cells: data.cells })
+            verify(line)
+            compare(line.Accessible.name, data.spoken)
+            let separators = 0, caps = []
+            const walk = item => {
+                if (item.objectName === "skillStartSeparator" && item.visible) ++separators
+                if (item.objectName === "skillStartNow" && item.visible) caps.push(item)
+                for (let i = 0; i < item.children.length; ++i) walk(item.children[i])
+            }
+            walk(line)
+            compare(separators, data.separators)
+            compare(caps.length, data.caps)
+            // The cap keeps its square of 1.25 × size whatever the letter; the planned keys
+            // stand on the label's baseline.
+            for (const cap of caps) {
+                compare(cap.width, 25)
+                compare(cap.height, 25)
+            }
+            const label = findChild(line, "skillStartLabel")
+            const labelBase = label.mapToItem(line, 0, label.baselineOffset).y
+            for (let i = 0; i < line.children.length; ++i) {
+                const step = line.children[i]
+                if (step.objectName !== "skillStartStep") continue
+                fuzzyCompare(step.mapToItem(line, 0, step.baselineOffset).y, labelBase, 0.5)
+            }
+        }
         function test_pressedRowDisabled() {
             const row = createTemporaryObject(pressedRow, scene, {active: false, reduced: false})
             compare(row.opacity, 0.5)

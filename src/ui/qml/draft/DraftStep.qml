@@ -510,22 +510,16 @@ Item {
                 titleGap: 6
                 id: hints
                 objectName: "teamHintSection"
-                readonly property var facts: step.draft.ours ? step.draft.ours.facts : null
-                readonly property int count: {
-                    let n = 0
-                    for (let i = 0; facts && i < facts.count; ++i) if (facts.get(i).tint === "alert") ++n
-                    return n
-                }
-                visible: count > 0
+                readonly property var lines: step.draft.ours?.hints ?? []
+                visible: lines.length > 0
                 Layout.fillWidth: true
                 title: step.draft.ours ? step.draft.ours.title : ""
                 Repeater {
-                    model: hints.facts
+                    model: hints.lines
                     RowLayout {
                         id: hintLine
-                        required property string tint
-                        required property string text
-                        visible: hintLine.tint === "alert"
+                        required property string modelData
+                        objectName: "teamHint"
                         Layout.fillWidth: true
                         spacing: 6
                         PlainText {
@@ -536,9 +530,10 @@ Item {
                             color: Theme.red
                         }
                         PlainText {
+                            objectName: "teamHintText"
                             Layout.fillWidth: true
                             wrapMode: Text.Wrap
-                            text: hintLine.text
+                            text: hintLine.modelData
                         }
                     }
                 }

@@ -75,22 +75,14 @@ ColumnLayout {
             font.weight: Font.Bold
             color: Theme.textSecondary
         }
-        // Before the third point: the start keys large, then the max order.
-        Row {
+        // Before the third point: the start order large, then the max order.
+        SkillStartLine {
             objectName: "skillStartLine"
             visible: !column.pastStart
-            spacing: 8
-            Repeater {
-                model: column.order?.start ?? null
-                PlainText {
-                    required property var model
-                    text: String(model.key).split("#")[0]
-                    font.family: Theme.monoFamily
-                    font.pixelSize: 24
-                    font.weight: Font.DemiBold
-                    color: model.state === "done" ? Theme.textSecondary : Theme.lavender
-                }
-            }
+            cells: column.order?.start ?? null
+            label: column.order?.startLabel ?? ""
+            labelFont: Theme.numberFont
+            size: 24
         }
         Row {
             spacing: 16

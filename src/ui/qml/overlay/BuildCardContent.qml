@@ -81,28 +81,14 @@ OverlayCard {
         font: Theme.headlineFont
         color: Theme.textSecondary
     }
-    Row {
+    SkillStartLine {
+        id: startLine
         objectName: "overlayStartLine"
-        visible: card.showSkills && card.starting && startKeys.count > 0
-        spacing: 6
-        Repeater {
-            id: startKeys
-            model: card.starting ? card.skills?.order?.start ?? null : null
-            Rectangle {
-                id: startKey
-                required property var model
-                width: 20
-                height: 20
-                radius: 5
-                color: Theme.wellRaised
-                PlainText {
-                    anchors.centerIn: parent
-                    text: String(startKey.model.key).split("#")[0]
-                    font: Theme.headingFont
-                    color: startKey.model.state === "done" ? Theme.textSecondary : Theme.lavender
-                }
-            }
-        }
+        visible: card.showSkills && card.starting && startLine.steps.length > 0
+        cells: card.starting ? card.skills?.order?.start ?? null : null
+        label: card.skills?.order?.startLabel ?? ""
+        labelFont: Theme.headingFont
+        size: 20
     }
     Row {
         objectName: "overlayStarter"

@@ -4,9 +4,11 @@ import QtQuick.Layouts
 import Tovlin
 
 // The ARAM step (the build part with its ARAM section): the header with the countdown ring,
-// the title and the map; then the player's team, the sections (offered champions to pick and
-// lock in, the bench to switch with, the augments, the champion's ARAM figures) and the pick's
-// build. While a pick or a switch runs, every card of its grid waits.
+// the title and the map; then the player's team as the draft shows it (bans, signals,
+// scaling, seat cards with their ARAM tier and win rate, the scout), the sections (offered
+// champions to pick and lock in, the bench to switch with, the augments, the champion's ARAM
+// figures) and the draft's build area with its apply bar, in the band the panel's height
+// allows, with or without a pick. While a pick or a switch runs, every card of its grid waits.
 ColumnLayout {
     id: step
     objectName: "aramStep"
@@ -20,6 +22,8 @@ ColumnLayout {
     readonly property bool waiting: aram.benchWaiting === true
     readonly property bool hasDeadline: shell.deadline !== null && shell.deadline !== undefined
     readonly property string band: PanelLayout.band(panel ? panel.height : 1000)
+    // The build area's room level for the band: full, compact, row, note.
+    readonly property int buildLevel: band === "note" ? 3 : band === "row" ? 2 : band === "compact" ? 1 : 0
     // The sections' widest need: a title line with its hint, or one champion card.
     readonly property real sectionsNeed: Math.max(offerSection.shown ? offerSection.needed : 0, benchSection.needed,
                                                   augmentsSection.shown ? augmentsSection.needed : 0,
@@ -91,13 +95,17 @@ ColumnLayout {
             columnSpacing: step.arranged.gap
             rowSpacing: step.arranged.gap
 
-            AramTeam {
+            TeamColumn {
                 objectName: "aramTeam"
                 Layout.fillWidth: !step.arranged.teamBeside
                 Layout.preferredWidth: step.arranged.teamBeside ? step.arranged.teamWidth : -1
                 Layout.minimumWidth: step.arranged.teamWidth
                 Layout.alignment: Qt.AlignTop
                 team: step.aram.team || ({})
+                ours: true
+                scout: true
+                widthClass: step.panel ? step.panel.arranged.widthClass : 1
+                panel: step.panel
             }
 
             ColumnLayout {
@@ -149,11 +157,11 @@ ColumnLayout {
                         onChosen: (champion) => { if (step.panel) step.panel.run("benchSwap", { champion: champion }) }
                     }
                 }
+                // Always there: with no augments (or no pick yet), an empty list and the note.
                 AramSection {
                     id: augmentsSection
                     objectName: "aramAugments"
-                    readonly property bool shown: !!step.augments
-                    visible: shown
+                    readonly property bool shown: true
                     Layout.fillWidth: true
                     heading: step.augments?.title ?? ""
                     AugmentList {
@@ -176,28 +184,26 @@ ColumnLayout {
             }
         }
 
-        // The pick's build, in the band the panel's height allows.
-        Card {
+        // The pick's build with its apply bar, in the band the panel's height allows; before a
+        // pick, what the build waits for.
+        Item {
+            id: buildColumn
             objectName: "aramBuild"
-            visible: !!step.page.build || !!step.page.pending || !!step.page.hint
             Layout.fillWidth: !step.arranged.buildBeside
             Layout.preferredWidth: step.arranged.buildBeside ? step.arranged.buildWidth : -1
             Layout.minimumWidth: step.arranged.buildWidth
             Layout.alignment: Qt.AlignTop
-            padding: 14
-            spacing: 12
-            PlainText {
-                visible: text.length > 0
-                text: step.page.build?.champion ?? ""
-                font: Theme.headingFont
-            }
-            BuildPreview {
-                visible: !!step.page.build
-                build: step.page.build ?? null
-                starter: step.band === "full"
-            }
-            Note {
-                text: step.page.build ? "" : step.page.pending ? step.page.pending.text : step.page.hint || ""
+            implicitHeight: buildArea.implicitHeight + 28
+            Panel { anchors.fill: parent }
+            DraftBuildArea {
+                id: buildArea
+                x: 14
+                y: 14
+                width: buildColumn.width - 28
+                draft: step.page
+                level: step.buildLevel
+                locked: step.panel ? step.panel.pickLocked : false
+                panel: step.panel
             }
         }
     }

@@ -25,6 +25,7 @@ ColumnLayout {
                 id: row
                 required property var model
                 required property int index
+                objectName: "augmentRow"
                 width: list.cell
                 implicitHeight: Math.max(36, name.implicitHeight + 12)
                 radius: 8
@@ -63,7 +64,7 @@ ColumnLayout {
             }
         }
     }
-    Note { text: list.augments?.note ?? "" }
+    Note { objectName: "augmentsNote"; text: list.augments?.note ?? "" }
     PlainText {
         visible: text.length > 0
         text: list.augments?.failed || ""

@@ -64,7 +64,7 @@ ColumnLayout {
             x: 24; y: 24
             width: parent.width - 48
             spacing: 8
-            PlainText { text: root.season.top ? root.season.top.label.toUpperCase() : ""; font.pixelSize: 11; font.weight: Font.Bold; font.letterSpacing: 0.6; color: Theme.textSecondary }
+            CaptionText { text: root.season.top ? root.season.top.label.toUpperCase() : "" }
             PlainText { text: root.season.top ? root.season.top.champion.name : ""; font.pixelSize: 44; font.weight: Font.Bold }
             PlainText { text: root.season.top ? root.season.top.record : ""; font.pixelSize: 13; color: Theme.textSecondary }
             RowLayout {
@@ -90,11 +90,12 @@ ColumnLayout {
         columnSpacing: 16
         rowSpacing: 16
         Card {
+            capsExpanded: true
             flat: true
             objectName: "seasonMonths"
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            PlainText { text: (root.season.monthsTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
+            CaptionText { text: (root.season.monthsTitle || "").toUpperCase() }
             Row {
                 Layout.preferredHeight: 150 + 36
                 spacing: 10
@@ -136,11 +137,12 @@ ColumnLayout {
             }
         }
         Card {
+            capsExpanded: true
             flat: true
             objectName: "seasonBest"
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            PlainText { text: (root.season.bestTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
+            CaptionText { text: (root.season.bestTitle || "").toUpperCase() }
             RowLayout {
                 visible: !!root.season.best
                 spacing: 16
@@ -174,12 +176,13 @@ ColumnLayout {
             PlainText { text: root.season.streak || ""; font.pixelSize: 13; color: Theme.textSecondary }
         }
         Card {
+            capsExpanded: true
             flat: true
             objectName: "seasonLanes"
             visible: root.lanes.length > 0
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            PlainText { text: (root.season.lanesTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
+            CaptionText { text: (root.season.lanesTitle || "").toUpperCase() }
             RowLayout {
                 spacing: 20
                 Item {
@@ -227,15 +230,10 @@ ColumnLayout {
         }
     }
     // Shown with no champion too.
-    PlainText {
+    CaptionText {
         objectName: "seasonChampionsTitle"
         visible: !root.season.empty
         text: (root.season.championsTitle || "").toUpperCase()
-        font.family: Theme.family
-        font.pixelSize: 11
-        font.weight: Font.Bold
-        font.letterSpacing: 0.6
-        color: Theme.textSecondary
     }
     RowLayout {
         objectName: "seasonChampions"

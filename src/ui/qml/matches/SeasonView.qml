@@ -247,8 +247,8 @@ ColumnLayout {
                 required property var model
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                Layout.maximumWidth: 260
-                implicitHeight: 150
+                Layout.maximumWidth: 360
+                implicitHeight: Math.max(150, cardColumn.implicitHeight + 32)
                 radius: 16
                 color: Theme.card
                 clip: true
@@ -256,14 +256,23 @@ ColumnLayout {
                     anchors.fill: parent
                     source: champion.model.art ? "image://champion/icon/" + encodeURIComponent(champion.model.art) : ""
                     fillMode: Image.PreserveAspectCrop
-                    opacity: 0.5
+                    opacity: 0.7
                     asynchronous: true
                 }
+                // The art fades into the ground from the middle down.
+                Rectangle {
+                    anchors.fill: parent
+                    radius: champion.radius
+                    gradient: Gradient {
+                        GradientStop { position: 0.5; color: "transparent" }
+                        GradientStop { position: 1.0; color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.9) }
+                    }
+                }
+                // The place at the top, the name and record at the bottom.
                 ColumnLayout {
-                    x: 14
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 12
-                    width: parent.width - 28
+                    id: cardColumn
+                    anchors.fill: parent
+                    anchors.margins: 16
                     spacing: 2
                     PlainText {
                         objectName: "seasonPlace"
@@ -275,6 +284,7 @@ ColumnLayout {
                         horizontalAlignment: Text.AlignRight
                         Layout.fillWidth: true
                     }
+                    Item { Layout.fillHeight: true }
                     PlainText { text: champion.model.champion.name; font: Theme.headingFont; elide: Text.ElideRight; Layout.fillWidth: true }
                     PlainText { text: champion.model.record; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
                 }

@@ -74,7 +74,8 @@ struct Coach {
         std::string what;
         std::string better;
         std::optional<double> at;  // seconds of the recording's video
-        TOVLIN_RECORD(time, what, better, at)
+        std::optional<std::string> help;  // hover help of a moment that plays
+        TOVLIN_RECORD(time, what, better, at, help)
         bool operator==(const Moment&) const = default;
     };
     struct Review {

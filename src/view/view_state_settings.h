@@ -36,8 +36,10 @@ struct SettingsPage {
         std::optional<Stepper> number;
         std::optional<std::vector<Action>> actions;
         OnlyTrue alert;
+        std::optional<std::string> symbol;  // drawn before the hint
+        OnlyTrue menu;  // the choice as a pop-up menu, whatever its number of options
         std::optional<bool> disabled;
-        TOVLIN_RECORD(key, title, hint, on, value, options, text, button, number, actions, alert, disabled)
+        TOVLIN_RECORD(key, title, hint, on, value, options, text, button, number, actions, alert, symbol, menu, disabled)
         bool operator==(const Row&) const = default;
     };
 

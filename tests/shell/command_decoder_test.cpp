@@ -158,8 +158,6 @@ TEST(CommandVocabulary, EveryCommandFromItsLine) {
         {R"("do":"recordFolder","value":"open")", c::RecordFolderOpen{}},
         {R"("do":"recordBackup","value":"off")", c::RecordBackupOff{}},
         {R"("do":"openRecordings")", c::OpenRecordings{}},
-        {R"("do":"recordPermission")", c::RecordPermission{}},
-        {R"("do":"loginSettings")", c::LoginSettings{}},
         {R"("do":"summaryDetails")", c::SummaryDetails{}},
         {R"("do":"breakHide")", c::BreakHide{}},
         {R"("do":"lookupBack")", c::LookupBack{}},

@@ -334,14 +334,6 @@ std::vector<CommandDispatchCase> cases() {
             m.setLoginState(q("enabled"));
         },
         std::nullopt);
-    add("recordPermission", c::RecordPermission{}, [](auto&, TovlinModel& m) { onPage(m, Page::settings); },
-        q("recordPermission: not offered now"));
-    add("loginSettings", c::LoginSettings{},
-        [](auto&, TovlinModel& m) {
-            onPage(m, Page::settings);
-            m.setLoginState(q("requiresApproval"));
-        },
-        q("loginSettings: not offered now"));
     add("notices without a link hook", c::Notices{},
         [](auto&, TovlinModel& m) {
             onPage(m, Page::settings);

@@ -117,8 +117,6 @@ std::vector<Row> rows() {
         {R"("do":"recordFolder","value":"open")", "recordFolderOpen: not offered now"},
         {R"("do":"recordBackup","value":"off")", "recordBackupOff: not offered now"},
         {R"("do":"openRecordings")", "openRecordings: not offered now"},
-        {R"("do":"recordPermission")", "recordPermission: not offered now"},
-        {R"("do":"loginSettings")", "loginSettings: not offered now"},
         {R"("do":"summaryDetails")", "summaryDetails: not offered now"},
         {R"("do":"breakHide")", "breakHide: not offered now"},
         {R"("do":"lookupBack")", "lookupBack: not offered now"},

@@ -24,7 +24,7 @@ view::OpenGame opened() {
     view::Coach coach;
     coach.button = "Analyse again";
     coach.review = view::Coach::Review{};
-    coach.review->moments = {{"5:10", "a", "b", std::nullopt}, {"late", "c", "d", std::nullopt}};
+    coach.review->moments = {{"5:10", "a", "b", std::nullopt, std::nullopt}, {"late", "c", "d", std::nullopt, std::nullopt}};
     open.coach = coach;
     return open;
 }
@@ -65,7 +65,9 @@ TEST_F(OpenGameRecording, APlayableRecordingFillsEveryPart) {
     const auto& moments = open.coach->review->moments;
     EXPECT_EQ(moments[0].at, recording::momentPosition(QStringLiteral("5:10"), withVideo.sidecar));
     EXPECT_TRUE(moments[0].at.has_value());
+    EXPECT_EQ(moments[0].help, "Play the recording");
     EXPECT_FALSE(moments[1].at) << "a time that is no clock";
+    EXPECT_FALSE(moments[1].help) << "a moment that cannot play has no help";
 }
 
 TEST_F(OpenGameRecording, TheFramesNoteOnlyForClaudeWithFramesAndAnEmptyLine) {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <sqlite3.h>
 
 namespace tovlin::shell {
@@ -54,6 +56,21 @@ TEST_F(NativeSettings, EightSectionsAndNothingLater) {
     const Page::Section* raise = sectionOf(p, "Bring the window forward");
     ASSERT_TRUE(raise);
     EXPECT_TRUE(raise->rows.back().hint);
+}
+
+// The pickers in the toolkit's default style are menus; the rest of the choices are segments.
+TEST_F(NativeSettings, OnlyTheDefaultStylePickersAreMenus) {
+    m.settings().setInGameMode(settings::InGameMode::always);
+    const std::set<std::string> menus{"inGameMode", "recordScale", "coach"};
+    std::set<std::string> seen;
+    for (const Page::Section& section : page().sections)
+        for (const Page::Row& row : section.rows) {
+            if (!row.options) continue;
+            seen.insert(row.key);
+            EXPECT_EQ(row.menu.value, menus.contains(row.key)) << row.key;
+        }
+    for (const char* key : {"lang", "skin", "flashKey", "inGameMode", "recordScale", "coach"})
+        EXPECT_TRUE(seen.contains(key)) << key;
 }
 
 TEST_F(NativeSettings, InGameSectionByMode) {
@@ -155,9 +172,10 @@ TEST_F(NativeSettings, LoginRowsByState) {
     rows = loginRows(model);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].on, false);
-    EXPECT_EQ(rows[1].key, "loginSettings");
+    EXPECT_EQ(rows[1].key, "loginApproval");
     EXPECT_EQ(rows[1].title, "");
     EXPECT_TRUE(rows[1].alert.value);
+    EXPECT_EQ(rows[1].symbol, "exclamationmark.triangle");
     EXPECT_FALSE(rows[1].button) << "no settings pane to open here";
 
     model.setNativeParts(false);

@@ -214,6 +214,39 @@ TEST_F(History, RowsAreKeyedByGameIdAndKeepTheirDelegatesAcrossUpdates) {
     EXPECT_DOUBLE_EQ(list->property("contentY").toDouble(), top + 100);
 }
 
+// The summary keeps its tiles 170 wide with the champions beside them exactly while all of it
+// fits one line; a point narrower the tiles share the width and the champions go under them.
+TEST_F(History, TheSummaryArrangesItsTilesByWhatFits) {
+    storeFive();
+    QQuickItem* summary = shownItem("matchesSummary");
+    QQuickItem* champions = shownItem("summaryChampions");
+    ASSERT_TRUE(summary && champions);
+    // The first whole width at which all of it fits.
+    const double need = std::ceil(3 * 170 + 2 * 12 + 12 + champions->implicitWidth());
+    const auto widen = [&](double width) {
+        for (int round = 0; round < 4 && summary->width() != width; ++round) {
+            window->setWidth(window->width() + static_cast<int>(std::lround(width - summary->width())));
+            update();
+        }
+        ASSERT_DOUBLE_EQ(summary->width(), width);
+    };
+    widen(need);
+    std::vector<QQuickItem*> tiles = items("trendTile");
+    ASSERT_EQ(tiles.size(), 3u);
+    for (QQuickItem* tile : tiles) EXPECT_DOUBLE_EQ(tile->width(), 170);
+    EXPECT_DOUBLE_EQ(tiles[1]->x() - tiles[0]->x(), 182);
+    EXPECT_DOUBLE_EQ(champions->y(), tiles[0]->y()) << "the champions beside the tiles";
+    EXPECT_DOUBLE_EQ(champions->x(), tiles[2]->x() + 170 + 12);
+
+    widen(need - 1);
+    const double share = (need - 1 - 2 * 8) / 3;
+    for (QQuickItem* tile : tiles) EXPECT_NEAR(tile->width(), share, 1);
+    EXPECT_NEAR(tiles[2]->x() + tiles[2]->width(), need - 1, 1) << "the tiles fill the width";
+    EXPECT_NEAR(tiles[1]->x() - tiles[0]->x(), share + 8, 1);
+    EXPECT_GE(champions->y(), tiles[0]->y() + tiles[0]->height() + 12) << "the champions under the tiles";
+    EXPECT_DOUBLE_EQ(champions->x(), 0);
+}
+
 TEST_F(History, ARowClickOpensAndClosesTheGameThroughTheModel) {
     storeFive();
     click(item("matchRow_49"));
@@ -234,14 +267,43 @@ TEST_F(History, TheFilterBarsChoicesReachTheModel) {
     EXPECT_TRUE(item("matchRow_49"));
     click(item("lossesOnly"));
     EXPECT_TRUE(item("matchRow_50"));
-    click(item("queue_aram"));
+    ASSERT_TRUE(shown(item("queueSegments")));
+    click(findItem(item("queueSegments"), QStringLiteral("option.aram")));
     EXPECT_EQ(model::test::MatchesPageSeam::view(model->matchesPage()).get().queue, model::MatchesView::QueueFilter::aram);
     EXPECT_FALSE(item("matchRow_50"));
-    click(item("queue_all"));
-    click(item("position_support"));
+    click(findItem(item("queueSegments"), QStringLiteral("option.all")));
+    click(item("positionMenu"));
+    click(shownItem("position_support"));
     EXPECT_EQ(model::test::MatchesPageSeam::view(model->matchesPage()).get().position, QStringLiteral("support"));
-    click(item("position_all"));
+    EXPECT_EQ(textOf(findItem(item("positionMenu"), QStringLiteral("pickerTitle"))), QStringLiteral("Support"));
+    click(item("positionMenu"));
+    click(shownItem("position_all"));
     EXPECT_EQ(model::test::MatchesPageSeam::view(model->matchesPage()).get().position, std::nullopt);
+
+    // Too narrow for one line: the queue becomes a menu above the other filters.
+    QQuickItem* bar = item("filterBar");
+    QQuickItem* count = item("matchCount");
+    const double line = findItem(bar, QStringLiteral("queueSegments"))->implicitWidth() + 14 +
+                        item("positionMenu")->parentItem()->implicitWidth();
+    const double fits = std::ceil(line);
+    for (int round = 0; round < 4 && bar->width() != fits; ++round) {
+        window->setWidth(window->width() + static_cast<int>(std::lround(fits - bar->width())));
+        update();
+    }
+    ASSERT_DOUBLE_EQ(bar->width(), fits);
+    EXPECT_TRUE(shown(item("queueSegments")));
+    EXPECT_NEAR(count->mapToItem(bar, QPointF(count->width(), 0)).x(), bar->width(), 0.5) << "the count at the end";
+    const auto middle = [&](QQuickItem* i) { return i->mapToItem(bar, QPointF(0, i->height() / 2)).y(); };
+    EXPECT_NEAR(middle(count), middle(item("queueSegments")), 1) << "on the queue's line";
+    window->setWidth(window->width() - 1);
+    update();
+    EXPECT_FALSE(shown(item("queueSegments")));
+    QQuickItem* menu = item("queueMenu");
+    ASSERT_TRUE(shown(menu));
+    EXPECT_GT(item("positionMenu")->mapToItem(bar, QPointF()).y(), menu->mapToItem(bar, QPointF()).y() + menu->height());
+    click(menu);
+    click(shownItem("queue_flex"));
+    EXPECT_EQ(model::test::MatchesPageSeam::view(model->matchesPage()).get().queue, model::MatchesView::QueueFilter::flex);
 }
 
 TEST_F(History, TheOpenGameShowsEverySectionOfItsOverview) {
@@ -522,7 +584,8 @@ TEST_F(History, TheProgressTabsChoicesReachTheModel) {
     click(item("challengeStop"));
     EXPECT_FALSE(rig.settings->challenge());
 
-    click(item("progressLane_top"));
+    click(item("progressLanes"));
+    click(shownItem("progressLane_top"));
     EXPECT_EQ(model->matchesPage().view().progressLane, QStringLiteral("top"));
 
     QQuickItem* lp = item("lpCurve");
@@ -785,6 +848,9 @@ TEST_F(History, WithARecordingTheChartTheMomentsAndTheRowPlayIt) {
     QQuickItem* chip = shownItem("momentChip");
     ASSERT_TRUE(chip);
     ASSERT_TRUE(chip->isEnabled());
+    QQuickItem* help = findItem(chip, QStringLiteral("momentHelp"));
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->property("text").toString(), QStringLiteral("Play the recording"));
     click(chip);
     EXPECT_EQ(refusals.count(), 0) << (refusals.isEmpty() ? "" : refusals.at(0).at(0).toString().toStdString());
     ASSERT_TRUE(player()) << "the moment opened no player";

@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -93,6 +94,74 @@ TEST_F(SettingsPageTest, AboutNamesTheProductInItsTypefaceAndLinksTheNotices) {
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(QStringLiteral("/usr/share/doc/tovlin/THIRD_PARTY_NOTICES.md")));
 }
 
+// A choice the row asks to be a menu is one even with few options; the others are segments.
+TEST_F(SettingsPageTest, ChoicesAreMenusWhereTheRowsAskAndSegmentsElse) {
+    struct Case {
+        const char* group;
+        const char* row;
+        bool menu;
+    };
+    for (const Case& c : {Case{"game", "inGameMode", true}, Case{"recording", "coach", true},
+                          Case{"general", "skin", false}, Case{"champSelect", "flashKey", false}}) {
+        SCOPED_TRACE(c.row);
+        openGroup(c.group);
+        ASSERT_TRUE(in(c.row, "choice") && in(c.row, "segments"));
+        EXPECT_EQ(in(c.row, "choice")->isVisible(), c.menu);
+        EXPECT_EQ(in(c.row, "segments")->isVisible(), !c.menu);
+    }
+    openGroup("game");
+    QQuickItem* menu = in("inGameMode", "choice");
+    EXPECT_EQ(menu->property("currentText").toString(), QStringLiteral("Always"));
+}
+
+void shownTitles(QQuickItem* under, std::vector<QQuickItem*>& out) {
+    if (!under->isVisible()) return;
+    if (under->objectName() == QLatin1String("cardTitle")) out.push_back(under);
+    for (QQuickItem* child : under->childItems()) shownTitles(child, out);
+}
+
+// The headers of a group's sections, in order: upper case, 11 points bold, tracked 0.8 and
+// set at the expanded width, whatever the language.
+TEST_F(SettingsPageTest, SectionHeadersAreExpandedTrackedCapitals) {
+    struct Case {
+        const char* group;
+        Lang lang;
+        std::vector<std::string> titles;
+    };
+    const Case cases[] = {
+        {"general", Lang::en, {"GENERAL", "APPEARANCE", "DISCORD", "ABOUT"}},
+        {"game", Lang::en, {"IN-GAME CARDS"}},
+        {"recording", Lang::hu, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        model->settings().setLang(c.lang);
+        openGroup(c.group);
+        std::vector<QQuickItem*> titles;
+        shownTitles(item("settingsPage"), titles);
+        ASSERT_FALSE(titles.empty());
+        if (!c.titles.empty()) {
+            std::vector<std::string> texts;
+            for (QQuickItem* t : titles) texts.push_back(t->property("text").toString().toStdString());
+            EXPECT_EQ(texts, c.titles);
+        }
+        for (QQuickItem* t : titles) {
+            const QString text = t->property("text").toString();
+            EXPECT_EQ(text, text.toUpper());
+            const QFont font = t->property("font").value<QFont>();
+            EXPECT_EQ(font.pixelSize(), 11) << text.toStdString();
+            EXPECT_EQ(font.weight(), QFont::Bold);
+            EXPECT_NEAR(font.letterSpacing(), 0.8, 0.01);
+            EXPECT_EQ(font.stretch(), QFont::Expanded);
+            QFont normal = font;
+            normal.setStretch(QFont::Unstretched);
+            EXPECT_GT(QFontMetricsF(font).horizontalAdvance(text), QFontMetricsF(normal).horizontalAdvance(text) * 1.1)
+                << "drawn wider than the normal width";
+        }
+    }
+    model->settings().setLang(Lang::en);
+}
+
 // A refused recording is a red notice naming its cause, with no button to press.
 TEST_F(SettingsPageTest, TheRecordingRefusalIsARedNoticeWithoutAButton) {
     model->settings().setRecordGames(true);
@@ -104,6 +173,29 @@ TEST_F(SettingsPageTest, TheRecordingRefusalIsARedNoticeWithoutAButton) {
     EXPECT_TRUE(hint->property("text").toString().contains(QStringLiteral("media module")));
     EXPECT_EQ(hint->property("color").value<QColor>(), QColor(255, 107, 122));
     EXPECT_FALSE(in("recordPermission", "button")->isVisible());
+    EXPECT_FALSE(in("recordPermission", "hintSymbol")->isVisible());
+}
+
+// Launch at login held for approval: the switch is off and the red notice follows the warning
+// symbol in its colour.
+TEST_F(SettingsPageTest, TheLoginApprovalNoticeCarriesTheWarningSymbol) {
+    model->setLoginState(QStringLiteral("requiresApproval"));
+    openGroup("general");
+    EXPECT_FALSE(in("loginLaunch", "toggle")->property("checked").toBool());
+    EXPECT_FALSE(in("loginLaunch", "hintSymbol")->isVisible()) << "an ordinary hint has no symbol";
+    QQuickItem* symbol = in("loginApproval", "hintSymbol");
+    QQuickItem* hint = in("loginApproval", "hint");
+    ASSERT_TRUE(symbol && hint);
+    ASSERT_TRUE(symbol->isVisible());
+    EXPECT_FALSE(symbol->property("text").toString().isEmpty());
+    EXPECT_EQ(symbol->property("color").value<QColor>(), QColor(255, 107, 122));
+    EXPECT_EQ(hint->property("color").value<QColor>(), QColor(255, 107, 122));
+    EXPECT_LT(symbol->mapToScene(QPointF(0, 0)).x(), hint->mapToScene(QPointF(0, 0)).x());
+
+    model->setLoginState(QStringLiteral("enabled"));
+    update();
+    QQuickItem* gone = item("settingRow.loginApproval");
+    EXPECT_TRUE(!gone || !gone->isVisible());
 }
 
 // Every row with a switch shows it, whatever its value.

@@ -84,7 +84,7 @@ view::Coach openGameCoach(const model::TovlinModel& model, const client::RecentG
         review.win = row.win;
         review.momentsTitle = wire(Key::coachMoments, lang);
         for (const coach::Review::Moment& m : checked.moments)
-            review.moments.push_back({wire(m.time), wire(m.what), wire(m.better), std::nullopt});
+            review.moments.push_back({wire(m.time), wire(m.what), wire(m.better), std::nullopt, std::nullopt});
         review.missedTitle = wire(Key::coachMissed, lang);
         for (const QString& text : checked.missed) review.missed.push_back(wire(text));
         review.nextTitle = wire(Key::coachNext, lang);

@@ -22,8 +22,10 @@ void fillOpenGameRecording(view::OpenGame& open, const std::optional<recording::
     const bool claude = model::coachEngine(model.settings(), model.functions) == coach::Engine::claude;
     if (claude && model.functions.deathFrames && !open.coach->line) open.coach->line = wire(Key::coachFrames, lang);
     if (open.coach->review) {
-        for (view::Coach::Moment& moment : open.coach->review->moments)
+        for (view::Coach::Moment& moment : open.coach->review->moments) {
             moment.at = recording::momentPosition(QString::fromStdString(moment.time), saved->sidecar);
+            if (moment.at) moment.help = wire(Key::matchPlay, lang);
+        }
     }
 }
 

@@ -88,6 +88,7 @@ std::vector<Row> recordingSettingsRows(const model::TovlinModel& model) {
     } else {
         scale.value = choices[chosen].key;
         scale.options = std::move(choices);
+        scale.menu = true;
     }
     rows.push_back(std::move(scale));
 

@@ -146,9 +146,10 @@ std::vector<Row> loginRows(const model::TovlinModel& model) {
     rows.push_back(std::move(launch));
     if (state && *state == QLatin1String("requiresApproval")) {
         Row approval;
-        approval.key = "loginSettings";
+        approval.key = "loginApproval";
         approval.hint = wire(Key::loginApproval, lang);
         approval.alert = true;
+        approval.symbol = "exclamationmark.triangle";
         rows.push_back(std::move(approval));
     }
     return rows;
@@ -222,6 +223,7 @@ view::SettingsPage settingsPage(const model::TovlinModel& model) {
         cards.rows.push_back(make.choice("inGameMode", Key::inGameShow, std::nullopt, view::wireWord(mode),
                                          {make.option("off", Key::modeOff), make.option("always", Key::modeAlways),
                                           make.option("hold", Key::modeHold), make.option("toggle", Key::modeToggle)}));
+        cards.rows.back().menu = true;
         if (settings::usesKey(mode)) {
             Row key = make.base("inGameKey", Key::key, std::nullopt);
             key.text = "Tab";
@@ -255,6 +257,7 @@ view::SettingsPage settingsPage(const model::TovlinModel& model) {
     Section coachSection{wire(Key::coachTitle, lang),
                          {make.choice("coach", Key::coachTitle, coachHint, view::wireWord(engine), engines)},
                          "recording"};
+    coachSection.rows.back().menu = true;
     if (coach::enginePlatform().worksAlone(engine))
         coachSection.rows.push_back(make.toggle("coachAuto", Key::coachAutoToggle));
     page.sections.push_back(std::move(coachSection));

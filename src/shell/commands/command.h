@@ -221,8 +221,6 @@ TOVLIN_COMMAND(RecordFolderDefault, "recordFolderDefault")
 TOVLIN_COMMAND(RecordFolderOpen, "recordFolderOpen")
 TOVLIN_COMMAND(RecordBackupOff, "recordBackupOff")
 TOVLIN_COMMAND(OpenRecordings, "openRecordings")
-TOVLIN_COMMAND(RecordPermission, "recordPermission")
-TOVLIN_COMMAND(LoginSettings, "loginSettings")
 TOVLIN_COMMAND(SummaryDetails, "summaryDetails")
 TOVLIN_COMMAND(BreakHide, "breakHide")
 TOVLIN_COMMAND(LookupBack, "lookupBack")
@@ -259,13 +257,13 @@ using Command = std::variant<
     commands::CancelPagesFull, commands::Accept, commands::CardLayout, commands::EraseAll, commands::MoreMatches,
     commands::ChallengeStart, commands::ChallengeStop, commands::Analyse, commands::ChampionSkinBack,
     commands::BackToLobby, commands::Reconnect, commands::PlayClose, commands::RecordFolderDefault,
-    commands::RecordFolderOpen, commands::RecordBackupOff, commands::OpenRecordings, commands::RecordPermission,
-    commands::LoginSettings, commands::SummaryDetails, commands::BreakHide, commands::LookupBack,
+    commands::RecordFolderOpen, commands::RecordBackupOff, commands::OpenRecordings,
+    commands::SummaryDetails, commands::BreakHide, commands::LookupBack,
     commands::Notices, commands::CoachFetch, commands::CoachFetchStop, commands::CoachMatches,
     commands::OpenCoachNew, commands::MatchCoachClear, commands::WriteOverview, commands::StopOverview,
     commands::AskStop>;
 
-static_assert(std::variant_size_v<Command> == 99);
+static_assert(std::variant_size_v<Command> == 97);
 
 // The case name, as refusals use it ("matchQueue", also when the shell sent "matchFilter").
 [[nodiscard]] QString commandName(const Command& command);

@@ -412,8 +412,6 @@ const QHash<QString, Decoder>& decoders() {
             return RecordBackupOff{};
         });
         add("openRecordings", &bare<OpenRecordings>);
-        add("recordPermission", &bare<RecordPermission>);
-        add("loginSettings", &bare<LoginSettings>);
         add("lookUp", [](const Fields& f) -> Command {
             const auto id = f.r.value && f.r.region ? model::parseRiotId(*f.r.value, *f.r.region) : std::nullopt;
             if (!id) f.missing("riot id or region");

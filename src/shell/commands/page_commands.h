@@ -44,8 +44,6 @@ Refusal handle(const commands::Language& c, model::TovlinModel& m);
 Refusal handle(const commands::RecordScale& c, model::TovlinModel& m);
 Refusal handle(const commands::RecordLimit& c, model::TovlinModel& m);
 Refusal handle(const commands::LoginLaunch& c, model::TovlinModel& m);
-Refusal handle(const commands::RecordPermission& c, model::TovlinModel& m);
-Refusal handle(const commands::LoginSettings& c, model::TovlinModel& m);
 Refusal handle(const commands::Notices& c, model::TovlinModel& m);
 Refusal handle(const commands::CardLayout& c, model::TovlinModel& m);
 

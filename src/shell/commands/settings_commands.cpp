@@ -155,12 +155,6 @@ Refusal handle(const commands::LoginLaunch&, model::TovlinModel& m) {
     return std::nullopt;
 }
 
-// This platform has no screen-recording privacy pane to link to: never offered.
-Refusal handle(const commands::RecordPermission& c, model::TovlinModel&) { return notOffered(c); }
-
-// This platform has no login-items pane to link to: never offered.
-Refusal handle(const commands::LoginSettings& c, model::TovlinModel&) { return notOffered(c); }
-
 Refusal handle(const commands::Notices& c, model::TovlinModel& m) {
     if (m.navigation().page() != view::Page::settings || !m.functions.openLink || !m.notices()) return notOffered(c);
     QUrl url(*m.notices());

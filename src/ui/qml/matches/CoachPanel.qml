@@ -119,6 +119,11 @@ Card {
                             PlainText { text: moment.model.time; font.family: Theme.family; font.pixelSize: 12; font.weight: Font.Bold }
                         }
                         HoverHandler { id: chipHover; cursorShape: chip.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
+                        HelpTip {
+                            objectName: "momentHelp"
+                            shown: chipHover.hovered && moment.seekable
+                            text: moment.model.help ?? ""
+                        }
                         TapHandler { onTapped: root.playAt(GameTexts.seconds(moment.model.at)) }
                     }
                     ColumnLayout {

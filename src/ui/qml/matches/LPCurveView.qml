@@ -8,6 +8,7 @@ import Tovlin
 // by game over one LP scale with a dashed line and name at every division boundary, the day
 // labels, the day/week switch and the three figures over all saved points.
 Card {
+    capsExpanded: true
     flat: true
     id: root
     objectName: "lpCurve"
@@ -26,14 +27,9 @@ Card {
     RowLayout {
         Layout.fillWidth: true
         spacing: 10
-        PlainText {
+        CaptionText {
             objectName: "lpTitle"
             text: (root.lp.title || "").toUpperCase()
-            font.family: Theme.family
-            font.pixelSize: 11
-            font.weight: Font.Bold
-            font.letterSpacing: 0.6
-            color: Theme.textSecondary
         }
         PlainText { text: root.lp.now || ""; color: Theme.textSecondary }
         PlainText { visible: text.length > 0; text: root.lp.lp || ""; color: Theme.textSecondary }

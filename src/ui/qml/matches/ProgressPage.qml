@@ -15,22 +15,19 @@ ColumnLayout {
 
     function run(name, fields) { return host ? host.command(name, fields || {}) : "not offered" }
 
-    Flow {
+    RowLayout {
         Layout.fillWidth: true
-        spacing: 8
-        PlainText { height: 28; verticalAlignment: Text.AlignVCenter; text: root.progress.positionTitle || ""; font: Theme.captionFont; color: Theme.textSecondary }
-        Repeater {
-            model: root.progress.positions || null
-            ChipButton {
-                id: lane
-                required property var model
-                objectName: "progressLane_" + lane.model.key
-                text: lane.model.title
-                on: root.progress.position === lane.model.key
-                onClicked: root.run("progressLane", { lane: lane.model.key })
-            }
+        spacing: 12
+        MenuPicker {
+            objectName: "progressLanes"
+            options: root.progress.positions ?? null
+            current: root.progress.position ?? ""
+            prefix: "progressLane_"
+            Accessible.name: root.progress.positionTitle ?? ""
+            onChosen: (key) => root.run("progressLane", { lane: key })
         }
-        PlainText { objectName: "progressWindow"; height: 28; verticalAlignment: Text.AlignVCenter; text: root.progress.window || ""; font: Theme.captionFont; color: Theme.textSecondary }
+        PlainText { objectName: "progressWindow"; text: root.progress.window || ""; font: Theme.captionFont; color: Theme.textSecondary }
+        Item { Layout.fillWidth: true }
         // The count on a capsule of its own.
         Rectangle {
             objectName: "progressCount"
@@ -63,7 +60,8 @@ ColumnLayout {
         objectName: "progressTiles"
         visible: !!root.progress.tiles && root.progress.tiles.count > 0
         Layout.fillWidth: true
-        columns: Math.max(1, Math.min(4, Math.floor(width / 260)))
+        // As many columns as fit at 280 or more.
+        columns: Math.max(1, Math.floor((width + 12) / (280 + 12)))
         columnSpacing: 12
         rowSpacing: 12
         Repeater {
@@ -73,23 +71,30 @@ ColumnLayout {
                 required property var model
                 flat: true
                 objectName: "progressTile"
+                padding: 12
+                flatRadius: 8
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 spacing: 6
                 Accessible.role: Accessible.StaticText
                 Accessible.name: model.spoken
-                PlainText { text: tile.model.title; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
                 RowLayout {
                     spacing: 8
-                    PlainText { text: tile.model.latest; font: Theme.numberFont }
-                    PlainText { text: tile.model.sub; font: Theme.captionFont; color: Theme.textTertiary; elide: Text.ElideRight; Layout.fillWidth: true }
-                }
-                Sparkline {
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 44
+                    PlainText { text: tile.model.title; font: Theme.headlineFont; elide: Text.ElideRight; Layout.fillWidth: true; Layout.alignment: Qt.AlignBaseline }
+                    PlainText { objectName: "tileLatest"; text: tile.model.latest; font: Theme.headingFont; Layout.alignment: Qt.AlignBaseline }
+                }
+                PlainText { text: tile.model.sub; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                Sparkline {
+                    objectName: "tileChart"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 70
                     values: tile.model.scores
                     median: tile.model.median
                     fixedRange: ({ lo: 0, hi: 100 })
+                    gridLines: [0, 50, 100]
+                    padded: true
+                    newestInText: true
                 }
             }
         }
@@ -107,11 +112,12 @@ ColumnLayout {
             Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignTop
             Card {
+                capsExpanded: true
                 flat: true
                 objectName: "challengeCard"
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
-                PlainText { text: (root.progress.challengeTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
+                CaptionText { text: (root.progress.challengeTitle || "").toUpperCase() }
                 ChallengeCard {
                     Layout.fillWidth: true
                     challenge: root.progress.challenge || ({})
@@ -120,10 +126,11 @@ ColumnLayout {
                 }
             }
             Card {
+                capsExpanded: true
                 flat: true
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
-                PlainText { text: (root.progress.focusTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
+                CaptionText { text: (root.progress.focusTitle || "").toUpperCase() }
                 PlainText { visible: text.length > 0; text: root.progress.focusNone || ""; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
                 Repeater {
                     model: root.progress.focus || null
@@ -139,10 +146,11 @@ ColumnLayout {
                 }
             }
             Card {
+                capsExpanded: true
                 flat: true
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
-                PlainText { text: (root.progress.recordTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
+                CaptionText { text: (root.progress.recordTitle || "").toUpperCase() }
                 Repeater {
                     model: root.progress.records || null
                     RowLayout {

@@ -64,7 +64,7 @@ ColumnLayout {
             x: 24; y: 24
             width: parent.width - 48
             spacing: 8
-            PlainText { text: root.season.top ? root.season.top.label.toUpperCase() : ""; font.pixelSize: 11; font.weight: Font.Bold; font.letterSpacing: 0.6; color: Theme.textSecondary }
+            CaptionText { text: root.season.top ? root.season.top.label.toUpperCase() : "" }
             PlainText { text: root.season.top ? root.season.top.champion.name : ""; font.pixelSize: 44; font.weight: Font.Bold }
             PlainText { text: root.season.top ? root.season.top.record : ""; font.pixelSize: 13; color: Theme.textSecondary }
             RowLayout {
@@ -90,11 +90,12 @@ ColumnLayout {
         columnSpacing: 16
         rowSpacing: 16
         Card {
+            capsExpanded: true
             flat: true
             objectName: "seasonMonths"
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            PlainText { text: (root.season.monthsTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
+            CaptionText { text: (root.season.monthsTitle || "").toUpperCase() }
             Row {
                 Layout.preferredHeight: 150 + 36
                 spacing: 10
@@ -136,11 +137,12 @@ ColumnLayout {
             }
         }
         Card {
+            capsExpanded: true
             flat: true
             objectName: "seasonBest"
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            PlainText { text: (root.season.bestTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
+            CaptionText { text: (root.season.bestTitle || "").toUpperCase() }
             RowLayout {
                 visible: !!root.season.best
                 spacing: 16
@@ -174,12 +176,13 @@ ColumnLayout {
             PlainText { text: root.season.streak || ""; font.pixelSize: 13; color: Theme.textSecondary }
         }
         Card {
+            capsExpanded: true
             flat: true
             objectName: "seasonLanes"
             visible: root.lanes.length > 0
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            PlainText { text: (root.season.lanesTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
+            CaptionText { text: (root.season.lanesTitle || "").toUpperCase() }
             RowLayout {
                 spacing: 20
                 Item {
@@ -227,15 +230,10 @@ ColumnLayout {
         }
     }
     // Shown with no champion too.
-    PlainText {
+    CaptionText {
         objectName: "seasonChampionsTitle"
         visible: !root.season.empty
         text: (root.season.championsTitle || "").toUpperCase()
-        font.family: Theme.family
-        font.pixelSize: 11
-        font.weight: Font.Bold
-        font.letterSpacing: 0.6
-        color: Theme.textSecondary
     }
     RowLayout {
         objectName: "seasonChampions"
@@ -249,8 +247,8 @@ ColumnLayout {
                 required property var model
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                Layout.maximumWidth: 260
-                implicitHeight: 150
+                Layout.maximumWidth: 360
+                implicitHeight: Math.max(150, cardColumn.implicitHeight + 32)
                 radius: 16
                 color: Theme.card
                 clip: true
@@ -258,14 +256,23 @@ ColumnLayout {
                     anchors.fill: parent
                     source: champion.model.art ? "image://champion/icon/" + encodeURIComponent(champion.model.art) : ""
                     fillMode: Image.PreserveAspectCrop
-                    opacity: 0.5
+                    opacity: 0.7
                     asynchronous: true
                 }
+                // The art fades into the ground from the middle down.
+                Rectangle {
+                    anchors.fill: parent
+                    radius: champion.radius
+                    gradient: Gradient {
+                        GradientStop { position: 0.5; color: "transparent" }
+                        GradientStop { position: 1.0; color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.9) }
+                    }
+                }
+                // The place at the top, the name and record at the bottom.
                 ColumnLayout {
-                    x: 14
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 12
-                    width: parent.width - 28
+                    id: cardColumn
+                    anchors.fill: parent
+                    anchors.margins: 16
                     spacing: 2
                     PlainText {
                         objectName: "seasonPlace"
@@ -277,6 +284,7 @@ ColumnLayout {
                         horizontalAlignment: Text.AlignRight
                         Layout.fillWidth: true
                     }
+                    Item { Layout.fillHeight: true }
                     PlainText { text: champion.model.champion.name; font: Theme.headingFont; elide: Text.ElideRight; Layout.fillWidth: true }
                     PlainText { text: champion.model.record; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
                 }

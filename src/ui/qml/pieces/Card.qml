@@ -16,8 +16,9 @@ Item {
     // font; "section": the panel's section label in `titleColor`.
     property string titleStyle: "caps"
     property color titleColor: Theme.lavender
-    // The caps title's tracking.
+    // The caps title's tracking, and whether it is set at the expanded width.
     property real capsTracking: 0.6
+    property bool capsExpanded: false
     property real padding: 16
     property real horizontalPadding: padding
     property real verticalPadding: padding
@@ -27,6 +28,7 @@ Item {
     property real titleGap: 10
     property bool plain: false
     property bool flat: false
+    property real flatRadius: 16
     // The flat ground's one-point edge; none while transparent.
     property color edge: "transparent"
     property bool fill: false
@@ -45,7 +47,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: card.flat && !card.plain
-        radius: 16
+        radius: card.flatRadius
         color: Theme.card
         border.width: card.edge.a > 0 ? 1 : 0
         border.color: card.edge
@@ -69,11 +71,11 @@ Item {
             objectName: "cardTitle"
             visible: card.title.length > 0 && card.titleStyle !== "section"
             width: Math.min(implicitWidth, column.width)
+            readonly property font capsFont: Qt.font({ family: Theme.family, pixelSize: 11, weight: Font.Bold,
+                                                        letterSpacing: card.capsTracking })
             text: card.titleStyle === "caps" ? card.title.toUpperCase() : card.title
-            font.family: Theme.family
-            font.pixelSize: card.titleStyle === "caps" ? 11 : 14
-            font.weight: card.titleStyle === "caps" ? Font.Bold : Font.DemiBold
-            font.letterSpacing: card.titleStyle === "caps" ? card.capsTracking : 0
+            font: card.titleStyle !== "caps" ? Theme.headlineFont
+                                             : (card.capsExpanded ? FontWidths.expanded(capsFont) : capsFont)
             color: card.titleStyle === "caps" ? Theme.textSecondary : Theme.text
         }
         SectionLabel {

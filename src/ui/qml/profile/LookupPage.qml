@@ -50,6 +50,7 @@ ColumnLayout {
             Layout.alignment: Qt.AlignTop
         }
         Card {
+            capsExpanded: true
             objectName: "lookupChampions"
             title: page.lookup.championsTitle || ""
             Layout.fillWidth: true

@@ -21,6 +21,7 @@ GridLayout {
     rowSpacing: 16
 
     Card {
+        capsExpanded: true
         objectName: "playedCard"
         title: overview.page.playedTitle || ""
         Layout.fillWidth: true
@@ -47,6 +48,7 @@ GridLayout {
     }
 
     Card {
+        capsExpanded: true
         objectName: "recentCard"
         visible: overview.recentShown
         title: overview.page.recent ? overview.page.recent.title : ""

@@ -34,6 +34,7 @@ ColumnLayout {
         Repeater {
             model: pool.empty ? 2 : 0
             Card {
+                capsExpanded: true
                 objectName: "ghostCard"
                 title: pool.page.ghost || "–"
                 opacity: 0.6
@@ -59,6 +60,7 @@ ColumnLayout {
         Repeater {
             model: pool.empty ? null : pool.page.lanes
             Card {
+                capsExpanded: true
                 id: lane
                 required property var model
                 objectName: "laneCard"
@@ -75,13 +77,8 @@ ColumnLayout {
                     visible: !!lane.model.learn && lane.model.learn.count > 0
                     spacing: 12
                     Layout.topMargin: 4
-                    PlainText {
+                    CaptionText {
                         text: (lane.model.learnTitle || "").toLocaleUpperCase(Qt.locale("en_US"))
-                        font.family: Theme.family
-                        font.pixelSize: 11
-                        font.weight: Font.Bold
-                        font.letterSpacing: 0.6
-                        color: Theme.textSecondary
                     }
                     Repeater {
                         model: lane.model.learn

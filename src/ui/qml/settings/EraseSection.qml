@@ -16,6 +16,7 @@ Card {
 
     titleStyle: "caps"
     capsTracking: 0.8
+    capsExpanded: true
     spacing: 12
     implicitWidth: 0
     title: section.erase.title ?? ""

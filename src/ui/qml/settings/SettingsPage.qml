@@ -73,6 +73,7 @@ Flickable {
             objectName: "aboutSection"
             titleStyle: "caps"
             capsTracking: 0.8
+            capsExpanded: true
             spacing: 12
             implicitWidth: 0
             visible: page.group === "general"
@@ -110,6 +111,7 @@ Flickable {
             objectName: "laterSection"
             titleStyle: "caps"
             capsTracking: 0.8
+            capsExpanded: true
             spacing: 12
             implicitWidth: 0
             readonly property KeyedListModel lines: page.settings.later?.rows ?? null

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Tovlin
 
 // One setting: its title with the control the row carries (a switch, a choice, a number, a
-// value, a button or a row of actions), then its hint, red when it warns.
+// value, a button or a row of actions), then its hint, red when it warns, after its symbol.
 ColumnLayout {
     id: row
     objectName: "settingRow." + row.row.key
@@ -46,10 +46,10 @@ ColumnLayout {
             }
         }
 
-        // A choice: segments for a few short choices, else a menu.
+        // A choice: segments for a few short choices, else (or when the row asks) a menu.
         Segments {
             objectName: "segments"
-            visible: row.hasOptions && row.options.count <= 4
+            visible: row.hasOptions && !row.row.menu && row.options.count <= 4
             options: visible ? row.options : null
             current: row.row.value ?? ""
             enabled: !row.off
@@ -58,7 +58,7 @@ ColumnLayout {
         }
         ComboBox {
             objectName: "choice"
-            visible: row.hasOptions && row.options.count > 4
+            visible: row.hasOptions && (row.row.menu || row.options.count > 4)
             model: visible ? row.options : null
             textRole: "title"
             valueRole: "key"
@@ -122,13 +122,29 @@ ColumnLayout {
         }
     }
 
-    PlainText {
-        objectName: "hint"
-        visible: text.length > 0
-        text: row.row.hint ?? ""
-        font: Theme.captionFont
-        color: row.row.alert ? Theme.red : Theme.textSecondary
-        wrapMode: Text.Wrap
+    RowLayout {
+        visible: hint.text.length > 0
+        spacing: 6
         Layout.fillWidth: true
+        PlainText {
+            objectName: "hintSymbol"
+            visible: text.length > 0
+            text: row.row.symbol ? Icons.glyph(row.row.symbol) : ""
+            font.family: Icons.family
+            font.pixelSize: Theme.captionFont.pixelSize
+            color: hint.color
+            Layout.alignment: Qt.AlignTop
+            Accessible.ignored: true
+        }
+        PlainText {
+            id: hint
+            objectName: "hint"
+            visible: text.length > 0
+            text: row.row.hint ?? ""
+            font: Theme.captionFont
+            color: row.row.alert ? Theme.red : Theme.textSecondary
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
     }
 }

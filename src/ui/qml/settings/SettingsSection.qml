@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Tovlin
 
 // One section of the settings form: a card with one row per setting under the section's
-// header (upper case, 11 points bold and tracked, in the secondary text colour).
+// header (upper case, 11 points bold, expanded and tracked, in the secondary text colour).
 Card {
     id: section
     objectName: "settingsSection"
@@ -13,6 +13,7 @@ Card {
 
     titleStyle: "caps"
     capsTracking: 0.8
+    capsExpanded: true
     spacing: 12
     implicitWidth: 0
 

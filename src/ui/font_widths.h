@@ -1,0 +1,22 @@
+// Font widths the QML font type cannot ask for: the "FontWidths" singleton gives a font at the
+// expanded width. Where the family has no expanded face the font engine widens the glyphs.
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace tovlin::ui {
+
+class FontWidths : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+
+    // `font` at the expanded width (125 % of the normal one).
+    Q_INVOKABLE QFont expanded(const QFont& font) const;
+};
+
+}  // namespace tovlin::ui

@@ -1,0 +1,67 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovlin
+
+// A pop-up choice at its natural size: the current option's title with the menu's chevron; a
+// click opens the options, each named `prefix` and its key.
+AbstractButton {
+    id: picker
+    property KeyedListModel options: null
+    property string current
+    property string prefix
+    signal chosen(string key)
+
+    readonly property string currentTitle: {
+        const list = picker.options
+        if (!list) return ""
+        const at = list.indexOf(picker.current)
+        return at >= 0 ? String(list.get(at).title) : ""
+    }
+
+    hoverEnabled: true
+    leftPadding: 10
+    rightPadding: 10
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: 28
+    Accessible.role: Accessible.ComboBox
+    Accessible.description: picker.currentTitle
+    onClicked: menu.open()
+
+    background: Rectangle {
+        radius: 8
+        color: picker.hovered ? Theme.raised : Theme.well
+        border.width: 1
+        border.color: Theme.line
+    }
+    contentItem: RowLayout {
+        spacing: 6
+        PlainText { objectName: "pickerTitle"; text: picker.currentTitle; font: Theme.captionFont; color: Theme.text }
+        PlainText {
+            text: Icons.glyph("chevron.down")
+            font.family: Icons.family
+            font.pixelSize: 14
+            color: Theme.textSecondary
+            Accessible.ignored: true
+        }
+    }
+
+    PopoverMenu {
+        id: menu
+        y: picker.height
+        Repeater {
+            model: picker.options
+            delegate: MenuItem {
+                id: entry
+                required property string key
+                required property string title
+                objectName: picker.prefix + entry.key
+                text: entry.title
+                checkable: true
+                checked: entry.key === picker.current
+                onTriggered: if (entry.key !== picker.current) picker.chosen(entry.key)
+            }
+        }
+    }
+}

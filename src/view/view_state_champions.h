@@ -51,8 +51,9 @@ struct ChampRow {
     std::optional<Tint> markTint;
     std::optional<ListToggle> menu;
     std::optional<std::string> games;
+    std::optional<double> cardBar;  // the hover card's win bar, in grid view
     TOVLIN_RECORD(id, name, icon, owned, chosen, tier, tierText, mastery, win, tone, pick, mark, bar, markTint, menu,
-                  games)
+                  games, cardBar)
     bool operator==(const ChampRow&) const = default;
 };
 

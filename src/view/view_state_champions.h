@@ -371,7 +371,8 @@ struct ChampionPage {
         std::int64_t tier = 0;
         std::string tierText;
         bool on = false;
-        TOVLIN_RECORD(lane, title, tier, tierText, on)
+        std::string name;  // the lane's whole name, for the reader
+        TOVLIN_RECORD(lane, title, tier, tierText, on, name)
         bool operator==(const Chip&) const = default;
     };
     struct Stat {

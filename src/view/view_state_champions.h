@@ -51,8 +51,9 @@ struct ChampRow {
     std::optional<Tint> markTint;
     std::optional<ListToggle> menu;
     std::optional<std::string> games;
+    std::optional<double> cardBar;  // the hover card's win bar, in grid view
     TOVLIN_RECORD(id, name, icon, owned, chosen, tier, tierText, mastery, win, tone, pick, mark, bar, markTint, menu,
-                  games)
+                  games, cardBar)
     bool operator==(const ChampRow&) const = default;
 };
 
@@ -370,7 +371,8 @@ struct ChampionPage {
         std::int64_t tier = 0;
         std::string tierText;
         bool on = false;
-        TOVLIN_RECORD(lane, title, tier, tierText, on)
+        std::string name;  // the lane's whole name, for the reader
+        TOVLIN_RECORD(lane, title, tier, tierText, on, name)
         bool operator==(const Chip&) const = default;
     };
     struct Stat {

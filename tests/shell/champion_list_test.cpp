@@ -112,7 +112,10 @@ TEST_F(ChampionList, ViewsGridTableAndRare) {
     EXPECT_EQ(l.cardWin, listEn(Key::colWinRate));
     EXPECT_EQ(l.notOwned, listEn(Key::pickUnavailable));
     for (const auto& section : l.sections)
-        for (const auto& row : section.rows) EXPECT_TRUE(row.games) << row.name << " has meta in mid";
+        for (const auto& row : section.rows) {
+            EXPECT_TRUE(row.games) << row.name << " has meta in mid";
+            EXPECT_TRUE(row.cardBar) << row.name << "'s hover card has its win bar";
+        }
     ASSERT_EQ(l.sections.size(), 3u);
     EXPECT_EQ(l.sections[1].rows.at(0).games, "12,345 games");
     ASSERT_TRUE(l.rare);

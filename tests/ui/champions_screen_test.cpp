@@ -7,10 +7,14 @@
 
 #include "model/champion_page.h"
 #include "model/champion_tabs.h"
+#include "model/gameflow.h"
 #include "league/build.h"
 #include "settings/app_settings.h"
+#include "settings/settings_types.h"
 #include "shell/commands/page_commands.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QColor>
 #include <QFont>
 #include <QQuickItem>
@@ -20,6 +24,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 namespace tovlin::ui {
 namespace {
@@ -384,6 +389,162 @@ TEST_F(ChampionsScreen, TheChosenGridCellIsLit) {
         EXPECT_DOUBLE_EQ(tier->x() + tier->width(), icon->width() + 6);
         EXPECT_DOUBLE_EQ(tier->y() + tier->height(), icon->height() + 6);
     }
+}
+
+// A grid cell's hover card: the icon and the name; with a meta entry the win rate in its tone
+// over its bar, then the pick rate and the games; without one only the header.
+TEST_F(ChampionsScreen, AGridCellsHoverCardHoldsItsRates) {
+    opgg::LaneTables lanes = model->staticData().lanes();
+    std::erase_if(lanes[QStringLiteral("mid")], [](const opgg::MetaChampion& c) { return c.name != QStringLiteral("Ahri"); });
+    ASSERT_EQ(lanes[QStringLiteral("mid")].size(), 1u);
+    model::test::setLanes(*model, lanes);
+    resize(2000);
+    model::test::ChampionPageSeam::browse(page()).mutate([](model::ChampionBrowse& b) {
+        b.position = QStringLiteral("mid");
+        b.grid = true;
+    });
+    update();
+    const auto rowOf = [&](std::int64_t id) {
+        const view::ViewState state = shell::viewState(*model);
+        for (const auto& section : state.champions->list.sections)
+            for (const auto& row : section.rows)
+                if (row.id == id) return row;
+        return view::ChampRow{};
+    };
+    // Rests the pointer on the cell and gives the texts of its card, by object name.
+    const auto cardOf = [&](std::int64_t id) {
+        std::map<QString, QQuickItem*> named;
+        QQuickItem* cell = item(("championCell." + std::to_string(id)).c_str());
+        if (!shown(cell)) return named;
+        const QPoint centre = cell->mapToScene({cell->width() / 2, cell->height() / 2}).toPoint();
+        QTest::mouseMove(loaded.window, centre + QPoint(0, 300));
+        QTest::mouseMove(loaded.window, centre);
+        QObject* popup = nullptr;
+        if (!QTest::qWaitFor([&] {
+                popup = cell->findChild<QObject*>(QStringLiteral("hoverCardPopup"));
+                return popup && popup->property("visible").toBool();
+            }))
+            return named;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* under) {
+            if (!under->objectName().isEmpty()) named[under->objectName()] = under;
+            for (QQuickItem* child : under->childItems()) walk(child);
+        };
+        walk(qvariant_cast<QQuickItem*>(popup->property("contentItem")));
+        return named;
+    };
+
+    const view::ChampRow ahri = rowOf(103);
+    ASSERT_TRUE(ahri.win && ahri.pick && ahri.games && ahri.cardBar && ahri.tone);
+    std::map<QString, QQuickItem*> card = cardOf(103);
+    ASSERT_TRUE(card.contains(QStringLiteral("championHoverCard"))) << "no card on Ahri's cell";
+    EXPECT_EQ(card[QStringLiteral("cardName")]->property("text").toString(), QStringLiteral("Ahri"));
+    ASSERT_TRUE(shown(card[QStringLiteral("cardWin")]));
+    QQuickItem* rate = card[QStringLiteral("cardRate")];
+    EXPECT_EQ(rate->property("text").toString().toStdString(), *ahri.win);
+    const QColor tone = *ahri.tone == "positive"   ? QColor(91, 208, 138)
+                        : *ahri.tone == "negative" ? QColor(255, 107, 122)
+                        : *ahri.tone == "neutral"  ? QColor(243, 239, 250)
+                                                   : QColor(179, 173, 196);
+    EXPECT_EQ(rate->property("color").value<QColor>().rgba(), tone.rgba());
+    QQuickItem* bar = card[QStringLiteral("cardBar")];
+    ASSERT_TRUE(shown(bar));
+    EXPECT_DOUBLE_EQ(bar->property("fill").toDouble(), *ahri.cardBar);
+    EXPECT_EQ(card[QStringLiteral("cardPick")]->property("text").toString().toStdString(), *ahri.pick + " · " + *ahri.games);
+
+    // LeBlanc stands on the pick list but in no lane table here: the card has its header alone.
+    ASSERT_FALSE(rowOf(7).win);
+    card = cardOf(7);
+    ASSERT_TRUE(card.contains(QStringLiteral("championHoverCard"))) << "no card on LeBlanc's cell";
+    EXPECT_EQ(card[QStringLiteral("cardName")]->property("text").toString(), QStringLiteral("LeBlanc"));
+    for (const char* part : {"cardWin", "cardBar", "cardPick"}) EXPECT_FALSE(shown(card[QString::fromLatin1(part)])) << part;
+}
+
+// The meta table's rows and the own pool's rows offer the reader their press, which opens the
+// champion for the lane, and the pick-list menu's entry by its name, which edits the list.
+TEST_F(ChampionsScreen, TableRowsOfferTheMenusEntryToTheReader) {
+    client::Profile profile = *model->gameflow().profile();
+    for (int i = 0; i < 7; ++i) {
+        client::RecentGame game;
+        game.championId = i < 6 ? 103 : 238;
+        game.win = i % 2 == 0;
+        game.kda = QStringLiteral("6/2/8");
+        game.position = QStringLiteral("mid");
+        game.queueId = 420;
+        game.duration = 1800;
+        game.gameId = 100 + i;
+        profile.games.push_back(game);
+    }
+    model::test::profileOf(*model).set(profile);
+    model::test::ChampionPageSeam::browse(page()).mutate([](model::ChampionBrowse& b) {
+        b.position = QStringLiteral("mid");
+        b.table = true;
+    });
+    update();
+    const auto onMid = [&](std::int64_t id) {
+        const auto& list = settings::laneList(model->settings().pickLists(), QStringLiteral("mid"));
+        return std::find(list.begin(), list.end(), id) != list.end();
+    };
+    const auto actionsOf = [&](const std::string& row) -> QAccessibleActionInterface* {
+        QQuickItem* actions = findItem(item(row.c_str()), QStringLiteral("rowActions"));
+        QAccessibleInterface* element = actions ? QAccessible::queryAccessibleInterface(actions) : nullptr;
+        return element ? element->actionInterface() : nullptr;
+    };
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString remove = QStringLiteral("Remove from my Mid list");
+    const QString add = QStringLiteral("Add to my Mid list");
+
+    for (const bool mine : {false, true}) {
+        SCOPED_TRACE(mine ? "own pool" : "meta table");
+        model::test::ChampionPageSeam::browse(page()).mutate([&](model::ChampionBrowse& b) {
+            b.table = true;
+            b.mine = mine;
+        });
+        update();
+        const std::string prefix = mine ? "poolRow." : "metaRow.";
+        QAccessibleActionInterface* ahri = actionsOf(prefix + "103");
+        ASSERT_TRUE(ahri);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(findItem(item((prefix + "103").c_str()), QStringLiteral("rowActions")))
+                      ->text(QAccessible::Name),
+                  QStringLiteral("Ahri"));
+        ASSERT_EQ(ahri->actionNames(), (QStringList{press, remove}));
+        ahri->doAction(remove);
+        update();
+        EXPECT_FALSE(onMid(103));
+        ahri = actionsOf(prefix + "103");
+        ASSERT_TRUE(ahri);
+        ASSERT_EQ(ahri->actionNames(), (QStringList{press, add})) << "four on the list: room for Ahri again";
+        ahri->doAction(add);
+        update();
+        EXPECT_TRUE(onMid(103));
+        // The list is full again: Zed can't be added, so the reader gets the press alone.
+        QAccessibleActionInterface* zed = actionsOf(prefix + "238");
+        ASSERT_TRUE(zed);
+        EXPECT_EQ(zed->actionNames(), (QStringList{press}));
+        zed->doAction(press);
+        update();
+        EXPECT_EQ(chosen(), 238);
+        EXPECT_FALSE(page().browse().table) << "the press leaves the table as a click does";
+        EXPECT_EQ(page().role(), QStringLiteral("mid"));
+        model::test::ChampionPageSeam::chosen(page()).set(103);
+    }
+}
+
+// The header picture stands at the header's trailing edge in look "a" only, like the splash
+// behind the page; look "b" has neither.
+TEST_F(ChampionsScreen, TheHeaderPictureIsLookAsOnly) {
+    const view::ViewState state = shell::viewState(*model);
+    ASSERT_TRUE(state.champions && state.champions->page);
+    if (!state.champions->page->art) GTEST_SKIP() << "no art address for the page";
+    QQuickItem* art = item("headerArt");
+    ASSERT_TRUE(art);
+    EXPECT_TRUE(shown(art));
+    model->settings().setSkin(settings::Skin::b);
+    update();
+    EXPECT_FALSE(shown(item("headerArt")));
+    EXPECT_EQ(item("headerArt")->property("url").toString(), QString()) << "nothing is loaded for it";
+    model->settings().setSkin(settings::Skin::a);
+    update();
+    EXPECT_TRUE(shown(item("headerArt")));
 }
 
 // The skins: a tile opens the viewer, its arrows step around the skins, the star keeps the

@@ -84,7 +84,7 @@ const MetaTexts& metaTexts(std::int64_t championId, const opgg::MetaChampion& me
     return entry.texts;
 }
 
-// The rows of the ids; in grid view each with its games count.
+// The rows of the ids; in grid view each with its hover card's games count and win bar.
 std::vector<view::ChampRow> rowsOf(const model::TovlinModel& model, const std::vector<std::int64_t>& ids,
                                    const model::MetaByChampion& meta, const std::set<std::int64_t>& suggested,
                                    bool grid) {
@@ -93,7 +93,10 @@ std::vector<view::ChampRow> rowsOf(const model::TovlinModel& model, const std::v
     for (const std::int64_t id : ids) {
         const auto entry = meta.find(id);
         view::ChampRow row = champRow(model, id, metaOf(meta, id), suggested);
-        if (grid && entry != meta.end()) row.games = cardGames(model, entry->second);
+        if (grid && entry != meta.end()) {
+            row.games = cardGames(model, entry->second);
+            row.cardBar = winRateBar(entry->second.second.winRate);
+        }
         rows.push_back(std::move(row));
     }
     return rows;

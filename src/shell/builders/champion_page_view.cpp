@@ -111,7 +111,7 @@ view::ChampionPage championPageView(const model::TovlinModel& model, const gamed
     if (!state.aram()) {
         for (const auto& [lane, meta] : model.staticData().championMetaLanes(id))
             page.chips.push_back({wire(lane), wire(shortLaneName(lane, lang)), meta.tier, tierShortText(meta.tier, lang),
-                                  entry && entry->first == lane});
+                                  entry && entry->first == lane, wire(L10n::laneName(lane, lang))});
     }
     auto addTabs = [&](const auto& bar) {
         for (const TabEntry& t : bar) page.tabs.push_back({tabWords[static_cast<std::size_t>(t.tab)], wire(t.title, lang)});

@@ -13,27 +13,33 @@ ColumnLayout {
     property bool wide: false
 
     spacing: 10
-    RowLayout {
+    // Name and title on one baseline.
+    Row {
         spacing: 12
         PlainText {
+            id: championName
             objectName: "championName"
             text: header.page.name || ""
             font.family: Theme.family
             font.pixelSize: header.wide ? 36 : 28
             font.weight: Font.Bold
+            font.letterSpacing: -0.4
         }
         PlainText {
+            objectName: "championTitle"
+            y: championName.baselineOffset - baselineOffset
+            width: Math.min(implicitWidth, Math.max(0, header.width - championName.width - 12))
             text: header.page.title || ""
-            font: Theme.headingFont
+            font.family: Theme.family
+            font.pixelSize: header.wide ? 14 : 12
             color: Theme.textSecondary
-            Layout.alignment: Qt.AlignBottom
-            Layout.bottomMargin: 5
+            elide: Text.ElideRight
         }
     }
     Flow {
         objectName: "headerChips"
         Layout.fillWidth: true
-        spacing: 8
+        spacing: 6
         Repeater {
             model: header.wide ? header.page.roles || [] : []
             OutlinedChip { required property string modelData; text: modelData }
@@ -53,31 +59,48 @@ ColumnLayout {
                 required property int tier
                 required property string tierText
                 required property bool on
+                required property string name
                 objectName: "laneChip." + lane
                 visible: header.wide || on
                 width: laneRow.implicitWidth + 16
+                // 20 high, centred on the 24 of the mode picker beside it.
                 height: 24
-                radius: 12
-                color: on ? Theme.lavenderDeep : "transparent"
-                border.width: 1
-                border.color: on ? Theme.lavender : Theme.line
+                color: "transparent"
+                Rectangle {
+                    objectName: "laneOutline"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    height: 20
+                    radius: height / 2
+                    color: "transparent"
+                    border.width: 1
+                    border.color: laneChip.on ? Theme.lavender : Theme.line
+                }
                 Accessible.role: Accessible.Button
-                Accessible.name: title
+                Accessible.name: name
                 Accessible.selected: on
-                RowLayout {
+                Accessible.onPressAction: laneChip.choose()
+                function choose() { if (!laneChip.on) header.screen.run("championRole", { lane: laneChip.lane }) }
+                Row {
                     id: laneRow
                     anchors.centerIn: parent
-                    spacing: 6
-                    PlainText { text: laneChip.title; font.pixelSize: 12; color: laneChip.on ? Theme.text : Theme.textSecondary }
-                    TierChip { tier: laneChip.tier; text: laneChip.tierText }
+                    spacing: 5
+                    PlainText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: laneChip.title
+                        font.pixelSize: 12
+                        color: laneChip.on ? Theme.text : Theme.textSecondary
+                    }
+                    TierChip { anchors.verticalCenter: parent.verticalCenter; tier: laneChip.tier; text: laneChip.tierText }
                 }
-                TapHandler { onTapped: if (!laneChip.on) header.screen.run("championRole", { lane: laneChip.lane }) }
+                TapHandler { onTapped: laneChip.choose() }
             }
         }
         OutlinedChip {
             objectName: "difficulty"
             visible: header.wide && !!header.page.difficulty
             text: header.page.difficulty || ""
+            symbol: "chart.bar.fill"
             HoverHandler { id: difficultyHover }
             HelpTip { shown: difficultyHover.hovered && !!header.page.difficultyHelp; text: header.page.difficultyHelp || "" }
         }
@@ -85,21 +108,37 @@ ColumnLayout {
             id: listButton
             objectName: "pickListButton"
             readonly property var toggle: header.page.list || null
+            readonly property bool usable: toggle !== null && toggle.enabled
             visible: header.wide && toggle !== null
-            width: listLabel.implicitWidth + 18
+            width: listLabel.implicitWidth + 16
+            // 20 high, centred on the 24 of the mode picker beside it.
             height: 24
-            radius: 12
-            opacity: toggle && toggle.enabled ? 1 : 0.45
-            color: toggle && toggle.on ? Theme.lavenderDeep : Theme.well
-            border.width: 1
-            border.color: Theme.line
+            color: "transparent"
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                height: 20
+                radius: height / 2
+                color: "transparent"
+                border.width: 1
+                border.color: Theme.line
+            }
             Accessible.role: Accessible.Button
             Accessible.name: listLabel.text
-            PlainText { id: listLabel; anchors.centerIn: parent; text: listButton.toggle ? listButton.toggle.title : ""; font.pixelSize: 12; color: Theme.lavender }
+            Accessible.description: listButton.toggle && listButton.toggle.help ? listButton.toggle.help : ""
+            PlainText {
+                id: listLabel
+                objectName: "pickListTitle"
+                anchors.centerIn: parent
+                text: listButton.toggle ? listButton.toggle.title : ""
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+                color: listButton.usable ? Theme.lavender : Theme.textFaint
+            }
             HoverHandler { id: listHover }
             HelpTip { shown: listHover.hovered && listButton.toggle !== null && !!listButton.toggle.help; text: listButton.toggle && listButton.toggle.help ? listButton.toggle.help : "" }
             TapHandler {
-                enabled: listButton.toggle !== null && listButton.toggle.enabled
+                enabled: listButton.usable
                 onTapped: header.screen.run("list", { key: listButton.toggle.on ? "remove" : "add", champion: header.page.id, lane: listButton.toggle.lane })
             }
         }

@@ -3,7 +3,8 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// The card a champion's row or cell shows on hover: name, tier, the rates and the games.
+// The card a grid cell shows on hover: icon and name; with a meta entry the win rate in its
+// tone with its bar, then the pick rate and the games.
 HoverCard {
     id: hover
     property var row: ({})
@@ -12,30 +13,47 @@ HoverCard {
     card: Component {
         ColumnLayout {
             objectName: "championHoverCard"
-            spacing: 6
+            spacing: 8
             RowLayout {
-                spacing: 8
-                Icon { size: 36; round: true; source: hover.row.icon || "" }
-                PlainText { text: hover.row.name; font: Theme.headingFont; Layout.fillWidth: true; elide: Text.ElideRight }
-                TierChip {
-                    visible: hover.row.tier !== null
-                    tier: hover.row.tier || 0
-                    text: hover.row.tierText || ""
+                spacing: 10
+                Icon { size: 40; source: hover.row.icon || "" }
+                PlainText {
+                    objectName: "cardName"
+                    text: hover.row.name
+                    font: Theme.headlineFont
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
                 }
             }
             RowLayout {
+                objectName: "cardWin"
                 visible: !!hover.row.win
-                spacing: 6
-                PlainText { text: hover.winLabel; font: Theme.captionFont; color: Theme.textSecondary }
-                PlainText { text: hover.row.win || ""; font.weight: Font.DemiBold; color: Theme.tone(hover.row.tone || "muted") }
-                PlainText { text: hover.row.pick || ""; font: Theme.captionFont; color: Theme.textTertiary }
+                spacing: 0
+                PlainText { text: hover.winLabel + ": "; font: Theme.bodyFont }
+                PlainText {
+                    objectName: "cardRate"
+                    text: hover.row.win || ""
+                    font.family: Theme.family
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                    color: Theme.tone(hover.row.tone || "muted")
+                }
             }
-            PlainText { visible: !!hover.row.games; text: hover.row.games || ""; font: Theme.captionFont; color: Theme.textSecondary }
+            RateFill {
+                objectName: "cardBar"
+                visible: !!hover.row.win
+                Layout.fillWidth: true
+                fill: hover.row.cardBar || 0
+                fillColor: Theme.tone(hover.row.tone || "muted")
+            }
             PlainText {
-                visible: !!hover.row.mark
-                text: hover.row.mark || ""
+                objectName: "cardPick"
+                visible: !!hover.row.win
+                Layout.fillWidth: true
+                text: [hover.row.pick || "", hover.row.games || ""].filter(s => s.length > 0).join(" · ")
                 font: Theme.captionFont
-                color: Theme.tint(hover.row.markTint || "mist")
+                color: Theme.textSecondary
+                wrapMode: Text.WordWrap
             }
         }
     }

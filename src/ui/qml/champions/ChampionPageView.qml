@@ -19,8 +19,8 @@ ColumnLayout {
 
     spacing: 0
 
-    // The header over the champion's header picture at its trailing edge, at least 112 high
-    // (200 on a wide page).
+    // The header over the champion's header picture at its trailing edge (in look "a" only, as
+    // the splash behind the page), at least 112 high (200 on a wide page).
     Item {
         id: headerBlock
         objectName: "headerBlock"
@@ -30,8 +30,8 @@ ColumnLayout {
         HeaderArt {
             objectName: "headerArt"
             anchors.fill: parent
-            visible: !!pageView.page.art
-            url: pageView.page.art || ""
+            visible: Theme.skin === "a" && !!pageView.page.art
+            url: visible ? pageView.page.art : ""
         }
         ChampionHeader {
             id: header
@@ -46,7 +46,6 @@ ColumnLayout {
 
     ChampionTabStrip {
         Layout.fillWidth: true
-        Layout.topMargin: 8
         page: pageView.page
         screen: pageView.screen
         screenWidth: pageView.screenWidth

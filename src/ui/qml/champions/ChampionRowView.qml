@@ -100,11 +100,6 @@ Rectangle {
         onTriggered: (name) => { if (line.row.menu)
             line.screen.run("list", { key: line.row.menu.on ? "remove" : "add", champion: line.row.id, lane: line.row.menu.lane }) }
     }
-    ChampionHoverCard {
-        anchors.fill: parent
-        row: line.row
-        winLabel: line.screen.list.cardWin || ""
-    }
     SelectedRowGround { anchors.fill: parent; visible: !!line.row.chosen }
     Lift { id: lift }
     TapHandler {

@@ -36,13 +36,15 @@ Item {
             Layout.fillWidth: true
             implicitHeight: 30
         }
+        // Columns share the width, 14 apart, each holding its 88 wide cell in its middle.
         Grid {
+            readonly property real column: section.columns > 0 ? (section.width - (section.columns - 1) * 14) / section.columns : 88
             visible: section.columns > 0
-            Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 10
             Layout.bottomMargin: 10
+            leftPadding: Math.max(0, (column - 88) / 2)
             columns: Math.max(1, section.columns)
-            columnSpacing: 14
+            columnSpacing: Math.max(14, column + 14 - 88)
             rowSpacing: 18
             Repeater {
                 model: section.columns > 0 ? section.rows : null

@@ -68,14 +68,17 @@ Item {
                 id: table
                 anchors.fill: parent
                 title: tab.matchups ? tab.matchups.title : ""
-                titleStyle: "headline"
-                titleGap: 8
+                titleStyle: "caps"
+                titleGap: 0
                 spacing: 0
+                // The column titles; the two sortable ones are buttons.
                 RowLayout {
                     Layout.fillWidth: true
-                    implicitHeight: 26
+                    Layout.leftMargin: 8
+                    Layout.rightMargin: 8
+                    implicitHeight: 32
                     spacing: 8
-                    PlainText { text: tab.matchups ? tab.matchups.opponent : ""; font.pixelSize: 12; font.weight: Font.DemiBold; color: Theme.textSecondary; Layout.fillWidth: true }
+                    PlainText { text: tab.matchups ? tab.matchups.opponent : ""; font.pixelSize: 12; font.weight: Font.Bold; color: Theme.textSecondary; Layout.fillWidth: true }
                     Repeater {
                         model: tab.matchups ? tab.matchups.heads : null
                         PlainText {
@@ -83,15 +86,18 @@ Item {
                             required property string title
                             required property string key
                             required property bool sorted
+                            required property int index
                             objectName: "matchupHead." + key
-                            Layout.preferredWidth: 70
+                            Layout.preferredWidth: index === 0 ? 110 : 84
                             horizontalAlignment: Text.AlignRight
                             text: title
                             font.pixelSize: 12
-                            font.weight: Font.DemiBold
+                            font.weight: Font.Bold
                             color: sorted ? Theme.text : Theme.textSecondary
+                            elide: Text.ElideRight
                             Accessible.role: Accessible.Button
                             Accessible.name: title
+                            Accessible.selected: sorted
                             TapHandler { onTapped: tab.screen.run("matchupSort", { value: head.key }) }
                         }
                     }
@@ -107,22 +113,27 @@ Item {
                         required property bool on
                         objectName: "matchupRow." + champion.id
                         Layout.fillWidth: true
-                        implicitHeight: 32
-                        radius: 6
-                        color: on ? Theme.selected : hover.containsMouse ? Theme.raised : "transparent"
+                        implicitHeight: 34
+                        color: on ? Qt.rgba(36 / 255, 31 / 255, 51 / 255, 1) : hover.containsMouse ? Theme.raised : "transparent"
                         Accessible.role: Accessible.Button
-                        Accessible.name: champion.name
+                        Accessible.name: champion.name + ", " + rate + ", " + games
                         Accessible.selected: on
-                        Rectangle { visible: row.on; width: 3; height: parent.height - 8; anchors.verticalCenter: parent.verticalCenter; radius: 1.5; color: Theme.lavender }
+                        Rectangle { objectName: "chosenBar"; visible: row.on; width: 2; height: parent.height; color: Theme.lavender }
                         RowLayout {
                             anchors.fill: parent
                             anchors.leftMargin: 8
-                            anchors.rightMargin: 4
+                            anchors.rightMargin: 8
                             spacing: 8
-                            Icon { size: 24; round: true; source: row.champion.icon || "" }
-                            PlainText { text: row.champion.name; Layout.fillWidth: true; elide: Text.ElideRight }
-                            PlainText { Layout.preferredWidth: 70; horizontalAlignment: Text.AlignRight; text: row.rate; font.weight: Font.DemiBold; color: Theme.tone(row.tone) }
-                            PlainText { Layout.preferredWidth: 70; horizontalAlignment: Text.AlignRight; text: row.games; color: Theme.textSecondary }
+                            Icon { size: 24; source: row.champion.icon || "" }
+                            PlainText { text: row.champion.name; font.pixelSize: 14; Layout.fillWidth: true; elide: Text.ElideRight }
+                            PlainText { Layout.preferredWidth: 110; horizontalAlignment: Text.AlignRight; text: row.rate; font.pixelSize: 14; font.weight: Font.Bold; color: Theme.tone(row.tone) }
+                            PlainText {
+                                Layout.preferredWidth: 84
+                                horizontalAlignment: Text.AlignRight
+                                text: row.games
+                                font.pixelSize: 13
+                                color: Theme.skin === "b" ? Theme.textSecondary : Theme.textTertiary
+                            }
                         }
                         // An area, not a handler, so the ground goes when the page scrolls the row away.
                         MouseArea { id: hover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
@@ -135,11 +146,11 @@ Item {
                     }
                 }
                 PlainText {
-                    Layout.topMargin: 8
+                    Layout.topMargin: 10
                     Layout.fillWidth: true
                     text: tab.matchups ? tab.matchups.note : ""
                     font: Theme.captionFont
-                    color: Theme.textTertiary
+                    color: Theme.textSecondary
                     wrapMode: Text.Wrap
                 }
             }

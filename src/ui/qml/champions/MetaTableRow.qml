@@ -13,6 +13,7 @@ Rectangle {
     property string movedHelp  // the tooltip of the places moved
     signal chosen()
     signal menuAsked(var item)
+    signal menuRun(var toggle)
 
     function w(i) { return widths[i] ?? 0 }
 
@@ -23,6 +24,8 @@ Rectangle {
     transform: [lift.rise]
     Accessible.role: Accessible.Button
     Accessible.name: row.champion.name
+    Accessible.selected: !!row.chosen
+    Accessible.onPressAction: line.chosen()
 
     RowLayout {
         anchors.fill: parent
@@ -84,6 +87,19 @@ Rectangle {
             HoverHandler { id: movedHover }
             HelpTip { objectName: "movedHelp"; shown: movedHover.hovered; text: line.movedHelp }
         }
+    }
+    // The row as one element for the reader: its press opens the champion, the menu's entry is
+    // its named action.
+    AccessibleActions {
+        objectName: "rowActions"
+        anchors.fill: parent
+        label: line.row.champion.name
+        selected: !!line.row.chosen
+        pressable: true
+        names: line.row.menu && line.row.menu.enabled ? [line.row.menu.title] : []
+        Accessible.role: Accessible.Button
+        onActivated: line.chosen()
+        onTriggered: if (line.row.menu) line.menuRun(line.row.menu)
     }
     SelectedRowGround { anchors.fill: parent; visible: !!line.row.chosen }
     Lift { id: lift }

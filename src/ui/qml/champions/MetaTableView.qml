@@ -167,6 +167,7 @@ ColumnLayout {
                                     movedHelp: mode.table.movedHelp || ""
                                     onChosen: mode.screen.run("champion", { champion: metaRow.model.champion.id, lane: mode.table.lane })
                                     onMenuAsked: (item) => { if (metaRow.model.menu) mode.screen.openListMenu(item, metaRow.model.champion.id, metaRow.model.menu) }
+                                    onMenuRun: (toggle) => mode.screen.run("list", { key: toggle.on ? "remove" : "add", champion: metaRow.model.champion.id, lane: toggle.lane })
                                 }
                             }
                         }

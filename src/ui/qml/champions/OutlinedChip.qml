@@ -3,7 +3,7 @@ import QtQuick
 import Tovlin
 
 // A capsule outline around one line of small text, after an optional bold marker in a colour
-// of its own.
+// of its own and before an optional symbol.
 Rectangle {
     id: chip
     property string text
@@ -11,6 +11,7 @@ Rectangle {
     property string marker
     property color markerColor: chip.textColor
     property real maxWidth: 280
+    property string symbol
 
     implicitWidth: Math.min(line.implicitWidth + 16, maxWidth)
     implicitHeight: 22
@@ -33,12 +34,26 @@ Rectangle {
         }
         PlainText {
             id: label
-            width: Math.min(implicitWidth, chip.maxWidth - 16 - (chip.marker.length > 0 ? x : 0))
+            width: Math.min(implicitWidth, chip.maxWidth - 16 - (chip.marker.length > 0 ? x : 0) - glyph.width)
             elide: Text.ElideRight
             text: chip.text
             font.family: Theme.family
             font.pixelSize: 12
             color: chip.textColor
+        }
+        // Two blanks, then the symbol.
+        Text {
+            id: glyph
+            objectName: "chipSymbol"
+            visible: chip.symbol.length > 0
+            width: visible ? implicitWidth : 0
+            anchors.verticalCenter: parent.verticalCenter
+            leftPadding: visible ? 6 : 0
+            text: Icons.glyph(chip.symbol)
+            font.family: Icons.family
+            font.pixelSize: 12
+            color: chip.textColor
+            Accessible.ignored: true
         }
     }
 }

@@ -92,6 +92,11 @@ Card {
         radius: 8
         color: "transparent"
         transform: [lift.rise]
+        Accessible.role: Accessible.Button
+        Accessible.name: row.champion.name
+        Accessible.selected: !!row.chosen
+        Accessible.onPressAction: line.open()
+        function open() { line.owner.screen.run("champion", { champion: line.row.champion.id, lane: line.owner.lane }) }
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 8
@@ -114,11 +119,25 @@ Card {
             PlainText { Layout.preferredWidth: 90; text: line.row.games; color: Theme.textSecondary }
             PlainText { Layout.preferredWidth: 90; text: line.row.kda; color: Theme.textSecondary }
         }
+        // The row as one element for the reader: its press opens the champion, the menu's entry
+        // is its named action.
+        AccessibleActions {
+            objectName: "rowActions"
+            anchors.fill: parent
+            label: line.row.champion.name
+            selected: !!line.row.chosen
+            pressable: true
+            names: line.row.menu && line.row.menu.enabled ? [line.row.menu.title] : []
+            Accessible.role: Accessible.Button
+            onActivated: line.open()
+            onTriggered: if (line.row.menu)
+                line.owner.screen.run("list", { key: line.row.menu.on ? "remove" : "add", champion: line.row.champion.id, lane: line.row.menu.lane })
+        }
         SelectedRowGround { anchors.fill: parent; visible: !!line.row.chosen }
         Lift { id: lift }
         TapHandler {
             acceptedButtons: Qt.LeftButton
-            onTapped: line.owner.screen.run("champion", { champion: line.row.champion.id, lane: line.owner.lane })
+            onTapped: line.open()
         }
         TapHandler {
             acceptedButtons: Qt.RightButton

@@ -61,30 +61,20 @@ Item {
                         source: tile.art ? "image://champion/slot/" + encodeURIComponent(tile.art) : ""
                     }
                     Rectangle { anchors.fill: parent; radius: 10; color: "transparent"; border.width: 1; border.color: Theme.line }
-                    PlainText {
-                        objectName: "star"
+                    FavouriteStar {
                         anchors.top: parent.top
                         anchors.right: parent.right
-                        anchors.margins: 8
-                        text: tile.favourite ? "★" : "☆"
-                        font.pixelSize: 18
-                        color: tile.favourite ? Theme.accent : Theme.text
-                        Accessible.role: Accessible.CheckBox
-                        Accessible.name: tab.skins ? tab.skins.favourite : ""
-                        Accessible.checked: tile.favourite
-                        // An area, which takes the press, so the tile's handler never sees the click.
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: tab.screen.run("championSkinFavourite", { index: tile.number })
-                        }
+                        anchors.margins: 6
+                        on: tile.favourite
+                        help: tab.skins ? tab.skins.favourite : ""
+                        onToggled: tab.screen.run("championSkinFavourite", { index: tile.number })
                     }
-                    OutlinedChip {
+                    OwnedChip {
                         visible: tile.owned
                         anchors.left: parent.left
                         anchors.bottom: parent.bottom
-                        anchors.margins: 8
+                        anchors.margins: 6
                         text: tab.skins ? tab.skins.owned : ""
-                        textColor: Theme.green
                     }
                     Lift { id: tileLift }
                     TapHandler { onTapped: tab.screen.run("championSkin", { index: tile.number }) }
@@ -166,50 +156,67 @@ Item {
                 }
             }
         }
+        // Name, star, rarity and the owned chip.
         RowLayout {
-            spacing: 8
-            PlainText {
-                text: tab.big && tab.big.favourite ? "★" : "☆"
-                font.pixelSize: 18
-                color: tab.big && tab.big.favourite ? Theme.accent : Theme.text
-                TapHandler { onTapped: if (tab.big) tab.screen.run("championSkinFavourite", { index: tab.big.number }) }
-            }
+            spacing: 10
             PlainText { text: tab.big ? tab.big.name : ""; font: Theme.headingFont }
+            FavouriteStar {
+                objectName: "bigStar"
+                on: !!tab.big && tab.big.favourite
+                help: tab.skins ? tab.skins.favourite : ""
+                onToggled: if (tab.big) tab.screen.run("championSkinFavourite", { index: tab.big.number })
+            }
             OutlinedChip { visible: !!tab.big && !!tab.big.rarity; text: tab.big && tab.big.rarity ? tab.big.rarity : "" }
-            OutlinedChip { visible: tab.big !== null && tab.big.owned; text: tab.skins ? tab.skins.owned : ""; textColor: Theme.green }
+            OwnedChip { visible: tab.big !== null && tab.big.owned; text: tab.skins ? tab.skins.owned : "" }
         }
         Flow {
             Layout.fillWidth: true
-            spacing: 10
+            spacing: 12
             Repeater {
                 model: tab.big ? tab.big.chromas : null
-                ColumnLayout {
+                // A chroma, shown and not chosen: its picture ringed in lavender when owned, its
+                // name under it on at most two lines.
+                Column {
                     id: chroma
                     required property string name
                     required property bool owned
                     required property var color
                     required property var image
                     spacing: 4
-                    width: 72
-                    Rectangle {
-                        Layout.preferredWidth: 72
-                        Layout.preferredHeight: 72
-                        radius: 10
-                        color: Theme.well
-                        border.width: 1
-                        border.color: chroma.color || Theme.line
+                    width: 96
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: chroma.name
+                    Item {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 72
+                        height: 72
+                        Rectangle { anchors.fill: parent; radius: 8; color: Theme.card }
                         RoundedPicture {
                             anchors.fill: parent
-                            anchors.margins: 1
-                            radius: 9
+                            radius: 8
                             source: chroma.image ? "image://champion/row/" + encodeURIComponent(chroma.image) : ""
+                        }
+                        Rectangle {
+                            x: -1
+                            y: -1
+                            width: parent.width + 2
+                            height: parent.height + 2
+                            radius: 9
+                            visible: chroma.owned
+                            color: "transparent"
+                            border.width: 2
+                            border.color: Theme.lavender
                         }
                     }
                     PlainText {
-                        Layout.preferredWidth: 72
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
                         text: (chroma.owned ? "✓ " : "") + chroma.name
-                        font.pixelSize: 10
-                        color: chroma.owned ? Theme.green : Theme.textSecondary
+                        font.family: Theme.family
+                        font.pixelSize: 12
+                        color: chroma.owned ? Theme.text : Theme.textSecondary
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
                         elide: Text.ElideRight
                     }
                 }

@@ -6,8 +6,9 @@ import Tovlin
 // The pick's build in the draft (a draft record, or a lobby record with its plan's build): the
 // header with the champion, its caption and the link to the full build step; a warning while
 // the build shown is not a fresh one; then the labelled rows (runes, summoner spells, skill
-// order, items) between dividers, full or compact by the room level, and the apply bar; or,
-// without a build, the failure with Retry, the loading skeleton, or what the build waits for.
+// order, items) between dividers, full or compact by the room level, coming in one after another,
+// and the apply bar; or, without a build, the failure with Retry, the loading skeleton, or what
+// the build waits for.
 ColumnLayout {
     id: area
     objectName: "draftBuildArea"
@@ -105,8 +106,10 @@ ColumnLayout {
 
     // The build's rows.
     ColumnLayout {
+        id: runesRow
         objectName: "buildAreaRunes"
         visible: area.hasBuild
+        transform: RowEntrance { row: runesRow; index: 0; shown: area.hasBuild }
         Layout.fillWidth: true
         spacing: 6
         SectionLabel { title: Texts.label("build.runes"); color: Theme.lavender }
@@ -119,8 +122,10 @@ ColumnLayout {
     }
     Divider { visible: area.hasBuild }
     ColumnLayout {
+        id: spellsRow
         objectName: "buildAreaSpells"
         visible: area.hasBuild
+        transform: RowEntrance { row: spellsRow; index: 1; shown: area.hasBuild }
         Layout.fillWidth: true
         spacing: 6
         SectionLabel { title: Texts.label("build.spells"); color: Theme.textSecondary }
@@ -136,8 +141,10 @@ ColumnLayout {
     }
     Divider { visible: area.skillShown }
     ColumnLayout {
+        id: skillsRow
         objectName: "buildAreaSkills"
         visible: area.skillShown
+        transform: RowEntrance { row: skillsRow; index: 2; shown: area.skillShown }
         Layout.fillWidth: true
         spacing: 6
         SectionLabel { title: Texts.label("build.skillOrder"); color: Theme.textSecondary }
@@ -151,8 +158,10 @@ ColumnLayout {
     }
     Divider { visible: area.itemsShown }
     ColumnLayout {
+        id: itemsRow
         objectName: "buildAreaItems"
         visible: area.itemsShown
+        transform: RowEntrance { row: itemsRow; index: 3; shown: area.itemsShown }
         Layout.fillWidth: true
         spacing: 6
         SectionLabel { title: Texts.label("build.items"); color: Theme.textSecondary }

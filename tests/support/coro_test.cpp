@@ -53,6 +53,10 @@ bool stepUntil(const std::function<bool()>& done, const std::function<void()>& s
         if (done()) return true;
         settle();
         if (done()) return true;
+        // Replies of the network's own thread come in real time: give them a moment to
+        // arrive before fake time moves on, or a loaded machine runs out of steps first.
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 2);
+        if (done()) return true;
         step();
     }
     settle();

@@ -172,6 +172,30 @@ TEST_F(CoachPageTest, ColumnsSwitchAtElevenHundredAndInGameShowsOnlyTheNote) {
     EXPECT_FALSE(shown(item("overviewCard")));
 }
 
+// The bar beside a pattern's sentence spans the sentence's lines, and only them, at every
+// width the row settles at: one line when wide, several when narrow, one again when wide.
+TEST_F(CoachPageTest, TheSentenceBarSpansItsSentence) {
+    Page part = coachPart();
+    for (Page::Pattern& p : part.overview->patterns)
+        p.sentence = "In these games you fell 640 gold behind your lane opponent by 15:00 on average, and it grew after.";
+    showCoach(part);
+    for (const int width : {1600, 640, 1600}) {
+        SCOPED_TRACE(width);
+        resize(width);
+        show(last);
+        QQuickItem* sentence = item("patternSentence");
+        ASSERT_TRUE(sentence && shown(sentence));
+        const auto bars = sentence->childItems();
+        ASSERT_FALSE(bars.isEmpty());
+        const qreal lines = sentence->property("contentHeight").toReal();
+        EXPECT_NEAR(sentence->height(), lines, 1.0);
+        EXPECT_NEAR(bars.front()->height(), lines, 1.0);
+        if (width < 1000) {
+            EXPECT_GT(sentence->property("lineCount").toInt(), 1);
+        }
+    }
+}
+
 // A click sends the page's command through the host, which refuses it here as it would
 // refuse the same line from the shell (the rig's model shows no coach).
 TEST_F(CoachPageTest, ClicksGoThroughTheHostsChecks) {

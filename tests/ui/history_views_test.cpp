@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <mutex>
 
@@ -356,6 +357,48 @@ TEST_F(History, TheTabsAreChosenThroughTheModel) {
     EXPECT_FALSE(shown(item("ratingTab")));
     click(item("detailTab_overview"));
     EXPECT_TRUE(shown(item("overviewTab")));
+}
+
+// The rating card's header carries its sub-line between the title and the explanation
+// button; a focus entry's score stands at the entry's trailing edge, apart from its title; a
+// note field grows with its text up to four lines.
+TEST_F(History, TheRatingHeaderAndTheFocusScoreSitWhereTheyBelong) {
+    storeFive();
+    openDetail(50, riftDetail(), true);
+    click(item("detailTab_rating"));
+    QQuickItem* sub = shownItem("ratingSub");
+    QQuickItem* how = shownItem("ratingHow");
+    ASSERT_TRUE(sub && how);
+    const QRectF subAt = sub->mapRectToScene(QRectF(0, 0, sub->width(), sub->height()));
+    const QRectF howAt = how->mapRectToScene(QRectF(0, 0, how->width(), how->height()));
+    EXPECT_LT(std::abs(subAt.top() - howAt.top()), 4.0) << "the sub-line is in the header row";
+    EXPECT_LE(subAt.right(), howAt.left());
+
+    QQuickItem* box = shownItem("focusBox");
+    QQuickItem* score = shownItem("focusScore");
+    ASSERT_TRUE(box && score);
+    const QRectF boxAt = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+    const QRectF scoreAt = score->mapRectToScene(QRectF(0, 0, score->width(), score->height()));
+    EXPECT_NEAR(scoreAt.right(), boxAt.right() - 16 - 12, 1.0) << "the score ends at the entry's padding";
+
+    // A note field shows one line while short and grows to four, then scrolls.
+    QQuickItem* field = shownItem("note_champion");
+    QQuickItem* scroll = shownItem("noteScroll_champion");
+    ASSERT_TRUE(field && scroll);
+    const qreal one = scroll->height();
+    field->setProperty("text", QStringLiteral("a\nb\nc"));
+    update();
+    const qreal three = scroll->height();
+    EXPECT_GT(three, one * 2);
+    field->setProperty("text", QStringLiteral("a\nb\nc\nd\ne\nf\ng"));
+    update();
+    EXPECT_GT(scroll->height(), three);
+    EXPECT_LT(scroll->height(), three * 1.6) << "held at four lines";
+    EXPECT_GT(field->height(), scroll->height()) << "the rest scrolls";
+
+    QQuickItem* notes = shownItem("notesTitle");
+    ASSERT_TRUE(notes);
+    EXPECT_EQ(notes->property("text").toString(), QStringLiteral("YOUR NOTES"));
 }
 
 TEST_F(History, PlayingFromAMomentIsRefusedAsTheShellRefusesIt) {

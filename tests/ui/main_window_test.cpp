@@ -1,6 +1,7 @@
 #include "model/champ_select_seam.h"
 #include "model/gameflow_seam.h"
 #include "model/navigation.h"
+#include "ui/engine_upkeep.h"
 #include "ui/icon_table.h"
 
 #include "ui/frame_fixture.h"
@@ -11,6 +12,7 @@
 #include <QFont>
 #include <QImage>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -86,6 +89,40 @@ TEST_F(MainWindow, TheRailSwitchesThePage) {
     ASSERT_TRUE(railItem);
     EXPECT_TRUE(railItem->property("current").toBool());
     EXPECT_FALSE(item("rail.live")->property("current").toBool());
+}
+
+int itemsUnder(const QQuickItem* under) {
+    int count = 1;
+    for (const QQuickItem* child : under->childItems()) count += itemsUnder(child);
+    return count;
+}
+
+// A page left goes, and what the engine compiled for it is released once the window is quiet;
+// every page comes back whole after that, again and again.
+TEST_F(MainWindow, APageLeftIsReleasedAndComesBackWhole) {
+    auto* upkeep = loaded.engine->singletonInstance<EngineUpkeep*>(qmlTypeId("Tovlin", 1, 0, "Upkeep"));
+    ASSERT_TRUE(upkeep);
+    upkeep->setQuietMs(50);
+    QSignalSpy released(upkeep, &EngineUpkeep::released);
+    std::map<std::string, int> firstItems;
+    std::string left = "live";
+    firstItems[left] = itemsUnder(item("page.live"));
+    for (const std::string page : {"profile", "settings", "live", "profile", "settings", "live"}) {
+        SCOPED_TRACE(page);
+        click(item(("rail." + page).c_str()));
+        update();
+        ASSERT_TRUE(released.wait(3000));
+        QQuickItem* leaving = item(("page." + left + ".leaving").c_str());
+        ASSERT_TRUE(leaving);
+        EXPECT_FALSE(leaving->property("item").value<QObject*>());
+        QQuickItem* shownPage = item(("page." + page).c_str());
+        ASSERT_TRUE(shown(shownPage));
+        const int items = itemsUnder(shownPage);
+        if (!firstItems.contains(page)) firstItems[page] = items;
+        EXPECT_EQ(items, firstItems[page]);
+        EXPECT_GT(items, 1);
+        left = page;
+    }
 }
 
 TEST_F(MainWindow, BelowElevenHundredTheRailMakesWayForThePageMenu) {

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -174,6 +175,94 @@ TEST_F(DraftBuildScenes, TheBuildAreaAndTheBuildTitleWithTheirBuild) {
         check(QString::fromLatin1(name), shoot(Scene::draftBan, inDraft, size, withBuild()), size);
         TearDown();
     }
+}
+
+// The room a column layout leaves between each two of its shown items beyond its spacing and
+// their margins, in the order they stand: one entry a pair, none when they stand as they should.
+std::vector<std::string> roomBeyondSpacing(const QQuickItem* layout) {
+    std::vector<const QQuickItem*> shown;
+    for (const QQuickItem* child : layout->childItems())
+        if (child->isVisible() && !child->inherits("QQuickRepeater")) shown.push_back(child);
+    std::sort(shown.begin(), shown.end(), [](const QQuickItem* a, const QQuickItem* b) { return a->y() < b->y(); });
+    const auto margin = [](const QQuickItem* item, const char* side) {
+        for (const QObject* attached : item->children())
+            if (attached->inherits("QQuickLayoutAttached")) return attached->property(side).toDouble();
+        return 0.0;
+    };
+    const double spacing = layout->property("spacing").toDouble();
+    std::vector<std::string> out;
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        const QQuickItem* before = shown[i - 1];
+        const double room = shown[i]->y() - (before->y() + before->height()) - margin(before, "bottomMargin") -
+                            margin(shown[i], "topMargin");
+        if (std::abs(room - spacing) > 0.5)
+            out.push_back(std::to_string(std::lround(room)) + " after " + before->objectName().toStdString() + " #" +
+                          std::to_string(i - 1));
+    }
+    return out;
+}
+
+void collectNamed(QQuickItem* under, const QString& name, std::vector<QQuickItem*>& out) {
+    if (under->objectName() == name) out.push_back(under);
+    for (QQuickItem* child : under->childItems()) collectNamed(child, name, out);
+}
+
+// Both team cards beside the build column: the title row is as high as its bans, the next
+// block stands the card's spacing under it and each seat's row holds its card, opened wide or
+// widened into the wide class (the medium class puts the bans on a line of their own).
+TEST_F(DraftBuildScenes, TheTeamCardsKeepTheirSpacingUnderTheTitle) {
+    struct Case {
+        int opened;
+        int width;
+    };
+    for (const Case& c : {Case{2000, 2000}, Case{1400, 2000}, Case{1400, 2400}}) {
+        SCOPED_TRACE(std::to_string(c.opened) + " to " + std::to_string(c.width));
+        (void)shoot(Scene::draft, inDraft, QSize(c.opened, 1000), withBuild());
+        ASSERT_TRUE(loaded.window);
+        loaded.window->resize(c.width, 1000);
+        ASSERT_TRUE(QTest::qWaitFor([this, &c] { return loaded.window->contentItem()->width() == c.width; }, 2000));
+        (void)still();
+        std::vector<QQuickItem*> titles;
+        collectNamed(loaded.window->contentItem(), QStringLiteral("teamTitleRow"), titles);
+        ASSERT_EQ(titles.size(), 2u);
+        for (const QQuickItem* title : titles) {
+            const QQuickItem* card = title;
+            while (card && !card->objectName().endsWith(QLatin1String("Team"))) card = card->parentItem();
+            ASSERT_TRUE(card && title->parentItem());
+            SCOPED_TRACE(card->objectName().toStdString());
+            EXPECT_EQ(title->height(), title->implicitHeight());
+            EXPECT_EQ(title->height(), 22);  // the wide class's ban icons
+            EXPECT_EQ(title->parentItem()->property("spacing").toDouble(), card->property("spacing").toDouble());
+            EXPECT_EQ(roomBeyondSpacing(title->parentItem()), std::vector<std::string>());
+            // Each seat's row as high as its card: the rows' own layouts are laid out again too.
+            for (const QQuickItem* row : title->parentItem()->childItems()) {
+                for (const QQuickItem* seat : row->childItems()) {
+                    if (row->isVisible() && seat->objectName().startsWith(QLatin1String("slot."))) {
+                        EXPECT_EQ(row->height(), seat->height()) << seat->objectName().toStdString();
+                    }
+                }
+            }
+        }
+        TearDown();
+    }
+}
+
+// The build area's core items after the window grew from the narrowest to the widest (the
+// compact list to the full one): each entry the list's spacing under the one before.
+TEST_F(DraftBuildScenes, TheBuildAreasCoreItemsKeepTheirSpacingAfterAResize) {
+    (void)shoot(Scene::draftBan, inDraft, QSize(699, 700), withBuild());
+    ASSERT_TRUE(loaded.window);
+    loaded.window->resize(2400, 1000);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return loaded.window->contentItem()->width() == 2400; }, 2000));
+    (void)still();
+    QQuickItem* area = findNamed(loaded.window->contentItem(), QStringLiteral("draftBuildArea"));
+    ASSERT_TRUE(area && area->isVisible());
+    QQuickItem* core = findNamed(area, QStringLiteral("coreEntries"));
+    ASSERT_TRUE(core && core->isVisible());
+    const QList<QQuickItem*> entries = core->childItems();
+    ASSERT_GE(std::count_if(entries.begin(), entries.end(), [](const QQuickItem* e) { return e->isVisible() && !e->inherits("QQuickRepeater"); }), 3);
+    EXPECT_EQ(roomBeyondSpacing(core), std::vector<std::string>());
+    EXPECT_EQ(roomBeyondSpacing(findNamed(area, QStringLiteral("buildItemsList"))), std::vector<std::string>());
 }
 
 // The ARAM bench on its own, from a real captured ARAM session at its finalization: the local

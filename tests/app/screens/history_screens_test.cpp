@@ -1,5 +1,6 @@
 // Pictures of the history views on the X display, in their own window fed by the host: the
-// matches page narrow and wide, the open game with and without its timeline, the rating tab
+// matches page narrow and wide, the open game with and without its timeline, the result header
+// with more highlights than its card holds, the rating tab
 // stacked and side by side, the damage tab, the replay control's states, the season card, the
 // progress tab at 4, 5 and 20 games and the LP curve for a day, a week, no points and the apex.
 #include "app/screens/scene_shots.h"
@@ -8,6 +9,8 @@
 #include "shell/open_game_fixture.h"
 
 #include "model/coach_seam.h"
+#include "model/recordings_seam.h"
+#include "recording/saved_recordings.h"
 #include "records/rank_points.h"
 #include "shell/builders/lp_chart.h"
 #include "support/fixtures.h"
@@ -151,6 +154,26 @@ TEST_F(HistoryShots, TheOpenGameWithAndWithoutItsTimeline) {
     bare.gold.clear();
     openDetail(500, bare);
     check(QStringLiteral("history-detail-no-timeline"), still(shownItem("inlineDetail")));
+}
+
+TEST_F(HistoryShots, TheResultHeaderWithMoreHighlightsThanItsCardHolds) {
+    size(1200, 1400);
+    storeGames(3);
+    showTab(model::ProfileTab::matches, "matches");
+    using Kind = recording::Marker::Kind;
+    recording::Saved saved;
+    saved.video = rig.dir.file(QStringLiteral("game-500.mp4"));
+    saved.sidecar.gameId = 500;
+    saved.sidecar.start = Date::fromUnix(noon - 3600);
+    saved.sidecar.duration = 1800;
+    const Kind kinds[] = {Kind::kill, Kind::death, Kind::assist, Kind::multikill};
+    for (int i = 0; i < 12; ++i)
+        saved.sidecar.markers.push_back({kinds[i % 4], 85.9 + i * 100.4, 65.9 + i * 100.4, std::nullopt});
+    saved.hasVideo = true;
+    model::test::RecordingsSeam::saved(model->recordings()).set(std::vector<recording::Saved>{saved});
+    model::test::gameEndOf(*model).set(model::GameEnd{500, 420, std::nullopt});
+    openDetail(500, riftDetail());
+    check(QStringLiteral("history-detail-highlights"), still(shownItem("resultHeader")));
 }
 
 TEST_F(HistoryShots, TheRatingStackedAndSideBySideAndTheDamageTab) {

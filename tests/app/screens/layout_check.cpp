@@ -45,6 +45,14 @@ bool isPicture(const QQuickItem* item) { return item->inherits("QQuickImage") ||
 
 bool isControl(const QQuickItem* item) { return item->inherits("QQuickAbstractButton"); }
 
+// A field the player types into.
+bool isField(const QQuickItem* item) {
+    return (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) && !item->property("readOnly").toBool();
+}
+
+// What takes the player's clicks: an enabled button, check box or field.
+bool takesClicks(const QQuickItem* item) { return item->isEnabled() && (isControl(item) || isField(item)); }
+
 bool isPopupItem(const QQuickItem* item) { return item->inherits("QQuickPopupItem"); }
 
 // A card: the Card piece, a pop-up, or an item whose ground is the card look.
@@ -194,6 +202,9 @@ public:
         } else if ((isPicture(item) || isControl(item)) && item->width() >= 1 && item->height() >= 1) {
             keep(item, area, at, false, order);
         }
+        if (takesClicks(item) && !at.overlay && item->width() >= 1 && item->height() >= 1 && !(area & at.clip).isEmpty())
+            m_clickable.push_back({item, area, area & at.clip & m_window, area & at.firmClip, at.card, at.popup, at.scroller,
+                                   at.row, at.scrolled, at.overlay, at.cutAllowed, at.repeatAllowed, false, order});
         const bool scroller = item->inherits("QQuickFlickable");
         if (scroller && !at.scrolled) outermostView(item, area, at.overlay);
         if (item->clip()) at.clip &= area;
@@ -223,6 +234,7 @@ public:
                 if (made) m_rows.insert(made);
             }
         }
+        if (item->inherits("QQuickLinearLayout")) packed(item);
         for (const QQuickItem* child : children) visit(child, at);
     }
 
@@ -233,6 +245,7 @@ public:
             if (s.text) squeezed(s);
         }
         overlaps();
+        controlsOverControls();
         repeats();
         return std::move(m_faults);
     }
@@ -255,6 +268,7 @@ private:
             return std::any_of(later, m_covers.end(), [&seen](const Cover& c) { return c.area.contains(seen); });
         };
         m_seen.erase(std::remove_if(m_seen.begin(), m_seen.end(), hidden), m_seen.end());
+        m_clickable.erase(std::remove_if(m_clickable.begin(), m_clickable.end(), hidden), m_clickable.end());
     }
 
     // A scrolling view that runs past the window hides what it would scroll to.
@@ -301,6 +315,47 @@ private:
             m_faults.push_back({Rule::cut, pathOf(item), s.drawn, quoted(text)});
     }
 
+    // A row or column layout with no height or width to spare packs its shown items: one item
+    // beyond the next by more than the spacing and their margins holds room for nothing (an
+    // item hidden, or resized, in the pass that laid it out, and never laid out again).
+    void packed(const QQuickItem* layout) {
+        const bool vertical = layout->inherits("QQuickColumnLayout");
+        const double extent = vertical ? layout->height() : layout->width();
+        const double wanted = vertical ? layout->implicitHeight() : layout->implicitWidth();
+        if (extent > wanted + slack) return;
+        struct Placed {
+            const QQuickItem* item;
+            double start;
+            double end;
+            double before;
+            double after;
+        };
+        std::vector<Placed> shown;
+        for (const QQuickItem* child : layout->childItems()) {
+            if (!child->isVisible() || child->inherits("QQuickRepeater")) continue;
+            double before = 0;
+            double after = 0;
+            for (const QObject* attached : child->children()) {
+                if (!attached->inherits("QQuickLayoutAttached")) continue;
+                before = attached->property(vertical ? "topMargin" : "leftMargin").toDouble();
+                after = attached->property(vertical ? "bottomMargin" : "rightMargin").toDouble();
+            }
+            const double start = vertical ? child->y() : child->x();
+            shown.push_back({child, start, start + (vertical ? child->height() : child->width()), before, after});
+        }
+        std::sort(shown.begin(), shown.end(), [](const Placed& a, const Placed& b) { return a.start < b.start; });
+        const double spacing = layout->property("spacing").toDouble();
+        for (std::size_t i = 1; i < shown.size(); ++i) {
+            const Placed& a = shown[i - 1];
+            const Placed& b = shown[i];
+            const double room = b.start - a.end;
+            if (room <= spacing + a.after + b.before + slack) continue;
+            m_faults.push_back({Rule::reserved, pathOf(b.item), sceneRect(b.item),
+                                QStringLiteral("%1 from ").arg(std::lround(room)) + pathOf(a.item) + rectText(sceneRect(a.item)) +
+                                    QStringLiteral(", the spacing is %1").arg(spacing)});
+        }
+    }
+
     // No two texts over each other, but for a declared overlay; a pop-up covers what is beneath
     // it.
     void overlaps() {
@@ -320,6 +375,23 @@ private:
                 m_faults.push_back({Rule::overlap, pathOf(a.item), a.shown,
                                     quoted(textOf(a.item)) + QStringLiteral(" under ") + pathOf(b.item) + rectText(b.shown) +
                                         QLatin1Char(' ') + quoted(textOf(b.item))});
+            }
+        }
+    }
+
+    // No control that takes clicks over another: a click meant for one would reach the other.
+    // A control inside another (a field's button) is the other's part.
+    void controlsOverControls() {
+        for (std::size_t i = 0; i < m_clickable.size(); ++i) {
+            const Seen& a = m_clickable[i];
+            for (std::size_t j = i + 1; j < m_clickable.size(); ++j) {
+                const Seen& b = m_clickable[j];
+                if (a.popup != b.popup) continue;
+                const QRectF both = a.shown & b.shown;
+                if (both.width() <= slack || both.height() <= slack) continue;
+                if (a.item->isAncestorOf(b.item) || b.item->isAncestorOf(a.item)) continue;
+                m_faults.push_back({Rule::controlOverlap, pathOf(b.item), b.shown,
+                                    QStringLiteral("over ") + pathOf(a.item) + rectText(a.shown)});
             }
         }
     }
@@ -347,6 +419,7 @@ private:
     QRectF m_window;
     QSet<const QQuickItem*> m_rows;
     std::vector<Seen> m_seen;
+    std::vector<Seen> m_clickable;  // the controls that take clicks, whatever they draw
     std::vector<Cover> m_covers;  // in the order they are painted
     int m_order = 0;
     std::vector<Fault> m_faults;
@@ -571,13 +644,13 @@ std::vector<Fault> clickThroughs(QQuickWindow& window) {
 }
 
 QString describeWhat(const Fault& fault) {
-    static const char* const names[] = {"overlap", "outside", "collapsed", "cut", "repeated", "click-through"};
+    static const char* const names[] = {"overlap", "outside", "collapsed", "cut", "repeated", "click-through", "reserved", "control over control"};
     return QString::fromLatin1(names[static_cast<int>(fault.rule)]) + QStringLiteral(": ") + fault.path +
            QLatin1Char(' ') + fault.detail;
 }
 
 QString describe(const Fault& fault) {
-    static const char* const names[] = {"overlap", "outside", "collapsed", "cut", "repeated", "click-through"};
+    static const char* const names[] = {"overlap", "outside", "collapsed", "cut", "repeated", "click-through", "reserved", "control over control"};
     return QString::fromLatin1(names[static_cast<int>(fault.rule)]) + QStringLiteral(": ") + fault.path +
            rectText(fault.rect) + QLatin1Char(' ') + fault.detail;
 }

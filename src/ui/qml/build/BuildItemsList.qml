@@ -45,16 +45,29 @@ ColumnLayout {
         visible: !list.compact
         text: Texts.label("build.core")
     }
-    ColumnLayout {
+    // A column, not a layout: its entries are made while the compact form shows, and a layout
+    // inside a hidden layout would keep the arrangement they had then.
+    Column {
+        id: coreEntries
         objectName: "coreEntries"
         visible: !list.compact
         spacing: list.spacing
         Layout.fillWidth: true
+        // As wide as its widest entry wants, not as the width the entries are given.
+        Layout.preferredWidth: {
+            let widest = 0
+            for (let i = 0; i < coreRepeater.count; ++i) {
+                const made = coreRepeater.itemAt(i)
+                if (made) widest = Math.max(widest, made.implicitWidth)
+            }
+            return widest
+        }
         Repeater {
+            id: coreRepeater
             model: list.build?.core ?? null
             DescribedEntry {
                 required property var model
-                Layout.fillWidth: true
+                width: coreEntries.width
                 item: model
                 size: 22
                 panel: list.panel

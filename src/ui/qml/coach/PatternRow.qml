@@ -97,19 +97,13 @@ ColumnLayout {
                     text: pr.row ? pr.row.line : ""
                     color: Theme.textSecondary
                 }
-                Item {
+                // The sentence with the bar beside it over its full height.
+                CoachText {
                     objectName: "patternSentence"
                     visible: !!(pr.row && pr.row.sentence)
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: sentence.implicitHeight
-                    implicitHeight: sentence.implicitHeight
+                    leftPadding: 8
+                    text: pr.row && pr.row.sentence ? pr.row.sentence : ""
                     Rectangle { width: 2; height: parent.height; color: Theme.lavenderDeep }
-                    CoachText {
-                        id: sentence
-                        x: 8
-                        width: parent.width - 8
-                        text: pr.row && pr.row.sentence ? pr.row.sentence : ""
-                    }
                 }
             }
 

@@ -103,7 +103,11 @@ Item {
             id: leave
             NumberAnimation { target: loader; property: "x"; to: Theme.reduced ? 0 : -8; duration: loader.duration; easing.type: Easing.OutCubic }
             NumberAnimation { target: loader; property: "opacity"; to: 0; duration: loader.duration; easing.type: Easing.OutCubic }
-            onFinished: loader.source = ""
+            // What the page compiled and allocated goes back once the window is quiet.
+            onFinished: {
+                loader.source = ""
+                Upkeep.release()
+            }
         }
     }
 

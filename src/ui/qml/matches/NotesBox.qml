@@ -25,7 +25,14 @@ Card {
         return text.substring(0, end)
     }
 
-    PlainText { text: root.notes.title || ""; font: Theme.headlineFont }
+    PlainText {
+        objectName: "notesTitle"
+        text: (root.notes.title || "").toUpperCase()
+        font.pixelSize: 11
+        font.weight: Font.Bold
+        font.letterSpacing: 0.6
+        color: Theme.textSecondary
+    }
     Repeater {
         id: fields
         model: root.notes.fields || null
@@ -43,34 +50,41 @@ Card {
                 root.write(model.key, pending)
             }
 
-            PlainText { text: field.model.label; font: Theme.captionFont; color: Theme.textSecondary }
-            TextArea {
-                id: area
-                objectName: "note_" + field.model.key
+            PlainText { text: field.model.label; font.pixelSize: 12; font.weight: Font.Bold }
+            FontMetrics { id: lines; font: Theme.bodyFont }
+            // One line while short, growing to four, then scrolling.
+            ScrollView {
+                id: scroller
+                objectName: "noteScroll_" + field.model.key
                 Layout.fillWidth: true
-                Layout.minimumHeight: 64
-                wrapMode: TextEdit.Wrap
-                placeholderText: root.notes.placeholder || ""
-                placeholderTextColor: Theme.textFaint
-                color: Theme.text
-                font: Theme.bodyFont
-                background: Rectangle { radius: 10; color: Theme.well; border.color: area.activeFocus ? Theme.lavender : Theme.line }
-                Component.onCompleted: text = field.model.text
-                onTextChanged: {
-                    const kept = root.capped(text)
-                    if (kept !== text) {
-                        const at = Math.min(cursorPosition, kept.length)
-                        text = kept
-                        cursorPosition = at
-                        return
+                Layout.preferredHeight: Math.min(area.implicitHeight, area.topPadding + area.bottomPadding + 4 * lines.lineSpacing)
+                ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+                TextArea {
+                    id: area
+                    objectName: "note_" + field.model.key
+                    wrapMode: TextEdit.Wrap
+                    placeholderText: root.notes.placeholder || ""
+                    placeholderTextColor: Theme.textFaint
+                    color: Theme.text
+                    font: Theme.bodyFont
+                    background: Rectangle { radius: 10; color: Theme.well; border.color: area.activeFocus ? Theme.lavender : Theme.line }
+                    Component.onCompleted: text = field.model.text
+                    onTextChanged: {
+                        const kept = root.capped(text)
+                        if (kept !== text) {
+                            const at = Math.min(cursorPosition, kept.length)
+                            text = kept
+                            cursorPosition = at
+                            return
+                        }
+                        if (kept === field.model.text && !field.dirty) return
+                        field.pending = kept
+                        field.dirty = true
+                        settle.restart()
                     }
-                    if (kept === field.model.text && !field.dirty) return
-                    field.pending = kept
-                    field.dirty = true
-                    settle.restart()
+                    onActiveFocusChanged: if (!activeFocus) { settle.stop(); field.flush() }
+                    Accessible.name: field.model.label
                 }
-                onActiveFocusChanged: if (!activeFocus) { settle.stop(); field.flush() }
-                Accessible.name: field.model.label
             }
             // The tree's text comes back in only while the field is not being edited.
             Connections {
@@ -99,7 +113,7 @@ Card {
         visible: text.length > 0
         text: root.notes.local || ""
         font: Theme.captionFont
-        color: Theme.textTertiary
+        color: Theme.textSecondary
         wrapMode: Text.Wrap
         Layout.fillWidth: true
     }

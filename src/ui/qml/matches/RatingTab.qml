@@ -25,9 +25,21 @@ GridLayout {
         spacing: 12
         RowLayout {
             Layout.fillWidth: true
-            PlainText { text: (root.rating.title || "").toUpperCase(); font.pixelSize: 11; font.weight: Font.Bold; font.letterSpacing: 0.6; color: Theme.textSecondary; Layout.fillWidth: true }
+            spacing: 8
+            PlainText { text: (root.rating.title || "").toUpperCase(); font.pixelSize: 11; font.weight: Font.Bold; font.letterSpacing: 0.6; color: Theme.textSecondary; Layout.alignment: Qt.AlignBaseline }
+            PlainText {
+                objectName: "ratingSub"
+                text: root.rating.sub || ""
+                font: Theme.captionFont
+                color: Theme.textSecondary
+                horizontalAlignment: Text.AlignRight
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignBaseline
+            }
             PlainText {
                 objectName: "ratingHow"
+                Layout.alignment: Qt.AlignBaseline
                 text: root.rating.how || ""
                 font: Theme.captionFont
                 color: Theme.lavender
@@ -50,12 +62,11 @@ GridLayout {
                             model: root.rating.howRows || null
                             HowRow {}
                         }
-                        PlainText { text: root.rating.howGeneral || ""; font: Theme.captionFont; color: Theme.textTertiary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                        PlainText { text: root.rating.howGeneral || ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
                     }
                 }
             }
         }
-        PlainText { text: root.rating.sub || ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
         // The place and the best of each team share the width evenly.
         Item {
             id: tiles
@@ -67,8 +78,12 @@ GridLayout {
             implicitHeight: childrenRect.height
             Tile {
                 width: tiles.tileWidth
-                PlainText { objectName: "ratingPlace"; text: root.rating.place || ""; font: Theme.headingFont }
-                PlainText { text: root.rating.placeSub || ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                RowLayout {
+                    spacing: 10
+                    Layout.fillWidth: true
+                    PlainText { objectName: "ratingPlace"; text: root.rating.place || ""; font: Theme.headingFont }
+                    PlainText { text: root.rating.placeSub || ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                }
             }
             Repeater {
                 model: root.rating.best || null
@@ -78,11 +93,16 @@ GridLayout {
                     required property int index
                     x: (best.index + 1) * (tiles.tileWidth + tiles.spacing)
                     width: tiles.tileWidth
-                    PlainText { text: best.model.title; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
                     RowLayout {
-                        spacing: 6
-                        Icon { visible: !!best.model.champion; size: 20; round: true; source: best.model.champion && best.model.champion.icon ? best.model.champion.icon : "" }
-                        PlainText { text: best.model.text; font.pixelSize: 13; font.weight: Font.DemiBold; elide: Text.ElideRight; Layout.fillWidth: true }
+                        spacing: 8
+                        Layout.fillWidth: true
+                        Icon { objectName: "ratingBestIcon"; visible: !!best.model.champion; size: 26; round: true; source: best.model.champion && best.model.champion.icon ? best.model.champion.icon : "" }
+                        ColumnLayout {
+                            spacing: 1
+                            Layout.fillWidth: true
+                            PlainText { text: best.model.title; font.pixelSize: 12; font.weight: Font.Bold; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                            PlainText { text: best.model.text; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                        }
                     }
                 }
             }
@@ -94,13 +114,13 @@ GridLayout {
                 required property var model
                 objectName: "ratingRow"
                 Layout.fillWidth: true
-                spacing: 10
+                spacing: 14
                 ColumnLayout {
-                    spacing: 1
+                    spacing: 2
                     Layout.preferredWidth: 250
                     Layout.fillWidth: false
-                    PlainText { text: areaRow.model.title; font.pixelSize: 13; font.weight: Font.DemiBold }
-                    PlainText { text: areaRow.model.measure; font: Theme.captionFont; color: Theme.textTertiary; elide: Text.ElideRight; Layout.fillWidth: true }
+                    PlainText { text: areaRow.model.title; font: Theme.headlineFont }
+                    PlainText { text: areaRow.model.measure; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
                 }
                 Item {
                     id: bar
@@ -124,16 +144,19 @@ GridLayout {
                         color: Theme.text
                     }
                 }
-                PlainText { text: String(areaRow.model.score); font: Theme.headlineFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 32 }
+                PlainText { text: String(areaRow.model.score); font: Theme.headingFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 44 }
                 PlainText {
+                    objectName: "ratingDelta"
                     text: areaRow.model.delta || ""
-                    font: Theme.captionFont
+                    font.pixelSize: 12
+                    font.weight: Font.Bold
+                    horizontalAlignment: Text.AlignRight
                     color: areaRow.model.up === true ? Theme.green : (areaRow.model.up === false ? Theme.red : Theme.textSecondary)
-                    Layout.preferredWidth: 48
+                    Layout.preferredWidth: 44
                 }
             }
         }
-        PlainText { text: root.rating.legend || ""; font: Theme.captionFont; color: Theme.textTertiary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+        PlainText { text: root.rating.legend || ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
     }
     ColumnLayout {
         Layout.fillWidth: !root.sideBySide
@@ -169,11 +192,12 @@ GridLayout {
                         spacing: 6
                         RowLayout {
                             spacing: 8
-                            PlainText { text: entry.model.title; font.pixelSize: 13; font.weight: Font.DemiBold }
-                            PlainText { text: entry.model.score; font: Theme.captionFont; color: Theme.textSecondary }
+                            Layout.fillWidth: true
+                            PlainText { text: entry.model.title; font: Theme.headlineFont; Layout.fillWidth: true; Layout.alignment: Qt.AlignBaseline }
+                            PlainText { objectName: "focusScore"; text: entry.model.score; font: Theme.captionFont; color: Theme.textSecondary; Layout.alignment: Qt.AlignBaseline }
                         }
                         PlainText { visible: text.length > 0; text: entry.model.sentence || ""; wrapMode: Text.Wrap; Layout.fillWidth: true }
-                        PlainText { visible: text.length > 0; text: entry.model.options || ""; font: Theme.captionFont; color: Theme.textTertiary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                        PlainText { visible: text.length > 0; text: entry.model.options || ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
                     }
                 }
             }
@@ -188,14 +212,17 @@ GridLayout {
     }
 
     // One line of how the rating is made: the area and what it measures.
-    component HowRow: ColumnLayout {
+    // The area's name in bold, then what it measures, as one wrapping text.
+    component HowRow: Text {
         id: howRow
         required property string key
         required property string title
-        spacing: 1
         Layout.fillWidth: true
-        PlainText { text: howRow.key; font.pixelSize: 13; font.weight: Font.DemiBold }
-        PlainText { text: howRow.title; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+        textFormat: Text.StyledText
+        text: "<b>" + Markup.escaped(howRow.key) + "</b>: " + Markup.escaped(howRow.title)
+        font: Theme.captionFont
+        color: Theme.text
+        wrapMode: Text.Wrap
     }
 
     component Tile: Rectangle {

@@ -116,51 +116,67 @@ ColumnLayout {
                     }
                 }
             }
-            Flow {
+            // The highlight buttons in one row that scrolls sideways once it is wider than the card.
+            Flickable {
+                id: highlightStrip
+                objectName: "highlightStrip"
                 visible: root.highlights !== null && root.highlights.count > 0
                 Layout.fillWidth: true
-                spacing: 8
-                Repeater {
-                    model: root.highlights
-                    // A highlight: its first marker's symbol, game clock and word, in its colour.
-                    Rectangle {
-                        id: highlight
-                        required property var model
-                        readonly property color tone: Theme.tint(highlight.model.tint)
-                        objectName: "highlightButton"
-                        implicitWidth: highlightRow.implicitWidth + 24
-                        implicitHeight: highlightRow.implicitHeight + 8
-                        width: implicitWidth
-                        height: implicitHeight
-                        radius: height / 2
-                        color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.8)
-                        enabled: root.playable
-                        opacity: enabled ? 1 : 0.45
-                        Accessible.role: Accessible.Button
-                        Accessible.name: highlight.model.time + " · " + highlight.model.label
-                        Accessible.onPressAction: root.playAt(highlight.model.at)
-                        Row {
-                            id: highlightRow
-                            x: 12
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: 6
-                            Text {
-                                objectName: "highlightSymbol"
+                implicitHeight: highlightButtons.implicitHeight
+                contentWidth: highlightButtons.implicitWidth
+                contentHeight: highlightButtons.implicitHeight
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                interactive: contentWidth > width
+                clip: true
+                Row {
+                    id: highlightButtons
+                    spacing: 8
+                    Repeater {
+                        model: root.highlights
+                        // A highlight: its first marker's symbol, game clock and word, in its colour.
+                        Rectangle {
+                            id: highlight
+                            required property var model
+                            readonly property color tone: Theme.tint(highlight.model.tint)
+                            objectName: "highlightButton"
+                            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                            implicitWidth: highlightLabel.implicitWidth + 24
+                            implicitHeight: highlightLabel.implicitHeight + 8
+                            width: implicitWidth
+                            height: implicitHeight
+                            radius: height / 2
+                            color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.8)
+                            enabled: root.playable
+                            opacity: enabled ? 1 : 0.45
+                            Accessible.role: Accessible.Button
+                            Accessible.name: highlightText.text
+                            Accessible.onPressAction: root.playAt(highlight.model.at)
+                            Row {
+                                id: highlightLabel
+                                x: 12
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: Icons.glyph(GameTexts.markerSymbol(highlight.model.kind))
-                                font.family: Icons.family
-                                font.pixelSize: 13
-                                color: highlight.tone
+                                spacing: 6
+                                Text {
+                                    objectName: "highlightSymbol"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: Icons.glyph(GameTexts.markerSymbol(highlight.model.kind))
+                                    font.family: Icons.family
+                                    font.pixelSize: Theme.calloutFont.pixelSize
+                                    color: highlight.tone
+                                }
+                                PlainText {
+                                    id: highlightText
+                                    objectName: "highlightText"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: highlight.model.time + " · " + highlight.model.label
+                                    font: Theme.calloutFont
+                                    color: highlight.tone
+                                }
                             }
-                            PlainText {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: highlight.model.time + " · " + highlight.model.label
-                                font.pixelSize: 13
-                                color: highlight.tone
-                            }
+                            TapHandler { onTapped: root.playAt(highlight.model.at) }
+                            HoverHandler { cursorShape: Qt.PointingHandCursor }
                         }
-                        TapHandler { onTapped: root.playAt(highlight.model.at) }
-                        HoverHandler { cursorShape: Qt.PointingHandCursor }
                     }
                 }
             }

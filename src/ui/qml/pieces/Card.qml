@@ -50,16 +50,25 @@ Item {
         border.width: card.edge.a > 0 ? 1 : 0
         border.color: card.edge
     }
-    ColumnLayout {
+    // The title over the content, placed by hand: the content is a layout of its own, not one
+    // inside another, so a change among its items always lays it out again (a layout inside a
+    // layout that is changed before the outer one is complete would keep its first arrangement).
+    Item {
         id: column
+        // By the title, not by the items' visibility, which is off while the card is hidden.
+        readonly property Item heading: card.title.length === 0 ? null : card.titleStyle === "section" ? section : caps
+        readonly property real headingHeight: heading ? heading.implicitHeight + card.titleGap : 0
         x: card.insetX
         y: card.insetY
         width: card.width - 2 * card.insetX
         height: card.fill ? card.height - 2 * card.insetY : implicitHeight
-        spacing: card.titleGap
+        implicitWidth: Math.max(heading ? heading.implicitWidth : 0, body.implicitWidth)
+        implicitHeight: headingHeight + body.implicitHeight
         PlainText {
+            id: caps
             objectName: "cardTitle"
             visible: card.title.length > 0 && card.titleStyle !== "section"
+            width: Math.min(implicitWidth, column.width)
             text: card.titleStyle === "caps" ? card.title.toUpperCase() : card.title
             font.family: Theme.family
             font.pixelSize: card.titleStyle === "caps" ? 11 : 14
@@ -68,14 +77,17 @@ Item {
             color: card.titleStyle === "caps" ? Theme.textSecondary : Theme.text
         }
         SectionLabel {
+            id: section
             visible: card.title.length > 0 && card.titleStyle === "section"
+            width: Math.min(implicitWidth, column.width)
             title: card.title
             color: card.titleColor
         }
         ColumnLayout {
             id: body
-            Layout.fillWidth: true
-            Layout.fillHeight: card.fill
+            y: column.headingHeight
+            width: column.width
+            height: card.fill ? Math.max(0, column.height - column.headingHeight) : implicitHeight
             spacing: card.spacing
         }
     }

@@ -91,6 +91,7 @@ QtObject {
     readonly property font headlineFont: Qt.font({ family: family, pixelSize: 14, weight: Font.DemiBold })
     readonly property font bodyFont: Qt.font({ family: family, pixelSize: 13 })
     readonly property font captionFont: Qt.font({ family: family, pixelSize: 12 })
+    readonly property font calloutFont: Qt.font({ family: family, pixelSize: 12 })
     readonly property font labelFont: Qt.font({ family: family, pixelSize: 11, weight: Font.Bold })
     readonly property font badgeFont: Qt.font({ family: family, pixelSize: 11, weight: Font.Bold })
     readonly property font clockFont: Qt.font({ family: monoFamily, pixelSize: 13, weight: Font.Bold })

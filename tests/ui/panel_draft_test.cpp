@@ -180,7 +180,7 @@ TEST_F(DraftStep, TheArrangementAndTheMiddleFollowThePanelsSize) {
     };
     const std::vector<Case> cases{
         {"narrow", 1000, 1100, false, false, false, "narrowDraftColumn", nullptr, false, 8, Rows::list, false},
-        {"no pick yet: the draft column", 1400, 1100, false, false, true, "draftColumn", nullptr, false, 8, Rows::list, false},
+        {"no pick yet: the draft column and the build column", 1400, 1100, false, false, true, "draftColumn", nullptr, true, 8, Rows::list, false},
         {"medium, tall: the matchup and 6 rows under the pick", 1400, 1100, false, false, false, "draftWideBody", "draftMiddle.pickNarrow", false, 6, Rows::compact, true},
         {"medium, low: no meta", 1400, 700, false, false, false, "draftWideBody", "draftMiddle.pickNarrow", false, 0, Rows::none, false},
         {"medium, locked: the build in the middle", 1400, 1100, false, true, false, "draftWideBody", "draftMiddle.pickLocked", false, 0, Rows::none, false},
@@ -482,6 +482,39 @@ TEST_F(DraftStep, TheArtBehindThePageFollowsThePage) {
         QQuickItem* layers = findItem(back, QStringLiteral("artLayers"));
         EXPECT_TRUE(QTest::qWaitFor([&] { return layers->opacity() == 1.0; }));
         EXPECT_EQ(shown(findItem(back, QStringLiteral("topArtLine"))), c.top && c.line);
+    }
+}
+
+// Without a pick the build column stands 16 beside the draft column, top-aligned and at most
+// 560 wide; on a narrow panel it stands 12 under it.
+TEST_F(DraftStep, TheDraftColumnHasTheBuildColumnBesideIt) {
+    draft.ours.slots[0].place.reset();
+    draft.ours.slots[0].placeText.reset();
+    draft.pickTurn = false;
+    struct Case {
+        int width;
+        bool beside;
+    };
+    for (const Case c : {Case{1400, true}, Case{1100, true}, Case{1000, false}}) {
+        SCOPED_TRACE(c.width);
+        panelSize(c.width, 1000);
+        QQuickItem* column = item("draftColumn");
+        QQuickItem* build = findItem(item("draftColumns"), QStringLiteral("draftBuildColumn"));
+        ASSERT_TRUE(shown(column) && shown(build));
+        EXPECT_TRUE(shown(findItem(build, QStringLiteral("buildAreaRunes"))));
+        const QRectF first = column->mapRectToScene(QRectF(0, 0, column->width(), column->height()));
+        const QRectF second = build->mapRectToScene(QRectF(0, 0, build->width(), build->height()));
+        const double room = item("draftStep")->width();
+        EXPECT_EQ(first.width(), 360);
+        if (c.beside) {
+            EXPECT_EQ(second.left(), first.right() + 16);
+            EXPECT_EQ(second.top(), first.top());
+            EXPECT_EQ(second.width(), std::min(560.0, room - 376));
+        } else {
+            EXPECT_EQ(second.left(), first.left());
+            EXPECT_EQ(second.top(), first.bottom() + 12);
+            EXPECT_EQ(second.width(), std::min(560.0, room));
+        }
     }
 }
 

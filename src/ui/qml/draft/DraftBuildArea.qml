@@ -38,24 +38,33 @@ ColumnLayout {
 
     spacing: 12
 
-    RowLayout {
+    // The champion, its caption and the link, placed by hand: a layout inside the area's
+    // layout would keep a stale arrangement after a resize made while the area was laid out.
+    Item {
+        id: header
         objectName: "buildAreaHeader"
+        readonly property bool headed: area.head !== null
+        readonly property real titlesX: headed ? headIcon.width + 10 : 0
         Layout.fillWidth: true
-        spacing: 10
+        implicitWidth: (headed ? titlesX + Math.max(champion.implicitWidth, caption.implicitWidth) + 10 : 0)
+                       + fullBuild.implicitWidth
+        implicitHeight: Math.max(headed ? Math.max(headIcon.height, titles.implicitHeight) : 0, fullBuild.implicitHeight)
         Icon {
-            visible: area.head !== null
-            Layout.alignment: Qt.AlignTop
+            id: headIcon
+            visible: header.headed
             size: 48
             source: area.head?.icon ?? ""
         }
-        ColumnLayout {
-            visible: area.head !== null
-            Layout.alignment: Qt.AlignTop
-            Layout.fillWidth: true
+        Column {
+            id: titles
+            visible: header.headed
+            x: header.titlesX
+            width: Math.max(0, fullBuild.x - 10 - x)
             spacing: 2
             PlainText {
+                id: champion
                 objectName: "buildChampion"
-                Layout.fillWidth: true
+                width: titles.width
                 text: area.head?.champion ?? ""
                 font.family: Theme.family
                 font.pixelSize: 20
@@ -69,7 +78,7 @@ ColumnLayout {
                 readonly property var parts: area.head?.caption ?? []
                 readonly property string lockedText: Texts.label("build.locked")
                 visible: parts.length > 0
-                Layout.fillWidth: true
+                width: titles.width
                 Accessible.role: Accessible.StaticText
                 Accessible.name: parts.join(" · ")
                 Repeater {
@@ -88,10 +97,11 @@ ColumnLayout {
                 }
             }
         }
-        Item { visible: area.head === null; Layout.fillWidth: true }
         SecondaryButton {
+            id: fullBuild
             objectName: "fullBuild"
-            Layout.alignment: Qt.AlignTop
+            x: header.width - width
+            width: implicitWidth
             text: Texts.label("build.full")
             Accessible.name: text.replace(/ \u203a/g, "")
             onClicked: if (area.panel) area.panel.run("step", { step: "build" })

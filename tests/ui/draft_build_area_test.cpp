@@ -8,6 +8,8 @@
 #include "view/view_state_draft.h"
 
 #include <QColor>
+#include <QQmlListReference>
+#include <QTest>
 
 #include <functional>
 #include <vector>
@@ -284,6 +286,50 @@ TEST_F(BuildArea, TheCaptionsLockedInIsGreenWhileLocked) {
         ASSERT_EQ(parts.size(), 2U);
         EXPECT_EQ(parts[1]->property("text").toString(), QStringLiteral(" · locked in"));
         EXPECT_EQ(parts[1]->property("color").value<QColor>() == parts[0]->property("color").value<QColor>(), !locked);
+    }
+}
+
+// The rows come in one after another when the build arrives: each fades in rising 6 after 30 ms
+// more than the row before; under reduced motion they only fade, at once. A build that changes
+// while shown, and one that goes, start no entrance.
+TEST_F(BuildArea, TheRowsComeInOneAfterAnother) {
+    const char* rows[] = {"buildAreaRunes", "buildAreaSpells", "buildAreaSkills", "buildAreaItems"};
+    const auto entrance = [&](const char* row) -> QObject* {
+        QQuickItem* item = findItem(area, QString::fromLatin1(row));
+        if (!item) return nullptr;
+        QQmlListReference transforms(item, "transform");
+        return transforms.count() == 1 ? transforms.at(0) : nullptr;
+    };
+    const auto anyRunning = [&] {
+        for (const char* row : rows)
+            if (entrance(row)->property("running").toBool()) return true;
+        return false;
+    };
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        show(view::Draft{});
+        for (int i = 0; i < 4; ++i) {
+            QObject* e = entrance(rows[i]);
+            ASSERT_TRUE(e) << rows[i];
+            e->setProperty("reduced", reduced);
+            EXPECT_EQ(e->property("delay").toInt(), reduced ? 0 : 30 * i) << rows[i];
+            EXPECT_EQ(e->property("offset").toDouble(), reduced ? 0.0 : 6.0) << rows[i];
+        }
+        show(withBuild());
+        for (const char* row : rows) EXPECT_TRUE(entrance(row)->property("running").toBool()) << row;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !anyRunning(); }));
+        for (const char* row : rows) {
+            QQuickItem* item = findItem(area, QString::fromLatin1(row));
+            EXPECT_TRUE(shown(item)) << row;
+            EXPECT_EQ(item->opacity(), 1.0) << row;
+            EXPECT_EQ(entrance(row)->property("y").toDouble(), 0.0) << row;
+        }
+        view::Draft other = withBuild();
+        other.build->champion = "Zed";
+        show(other);
+        EXPECT_FALSE(anyRunning());
+        show(view::Draft{});
+        EXPECT_FALSE(anyRunning());
     }
 }
 

@@ -180,7 +180,7 @@ TEST_F(DraftStep, TheArrangementAndTheMiddleFollowThePanelsSize) {
     };
     const std::vector<Case> cases{
         {"narrow", 1000, 1100, false, false, false, "narrowDraftColumn", nullptr, false, 8, Rows::list, false},
-        {"no pick yet: the draft column", 1400, 1100, false, false, true, "draftColumn", nullptr, false, 8, Rows::list, false},
+        {"no pick yet: the draft column and the build column", 1400, 1100, false, false, true, "draftColumn", nullptr, true, 8, Rows::list, false},
         {"medium, tall: the matchup and 6 rows under the pick", 1400, 1100, false, false, false, "draftWideBody", "draftMiddle.pickNarrow", false, 6, Rows::compact, true},
         {"medium, low: no meta", 1400, 700, false, false, false, "draftWideBody", "draftMiddle.pickNarrow", false, 0, Rows::none, false},
         {"medium, locked: the build in the middle", 1400, 1100, false, true, false, "draftWideBody", "draftMiddle.pickLocked", false, 0, Rows::none, false},
@@ -430,6 +430,173 @@ TEST_F(DraftStep, TheDraftColumnShowsThePickSectionOnThePickTurn) {
     showDraft();
     EXPECT_TRUE(shown(item("draftWideBody")));
     EXPECT_TRUE(shown(item("pickSection")));
+}
+
+// The art behind the page by the page: the glow beside the pick and on the wide build step, the
+// top crop there and in the game too, brighter on the wide build step and with no line under it
+// there and in the game. Once the splash has landed the layers show.
+TEST_F(DraftStep, TheArtBehindThePageFollowsThePage) {
+    const std::string splash = "https://art.test/Ahri_0.jpg";
+    draft.ours.slots[0].splash = {splash};
+    view::Build art;
+    art.champion = "Ahri";
+    art.art = {splash};
+    struct Case {
+        const char* what;
+        std::function<void(view::ViewState&)> arrange;
+        bool top, glow, line;
+        double opacity;
+    };
+    const std::vector<Case> cases{
+        {"the pick beside the draft", [](view::ViewState&) {}, true, true, true, 0.62},
+        {"the draft column",
+         [](view::ViewState& s) {
+             s.draft->ours.slots[0].place.reset();
+             s.draft->pickTurn = false;
+         },
+         false, false, true, 0.62},
+        {"the wide build step",
+         [&](view::ViewState& s) {
+             s.shell.step = "build";
+             s.build = view::BuildPage{};
+             s.build->build = art;
+         },
+         true, true, false, 0.85},
+        {"the game",
+         [&](view::ViewState& s) {
+             s.shell.step = "game";
+             s.game = view::Game{};
+             s.game->build = art;
+         },
+         true, false, false, 0.62},
+    };
+    panelSize(1400, 1000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view::ViewState state = shell::viewState(*model);
+        state.shell.client = true;
+        state.shell.step = "draft";
+        state.shell.noData.reset();
+        state.lobby.reset();
+        state.home.reset();
+        state.draft = draft;
+        c.arrange(state);
+        show(state);
+        QQuickItem* back = item("panelArt");
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->property("topShown").toBool(), c.top);
+        EXPECT_EQ(back->property("glowShown").toBool(), c.glow);
+        EXPECT_EQ(back->property("line").toBool(), c.line);
+        EXPECT_DOUBLE_EQ(back->property("topOpacity").toDouble(), c.opacity);
+        EXPECT_EQ(back->property("url").toUrl(), QUrl(QString::fromStdString(splash)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return back->property("painted").toBool(); }));
+        QQuickItem* layers = findItem(back, QStringLiteral("artLayers"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return layers->opacity() == 1.0; }));
+        EXPECT_EQ(shown(findItem(back, QStringLiteral("topArtLine"))), c.top && c.line);
+    }
+}
+
+// Without a pick the build column stands 16 beside the draft column, top-aligned and at most
+// 560 wide; on a narrow panel it stands 12 under it.
+TEST_F(DraftStep, TheDraftColumnHasTheBuildColumnBesideIt) {
+    draft.ours.slots[0].place.reset();
+    draft.ours.slots[0].placeText.reset();
+    draft.pickTurn = false;
+    struct Case {
+        int width;
+        bool beside;
+    };
+    for (const Case c : {Case{1400, true}, Case{1100, true}, Case{1000, false}}) {
+        SCOPED_TRACE(c.width);
+        panelSize(c.width, 1000);
+        QQuickItem* column = item("draftColumn");
+        QQuickItem* build = findItem(item("draftColumns"), QStringLiteral("draftBuildColumn"));
+        ASSERT_TRUE(shown(column) && shown(build));
+        EXPECT_TRUE(shown(findItem(build, QStringLiteral("buildAreaRunes"))));
+        const QRectF first = column->mapRectToScene(QRectF(0, 0, column->width(), column->height()));
+        const QRectF second = build->mapRectToScene(QRectF(0, 0, build->width(), build->height()));
+        const double room = item("draftStep")->width();
+        EXPECT_EQ(first.width(), 360);
+        if (c.beside) {
+            EXPECT_EQ(second.left(), first.right() + 16);
+            EXPECT_EQ(second.top(), first.top());
+            EXPECT_EQ(second.width(), std::min(560.0, room - 376));
+        } else {
+            EXPECT_EQ(second.left(), first.left());
+            EXPECT_EQ(second.top(), first.bottom() + 12);
+            EXPECT_EQ(second.width(), std::min(560.0, room));
+        }
+    }
+}
+
+// A turn that ends and a new search text clear the hovered row; other changes keep it.
+TEST_F(DraftStep, TheHoveredRowGoesWhenATurnEndsOrTheSearchChanges) {
+    panelSize(1400, 1000);
+    QQuickItem* step = item("draftStep");
+    ASSERT_TRUE(step);
+    view::Editor banSearch;
+    banSearch.placeholder = "Search a champion to ban";
+    struct Case {
+        const char* what;
+        std::function<void(view::Draft&)> change;
+        bool cleared;
+    };
+    const std::vector<Case> cases{
+        {"the pick turn ends", [](view::Draft& d) { d.pickTurn = false; }, true},
+        {"the ban turn ends", [](view::Draft& d) { d.banTurn = false; }, true},
+        {"the pick search changes", [](view::Draft& d) { d.pick.search->search = "ze"; }, true},
+        {"the ban search changes", [](view::Draft& d) { d.ban->search->search = "ah"; }, true},
+        {"another seat's caption changes", [](view::Draft& d) { d.ours.slots[1].name = "Jax"; }, false},
+    };
+    const view::Draft start = [&] {
+        view::Draft d = draft;
+        d.banTurn = true;
+        d.ban.emplace();
+        d.ban->title = "Ban suggestions";
+        d.ban->search = banSearch;
+        return d;
+    }();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        draft = start;
+        showDraft();
+        step->setProperty("hoveredRow", QStringLiteral("pick|Zed"));
+        c.change(draft);
+        showDraft();
+        const QVariant hovered = step->property("hoveredRow");
+        EXPECT_EQ(hovered.isNull() || !hovered.isValid(), c.cleared) << hovered.toString().toStdString();
+    }
+}
+
+// A tag cut short shows its whole text in a tip once the pointer has rested on it, and the tip
+// goes when the pointer leaves.
+TEST_F(DraftStep, ACutTagShowsItsWholeTextWhileThePointerRestsOnIt) {
+    const std::string longTag =
+        "Little crowd control: the team holds no one down for long, so a fed carry walks through every fight";
+    draft.ours.signals = true;
+    draft.ours.facts = {{longTag, view::Tint::mist, true, {}}};
+    panelSize(1400, 1100);
+    QQuickItem* fact = nullptr;
+    visit(loaded.window->contentItem(), [&](QQuickItem* i) {
+        if (!fact && i->objectName() == QStringLiteral("teamFact") && visibleAll(i)) fact = i;
+    });
+    ASSERT_TRUE(fact);
+    ASSERT_TRUE(findItem(fact, QStringLiteral("teamFactText"))->property("truncated").toBool());
+    const auto tip = [&]() -> QObject* {
+        for (QObject* child : fact->findChildren<QObject*>())
+            if (child->inherits("QQuickToolTip")) return child;
+        return nullptr;
+    };
+    const QPoint centre = fact->mapToScene(QPointF(fact->width() / 2, fact->height() / 2)).toPoint();
+    QTest::mouseMove(loaded.window, centre);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tip() && tip()->property("visible").toBool(); }));
+    EXPECT_EQ(tip()->property("text").toString().toStdString(), longTag);
+    auto* content = qvariant_cast<QQuickItem*>(tip()->property("contentItem"));
+    ASSERT_TRUE(content);
+    EXPECT_TRUE(content->isVisible());
+    EXPECT_EQ(content->property("text").toString().toStdString(), longTag);
+    QTest::mouseMove(loaded.window, QPoint(2, loaded.window->height() - 2));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tip()->property("visible").toBool(); }));
 }
 
 // The page goes back to its top on entering champion select, when a ban or pick turn starts and

@@ -265,6 +265,46 @@ TEST_F(DraftBuildScenes, TheBuildAreasCoreItemsKeepTheirSpacingAfterAResize) {
     EXPECT_EQ(roomBeyondSpacing(findNamed(area, QStringLiteral("buildItemsList"))), std::vector<std::string>());
 }
 
+// The lobby's preview of the draft step (no pick: the build column beside the draft column),
+// opened wide and narrowed at once: the build area's champion is as high as its text, the header
+// holds the caption under it, and the next shown block of the area (the failure) stands below.
+TEST_F(DraftScenes, TheBuildAreasHeaderHoldsItsCaptionAfterNarrowing) {
+    (void)shoot(Scene::lobbyFull, [](const model::TovlinModel& m) { return m.gameflow().phase() == QStringLiteral("Lobby"); },
+                QSize(2400, 1000));
+    ASSERT_TRUE(loaded.window);
+    ASSERT_EQ(host->command(QStringLiteral("navigate"), {{QStringLiteral("page"), QStringLiteral("live")}}), QString());
+    ASSERT_EQ(host->command(QStringLiteral("step"), {{QStringLiteral("step"), QStringLiteral("draft")}}), QString());
+    (void)still();
+    loaded.window->resize(699, 700);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return loaded.window->contentItem()->width() == 699; }, 2000));
+    (void)still();
+    QQuickItem* column = findNamed(loaded.window->contentItem(), QStringLiteral("draftBuildColumn"));
+    ASSERT_TRUE(column && column->isVisible());
+    QQuickItem* area = findNamed(column, QStringLiteral("draftBuildArea"));
+    ASSERT_TRUE(area);
+    QQuickItem* header = findNamed(area, QStringLiteral("buildAreaHeader"));
+    QQuickItem* caption = findNamed(area, QStringLiteral("buildCaption"));
+    ASSERT_TRUE(header && caption && caption->isVisible());
+    const QRectF headerBox = header->mapRectToItem(area, header->boundingRect());
+    const QRectF captionBox = caption->mapRectToItem(area, caption->boundingRect());
+    std::vector<QQuickItem*> parts;
+    collectNamed(caption, QStringLiteral("captionPart"), parts);
+    ASSERT_FALSE(parts.empty());
+    QQuickItem* champion = findNamed(area, QStringLiteral("buildChampion"));
+    ASSERT_TRUE(champion);
+    EXPECT_EQ(champion->height(), champion->implicitHeight());
+    for (const QQuickItem* part : parts) EXPECT_GE(caption->height(), part->y() + part->height());
+    EXPECT_LE(captionBox.bottom(), headerBox.bottom() + 0.5);
+    // The first shown block after the header.
+    const QList<QQuickItem*> blocks = area->childItems();
+    const auto next = std::find_if(blocks.begin(), blocks.end(), [header](const QQuickItem* b) {
+        return b != header && b->isVisible() && !b->inherits("QQuickRepeater") && b->y() > header->y();
+    });
+    ASSERT_NE(next, blocks.end());
+    EXPECT_GE((*next)->y(), headerBox.bottom() + area->property("spacing").toDouble() - 0.5)
+        << (*next)->objectName().toStdString() << " at " << (*next)->y() << ", the header ends at " << headerBox.bottom();
+}
+
 // The ARAM bench on its own, from a real captured ARAM session at its finalization: the local
 // player and four teammates picked, three champions on the bench. That client named the bench
 // by ids only (benchChampionIds); the fixture moves them to the bench entries read today.

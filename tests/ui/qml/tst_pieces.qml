@@ -15,6 +15,7 @@ Item {
     Component { id: bench; BenchCard { width: 200; name: "Lux"; hasStats: true; rateText: "51.0%"; gamesText: "12,345 games"; tone: "positive" } }
     Component { id: statTile; StatTile { width: 200; label: "KDA"; value: "3.2" } }
     Component { id: icon; Icon {} }
+    Component { id: panelArt; PanelArt { width: 800; height: 500; headerTextEnd: 100; topShown: true; glowShown: true } }
     Component { id: glyph; BarbuteGlyph { width: 22; height: 44 } }
     Component { id: playerLine; PlayerLine {} }
     Component { id: primary; Item { width: 120; height: 10; PrimaryButton { objectName: "button"; width: parent.width; text: "Accept the match now" } } }
@@ -315,6 +316,24 @@ Item {
             compare(holder.popover.width, holder.Window.window.width - 2 * holder.popover.margins)
             holder.popover.preferredWidth = 300
             compare(holder.popover.width, 300)
+        }
+    }
+
+    TestCase {
+        name: "PanelArt"
+        when: windowShown
+
+        // A splash that fails to load draws nothing: no dim header, no crop and no line under it.
+        function test_aFailedSplashLeavesTheSurfaceAlone() {
+            const art = createTemporaryObject(panelArt, scene, {url: "https://art.test/missing.jpg"})
+            const picture = findChild(art, "topArtPicture")
+            tryCompare(picture, "status", RoundedPicture.Error)
+            verify(findChild(art, "topArtLine").visible, "the crop would have its line")
+            compare(art.painted, false)
+            compare(findChild(art, "artLayers").opacity, 0)
+            const image = grabImage(art)
+            for (const y of [20, 83, 200])
+                verify(Qt.colorEqual(image.pixel(400, y), Theme.surface), "row " + y)
         }
     }
 }

@@ -6,8 +6,9 @@ import Tovlin
 // The pick's build in the draft (a draft record, or a lobby record with its plan's build): the
 // header with the champion, its caption and the link to the full build step; a warning while
 // the build shown is not a fresh one; then the labelled rows (runes, summoner spells, skill
-// order, items) between dividers, full or compact by the room level, and the apply bar; or,
-// without a build, the failure with Retry, the loading skeleton, or what the build waits for.
+// order, items) between dividers, full or compact by the room level, coming in one after another,
+// and the apply bar; or, without a build, the failure with Retry, the loading skeleton, or what
+// the build waits for.
 ColumnLayout {
     id: area
     objectName: "draftBuildArea"
@@ -37,24 +38,33 @@ ColumnLayout {
 
     spacing: 12
 
-    RowLayout {
+    // The champion, its caption and the link, placed by hand: a layout inside the area's
+    // layout would keep a stale arrangement after a resize made while the area was laid out.
+    Item {
+        id: header
         objectName: "buildAreaHeader"
+        readonly property bool headed: area.head !== null
+        readonly property real titlesX: headed ? headIcon.width + 10 : 0
         Layout.fillWidth: true
-        spacing: 10
+        implicitWidth: (headed ? titlesX + Math.max(champion.implicitWidth, caption.implicitWidth) + 10 : 0)
+                       + fullBuild.implicitWidth
+        implicitHeight: Math.max(headed ? Math.max(headIcon.height, titles.implicitHeight) : 0, fullBuild.implicitHeight)
         Icon {
-            visible: area.head !== null
-            Layout.alignment: Qt.AlignTop
+            id: headIcon
+            visible: header.headed
             size: 48
             source: area.head?.icon ?? ""
         }
-        ColumnLayout {
-            visible: area.head !== null
-            Layout.alignment: Qt.AlignTop
-            Layout.fillWidth: true
+        Column {
+            id: titles
+            visible: header.headed
+            x: header.titlesX
+            width: Math.max(0, fullBuild.x - 10 - x)
             spacing: 2
             PlainText {
+                id: champion
                 objectName: "buildChampion"
-                Layout.fillWidth: true
+                width: titles.width
                 text: area.head?.champion ?? ""
                 font.family: Theme.family
                 font.pixelSize: 20
@@ -68,7 +78,7 @@ ColumnLayout {
                 readonly property var parts: area.head?.caption ?? []
                 readonly property string lockedText: Texts.label("build.locked")
                 visible: parts.length > 0
-                Layout.fillWidth: true
+                width: titles.width
                 Accessible.role: Accessible.StaticText
                 Accessible.name: parts.join(" · ")
                 Repeater {
@@ -87,10 +97,11 @@ ColumnLayout {
                 }
             }
         }
-        Item { visible: area.head === null; Layout.fillWidth: true }
         SecondaryButton {
+            id: fullBuild
             objectName: "fullBuild"
-            Layout.alignment: Qt.AlignTop
+            x: header.width - width
+            width: implicitWidth
             text: Texts.label("build.full")
             Accessible.name: text.replace(/ \u203a/g, "")
             onClicked: if (area.panel) area.panel.run("step", { step: "build" })
@@ -105,8 +116,10 @@ ColumnLayout {
 
     // The build's rows.
     ColumnLayout {
+        id: runesRow
         objectName: "buildAreaRunes"
         visible: area.hasBuild
+        transform: RowEntrance { row: runesRow; index: 0; shown: area.hasBuild }
         Layout.fillWidth: true
         spacing: 6
         SectionLabel { title: Texts.label("build.runes"); color: Theme.lavender }
@@ -119,8 +132,10 @@ ColumnLayout {
     }
     Divider { visible: area.hasBuild }
     ColumnLayout {
+        id: spellsRow
         objectName: "buildAreaSpells"
         visible: area.hasBuild
+        transform: RowEntrance { row: spellsRow; index: 1; shown: area.hasBuild }
         Layout.fillWidth: true
         spacing: 6
         SectionLabel { title: Texts.label("build.spells"); color: Theme.textSecondary }
@@ -136,8 +151,10 @@ ColumnLayout {
     }
     Divider { visible: area.skillShown }
     ColumnLayout {
+        id: skillsRow
         objectName: "buildAreaSkills"
         visible: area.skillShown
+        transform: RowEntrance { row: skillsRow; index: 2; shown: area.skillShown }
         Layout.fillWidth: true
         spacing: 6
         SectionLabel { title: Texts.label("build.skillOrder"); color: Theme.textSecondary }
@@ -151,8 +168,10 @@ ColumnLayout {
     }
     Divider { visible: area.itemsShown }
     ColumnLayout {
+        id: itemsRow
         objectName: "buildAreaItems"
         visible: area.itemsShown
+        transform: RowEntrance { row: itemsRow; index: 3; shown: area.itemsShown }
         Layout.fillWidth: true
         spacing: 6
         SectionLabel { title: Texts.label("build.items"); color: Theme.textSecondary }

@@ -40,6 +40,16 @@ Item {
     readonly property bool pickBusy: !!draft.pick && !!draft.pick.status && !!draft.pick.status.busy
     readonly property var pickSelected: draft.pick && draft.pick.selected !== undefined ? draft.pick.selected : null
 
+    // A turn that ends and a new search text leave no row hovered.
+    readonly property bool banTurn: !!draft.banTurn
+    readonly property bool pickTurn: !!draft.pickTurn
+    readonly property string banSearch: draft.ban?.search?.search ?? ""
+    readonly property string pickSearch: draft.pick?.search?.search ?? ""
+    onBanTurnChanged: if (!banTurn) hoveredRow = null
+    onPickTurnChanged: if (!pickTurn) hoveredRow = null
+    onBanSearchChanged: hoveredRow = null
+    onPickSearchChanged: hoveredRow = null
+
     implicitHeight: body.item ? (body.item as Item).implicitHeight : 0
 
     function run(name, fields) { return panel ? panel.run(name, fields) : "not offered" }
@@ -54,7 +64,7 @@ Item {
     BoundLoader {
         id: body
         fitsItem: true
-        sourceComponent: step.arrangement === "wide" ? wideBody : step.arrangement === "narrow" ? narrowColumn : draftColumn
+        sourceComponent: step.arrangement === "wide" ? wideBody : step.arrangement === "narrow" ? narrowColumn : draftColumns
     }
 
     // Pieces shared by the arrangements.
@@ -478,6 +488,49 @@ Item {
         }
     }
 
+    // Without the pick: the draft column with the build column 16 beside it, at most 560 wide;
+    // on a narrow panel the build column stands under the draft column (a locked pick is a pick,
+    // so the build never leads here).
+    Component {
+        id: draftColumns
+        Item {
+            id: columns
+            objectName: "draftColumns"
+            readonly property bool stacked: step.arranged.narrow
+            readonly property real buildWidth: stacked ? Math.min(step.width, 560)
+                                                       : Math.max(0, Math.min(560, step.width - first.width - 16))
+            readonly property real firstHeight: first.item ? first.item.implicitHeight : 0
+            readonly property real secondHeight: second.item ? second.item.implicitHeight : 0
+            width: step.width
+            implicitHeight: stacked ? firstHeight + 12 + secondHeight : Math.max(firstHeight, secondHeight)
+            BoundLoader {
+                id: first
+                fitsItem: true
+                sourceComponent: draftColumn
+            }
+            BoundLoader {
+                id: second
+                objectName: "draftBuildColumn"
+                x: columns.stacked ? 0 : first.width + 16
+                y: columns.stacked ? columns.firstHeight + 12 : 0
+                width: columns.buildWidth
+                sourceComponent: buildCard
+                Binding {
+                    when: second.item !== null
+                    target: second.item
+                    property: "level"
+                    value: step.arranged.buildLevel
+                }
+                Binding {
+                    when: second.item !== null
+                    target: second.item
+                    property: "stacked"
+                    value: true
+                }
+            }
+        }
+    }
+
     // Without the pick: the draft column, 320 to 360 wide.
     Component {
         id: draftColumn
@@ -487,6 +540,7 @@ Item {
             spacing: 12
             BoundLoader {
                 id: columnHeader
+                Layout.fillWidth: true
                 sourceComponent: header
                 onItemChanged: Qt.callLater(step.measureHeader, columnHeader, item ? (item as DraftHeader).titleItem : null) // qmllint disable type
             }

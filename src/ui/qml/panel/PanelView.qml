@@ -45,6 +45,11 @@ Item {
     readonly property real contentLeft: 16
     readonly property real contentTop: 16
 
+    // The draft with the pick's columns beside each other, and the build step's wide columns.
+    readonly property bool pickBeside: pageKind === "draft"
+                                       && DraftLayout.arrange(view.width, view.height, view.railless,
+                                                              DraftLayout.facts(view.draft)).arrangement === "wide"
+    readonly property bool wideBuild: pageKind === "build" && arranged.wideBuild
     // Measured by the steps for the art behind them.
     property real headerBottom: 84
     property real headerTextEnd: 0
@@ -86,6 +91,7 @@ Item {
         if (pageKind === "draft") return draftArt()
         if (pageKind === "build") return build.build && build.build.art && build.build.art.length > 0 ? build.build.art[0] : ""
         if (pageKind === "aram") return build.build && build.build.art && build.build.art.length > 0 ? build.build.art[0] : ""
+        if (pageKind === "game") return game.build && game.build.art && game.build.art.length > 0 ? game.build.art[0] : ""
         if (pageKind !== "lobby") return ""
         if (lobby.build && lobby.build.art && lobby.build.art.length > 0) return lobby.build.art[0]
         if (lobby.swiftplay && lobby.swiftplay.art && lobby.swiftplay.art.length > 0) return lobby.swiftplay.art[0]
@@ -132,7 +138,10 @@ Item {
         url: view.artUrl()
         headerBottom: view.headerBottom
         headerTextEnd: view.headerTextEnd
-        topShown: view.pageKind === "lobby" && !view.lobby.aram
+        topShown: view.pickBeside || view.wideBuild || view.pageKind === "game" || (view.pageKind === "lobby" && !view.lobby.aram)
+        glowShown: view.pickBeside || view.wideBuild
+        line: !view.wideBuild && view.pageKind !== "game"
+        topOpacity: view.wideBuild ? 0.85 : 0.62
     }
 
     Flickable {

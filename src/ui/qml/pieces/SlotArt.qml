@@ -12,6 +12,8 @@ Item {
     property string size: "slot"
     property real artOpacity: 1
     property real radius: 0
+    // A picture is painted: one has landed and no failed or empty address has cleared it since.
+    readonly property bool painted: shown.holds
 
     enabled: false
 
@@ -27,6 +29,8 @@ Item {
         crop: true
         radius: root.radius
         opacity: root.artOpacity
+        property bool holds: false
+        onStatusChanged: holds = status === RoundedPicture.Ready || (status === RoundedPicture.Loading && holds)
     }
 
     // Keyed by the address alone: a new size does not load again.

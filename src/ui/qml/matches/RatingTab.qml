@@ -23,23 +23,33 @@ GridLayout {
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignTop
         spacing: 12
-        RowLayout {
+        // The title, the sub-line and the explanation's link on one baseline, placed by hand: a
+        // row layout inside the card's column kept its first arrangement on a narrow first open.
+        Item {
+            id: headRow
             Layout.fillWidth: true
-            spacing: 8
-            PlainText { text: (root.rating.title || "").toUpperCase(); font.pixelSize: 11; font.weight: Font.Bold; font.letterSpacing: 0.6; color: Theme.textSecondary; Layout.alignment: Qt.AlignBaseline }
+            implicitHeight: Math.max(heading.y + heading.implicitHeight, sub.height, howLink.y + howLink.implicitHeight)
             PlainText {
+                id: heading
+                anchors.baseline: sub.baseline
+                text: (root.rating.title || "").toUpperCase(); font.pixelSize: 11; font.weight: Font.Bold; font.letterSpacing: 0.6; color: Theme.textSecondary
+            }
+            PlainText {
+                id: sub
                 objectName: "ratingSub"
+                x: heading.implicitWidth + 8
+                width: Math.max(0, headRow.width - x - howLink.implicitWidth - 8)
                 text: root.rating.sub || ""
                 font: Theme.captionFont
                 color: Theme.textSecondary
                 horizontalAlignment: Text.AlignRight
                 wrapMode: Text.Wrap
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignBaseline
             }
             PlainText {
+                id: howLink
                 objectName: "ratingHow"
-                Layout.alignment: Qt.AlignBaseline
+                x: headRow.width - implicitWidth
+                anchors.baseline: sub.baseline
                 text: root.rating.how || ""
                 font: Theme.captionFont
                 color: Theme.lavender

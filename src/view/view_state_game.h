@@ -153,6 +153,8 @@ struct Players {
 struct Game {
     std::optional<Champ> champion;
     std::string caption;
+    // The overlay build card's line under the name: the level, then the shown build's position.
+    std::string cardCaption;
     std::string objectivesTitle;
     std::vector<Timer> objectives;
     std::optional<std::string> notice;
@@ -171,7 +173,7 @@ struct Game {
     std::optional<std::string> permission;
     std::optional<std::string> reconnect;
     std::optional<Honor> honor;
-    TOVLIN_RECORD(champion, caption, objectivesTitle, objectives, notice, pending, build, skills, items, matchup,
+    TOVLIN_RECORD(champion, caption, cardCaption, objectivesTitle, objectives, notice, pending, build, skills, items, matchup,
                   enemy, gold, respawn, players, enemies, cards, permission, reconnect, honor)
     bool operator==(const Game&) const = default;
 };

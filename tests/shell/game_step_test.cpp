@@ -239,6 +239,17 @@ TEST_F(GameInPlay, SkillsAtALevelUp) {
     EXPECT_EQ(order.legend[1].title, "now");
 }
 
+// The overlay card's line under the name puts the level first, then the build's position; the
+// panel's header keeps the lane first. Without live data the position stands alone.
+TEST_F(GameInPlay, TheCardCaptionLevelThenPosition) {
+    view::Game p = page();
+    EXPECT_EQ(p.caption, "Mid · level 4");
+    EXPECT_EQ(p.cardCaption, "level 4 · Mid");
+    model::test::LiveGameSeam::active(m.model().liveGame()).set(std::nullopt);
+    p = page();
+    EXPECT_EQ(p.cardCaption, "Mid");
+}
+
 TEST_F(GameInPlay, SkillsWithoutAPointOrLiveData) {
     live(3, 1, 1, 1);  // every point spent: the next level's skill
     view::Game p = page();

@@ -193,7 +193,14 @@ TEST_F(GameStep, TheItemRowsMarkOwnedAndNextItems) {
             EXPECT_EQ(name->property("text").toString(), QString::fromLatin1(want.name));
             EXPECT_EQ(name->property("color").value<QColor>(), want.owned ? grey : want.next ? lavender : text);
             EXPECT_EQ(shown(findItem(found[i], QStringLiteral("nextOutline"))), want.next);
-            EXPECT_EQ(shown(findItem(found[i], QStringLiteral("ownedBadge"))), want.owned);
+            QQuickItem* badge = findItem(found[i], QStringLiteral("ownedBadge"));
+            EXPECT_EQ(shown(badge), want.owned);
+            if (want.owned) {
+                // Its bottom-right corner 3 beyond the icon's, right and down.
+                const QQuickItem* icon = badge->parentItem();
+                EXPECT_EQ(badge->x() + badge->width(), icon->width() + 3);
+                EXPECT_EQ(badge->y() + badge->height(), icon->height() + 3);
+            }
             EXPECT_EQ(found[i]->height(), 30);
             const QString spoken = QString::fromLatin1(want.name) + (want.owned ? QStringLiteral(", owned") : QString());
             QAccessibleInterface* spokenBy = QAccessible::queryAccessibleInterface(found[i]);

@@ -102,11 +102,25 @@ TEST_F(OverlayBuild, TheCoreItemsCarryTheirMarks) {
     EXPECT_EQ(text("overlayItemsTitle"), QStringLiteral("ITEMS"));
     EXPECT_EQ(shownCount("overlayItemMark"), 2);
     EXPECT_EQ(shownCount("overlayOwnedMark"), 1);
+    // The check's bottom-right corner 3 beyond the icon's, right and down.
+    QQuickItem* mark = findItem(card, QStringLiteral("overlayOwnedMark"));
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->x() + mark->width(), mark->parentItem()->width() + 3);
+    EXPECT_EQ(mark->y() + mark->height(), mark->parentItem()->height() + 3);
     EXPECT_EQ(shownCount("overlayNextOutline"), 1);
     EXPECT_TRUE(visible("overlayNextItem"));
     EXPECT_FALSE(visible("overlayStartLine"));
     EXPECT_FALSE(visible("overlayStarter"));
     EXPECT_FALSE(visible("overlayLoading"));
+}
+
+// The header's detail is the card's own line (level, then position), not the panel's.
+TEST_F(OverlayBuild, TheHeaderShowsTheCardCaption) {
+    view::Game g = game("next");
+    g.caption = "Mid · level 13";
+    g.cardCaption = "level 13 · Mid";
+    show(g);
+    EXPECT_EQ(text("overlayDetail"), QStringLiteral("level 13 · Mid"));
 }
 
 // The matchup block shows only with the lane advantage: the rule, the upper-cased title and

@@ -26,7 +26,7 @@ TEST(ViewStateGame, Minimal) {
     g.objectivesTitle = "Objectives";
     g.cards = "In-game cards: later on Windows";
     EXPECT_EQ(wire(g),
-              R"j({"caption":"","cards":"In-game cards: later on Windows","enemies":[],"objectives":[],"objectivesTitle":"Objectives"})j");
+              R"j({"caption":"","cardCaption":"","cards":"In-game cards: later on Windows","enemies":[],"objectives":[],"objectivesTitle":"Objectives"})j");
 
     EXPECT_EQ(wire(Lane{}), "{}");
     EXPECT_EQ(wire(side("Ahri", true)),
@@ -108,7 +108,7 @@ TEST(ViewStateGame, Full) {
         R"j("skillMax":[],"skillStart":[],"spells":[],"starter":[],"statsLine":""})j";
     EXPECT_EQ(wire(g),
               R"j({"build":)j" + build +
-                  R"j(,"caption":"level 11 · Mid","cards":"In-game cards · Always","champion":{"id":103,"name":"Ahri"},)j"
+                  R"j(,"caption":"level 11 · Mid","cardCaption":"","cards":"In-game cards · Always","champion":{"id":103,"name":"Ahri"},)j"
                   R"j("enemies":[],"enemy":{"lines":[{"text":"No frontline · based on 4/5 champions","tint":"mist"}],"title":"Enemy team"},)j"
                   R"j("gold":{"foot":"← your team's lead · theirs →","rows":[{"diff":-1250,"label":"Team","text":"−1,250",)j"
                   R"j("total":30500},{"diff":0,"label":"Bot lane · 2v2","text":"0","total":9000}],"sub":"from item value",)j"

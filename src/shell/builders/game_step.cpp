@@ -66,6 +66,12 @@ view::Game gameStep(const model::TovlinModel& model) {
     // The blocks of the build in play.
     const std::optional<league::Build>& build = match.build.get();
     const std::optional<model::BuildDisplay> display = build ? model.pickBuild().pickBuildDisplay() : std::nullopt;
+    if (pick) {
+        QStringList card;
+        if (const auto& live = model.liveGame().active()) card.append(L10n::text(Key::championLevel, lang, {live->level}));
+        if (display && !display->position.isEmpty()) card.append(display->position);
+        page.cardCaption = wire(card.join(QStringLiteral(" · ")));
+    }
     if (build && display) {
         page.skills = skillsBlock(model, *display);
         page.items = itemsBlock(model, *build, *display);

@@ -197,9 +197,10 @@ ColumnLayout {
                             border.color: Theme.lavender
                             border.width: 2
                         }
+                        // On the icon's bottom-right corner, 3 out to the right and down.
                         OwnedBadge {
-                            x: parent.width - width / 2 + 3
-                            y: parent.height - height / 2 + 3
+                            x: parent.width - width + 3
+                            y: parent.height - height + 3
                             shown: row.owned
                         }
                     }

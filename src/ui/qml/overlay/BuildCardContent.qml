@@ -51,7 +51,8 @@ OverlayCard {
                 Layout.fillWidth: true
             }
             PlainText {
-                text: card.sampled ? card.sample.detail : card.game.caption ?? ""
+                objectName: "overlayDetail"
+                text: card.sampled ? card.sample.detail : card.game.cardCaption ?? ""
                 font: Theme.captionFont
                 color: Theme.textSecondary
                 elide: Text.ElideRight
@@ -225,17 +226,17 @@ OverlayCard {
                     Rectangle {
                         objectName: "overlayOwnedMark"
                         visible: coreCell.owned
-                        x: parent.width - width / 2 - 3
-                        y: parent.height - height / 2 - 3
+                        x: parent.width - width + 3
+                        y: parent.height - height + 3
                         width: 14
                         height: 14
                         radius: 7
                         color: Theme.surface
                         Text {
                             anchors.centerIn: parent
-                            text: Icons.glyph("checkmark")
+                            text: Icons.glyph("checkmark.circle.fill")
                             font.family: Icons.family
-                            font.pixelSize: 10
+                            font.pixelSize: 12
                             color: Theme.text
                         }
                     }

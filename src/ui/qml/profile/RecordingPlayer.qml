@@ -156,9 +156,9 @@ Rectangle {
                             PlainText {
                                 text: highlight.model.label
                                 color: Theme.tint(highlight.model.tint)
+                                // Two lines where the column has its width; more, never cut, where
+                                // the window squeezes it.
                                 wrapMode: Text.Wrap
-                                maximumLineCount: 2
-                                elide: Text.ElideRight
                                 Layout.fillWidth: true
                             }
                             PlainText {

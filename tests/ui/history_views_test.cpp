@@ -18,12 +18,17 @@
 
 #include "shell/commands/variant_command.h"
 #include "shell/commands/command_dispatch.h"
+#include "ui/icon_table.h"
+#include "records/rank_points.h"
+#include "shell/builders/lp_chart.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QSignalSpy>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
@@ -570,6 +575,63 @@ TEST_F(History, TheSeasonCardDrawsItsMonthsAndLanes) {
     EXPECT_FALSE(shown(item("seasonMonths")));
 }
 
+// The LP card with points: the title row holds the window switch; the rank row the newest
+// point's rank, its LP and the window's balance at its end; the newest point's figure stands
+// centred above it; the footnote comes before the figures.
+TEST_F(History, TheLpCardsRowsStandWhereTheyBelong) {
+    storeFive();
+    keepProgress(5);
+    const double now = 1772625600.0;
+    const std::int64_t values[] = {1250, 1290, 1270};
+    std::vector<records::store::LP> records;
+    std::vector<client::RecentGame> games;
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        records::store::LP record;
+        record.gameId = 900 + static_cast<std::int64_t>(i);
+        record.queueId = 420;
+        record.after = records::MatchStats::rankFromPoints(values[i]);
+        if (i > 0) record.before = records::MatchStats::rankFromPoints(values[i - 1]);
+        records.push_back(record);
+        client::RecentGame g = openGameRow(record.gameId);
+        g.win = i == 0 || values[i] >= values[i - 1];
+        g.played = Date::fromUnix(now - static_cast<double>(std::size(values) - i) * 3600);
+        games.push_back(g);
+    }
+    view::LP lp = shell::lpChart({records, games, std::nullopt, true, Date::fromUnix(now), QTimeZone::utc(), Lang::en});
+    lp.windows = {{"day", "Day"}, {"week", "Week"}};
+    view::ViewState state = shell::viewState(*model);
+    ASSERT_TRUE(state.profile && state.profile->progress);
+    state.profile->progress->lp = lp;
+    host->apply(state);
+    (void)window->grabWindow();
+
+    QQuickItem* card = item("lpCurve");
+    ASSERT_TRUE(card);
+    const auto top = [&](const char* name) { return shownItem(name)->mapToItem(card, QPointF(0, 0)).y(); };
+    ASSERT_TRUE(shownItem("lpTitle") && shownItem("lpWindow_week") && shownItem("lpRank") && shownItem("lpLine"));
+    EXPECT_FALSE(shown(item("lpEmpty")));
+    EXPECT_NEAR(top("lpTitle") + shownItem("lpTitle")->height() / 2,
+                top("lpWindow_week") + shownItem("lpWindow_week")->height() / 2, 2) << "the switch on the title's line";
+    EXPECT_GT(top("lpRank"), top("lpTitle") + shownItem("lpTitle")->height()) << "the rank under the title";
+    EXPECT_EQ(textOf(shownItem("lpRank")), QStringLiteral("Gold IV"));
+    EXPECT_EQ(shownItem("lpRank")->property("font").value<QFont>().pixelSize(), 18);
+    QQuickItem* line = shownItem("lpLine");
+    EXPECT_TRUE(textOf(line).startsWith(QStringLiteral("this week: ")));
+    EXPECT_NEAR(line->mapToItem(card, QPointF(line->width(), 0)).x(),
+                shownItem("lpRankRow")->mapToItem(card, QPointF(shownItem("lpRankRow")->width(), 0)).x(), 1)
+        << "the balance at the rank row's end";
+    EXPECT_LT(top("lpFootnote"), top("lpFigures"));
+
+    // The newest point's figure, signed, centred over the last point.
+    QQuickItem* last = shownItem("lpLast");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(textOf(last), QStringLiteral("\u221220 \u00b7 70 LP"));
+    const std::vector<QQuickItem*> points = items("lpPoint");
+    ASSERT_EQ(points.size(), 3u);
+    const double centre = points.back()->mapToItem(card, QPointF(points.back()->width() / 2, 0)).x();
+    EXPECT_NEAR(last->mapToItem(card, QPointF(last->width() / 2, 0)).x(), centre, 1);
+}
+
 TEST_F(History, TheProgressTabsChoicesReachTheModel) {
     storeFive();
     keepProgress(4);
@@ -636,6 +698,25 @@ TEST_F(History, ARowsRecordingAsksBeforeItGoesToTheTrash) {
     }));
     const std::lock_guard<std::mutex> hold(*lock);
     EXPECT_TRUE(std::any_of(asked->begin(), asked->end(), [&](const QString& f) { return videos.contains(f); }));
+}
+
+// A clip chip leads with its moment's symbol in the symbol font, the video symbol when the
+// clip names no moment.
+TEST_F(History, AClipChipLeadsWithItsMomentsSymbol) {
+    storeRecordingFiles();
+    // Clips at the kill's moment (0:25) and at no moment (3:00), of a game the list does not hold.
+    (void)writeRecording(folder, 1'762'000'000, 97, false, {QStringLiteral("0025"), QStringLiteral("0300")});
+    readRecordings();
+    const QStringList kinds = {IconTable::glyph(QStringLiteral("scope")), IconTable::glyph(QStringLiteral("xmark.circle"))};
+    int ofMoments = 0;
+    for (QQuickItem* symbol : items("clipSymbol")) {
+        if (!shown(symbol)) continue;
+        const QString text = symbol->property("text").toString();
+        EXPECT_EQ(symbol->property("font").value<QFont>().family(), IconTable::family());
+        EXPECT_TRUE(kinds.contains(text) || text == IconTable::glyph(QStringLiteral("play.rectangle")));
+        if (kinds.contains(text)) ++ofMoments;
+    }
+    EXPECT_GT(ofMoments, 0) << "no clip shows its moment's symbol";
 }
 
 TEST_F(History, TheMoveQuestionAsksOnlyWhenTheRecordingHasClips) {

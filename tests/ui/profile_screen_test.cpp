@@ -98,6 +98,13 @@ TEST_F(ProfileScreenTest, TheSearchFieldSplitsATypedRiotId) {
     QTest::keyClick(loaded.window, Qt::Key_Backspace);
     type(QStringLiteral("KR"));
     EXPECT_EQ(item("regionMenu")->property("currentText").toString(), QStringLiteral("KR"));
+    // The menu lists the regions on the project's pop-up; a pick is the region shown.
+    click(item("regionMenu"));
+    update();
+    ASSERT_TRUE(shown(item("region_TR")));
+    click(item("region_TR"));
+    update();
+    EXPECT_EQ(item("regionMenu")->property("currentText").toString(), QStringLiteral("TR"));
 }
 
 }  // namespace

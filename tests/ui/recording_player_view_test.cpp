@@ -1,6 +1,7 @@
 // The recording player's view over a player record: the highlights with their labels, times
 // and clip marks, the clip-here row, the failure line; its clicks send the host's commands and
 // drive the playback exactly.
+#include "ui/icon_table.h"
 #include "ui/keyed_list_model.h"
 #include "ui/list_pool.h"
 #include "ui/qml_setup.h"
@@ -11,6 +12,7 @@
 #include "frame_fixture.h"
 #include "view/view_state_recording.h"
 
+#include <QColor>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -54,6 +56,8 @@ protected:
     void SetUp() override {
         RecordingPlayback::setBackends([this] { return std::make_unique<Backend>(&calls); });
         registerQmlTypes();
+        // The module's singletons (the symbol font among them).
+        pieces.install(engine);
     }
     void TearDown() override {
         window.reset();
@@ -89,6 +93,11 @@ protected:
     }
 
     std::vector<std::string> calls;
+    model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = false, .withClient = false}};
+    NativePieces pieces{rig.model(),
+                        std::make_shared<ChampionArt>([](QUrl) -> QCoro::Task<http::Reply> { co_return http::Reply{404, {}, {}}; },
+                                                      DiskCache(rig.dir.file(QStringLiteral("Icons")))),
+                        nullptr};
     QQmlEngine engine;
     ListPool pool{&engine};
     CommandLog log;
@@ -124,6 +133,16 @@ TEST_F(RecordingPlayerView, HighlightsJumpExactlyAndClipThroughTheHost) {
     const auto rows = named(root, QStringLiteral("highlight"));
     ASSERT_EQ(rows.size(), 3U);
     EXPECT_TRUE(findItem(root, QStringLiteral("highlightsTitle"))->isVisible());
+    // Each row leads with its kind's symbol, in the kind's colour.
+    const std::pair<const char*, QColor> looks[] = {
+        {"scope", QColor(91, 208, 138)}, {"xmark.circle", QColor(255, 107, 122)}, {"lizard", QColor(91, 208, 138)}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        QQuickItem* symbol = findItem(rows[i], QStringLiteral("highlightSymbol"));
+        ASSERT_TRUE(symbol);
+        EXPECT_EQ(symbol->property("text").toString(), IconTable::glyph(QString::fromLatin1(looks[i].first)));
+        EXPECT_EQ(symbol->property("color").value<QColor>(), looks[i].second);
+    }
     EXPECT_TRUE(findItem(root, QStringLiteral("clipFailure"))->isVisible());
     // A clip here under way disables the button; highlight clips stay offered.
     EXPECT_FALSE(findItem(root, QStringLiteral("clipHere"))->isEnabled());

@@ -61,6 +61,10 @@ TEST_F(SettingsPageTest, SwitchesAndChoicesReachTheStoredSettings) {
     EXPECT_EQ(model->settings().breakHint(), !before);
     update();
     EXPECT_EQ(in("breakHint", "toggle")->property("checked").toBool(), !before);
+    // The form's tint: a switch that is on is green.
+    auto* track = in("breakHint", "toggle")->property("indicator").value<QQuickItem*>();
+    ASSERT_TRUE(track);
+    EXPECT_EQ(track->property("color").value<QColor>() == QColor(91, 208, 138), !before);
 
     click(in("lang", "option.hu"));
     EXPECT_EQ(model->settings().lang(), Lang::hu);
@@ -89,6 +93,7 @@ TEST_F(SettingsPageTest, AboutNamesTheProductInItsTypefaceAndLinksTheNotices) {
     QQuickItem* link = item("noticesLink");
     ASSERT_TRUE(link->isVisible());
     EXPECT_EQ(link->property("text").toString(), QStringLiteral("Third-party notices"));
+    EXPECT_EQ(link->property("color").value<QColor>(), QColor(91, 208, 138)) << "in the form's tint";
     click(link);
     ASSERT_EQ(opened.size(), 1U);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(QStringLiteral("/usr/share/doc/tovlin/THIRD_PARTY_NOTICES.md")));
@@ -111,7 +116,17 @@ TEST_F(SettingsPageTest, ChoicesAreMenusWhereTheRowsAskAndSegmentsElse) {
     }
     openGroup("game");
     QQuickItem* menu = in("inGameMode", "choice");
-    EXPECT_EQ(menu->property("currentText").toString(), QStringLiteral("Always"));
+    EXPECT_EQ(menu->property("currentTitle").toString(), QStringLiteral("Always"));
+
+    // The menu opens on the project's pop-up and its entry reaches the stored setting.
+    click(menu);
+    update();
+    ASSERT_TRUE(shown(item("choice.hold"))) << "the menu's entry on screen";
+    click(item("choice.hold"));
+    update();
+    EXPECT_EQ(model->settings().inGameMode(), settings::InGameMode::hold);
+    update();
+    EXPECT_EQ(in("inGameMode", "choice")->property("currentTitle").toString(), QStringLiteral("While held"));
 }
 
 void shownTitles(QQuickItem* under, std::vector<QQuickItem*>& out) {
@@ -140,6 +155,8 @@ TEST_F(SettingsPageTest, SectionHeadersAreExpandedTrackedCapitals) {
         std::vector<QQuickItem*> titles;
         shownTitles(item("settingsPage"), titles);
         ASSERT_FALSE(titles.empty());
+        // The form opens with its first section: the top bar names the page.
+        EXPECT_LT(titles[0]->mapToItem(item("settingsPage"), QPointF(0, 0)).y(), 60);
         if (!c.titles.empty()) {
             std::vector<std::string> texts;
             for (QQuickItem* t : titles) texts.push_back(t->property("text").toString().toStdString());

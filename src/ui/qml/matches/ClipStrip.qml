@@ -17,21 +17,6 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     clip: true
 
-    // The symbol of a marker kind, as the recording player draws it.
-    function glyph(kind) {
-        switch (kind) {
-        case "kill": return "◎"
-        case "death": return "✕"
-        case "assist": return "✚"
-        case "multikill": return "★"
-        case "dragon": return "◆"
-        case "baron": return "♛"
-        case "herald": return "◉"
-        case "turret": return "▲"
-        default: return ""
-        }
-    }
-
     Row {
         id: row
         spacing: 6
@@ -43,7 +28,7 @@ Flickable {
                 objectName: "clipChip"
                 implicitWidth: label.implicitWidth + 16
                 implicitHeight: label.implicitHeight + 8
-                readonly property string kindGlyph: strip.glyph(clip.model.kind || "")
+                readonly property string kindSymbol: GameTexts.markerSymbol(clip.model.kind || "")
                 readonly property color tone: Theme.tint(clip.model.tint || "mist")
                 radius: 8
                 color: hover.hovered ? Theme.raised : Theme.card
@@ -56,8 +41,8 @@ Flickable {
                     spacing: 4
                     PlainText {
                         objectName: "clipSymbol"
-                        text: clip.kindGlyph.length > 0 ? clip.kindGlyph : Icons.glyph("play.rectangle")
-                        font.family: clip.kindGlyph.length > 0 ? Theme.family : Icons.family
+                        text: Icons.glyph(clip.kindSymbol.length > 0 ? clip.kindSymbol : "play.rectangle")
+                        font.family: Icons.family
                         font.pixelSize: 12
                         color: clip.tone
                         anchors.verticalCenter: parent.verticalCenter

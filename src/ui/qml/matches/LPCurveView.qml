@@ -22,8 +22,10 @@ Card {
     // not fill the width.
     readonly property var frame: ({ xLo: -0.5, xHi: Math.max(values.length, 2) - 0.5, yLo: lp.lo || 0, yHi: lp.hi || 1,
                                     width: plot.width, height: plot.height })
-    readonly property string emptyText: lp.shownEmpty || lp.empty || ""
 
+    readonly property bool noPoints: (root.lp.empty || "").length > 0
+
+    // The title with the window switch.
     RowLayout {
         Layout.fillWidth: true
         spacing: 10
@@ -31,8 +33,6 @@ Card {
             objectName: "lpTitle"
             text: (root.lp.title || "").toUpperCase()
         }
-        PlainText { text: root.lp.now || ""; color: Theme.textSecondary }
-        PlainText { visible: text.length > 0; text: root.lp.lp || ""; color: Theme.textSecondary }
         Item { Layout.fillWidth: true }
         Repeater {
             model: root.lp.windows || null
@@ -46,11 +46,59 @@ Card {
             }
         }
     }
-    PlainText { visible: text.length > 0; text: root.lp.line || ""; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+    // Without points: the rank now and why there is no curve.
+    PlainText {
+        objectName: "lpNow"
+        visible: root.noPoints && text.length > 0
+        text: root.lp.now || ""
+        font: Theme.headlineFont
+    }
     PlainText {
         objectName: "lpEmpty"
-        visible: root.values.length === 0 && root.emptyText.length > 0
-        text: root.emptyText
+        visible: root.noPoints
+        text: root.lp.empty || ""
+        font: Theme.captionFont
+        color: Theme.textSecondary
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+    }
+    // The rank of the newest point with its LP, and the window's balance.
+    RowLayout {
+        objectName: "lpRankRow"
+        visible: !root.noPoints
+        Layout.fillWidth: true
+        spacing: 8
+        PlainText {
+            objectName: "lpRank"
+            text: root.lp.now || ""
+            font: Theme.headingFont
+            Layout.alignment: Qt.AlignBaseline
+        }
+        PlainText {
+            visible: text.length > 0
+            text: root.lp.lp || ""
+            font: Theme.bodyFont
+            color: Theme.textSecondary
+            Layout.alignment: Qt.AlignBaseline
+        }
+        // The rest of the row, its text at the end.
+        PlainText {
+            objectName: "lpLine"
+            visible: text.length > 0
+            text: root.lp.line || ""
+            font: Theme.captionFont
+            color: Theme.textSecondary
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignRight
+            Layout.alignment: Qt.AlignBaseline
+            Layout.fillWidth: true
+        }
+    }
+    // Points, but none in the window: the rank now in the chart's place.
+    PlainText {
+        objectName: "lpShownEmpty"
+        visible: !root.noPoints && root.values.length === 0 && text.length > 0
+        text: root.lp.shownEmpty || ""
         color: Theme.textSecondary
         wrapMode: Text.Wrap
         Layout.fillWidth: true
@@ -82,7 +130,7 @@ Card {
                         PathSvg { path: "M 0 0 L " + plot.width + " 0" }
                     }
                 }
-                PlainText { x: 4; y: -height - 1; text: rule.model.name; font: Theme.captionFont; color: Theme.textTertiary }
+                PlainText { x: 4; y: -height - 1; text: rule.model.name; font: Theme.captionFont; color: Theme.textSecondary }
             }
         }
         Shape {
@@ -109,11 +157,13 @@ Card {
                 y: ChartKit.y(point.model.value, root.frame) - 3.5
             }
         }
+        // Centred above the newest point.
         PlainText {
+            objectName: "lpLast"
             visible: text.length > 0 && root.values.length > 0
             text: root.lp.last || ""
-            font: Theme.captionFont
-            x: Math.max(0, Math.min(plot.width - width, ChartKit.x(root.values.length - 1, root.frame) - width))
+            font: Theme.labelFont
+            x: Math.max(0, Math.min(plot.width - width, ChartKit.x(root.values.length - 1, root.frame) - width / 2))
             y: Math.max(0, ChartKit.y(root.values[root.values.length - 1] || 0, root.frame) - height - 6)
         }
     }
@@ -128,11 +178,12 @@ Card {
                 required property var model
                 text: day.model.text
                 font: Theme.captionFont
-                color: Theme.textTertiary
+                color: Theme.textSecondary
                 x: Math.max(0, Math.min(parent.width - width, ChartKit.x(day.model.index, root.frame) - width / 2))
             }
         }
     }
+    PlainText { objectName: "lpFootnote"; visible: text.length > 0; text: root.lp.footnote || ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
     // The three figures over all saved points, each its title over its value on a cell.
     RowLayout {
         objectName: "lpFigures"
@@ -163,5 +214,4 @@ Card {
             }
         }
     }
-    PlainText { visible: text.length > 0; text: root.lp.footnote || ""; font: Theme.captionFont; color: Theme.textTertiary; wrapMode: Text.Wrap; Layout.fillWidth: true }
 }

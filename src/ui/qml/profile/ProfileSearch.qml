@@ -26,11 +26,6 @@ RowLayout {
             if (entry.tagFocused && !tagField.activeFocus) tagField.forceActiveFocus()
         }
     }
-    // The region's place in the menu; −1 for one it does not offer.
-    function regionAt(region) {
-        for (let i = 0; i < entry.regions.length; ++i) if (entry.regions[i] === region) return i
-        return -1
-    }
     function run() {
         const id = entry.riotId()
         if (id.length > 0 && search.host) search.host.command("lookUp", { value: id, region: entry.regionShown })
@@ -133,12 +128,11 @@ RowLayout {
         }
     }
 
-    ComboBox {
+    RegionMenu {
         objectName: "regionMenu"
-        model: entry.regions
-        currentIndex: search.regionAt(entry.regionShown)
-        onActivated: (index) => entry.region = entry.regions[index]
+        regions: entry.regions
+        currentText: entry.regionShown
+        onChosen: (region) => entry.region = region
         Accessible.name: search.record.regionLabel || ""
-        implicitWidth: 92
     }
 }

@@ -25,21 +25,6 @@ Rectangle {
         const r = s % 60
         return m + ":" + (r < 10 ? "0" : "") + r
     }
-    // The marker kind's symbol.
-    function glyph(kind) {
-        switch (kind) {
-        case "kill": return "◎"
-        case "death": return "✕"
-        case "assist": return "✚"
-        case "multikill": return "★"
-        case "dragon": return "◆"
-        case "baron": return "♛"
-        case "herald": return "◉"
-        case "turret": return "▲"
-        default: return "•"
-        }
-    }
-
     RecordingPlayback {
         id: playback
         host: root.host
@@ -160,11 +145,20 @@ Rectangle {
                             y: 4
                             width: parent.width - 12
                             PlainText {
-                                text: root.glyph(highlight.model.kind) + "  " + highlight.model.label
+                                objectName: "highlightSymbol"
+                                text: Icons.glyph(GameTexts.markerSymbol(highlight.model.kind))
+                                font.family: Icons.family
+                                font.pixelSize: 15
                                 color: Theme.tint(highlight.model.tint)
+                                Layout.alignment: Qt.AlignTop
+                                Accessible.ignored: true
+                            }
+                            PlainText {
+                                text: highlight.model.label
+                                color: Theme.tint(highlight.model.tint)
+                                // Two lines where the column has its width; more, never cut, where
+                                // the window squeezes it.
                                 wrapMode: Text.Wrap
-                                maximumLineCount: 2
-                                elide: Text.ElideRight
                                 Layout.fillWidth: true
                             }
                             PlainText {

@@ -43,12 +43,6 @@ Flickable {
         width: page.formWidth - 16
         spacing: 16
 
-        PlainText {
-            objectName: "settingsTitle"
-            text: page.settings.title ?? ""
-            font: Theme.titleFont
-        }
-
         Repeater {
             model: page.settings.sections ?? null
             SettingsSection {
@@ -97,7 +91,8 @@ Flickable {
                 visible: page.notices.length > 0
                 text: page.notices
                 font: Theme.captionFont
-                color: Theme.lavender
+                // A link takes the form's tint.
+                color: Theme.green
                 Accessible.role: Accessible.Link
                 Accessible.name: text
                 Accessible.onPressAction: page.send("notices", {})

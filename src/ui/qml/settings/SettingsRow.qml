@@ -56,16 +56,16 @@ ColumnLayout {
             Accessible.name: row.row.title
             onChosen: (key) => row.send(SettingsCommands.value(row.row.key, key))
         }
-        ComboBox {
+        MenuPicker {
             objectName: "choice"
             visible: row.hasOptions && (row.row.menu || row.options.count > 4)
-            model: visible ? row.options : null
-            textRole: "title"
-            valueRole: "key"
+            options: visible ? row.options : null
+            current: row.row.value ?? ""
+            prefix: "choice."
             enabled: !row.off
-            currentIndex: visible ? row.options.indexOf(row.row.value ?? "") : -1
-            onActivated: (index) => row.send(SettingsCommands.value(row.row.key, row.options.get(index).key))
-            Layout.preferredWidth: 260
+            opacity: enabled ? 1 : 0.45
+            Accessible.name: row.row.title
+            onChosen: (key) => row.send(SettingsCommands.value(row.row.key, key))
         }
 
         SpinBox {

@@ -3,8 +3,8 @@ import QtQuick
 import QtQuick.Templates as T
 import Tovlin
 
-// A setting's switch: a capsule track, lavender while on, with its knob; dimmed while off
-// limits.
+// A setting's switch: a capsule track in the form's green tint while on, with its knob; dimmed
+// while off limits.
 T.Switch {
     id: control
     implicitWidth: 40
@@ -15,8 +15,8 @@ T.Switch {
         width: 40
         height: 22
         radius: 11
-        color: control.checked ? Theme.lavender : Theme.track
-        border.color: control.checked ? Theme.lavender : Theme.line
+        color: control.checked ? Theme.green : Theme.track
+        border.color: control.checked ? Theme.green : Theme.line
         Rectangle {
             x: control.checked ? parent.width - width - 3 : 3
             y: 3

@@ -53,9 +53,13 @@ bool stepUntil(const std::function<bool()>& done, const std::function<void()>& s
         if (done()) return true;
         settle();
         if (done()) return true;
-        // Replies of the network's own thread come in real time: give them a moment to
-        // arrive before fake time moves on, or a loaded machine runs out of steps first.
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 2);
+        // Replies of the network's own thread come in real time: give them a few
+        // milliseconds to arrive before fake time moves on, or on a loaded machine fake time
+        // runs out (time-outs, retries, the steps themselves) before a reply lands.
+        QElapsedTimer real;
+        real.start();
+        while (!done() && real.elapsed() < 3)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 1);
         if (done()) return true;
         step();
     }

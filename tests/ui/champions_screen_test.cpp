@@ -567,8 +567,9 @@ TEST_F(ChampionsScreen, SkinsOpenStepAndKeepTheFavourite) {
     click(item("skinBack"));
     update();
     EXPECT_EQ(page().skinShown(), std::nullopt);
-    click(item("skinTile.1"));
+    if (QQuickItem* tile = item("skinTile.1")) click(findItem(tile, QStringLiteral("skinName")));  // the name opens it too
     update();
+    ASSERT_EQ(page().skinShown(), 1);
     click(item("skinBack"));
     update();
     QQuickItem* star = nullptr;
@@ -579,6 +580,7 @@ TEST_F(ChampionsScreen, SkinsOpenStepAndKeepTheFavourite) {
     const auto ahri = favourites.find(QStringLiteral("103"));
     ASSERT_NE(ahri, favourites.end());
     EXPECT_EQ(ahri->second, 1);
+    EXPECT_EQ(page().skinShown(), std::nullopt) << "the star's click is not the tile's";
 }
 
 // The matchups table takes the keys: Down and Up step through the opponents in their order.

@@ -44,6 +44,8 @@ Item {
                 width: gallery.cellWidth
                 transform: [tileLift.rise]
                 spacing: 6
+                // The whole tile opens the skin: its art, its name and its chroma dots.
+                TapHandler { onTapped: tab.screen.run("championSkin", { index: tile.number }) }
                 Item {
                     Layout.fillWidth: true
                     Layout.preferredHeight: width / 0.55
@@ -81,7 +83,6 @@ Item {
                         text: tab.skins ? tab.skins.owned : ""
                     }
                     Lift { id: tileLift }
-                    TapHandler { onTapped: tab.screen.run("championSkin", { index: tile.number }) }
                 }
                 // The name centred under the art, on at most two lines.
                 PlainText {

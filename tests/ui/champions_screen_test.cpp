@@ -567,8 +567,9 @@ TEST_F(ChampionsScreen, SkinsOpenStepAndKeepTheFavourite) {
     click(item("skinBack"));
     update();
     EXPECT_EQ(page().skinShown(), std::nullopt);
-    click(item("skinTile.1"));
+    if (QQuickItem* tile = item("skinTile.1")) click(findItem(tile, QStringLiteral("skinName")));  // the name opens it too
     update();
+    ASSERT_EQ(page().skinShown(), 1);
     click(item("skinBack"));
     update();
     QQuickItem* star = nullptr;
@@ -579,6 +580,7 @@ TEST_F(ChampionsScreen, SkinsOpenStepAndKeepTheFavourite) {
     const auto ahri = favourites.find(QStringLiteral("103"));
     ASSERT_NE(ahri, favourites.end());
     EXPECT_EQ(ahri->second, 1);
+    EXPECT_EQ(page().skinShown(), std::nullopt) << "the star's click is not the tile's";
 }
 
 // The matchups table takes the keys: Down and Up step through the opponents in their order.
@@ -608,6 +610,125 @@ TEST_F(ChampionsScreen, TheMatchupTableStepsWithTheArrows) {
     click(item("matchupHead.winRate"));
     update();
     EXPECT_EQ(page().opponent(), 3);  // the chosen opponent stays through a new order
+}
+
+// The own record stands 16 under the table card; from a 700 wide page the table column is
+// 372 wide with the guide 16 beside it, below that the guide stands 16 under the record.
+// Before the lane's build arrives the record stands 16 under the build tab's placeholder.
+TEST_F(ChampionsScreen, TheMatchupCardsKeepTheirGapsAtBothSidesOfTheBoundary) {
+    const auto rect = [](QQuickItem* i) { return i->mapRectToScene(i->boundingRect()); };
+    page().chooseTab(model::championTabs::matchups);
+    model::test::ChampionPageSeam::records(page()).set(
+        model::ChampionPage::ChampionRecords{103, {{238, 9, 4, 2.1}, {3, 5, 3, 3.4}}});
+    update();
+    QQuickItem* record = item("recordCard");
+    ASSERT_TRUE(shown(record));
+    EXPECT_FALSE(shown(item("matchupTable")));
+    QQuickItem* pending = item("matchupsPending");
+    ASSERT_TRUE(shown(pending));
+    EXPECT_DOUBLE_EQ(rect(record).top() - rect(pending).bottom(), 16);
+
+    league::Build build;
+    build.position = QStringLiteral("mid");
+    build.counters = {league::Counter{238, QStringLiteral("Zed"), 420, 189, 0.45},
+                      league::Counter{3, QStringLiteral("Galio"), 260, 140, 0.538}};
+    const std::optional<QString> buildKey = page().championBuildKey();
+    ASSERT_TRUE(buildKey);
+    model::test::ChampionPageSeam::built(page()).set(
+        model::ChampionPage::KeyedBuild{*buildKey, std::pair{build, model::BuildDisplay{}}});
+    for (const int width : {699, 1400}) {
+        SCOPED_TRACE(width);
+        resize(width);
+        QQuickItem* tab = item("matchupsTab");
+        QQuickItem* table = item("matchupTable");
+        QQuickItem* guide = tab ? findItem(tab, QStringLiteral("matchupGuide")) : nullptr;
+        ASSERT_TRUE(shown(table) && shown(record) && shown(guide));
+        const QRectF t = rect(table), r = rect(record), g = rect(guide);
+        EXPECT_DOUBLE_EQ(r.top() - t.bottom(), 16);
+        EXPECT_LE(r.width(), 372);
+        if (width > 1100) {
+            EXPECT_DOUBLE_EQ(t.width(), 372);
+            EXPECT_DOUBLE_EQ(g.left() - t.right(), 16);
+            EXPECT_DOUBLE_EQ(g.top(), t.top());
+        } else {
+            EXPECT_DOUBLE_EQ(t.width(), rect(tab).width());
+            EXPECT_DOUBLE_EQ(g.top() - r.bottom(), 16);
+            EXPECT_DOUBLE_EQ(g.left(), t.left());
+        }
+    }
+}
+
+// A tile's chroma dots: one per chroma, hollow in haze without a colour, ringed in lavender
+// when owned, read as their count; the viewer keeps its chroma tiles on one line and lets a
+// line longer than the narrow page be pushed sideways.
+TEST_F(ChampionsScreen, ChromaDotsAndTheViewersChromaLine) {
+    page().chooseTab(model::championTabs::skins);
+    const std::optional<gamedata::ChampionDetail> detail = page().shownChampionDetail();
+    ASSERT_TRUE(detail);
+    std::map<std::int64_t, std::vector<std::int64_t>> chromasOf;
+    for (const auto& skin : detail->skins)
+        if (skin.parent) chromasOf[*skin.parent].push_back(skin.number);
+    const auto most = std::max_element(chromasOf.begin(), chromasOf.end(),
+                                       [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
+    ASSERT_NE(most, chromasOf.end());
+    ASSERT_GE(most->second.size(), 3u) << "a skin with several chromas";
+    const std::int64_t base = most->first;
+    const std::vector<std::int64_t>& numbers = most->second;
+    // The first chroma coloured and owned, the second with a colour that is not hexadecimal,
+    // the rest with nothing known.
+    client::LCUClient::InventorySkin record;
+    record.id = 103'000 + base;
+    record.chromas.emplace();
+    client::LCUClient::InventorySkin::Chroma first;
+    first.id = 103'000 + numbers[0];
+    first.colors = std::vector<QString>{QStringLiteral("#E05080")};
+    first.ownership = client::LCUClient::InventorySkin::Ownership{true};
+    client::LCUClient::InventorySkin::Chroma second;
+    second.id = 103'000 + numbers[1];
+    second.colors = std::vector<QString>{QStringLiteral("#zz")};
+    record.chromas->push_back(first);
+    record.chromas->push_back(second);
+    model::test::ChampionPageSeam::inventory(page()).set(model::ChampionPage::Skins{{record.id, record}});
+    update();
+
+    QQuickItem* tile = findItem(loaded.window->contentItem(), QStringLiteral("skinTile.%1").arg(base));
+    ASSERT_TRUE(shown(tile));
+    QQuickItem* dots = findItem(tile, QStringLiteral("chromaDots"));
+    ASSERT_TRUE(shown(dots));
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(dots);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("%1 chromas").arg(numbers.size()));
+    std::vector<QQuickItem*> each;
+    for (QQuickItem* child : dots->childItems())
+        if (child->objectName() == QStringLiteral("chromaDot")) each.push_back(child);
+    ASSERT_EQ(each.size(), numbers.size());
+    const auto ring = [](QQuickItem* dot) { return shown(findItem(dot, QStringLiteral("chromaOwnedRing"))); };
+    const auto hollow = [](QQuickItem* dot) { return !dot->property("color").isValid() || dot->property("color").isNull(); };
+    EXPECT_TRUE(ring(each[0]));
+    EXPECT_FALSE(hollow(each[0]));
+    EXPECT_FALSE(ring(each[1]));
+    EXPECT_TRUE(hollow(each[1])) << "text that is not hexadecimal gives no colour";
+    EXPECT_TRUE(hollow(each[2]));
+    if (QQuickItem* plain = findItem(item("skinTile.0"), QStringLiteral("chromaDots"))) {
+        EXPECT_FALSE(shown(plain)) << "no row without chromas";
+    }
+
+    for (const int width : {1400, 699}) {
+        SCOPED_TRACE(width);
+        resize(width);
+        model::test::ChampionPageSeam::skinShown(page()).set(base);
+        update();
+        QQuickItem* line = item("chromaRow");
+        ASSERT_TRUE(shown(line));
+        const QList<QQuickItem*> tiles = line->property("contentItem").value<QQuickItem*>()->childItems().front()->childItems();
+        std::vector<double> tops;
+        for (QQuickItem* t : tiles)
+            if (t->width() == 96) tops.push_back(t->mapToScene({0, 0}).y());
+        ASSERT_EQ(tops.size(), numbers.size());
+        EXPECT_TRUE(std::all_of(tops.begin(), tops.end(), [&](double y) { return y == tops.front(); })) << "one line";
+        const double needed = line->property("contentWidth").toDouble();
+        EXPECT_EQ(line->property("interactive").toBool(), needed > line->width());
+    }
 }
 
 // What the view asks that the shell does not offer is refused with the shell's own words.

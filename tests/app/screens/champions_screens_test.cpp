@@ -167,6 +167,37 @@ TEST_F(Scenes, ChampionMatchupsWithTheGuide) {
     }
 }
 
+// The player's own record against the lane opponents: under the build tab's placeholder
+// until the lane's build is there, then under the table, narrow and wide.
+TEST_F(Scenes, ChampionMatchupsWithTheOwnRecord) {
+    const ReducedMotion still;
+    for (const int width : {699, 1600}) {
+        for (const bool built : {false, true}) {
+            SCOPED_TRACE(width);
+            SCOPED_TRACE(built);
+            const auto matchups = [built](model::ChampionPage& page) {
+                page.chooseTab(model::championTabs::matchups);
+                model::test::ChampionPageSeam::records(page).set(
+                    model::ChampionPage::ChampionRecords{103, {{238, 9, 4, 2.1}, {3, 5, 3, 3.4}, {134, 2, 2, 5.0}}});
+                if (!built) return;
+                league::Build build;
+                build.position = QStringLiteral("mid");
+                build.counters = {league::Counter{238, QStringLiteral("Zed"), 420, 189, 0.45},
+                                  league::Counter{3, QStringLiteral("Galio"), 260, 140, 0.538}};
+                build.easyMatchups = {league::Counter{134, QStringLiteral("Syndra"), 180, 99, 0.55}};
+                const std::optional<QString> key = page.championBuildKey();
+                ASSERT_TRUE(key);
+                model::test::ChampionPageSeam::built(page).set(
+                    model::ChampionPage::KeyedBuild{*key, std::pair{build, model::BuildDisplay{}}});
+            };
+            const QSize size(width, 900);
+            check(QStringLiteral("champion-matchups-record-%1-%2").arg(QString::fromLatin1(built ? "built" : "pending")).arg(width),
+                  shoot(Scene::home, atHome, size, champions(staticData, 103, matchups)), size);
+            TearDown();
+        }
+    }
+}
+
 // The page narrow and wide, in ARAM on the augments tab, the skins gallery and viewer, and the
 // narrow screen's search results.
 TEST_F(Scenes, ChampionPageTabs) {

@@ -48,6 +48,7 @@ Item {
         spacing: 16
 
         BuildTab {
+            objectName: "matchupsPending"
             visible: !tab.matchups
             Layout.fillWidth: true
             page: tab.page

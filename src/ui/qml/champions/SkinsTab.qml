@@ -39,28 +39,34 @@ Item {
                 required property bool owned
                 required property bool shown
                 required property KeyedListModel chromas
+                required property var chromasLabel
                 objectName: "skinTile." + number
                 width: gallery.cellWidth
                 transform: [tileLift.rise]
                 spacing: 6
+                // The whole tile opens the skin: its art, its name and its chroma dots.
+                TapHandler { onTapped: tab.screen.run("championSkin", { index: tile.number }) }
                 Item {
                     Layout.fillWidth: true
                     Layout.preferredHeight: width / 0.55
-                    Rectangle {
+                    RoundedPicture {
                         anchors.fill: parent
-                        anchors.margins: -3
-                        radius: 13
+                        radius: 8
+                        source: tile.art ? "image://champion/slot/" + encodeURIComponent(tile.art) : ""
+                    }
+                    // The chosen tile's ring, its 2 wide stroke centred on the art's edge.
+                    Rectangle {
+                        objectName: "skinShownRing"
+                        x: -1
+                        y: -1
+                        width: parent.width + 2
+                        height: parent.height + 2
+                        radius: 9
                         visible: tile.shown
                         color: "transparent"
                         border.width: 2
                         border.color: Theme.lavender
                     }
-                    RoundedPicture {
-                        anchors.fill: parent
-                        radius: 10
-                        source: tile.art ? "image://champion/slot/" + encodeURIComponent(tile.art) : ""
-                    }
-                    Rectangle { anchors.fill: parent; radius: 10; color: "transparent"; border.width: 1; border.color: Theme.line }
                     FavouriteStar {
                         anchors.top: parent.top
                         anchors.right: parent.right
@@ -77,7 +83,6 @@ Item {
                         text: tab.skins ? tab.skins.owned : ""
                     }
                     Lift { id: tileLift }
-                    TapHandler { onTapped: tab.screen.run("championSkin", { index: tile.number }) }
                 }
                 // The name centred under the art, on at most two lines.
                 PlainText {
@@ -90,17 +95,21 @@ Item {
                     maximumLineCount: 2
                     elide: Text.ElideRight
                 }
+                // One element for accessibility, read as the number of chromas.
                 Row {
+                    objectName: "chromaDots"
                     Layout.alignment: Qt.AlignHCenter
+                    visible: tile.chromas.count > 0
                     spacing: 4
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: tile.chromasLabel || ""
                     Repeater {
                         model: tile.chromas
-                        Rectangle {
+                        ChromaDot {
                             required property var model
-                            width: 8
-                            height: 8
-                            radius: 4
-                            color: model.color || Theme.textTertiary
+                            color: model.color || null
+                            owned: model.owned
+                            name: model.name
                         }
                     }
                 }
@@ -119,20 +128,21 @@ Item {
             PlainText {
                 objectName: "skinBack"
                 text: "‹ " + (tab.skins ? tab.skins.title : "")
-                color: Theme.lavender
+                color: Theme.textSecondary
                 Accessible.role: Accessible.Button
                 Accessible.name: text
                 TapHandler { onTapped: tab.screen.run("championSkinBack") }
             }
             Item { Layout.fillWidth: true }
-            PlainText { objectName: "skinPlace"; text: tab.big ? tab.big.place : ""; color: Theme.textSecondary }
+            PlainText { objectName: "skinPlace"; text: tab.big ? tab.big.place : ""; font: Theme.captionFont; color: Theme.textSecondary }
         }
         Item {
+            id: splash
             Layout.fillWidth: true
             Layout.preferredHeight: width * 717 / 1215
             RoundedPicture {
                 anchors.fill: parent
-                radius: 12
+                radius: 16
                 source: tab.big && tab.big.splash ? "image://champion/page/" + encodeURIComponent(tab.big.splash) : ""
             }
             Repeater {
@@ -141,15 +151,15 @@ Item {
                     id: arrow
                     required property int modelData
                     objectName: modelData < 0 ? "skinPrevious" : "skinNext"
-                    anchors.verticalCenter: parent.verticalCenter
-                    x: modelData < 0 ? 10 : parent.width - width - 10
-                    width: 36
-                    height: 36
-                    radius: 18
-                    color: Qt.rgba(9 / 255, 8 / 255, 13 / 255, 0.72)
+                    y: (splash.height - height) / 2
+                    x: modelData < 0 ? 12 : splash.width - width - 12
+                    width: 40
+                    height: 40
+                    radius: 20
+                    color: Qt.rgba(Theme.background.r, Theme.background.g, Theme.background.b, 0.7)
                     Accessible.role: Accessible.Button
                     Accessible.name: tab.skins ? (modelData < 0 ? tab.skins.previous : tab.skins.next) : ""
-                    PlainText { anchors.centerIn: parent; text: arrow.modelData < 0 ? "‹" : "›"; font.pixelSize: 20 }
+                    PlainText { anchors.centerIn: parent; text: arrow.modelData < 0 ? "‹" : "›"; font.pixelSize: 20; font.weight: Font.Bold }
                     TapHandler {
                         onTapped: if (tab.big) tab.screen.run("championSkin", { index: arrow.modelData < 0 ? tab.big.previous : tab.big.next })
                     }
@@ -169,55 +179,68 @@ Item {
             OutlinedChip { visible: !!tab.big && !!tab.big.rarity; text: tab.big && tab.big.rarity ? tab.big.rarity : "" }
             OwnedChip { visible: tab.big !== null && tab.big.owned; text: tab.skins ? tab.skins.owned : "" }
         }
-        Flow {
+        // The chromas on one line, pushed sideways when they run past the viewer's width.
+        Flickable {
+            objectName: "chromaRow"
             Layout.fillWidth: true
-            spacing: 12
-            Repeater {
-                model: tab.big ? tab.big.chromas : null
-                // A chroma, shown and not chosen: its picture ringed in lavender when owned, its
-                // name under it on at most two lines.
-                Column {
-                    id: chroma
-                    required property string name
-                    required property bool owned
-                    required property var color
-                    required property var image
-                    spacing: 4
-                    width: 96
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: chroma.name
-                    Item {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 72
-                        height: 72
-                        Rectangle { anchors.fill: parent; radius: 8; color: Theme.card }
-                        RoundedPicture {
-                            anchors.fill: parent
-                            radius: 8
-                            source: chroma.image ? "image://champion/row/" + encodeURIComponent(chroma.image) : ""
+            implicitHeight: chromaLine.implicitHeight
+            contentWidth: chromaLine.implicitWidth
+            contentHeight: chromaLine.implicitHeight
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentWidth > width
+            clip: true
+            Row {
+                id: chromaLine
+                padding: 1
+                spacing: 12
+                Repeater {
+                    model: tab.big ? tab.big.chromas : null
+                    // A chroma, shown and not chosen: its picture ringed in lavender when owned, its
+                    // name under it on at most two lines.
+                    Column {
+                        id: chroma
+                        required property string name
+                        required property bool owned
+                        required property var color
+                        required property var image
+                        spacing: 4
+                        width: 96
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: chroma.name
+                        Item {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 72
+                            height: 72
+                            Rectangle { anchors.fill: parent; radius: 8; color: Theme.card }
+                            RoundedPicture {
+                                anchors.fill: parent
+                                radius: 8
+                                source: chroma.image ? "image://champion/row/" + encodeURIComponent(chroma.image) : ""
+                            }
+                            Rectangle {
+                                x: -1
+                                y: -1
+                                width: parent.width + 2
+                                height: parent.height + 2
+                                radius: 9
+                                visible: chroma.owned
+                                color: "transparent"
+                                border.width: 2
+                                border.color: Theme.lavender
+                            }
                         }
-                        Rectangle {
-                            x: -1
-                            y: -1
-                            width: parent.width + 2
-                            height: parent.height + 2
-                            radius: 9
-                            visible: chroma.owned
-                            color: "transparent"
-                            border.width: 2
-                            border.color: Theme.lavender
+                        PlainText {
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            text: (chroma.owned ? "✓ " : "") + chroma.name
+                            font.family: Theme.family
+                            font.pixelSize: 12
+                            color: chroma.owned ? Theme.text : Theme.textSecondary
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
                         }
-                    }
-                    PlainText {
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        text: (chroma.owned ? "✓ " : "") + chroma.name
-                        font.family: Theme.family
-                        font.pixelSize: 12
-                        color: chroma.owned ? Theme.text : Theme.textSecondary
-                        wrapMode: Text.WordWrap
-                        maximumLineCount: 2
-                        elide: Text.ElideRight
                     }
                 }
             }

@@ -73,7 +73,7 @@ TEST(SnapshotHost, TheShellsLabelsCarryTheNativeOnesAfterThem) {
     auto* labels = qobject_cast<KeyedListModel*>(host.shell().toMap().value(QStringLiteral("labels")).value<QObject*>());
     ASSERT_TRUE(labels);
     const QStringList keys = labels->keys();
-    ASSERT_EQ(keys.size(), 52);
+    ASSERT_EQ(keys.size(), 53);
     EXPECT_EQ(keys.mid(0, 44).last(), QStringLiteral("lane.support"));
     EXPECT_EQ(keys.mid(44), (QStringList{QStringLiteral("build.locked"), QStringLiteral("draft.bans"),
                                          QStringLiteral("build.meta"), QStringLiteral("build.pro"),

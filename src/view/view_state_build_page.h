@@ -4,6 +4,7 @@
 #include "view/view_state_aram.h"
 #include "view/view_state_build.h"
 #include "view/view_state_build_parts.h"
+#include "view/view_state_draft.h"
 #include "view/view_state_match.h"
 
 #include <map>
@@ -38,9 +39,10 @@ struct BuildPage {
     std::optional<MostBuilt> mostBuilt;
     std::optional<std::string> veryLow;
     std::map<std::string, Item> abilities;  // keyed "Q", "W", "E", "R"
+    std::optional<PickHead> head;  // the ARAM step's build area: the pick, while its build loads too
     TOVLIN_RECORD(build, pending, source, sourceFallback, choicesTitle, choices, own, foes, apply, augments, header, runes,
                   numbers, matchup, hard, easy, combos, tips, options, aram, loading, hint, damage, core,
-                  mostBuilt, veryLow, abilities)
+                  mostBuilt, veryLow, abilities, head)
     bool operator==(const BuildPage&) const = default;
 };
 

@@ -223,7 +223,8 @@ TEST_F(BuildPage, AramDraftStepCarriesTheAramSection) {
 }
 
 // Before a pick the ARAM step still has its augments section and its build column says what
-// the build waits for: the offered champions in the offer phase; once picked, nothing of that.
+// the build waits for: the offered champions in the offer phase; once picked, the build area
+// names the pick and still says so until the build loads, then shows the loading line.
 TEST_F(BuildPage, AramStepBeforeAPickWaitsWithItsAugmentsAndBuild) {
     m.match().queueMode.set(QStringLiteral("aram"));
     client::ChampSelectSnapshot session;
@@ -238,10 +239,16 @@ TEST_F(BuildPage, AramStepBeforeAPickWaitsWithItsAugmentsAndBuild) {
     EXPECT_TRUE(p.augments->rows.empty());
     EXPECT_EQ(p.augments->note, "Popularity order from OP.GG, with no win rates.");
     EXPECT_FALSE(p.build);
-    EXPECT_EQ(p.pending, (view::Line{"Pick one of the offered champions and its build shows up here.", view::Tint::haze, {}, {}}));
+    const view::Line offered{"Pick one of the offered champions and its build shows up here.", view::Tint::haze, {}, {}};
+    EXPECT_EQ(p.pending, offered);
+    EXPECT_FALSE(p.head) << "no pick to name";
 
     m.match().pick.set(client::MyPick{103, QStringLiteral("aram"), 4, 14, true});
-    EXPECT_FALSE(page().pending);
+    p = page();
+    EXPECT_EQ(p.pending, offered);
+    ASSERT_TRUE(p.head);
+    EXPECT_EQ(p.head->champion, "Ahri");
+    EXPECT_EQ(p.head->caption, std::vector<std::string>{"locked in"});
     m.match().loading.set(true);
     EXPECT_EQ(page().pending->tint, view::Tint::haze) << "the loading line";
 }

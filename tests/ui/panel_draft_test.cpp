@@ -433,8 +433,8 @@ TEST_F(DraftStep, TheDraftColumnShowsThePickSectionOnThePickTurn) {
 }
 
 // The art behind the page by the page: the glow beside the pick and on the wide build step, the
-// top crop there and in the game too, brighter on the wide build step and with no line under it
-// there and in the game. Once the splash has landed the layers show.
+// top crop there, in the game and on the lobby (an ARAM lobby too), brighter on the wide build
+// step and with no line under it there and in the game. Once the splash has landed the layers show.
 TEST_F(DraftStep, TheArtBehindThePageFollowsThePage) {
     const std::string splash = "https://art.test/Ahri_0.jpg";
     draft.ours.slots[0].splash = {splash};
@@ -469,6 +469,14 @@ TEST_F(DraftStep, TheArtBehindThePageFollowsThePage) {
              s.game->build = art;
          },
          true, false, false, 0.62},
+        {"an ARAM lobby",
+         [&](view::ViewState& s) {
+             s.shell.step = "lobby";
+             s.lobby = view::Lobby{};
+             s.lobby->aram = true;
+             s.lobby->build = art;
+         },
+         true, false, true, 0.62},
     };
     panelSize(1400, 1000);
     for (const Case& c : cases) {

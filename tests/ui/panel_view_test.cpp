@@ -631,6 +631,34 @@ TEST_F(Panel, TheAramStepShowsTheTeamAugmentsAndBuildColumns) {
     EXPECT_FALSE(shown(findItem(step, QStringLiteral("buildPending"))));
 }
 
+// The champion's ARAM figures have their section while a build is shown, even one with no
+// figures (its title alone), and none before a build.
+TEST_F(Panel, TheAramFiguresSectionFollowsTheBuild) {
+    panelWidth(1900);
+    enterAram(false);
+    QQuickItem* section = item("aramFigures");
+    ASSERT_TRUE(section);
+    EXPECT_FALSE(shown(section));
+
+    struct Case {
+        const char* what;
+        bool figures;
+    };
+    for (const Case& c : {Case{"no figures", false}, Case{"with figures", true}}) {
+        SCOPED_TRACE(c.what);
+        view::ViewState state = shell::viewState(*model);
+        ASSERT_TRUE(state.build && state.build->aram);
+        state.build->build = test::sampleBuild();
+        state.build->aram->statsTitle = "Ahri in ARAM";
+        state.build->header = view::Header{};
+        if (c.figures) state.build->header->stats.push_back({"52%", "Win rate", "good", 0.5});
+        show(state);
+        ASSERT_TRUE(shown(section));
+        EXPECT_EQ(section->property("heading").toString(), QStringLiteral("Ahri in ARAM"));
+        EXPECT_EQ(shown(findItem(section, QStringLiteral("aramFiguresTiles"))), c.figures);
+    }
+}
+
 TEST_F(Panel, TheSummaryOpensTheGameAndGoesBackToTheLobby) {
     endGame(std::nullopt);
     EXPECT_FALSE(shown(item("summaryStep")));  // no ended game: no summary

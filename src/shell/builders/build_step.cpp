@@ -206,10 +206,11 @@ view::BuildPage buildPage(const model::TovlinModel& model) {
     if (champSelect && currentStep(model) == view::Step::draft && queueMode && *queueMode == QLatin1String("aram"))
         page.aram = aramSection(model);
     if (page.aram) {
-        // The ARAM step always has its augments section and, before a pick, says what its
-        // build waits for.
+        // The ARAM step always has its augments section; its build area names the pick and,
+        // while no build is there, says what it waits for.
         if (!page.augments) page.augments = augmentsOf(model);
-        if (!page.build && !page.pending && !match.pick->has_value()) page.pending = previewLine(model);
+        if (!page.build && !page.pending) page.pending = previewLine(model);
+        page.head = pickHead(model);
     }
     if (page.augments && !page.aram) page.augments->title = wire(Key::augments, lang);
     return page;

@@ -169,14 +169,18 @@ ColumnLayout {
                         augments: step.augments
                     }
                 }
+                // While a build is shown; a build with no figures leaves its title alone.
                 AramSection {
                     id: figuresSection
                     objectName: "aramFigures"
-                    readonly property bool shown: !!step.header && (step.header.stats.count > 0 || !!step.header.offRole)
+                    readonly property bool shown: (step.aram.statsTitle ?? "").length > 0
+                    readonly property bool hasFigures: !!step.header && (step.header.stats.count > 0 || !!step.header.offRole)
                     visible: shown
                     Layout.fillWidth: true
                     heading: step.aram.statsTitle || ""
                     BuildFigures {
+                        objectName: "aramFiguresTiles"
+                        visible: figuresSection.hasFigures
                         Layout.fillWidth: true
                         header: step.header
                     }

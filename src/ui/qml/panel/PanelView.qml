@@ -138,7 +138,7 @@ Item {
         url: view.artUrl()
         headerBottom: view.headerBottom
         headerTextEnd: view.headerTextEnd
-        topShown: view.pickBeside || view.wideBuild || view.pageKind === "game" || (view.pageKind === "lobby" && !view.lobby.aram)
+        topShown: view.pickBeside || view.wideBuild || view.pageKind === "game" || view.pageKind === "lobby"
         glowShown: view.pickBeside || view.wideBuild
         line: !view.wideBuild && view.pageKind !== "game"
         topOpacity: view.wideBuild ? 0.85 : 0.62

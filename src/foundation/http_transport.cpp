@@ -42,6 +42,12 @@ public:
     bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
 };
 
+// Aborts a reply still running. One that already failed is ending on its own (its finish is on
+// its way from the network thread), and aborting it would report a second error.
+void abortIfRunning(QNetworkReply* reply) {
+    if (reply->isRunning() && reply->error() == QNetworkReply::NoError) reply->abort();
+}
+
 // Owns a reply for the coroutine: aborted when still running, deleted later either way. The
 // manager may already have deleted it (application shut down). Only the coroutine's own
 // handlers are cut: the reply's connections to the network thread must stay, or an abort never
@@ -57,7 +63,7 @@ public:
         if (!m_reply) return;
         // Whoever awaited the reply is done or gone: nothing may resume it.
         QObject::disconnect(m_reply, &QNetworkReply::finished, nullptr, nullptr);
-        if (m_reply->isRunning()) m_reply->abort();
+        abortIfRunning(m_reply);
         m_reply->deleteLater();
     }
 
@@ -79,7 +85,7 @@ void stop(QNetworkReply* reply, Verdict& verdict, TransportError::Kind kind, QSt
     if (verdict.kind) return;
     verdict.kind = kind;
     verdict.reason = std::move(reason);
-    reply->abort();
+    abortIfRunning(reply);
 }
 
 // Reads what the reply holds straight onto the end of `body`, without a buffer of its own.
@@ -275,7 +281,7 @@ void abortRunning() {
     QNetworkAccessManager* manager = sharedManager().data();
     if (!manager) return;
     for (QNetworkReply* reply : manager->findChildren<QNetworkReply*>())
-        if (reply->isRunning()) reply->abort();
+        abortIfRunning(reply);
 }
 
 }  // namespace tovlin::http

@@ -49,6 +49,15 @@ struct ServeDraftPeers : tovlin::test::ServePeers {
     }
 };
 
+// What the program wrote to its error output, without the one line Qt 6.4 itself writes when a
+// reply is aborted at shutdown while the network thread's own error for it is still queued.
+std::string serveDraftErrors(ServeProcess& serve) {
+    std::string out;
+    for (const QByteArray& line : serve.errors().split('\n'))
+        if (!line.startsWith("QNetworkReplyImplPrivate::error: Internal problem")) out += line.toStdString() + '\n';
+    return out;
+}
+
 std::vector<std::int64_t> serveDraftCells(const Json& team) {
     std::vector<std::int64_t> cells;
     for (const Json& slot : team.at("slots")) cells.push_back(slot.at("cell").get<std::int64_t>());
@@ -92,7 +101,7 @@ TEST(ServeDraft, TheDraftFollowsTheSessionFromBanPickToFinalization) {
 
     serve.closeInput();
     EXPECT_EQ(serve.waitForExit(), 0);
-    const std::string errors = serve.errors().toStdString();
+    const std::string errors = serveDraftErrors(serve);
     EXPECT_EQ(errors.find("error"), std::string::npos) << errors;
 }
 
@@ -129,7 +138,7 @@ TEST(ServeDraft, TheTournamentRecordingPollByPoll) {
     }
     serve.closeInput();
     EXPECT_EQ(serve.waitForExit(), 0);
-    const std::string errors = serve.errors().toStdString();
+    const std::string errors = serveDraftErrors(serve);
     EXPECT_EQ(errors.find("error"), std::string::npos) << errors;
 }
 

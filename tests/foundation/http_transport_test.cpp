@@ -7,6 +7,7 @@
 #include "support/http_server.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,35 @@ TEST(HttpTransport, AnEndedExchangeFreesItsConnection) {
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->body, "back");
     EXPECT_EQ(server.journal().size(), 1u);
+}
+
+std::vector<QString> qtWarnings;
+
+void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtWarningMsg) qtWarnings.push_back(message);
+}
+
+// A reply that has failed but whose finish is still on its way from the network thread is not
+// aborted on top, which would be a second error (Qt warns of it, at every shutdown that meets one).
+TEST(HttpTransport, AFailedReplyIsNotAbortedAgain) {
+    HttpServer server([](const HttpRequestSeen&) { return HttpAnswer::json("x"); });
+    const QUrl gone = server.url(QStringLiteral("/x"));
+    server.stop();
+    QNetworkReply* reply = http::networkManager().get(QNetworkRequest(gone));
+    bool failedWhileRunning = false;
+    QObject::connect(reply, &QNetworkReply::errorOccurred, reply, [&] {
+        failedWhileRunning = reply->isRunning();
+        http::abortRunning();
+    });
+    qtWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    const bool finished = test::spinUntil([&] { return reply->isFinished(); });
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(failedWhileRunning);
+    EXPECT_EQ(reply->error(), QNetworkReply::ConnectionRefusedError);
+    EXPECT_TRUE(qtWarnings.empty()) << qtWarnings.front().toStdString();
+    delete reply;
 }
 
 TEST(HttpTransport, RedirectPolicies) {

@@ -155,7 +155,9 @@ TEST_F(OverlayBuild, TheSwitchesTakeTheirRowsAway) {
     matchup.title = "Matchup vs Zed";
     matchup.facts = {{"Lane advantage", "Zed", view::Tint::alert}};
     g.matchup = matchup;
-    const QVariantMap sample{{QStringLiteral("name"), QStringLiteral("Ahri")},
+    const QVariantMap sample{{QStringLiteral("icon"), QString()},
+                             {QStringLiteral("name"), QStringLiteral("Ahri")},
+                             {QStringLiteral("detail"), QStringLiteral("Level 11 · Mid")},
                              {QStringLiteral("max"), QStringList{QStringLiteral("Q")}},
                              {QStringLiteral("levelUp"), QStringLiteral("R")},
                              {QStringLiteral("levelUpText"), QStringLiteral("Level up R")},

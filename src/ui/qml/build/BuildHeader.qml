@@ -55,12 +55,11 @@ Item {
             visible: header.chips !== null
             implicitWidth: 64
             implicitHeight: 64
-            Rectangle {
+            Shadow {
                 anchors.fill: parent
-                anchors.margins: -6
-                radius: 18
                 color: Theme.glow
-                opacity: 0.6
+                blur: 12
+                cornerRadius: 12.8
             }
             Icon {
                 size: 64
@@ -138,7 +137,7 @@ Item {
                     elide: Text.ElideRight
                     Layout.maximumWidth: 520
                     HoverHandler { id: recordHover }
-                    HelpTip { shown: recordHover.hovered && record.truncated; text: record.text }
+                    HelpTip { shown: recordHover.hovered; text: record.text }
                 }
             }
             Item {

@@ -23,6 +23,7 @@ struct BuildPage {
     std::optional<Apply> apply;
     std::optional<Augments> augments;
     std::optional<Header> header;
+    std::optional<PickTitle> pickTitle;  // the header's champion, whatever the build's state
     std::optional<Runes> runes;
     std::map<std::string, Numbers> numbers;  // keyed "runes", "spells", "starter", "core", "boots"
     std::optional<Matchup> matchup;
@@ -40,8 +41,8 @@ struct BuildPage {
     std::optional<std::string> veryLow;
     std::map<std::string, Item> abilities;  // keyed "Q", "W", "E", "R"
     std::optional<PickHead> head;  // the ARAM step's build area: the pick, while its build loads too
-    TOVLIN_RECORD(build, pending, source, sourceFallback, choicesTitle, choices, own, foes, apply, augments, header, runes,
-                  numbers, matchup, hard, easy, combos, tips, options, aram, loading, hint, damage, core,
+    TOVLIN_RECORD(build, pending, source, sourceFallback, choicesTitle, choices, own, foes, apply, augments, header,
+                  pickTitle, runes, numbers, matchup, hard, easy, combos, tips, options, aram, loading, hint, damage, core,
                   mostBuilt, veryLow, abilities, head)
     bool operator==(const BuildPage&) const = default;
 };

@@ -67,6 +67,24 @@ struct Header {
     bool operator==(const Header&) const = default;
 };
 
+// The champion the build step's header names, made from the pick alone, so it stands while the
+// build loads or after its load failed too: the name, the icon, the chips and, in champion
+// select, the focus and record lines.
+struct PickTitle {
+    std::int64_t championId = 0;
+    std::string champion;
+    std::optional<std::string> icon;
+    std::optional<std::string> position;
+    std::optional<std::string> source;
+    std::optional<std::int64_t> tier;
+    std::optional<std::string> tierText;
+    std::optional<std::string> rest;
+    std::optional<std::string> focus;
+    std::optional<std::string> record;
+    TOVLIN_RECORD(championId, champion, icon, position, source, tier, tierText, rest, focus, record)
+    bool operator==(const PickTitle&) const = default;
+};
+
 // The figures of one build section.
 struct Numbers {
     std::string rate;

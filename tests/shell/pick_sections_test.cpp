@@ -1,5 +1,7 @@
 #include "shell/builders/pick_sections.h"
 
+#include "shell/builders/build_step.h"
+
 #include "model/build_display.h"
 #include "model/champion_page_seam.h"
 #include "model/client_connection_seam.h"
@@ -11,6 +13,9 @@
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace tovlin::shell {
 namespace {
@@ -204,6 +209,104 @@ TEST_F(PickSectionsAtTheBuildStep, AbilitiesFromTheBuildDetailOfThePick) {
     EXPECT_TRUE(sections(pick, build).abilities.empty()) << "a detail in another language";
     loaded.set(model::ChampionPage::BuildDetail{103, Lang::en, std::nullopt});
     EXPECT_TRUE(sections(pick, build).abilities.empty()) << "the read found no detail";
+}
+
+// The header's champion comes from the pick: the same name, icon, lane chip, list caption,
+// focus and record whether the build loads, failed or is shown; the build adds its source and
+// tier, the same chips the shown build's header carries.
+TEST_F(PickSectionsAtTheBuildStep, TheHeadersChampionStandsWhateverTheBuildsState) {
+    m.match().buildPick = pick;
+    league::Build mid = build;
+    mid.positionStats = league::PositionStats{2000, 0.50, 0.05, 0, 2, 4};
+    mid.patch = QStringLiteral("16.16.1");
+    struct Case {
+        const char* state;
+        std::function<void(model::Match&)> arrange;
+        bool shown;
+    };
+    const std::vector<Case> cases{
+        {"loading",
+         [](model::Match& match) {
+             match.build.set(std::nullopt);
+             match.message.set(std::nullopt);
+             match.loading.set(true);
+         },
+         false},
+        {"failed",
+         [](model::Match& match) {
+             match.build.set(std::nullopt);
+             match.loading.set(false);
+             match.message.set(QStringLiteral("Couldn't load the build."));
+         },
+         false},
+        {"failed, loading again",
+         [](model::Match& match) {
+             match.build.set(std::nullopt);
+             match.loading.set(true);
+             match.message.set(QStringLiteral("Couldn't load the build."));
+         },
+         false},
+        {"shown",
+         [&mid](model::Match& match) {
+             match.loading.set(false);
+             match.message.set(std::nullopt);
+             match.build.set(mid);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        c.arrange(m.match());
+        const view::BuildPage page = buildPage(m.model());
+        ASSERT_TRUE(page.pickTitle);
+        const view::PickTitle& title = *page.pickTitle;
+        EXPECT_EQ(title.championId, 103);
+        EXPECT_EQ(title.champion, "Ahri");
+        EXPECT_TRUE(title.icon && !title.icon->empty());
+        EXPECT_EQ(title.position, "Mid");
+        EXPECT_EQ(title.focus, "Possible focus · Vision: a Control Ward on each back · a ward before Dragon");
+        EXPECT_EQ(title.record, "Your record · Ahri: 5 games · 60% · vs Zed: 6 games · 33% · Sidestep the ult.");
+        EXPECT_EQ(page.header.has_value(), c.shown) << "the figures come with the shown build only";
+        if (c.shown) {
+            EXPECT_EQ(title.source, "patch 26.16");
+            EXPECT_EQ(title.tierText, "Tier 2");
+            EXPECT_EQ(title.position, page.header->position);
+            EXPECT_EQ(title.source, page.header->source);
+            EXPECT_EQ(title.tier, page.header->tier);
+            EXPECT_EQ(title.rest, page.header->rest);
+            EXPECT_EQ(title.record, page.header->record);
+        } else {
+            EXPECT_FALSE(title.source || title.tier || title.tierText) << "no build, no source or tier";
+            EXPECT_EQ(title.rest, "first free on your list");
+        }
+    }
+}
+
+// The header names the build's pick before the session's, leaves the focus and record out of
+// the lobby plan, and is absent without a pick; an unknown champion is named by its id.
+TEST_F(PickSectionsAtTheBuildStep, TheHeadersChampionIsTheBuildsPick) {
+    m.match().loading.set(true);
+    m.match().buildPick = client::MyPick{238, QStringLiteral("top"), 4, 14, false};
+    std::optional<view::PickTitle> title = buildPage(m.model()).pickTitle;
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->champion, "Zed");
+    EXPECT_EQ(title->position, "Top");
+
+    m.match().buildPick = client::MyPick{9999, QStringLiteral("all"), 4, 14, false};
+    title = buildPage(m.model()).pickTitle;
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->champion, "#9999");
+    EXPECT_FALSE(title->position) << "any lane and no build: no lane to name";
+
+    m.match().buildPick.reset();
+    model::test::phaseOf(m.model()).set(model::phases::lobby);
+    title = buildPage(m.model()).pickTitle;
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->champion, "Ahri");
+    EXPECT_FALSE(title->focus || title->record) << "outside champion select";
+
+    m.match().pick.set(std::nullopt);
+    EXPECT_FALSE(buildPage(m.model()).pickTitle);
 }
 
 }  // namespace

@@ -190,6 +190,67 @@ TEST_F(BuildStep, ItsCardsFollowThePanelsSize) {
     EXPECT_TRUE(shown(item("pickBuildView")));
 }
 
+// The header names the pick with its icon, name and chips whether the build loads, failed or
+// is shown, from the narrowest wide step to the widest class; where the wide header fits, its
+// bars stand only while the build loads and its tiles only with the build, and the
+// what-to-apply box comes only with the build.
+TEST_F(BuildStep, TheHeaderNamesThePickWhateverTheBuildsState) {
+    struct Case {
+        const char* state;
+        std::function<void(model::Match&)> arrange;
+        bool bars, tiles, choices;
+    };
+    const std::vector<Case> cases{
+        {"loading",
+         [](model::Match& m) {
+             m.build.set(std::nullopt);
+             m.message.set(std::nullopt);
+             m.loading.set(true);
+         },
+         true, false, false},
+        {"failed",
+         [](model::Match& m) {
+             m.build.set(std::nullopt);
+             m.loading.set(false);
+             m.message.set(QStringLiteral("Couldn't load the build."));
+         },
+         false, false, false},
+        {"shown",
+         [](model::Match& m) {
+             m.loading.set(false);
+             m.message.set(std::nullopt);
+             league::Build build = ahriBuild();
+             build.positionStats = league::PositionStats{4200, 0.52, 0.08, 0, 1, 3};
+             m.build.set(build);
+         },
+         false, true, true},
+    };
+    for (const int width : {1036, 1855, 1856}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(width) + " " + c.state);
+            c.arrange(match());
+            // Beside the rail: a panel of 1036 alone in its window is a narrow one.
+            loaded.window->resize(width + 64, 900);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return item("panelView")->width() == width; }));
+            update();
+            ASSERT_TRUE(shown(item("buildStep")));
+            QQuickItem* header = item("buildHeader");
+            ASSERT_TRUE(shown(header));
+            EXPECT_TRUE(shown(item("buildHeaderIcon")));
+            QQuickItem* name = item("buildChampion");
+            ASSERT_TRUE(shown(name));
+            EXPECT_EQ(name->property("text").toString(), QStringLiteral("Ahri"));
+            EXPECT_TRUE(shown(item("buildChips")));
+            const bool wide = header->property("wide").toBool();
+            if (width >= 1855) {
+                EXPECT_TRUE(wide) << "room for the figures";
+            }
+            EXPECT_EQ(shown(item("buildFigures")), wide && (c.bars || c.tiles));
+            EXPECT_EQ(shown(item("applyChoices")), c.choices);
+        }
+    }
+}
+
 // The full tips list shows its first tip, every tip while the stored setting is on: a click on
 // its label flips the setting at once, and a change of the setting from elsewhere is followed.
 // Compact (a low panel), the click opens a popover and leaves the setting alone.

@@ -191,7 +191,9 @@ view::BuildPage buildPage(const model::TovlinModel& model) {
     page.apply = applySection(model);
 
     const bool shown = buildDisplayed(model);
-    if (const std::optional<client::MyPick> pick = buildPagePick(model); shown && pick)
+    const std::optional<client::MyPick> pick = buildPagePick(model);
+    page.pickTitle = pickTitle(model, pick);
+    if (shown && pick)
         pickSections(model, page, *pick, *model.pickBuild().pickBuildDisplay(), *match.build.get());
     if (!shown) {
         const bool noMessage = !match.message->has_value();

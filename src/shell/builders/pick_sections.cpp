@@ -13,6 +13,7 @@
 #include "model/tovlin_model.h"
 #include "shell/builders/build_card.h"
 #include "shell/builders/build_sections.h"
+#include "shell/builders/champion_icons.h"
 #include "shell/builders/champion_rows.h"
 #include "shell/builders/matchup_lists.h"
 #include "shell/builders/matchup_section.h"
@@ -66,11 +67,17 @@ std::optional<records::MatchStats::Champion> ownRecord(const model::TovlinModel&
     return rows.front();
 }
 
-// The focus and record of the build step in champion select.
-void keptHeader(const model::TovlinModel& model, view::Header& header, const client::MyPick& pick) {
+// The focus and record lines of the build step in champion select.
+struct KeptLines {
+    std::optional<std::string> focus;
+    std::optional<std::string> record;
+};
+
+KeptLines keptLines(const model::TovlinModel& model, const client::MyPick& pick) {
     const Lang lang = langOf(model);
+    KeptLines lines;
     const std::optional<model::ChampionPage::BuildKept> kept = keptForPosition(model);
-    if (kept && kept->focus) header.focus = wire(focusTitle(*kept->focus, lang));
+    if (kept && kept->focus) lines.focus = wire(focusTitle(*kept->focus, lang));
     const std::optional<std::int64_t>& opponent = model.current().laneOpponent.get();
     std::optional<records::MatchStats::Champion> versus;
     if (opponent && kept) {
@@ -81,7 +88,12 @@ void keptHeader(const model::TovlinModel& model, view::Header& header, const cli
     QStringList parts;
     if (const auto line = championRecordLine(model, ownRecord(model, pick.championId), versus)) parts.append(*line);
     if (const auto note = model.pickBuild().championNote(pick.championId, opponent)) parts.append(*note);
-    if (!parts.isEmpty()) header.record = wire(dotJoined(parts));
+    if (!parts.isEmpty()) lines.record = wire(dotJoined(parts));
+    return lines;
+}
+
+bool keptLinesShown(const model::TovlinModel& model) {
+    return model.gameflow().phase() == model::phases::champSelect && model.navigation().shownStep() == view::Step::build;
 }
 
 }  // namespace
@@ -134,6 +146,29 @@ HeaderChips buildHeaderChips(const model::TovlinModel& model, const client::MyPi
     return chips;
 }
 
+std::optional<view::PickTitle> pickTitle(const model::TovlinModel& model, const std::optional<client::MyPick>& pick) {
+    if (!pick) return std::nullopt;
+    const Lang lang = langOf(model);
+    const HeaderChips chips = buildHeaderChips(model, *pick);
+    view::PickTitle title;
+    title.championId = pick->championId;
+    title.champion = wire(model.staticData().championName(pick->championId));
+    title.icon = championIconText(model, pick->championId);
+    title.position = wire(chips.position);
+    title.source = wire(chips.source);
+    if (chips.stats) {
+        title.tier = chips.stats->tier;
+        title.tierText = wire(tierText(chips.stats->tier, lang));
+    }
+    title.rest = wire(chips.rest);
+    if (keptLinesShown(model)) {
+        KeptLines lines = keptLines(model, *pick);
+        title.focus = std::move(lines.focus);
+        title.record = std::move(lines.record);
+    }
+    return title;
+}
+
 void pickSections(const model::TovlinModel& model, view::BuildPage& page, const client::MyPick& pick,
                   const model::BuildDisplay& display, const league::Build& build) {
     const model::Match& match = model.current();
@@ -160,8 +195,11 @@ void pickSections(const model::TovlinModel& model, view::BuildPage& page, const 
                                    tierText(build.positions.front().stats.tier, lang)});
         }
     }
-    if (model.gameflow().phase() == model::phases::champSelect && model.navigation().shownStep() == view::Step::build)
-        keptHeader(model, header, pick);
+    if (keptLinesShown(model)) {
+        KeptLines lines = keptLines(model, pick);
+        header.focus = std::move(lines.focus);
+        header.record = std::move(lines.record);
+    }
     page.header = std::move(header);
     page.damage = championDamage(model, pick.championId);
 

@@ -37,6 +37,12 @@ struct HeaderChips {
 // The kept focus and lane-opponent records when they are of the champion-select position.
 [[nodiscard]] std::optional<model::ChampionPage::BuildKept> keptForPosition(const model::TovlinModel& model);
 
+// The champion the build step's header names, with its chips and (in champion select on the
+// build step) its focus and record lines, from the pick alone: there while the build loads or
+// failed too; none without a pick.
+[[nodiscard]] std::optional<view::PickTitle> pickTitle(const model::TovlinModel& model,
+                                                       const std::optional<client::MyPick>& pick);
+
 void pickSections(const model::TovlinModel& model, view::BuildPage& page, const client::MyPick& pick,
                   const model::BuildDisplay& display, const league::Build& build);
 

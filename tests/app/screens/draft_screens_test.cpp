@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QQuickWindow>
 
 #include <gtest/gtest.h>
@@ -101,30 +102,56 @@ TEST_F(DraftScenes, DraftBanTurn) {
     check(QStringLiteral("draft-ban"), shoot(Scene::draftBan, inDraft, size), size);
 }
 
+// The player's pick locked in (the preview's build fails to load for it).
+void lockIn(model::TovlinModel& m) {
+    m.champSelect().stagePreview([](model::Match& match) {
+        client::ChampSelectSnapshot session = *match.session.get();
+        for (auto& member : session.myTeam)
+            if (member.cellId == session.localPlayerCellId) member.championId = 61;
+        for (auto& turn : session.actions)
+            for (auto& action : turn)
+                if (action.actorCellId == session.localPlayerCellId && action.isPick()) {
+                    action.championId = 61;
+                    action.completed = true;
+                    action.isInProgress = false;
+                }
+        model::Match::Marks marks = match.marks.get();
+        marks.allyShown = session.championsByCell();
+        marks.myTeam = session.withoutNames().myTeam;
+        match.marks.set(marks);
+        match.session.set(session);
+        match.pick.set(session.myLockedPick());
+    });
+}
+
 // The player's pick locked in on a medium panel: the build area moves into the middle.
 TEST_F(DraftScenes, DraftLockedPick) {
     const QSize size(1500 + rail, 900);
-    const auto lockIn = [](model::TovlinModel& m) {
-        m.champSelect().stagePreview([](model::Match& match) {
-            client::ChampSelectSnapshot session = *match.session.get();
-            for (auto& member : session.myTeam)
-                if (member.cellId == session.localPlayerCellId) member.championId = 61;
-            for (auto& turn : session.actions)
-                for (auto& action : turn)
-                    if (action.actorCellId == session.localPlayerCellId && action.isPick()) {
-                        action.championId = 61;
-                        action.completed = true;
-                        action.isInProgress = false;
-                    }
-            model::Match::Marks marks = match.marks.get();
-            marks.allyShown = session.championsByCell();
-            marks.myTeam = session.withoutNames().myTeam;
-            match.marks.set(marks);
-            match.session.set(session);
-            match.pick.set(session.myLockedPick());
-        });
-    };
     check(QStringLiteral("draft-locked"), shoot(Scene::draft, inDraft, size, lockIn), size);
+}
+
+// The build area's failure names the pick in its header and offers Retry, which loads the
+// pick's build again through the host's checks.
+TEST_F(DraftScenes, TheBuildAreasRetryLoadsThePicksBuildAgain) {
+    const QSize size(1500 + rail, 900);
+    (void)shoot(Scene::draft, inDraft, size, lockIn);
+    ASSERT_TRUE(loaded.window);
+    model::TovlinModel& m = *run.services.model;
+    ASSERT_TRUE(m.current().message->has_value());
+    ASSERT_FALSE(m.current().loading.get());
+    QQuickItem* area = findNamed(loaded.window->contentItem(), QStringLiteral("draftBuildArea"));
+    ASSERT_TRUE(area && area->isVisible());
+    QQuickItem* champion = findNamed(area, QStringLiteral("buildChampion"));
+    ASSERT_TRUE(champion && champion->isVisible());
+    EXPECT_EQ(champion->property("text").toString(), m.staticData().championName(61));
+    QQuickItem* retry = findNamed(area, QStringLiteral("loadRetry"));
+    ASSERT_TRUE(retry && retry->isVisible());
+
+    QSignalSpy refused(host.get(), &ui::SnapshotHost::refused);
+    const QPointF centre = retry->mapToScene(QPointF(retry->width() / 2, retry->height() / 2));
+    QTest::mouseClick(loaded.window, Qt::LeftButton, {}, centre.toPoint());
+    EXPECT_TRUE(refused.isEmpty());
+    EXPECT_TRUE(m.current().buildTask.isRunning() || m.current().loading.get()) << "the build loads again";
 }
 
 // The enemy picks first: their first pick moved to the front of the picks, so their seat holds

@@ -4,9 +4,10 @@ import QtQuick.Layouts
 import Tovlin
 
 // The build step's header strip: the pick's icon in a lavender ring, its name, the chips (lane,
-// source, tier, rank), in champion select the focus and record lines; where it fits, the
-// position's rate tiles (or the main-position note, or bars while loading); at the trailing
-// end in champion select the what-to-apply box. Its text end and bottom go to the panel.
+// source, tier, rank), in champion select the focus and record lines, all from the pick, so
+// they stand while the build loads or after it failed; where it fits, the position's rate
+// tiles (or the main-position note, or bars while loading); at the trailing end in champion
+// select the what-to-apply box. Its text end and bottom go to the panel.
 Item {
     id: header
     objectName: "buildHeader"
@@ -15,15 +16,17 @@ Item {
     property bool champSelect: false
 
     readonly property var build: page.build ?? null
-    readonly property var chips: page.header ?? null
+    // The pick's champion and chips; the figures come with the shown build.
+    readonly property var chips: page.pickTitle ?? null
+    readonly property var figuresRecord: page.header ?? null
     readonly property bool loadingBare: build === null && page.loading === true
     // What the header has to show, from the records (not from the pieces' visibility, which
     // follows their parents').
-    readonly property bool tilesShown: build !== null && chips !== null
-                                       && ((chips.stats?.count ?? 0) > 0 || (chips.offRole ?? "").length > 0)
+    readonly property bool tilesShown: build !== null && figuresRecord !== null
+                                       && ((figuresRecord.stats?.count ?? 0) > 0 || (figuresRecord.offRole ?? "").length > 0)
     readonly property bool choicesShown: champSelect && build !== null && (page.apply ?? null) !== null
     // The wide variant while it fits beside the title and the apply box.
-    readonly property bool wide: icon.width + 16 + title.implicitWidth + 44
+    readonly property bool wide: (chips !== null ? icon.width + 16 : 0) + title.implicitWidth + 44
                                  + (tilesShown ? figures.implicitWidth : loadingBare ? bars.implicitWidth : 0) + 12
                                  + (choicesShown ? choices.implicitWidth : 0) + 40 <= width
 
@@ -49,19 +52,18 @@ Item {
         Item {
             id: icon
             objectName: "buildHeaderIcon"
-            visible: header.build !== null
+            visible: header.chips !== null
             implicitWidth: 64
             implicitHeight: 64
-            Rectangle {
+            Shadow {
                 anchors.fill: parent
-                anchors.margins: -6
-                radius: 18
                 color: Theme.glow
-                opacity: 0.6
+                blur: 12
+                cornerRadius: 12.8
             }
             Icon {
                 size: 64
-                source: header.build?.icon ?? ""
+                source: header.chips?.icon ?? ""
             }
             Rectangle {
                 anchors.fill: parent
@@ -81,7 +83,7 @@ Item {
                 PlainText {
                     objectName: "buildChampion"
                     visible: text.length > 0
-                    text: header.build?.champion ?? ""
+                    text: header.chips?.champion ?? ""
                     font.family: Theme.family
                     font.pixelSize: 32
                     font.weight: Font.Bold
@@ -135,7 +137,7 @@ Item {
                     elide: Text.ElideRight
                     Layout.maximumWidth: 520
                     HoverHandler { id: recordHover }
-                    HelpTip { shown: recordHover.hovered && record.truncated; text: record.text }
+                    HelpTip { shown: recordHover.hovered; text: record.text }
                 }
             }
             Item {
@@ -146,7 +148,7 @@ Item {
                 RateTiles {
                     id: figures
                     visible: header.tilesShown
-                    header: header.chips
+                    header: header.figuresRecord
                 }
                 Row {
                     id: bars

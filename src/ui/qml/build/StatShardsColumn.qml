@@ -42,7 +42,7 @@ Column {
                     editable: column.editable
                     onChosen: if (column.panel) column.panel.run("runes", { key: "shard", rune: shard.model.id, row: shardRow.index })
                     HoverHandler { id: shardHover }
-                    HelpTip { shown: shardHover.hovered; text: shard.rune.name }
+                    HelpTip { shown: shardHover.hovered; text: shard.rune?.name ?? "" }
                 }
             }
         }

@@ -4,6 +4,7 @@
 #include "model/client_connection_seam.h"
 #include "model/gameflow_seam.h"
 #include "model/phase_groups.h"
+#include "shell/builders/matchup_lists.h"
 #include "shell/builders/rune_section.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
@@ -52,6 +53,28 @@ protected:
     test::ShellModel m;
     model::BuildDisplay display;
 };
+
+// In Hungarian the sections' figures, the very-little-data warning and the matchup rows group
+// their counts with a narrow no-break space, never the locale's plain one.
+TEST_F(BuildSections, HungarianCountsGroupWithANarrowSpace) {
+    m.settings().setLang(Lang::hu);
+    const QString narrow = QStringLiteral("12\u202f345");
+    const GamesCount count = gamesCountText(12345, true, 0.5, 0.08, Lang::hu);
+    EXPECT_TRUE(count.rest.endsWith(narrow + QStringLiteral(" meccs"))) << count.rest.toStdString();
+    EXPECT_FALSE(count.rest.contains(QChar(0x00A0))) << count.rest.toStdString();
+
+    league::Build build;
+    build.games = 57;
+    build.positionStats = league::PositionStats{12345, 0.5, 0.1, 0, 2, 3};
+    build.counters = {{238, QStringLiteral("Zed"), 12345, 6000, 0.49}};
+    view::BuildPage page;
+    buildSections(m.model(), page, display, build, false);
+    ASSERT_TRUE(page.veryLow);
+    EXPECT_TRUE(QString::fromStdString(*page.veryLow).contains(narrow)) << *page.veryLow;
+    const std::optional<view::Matchups> hard = counterList(m.model(), L10n::Key::hardMatchups, build.counters);
+    ASSERT_TRUE(hard);
+    EXPECT_EQ(QString::fromStdString(hard->rows[0].games), narrow);
+}
 
 TEST_F(BuildSections, OpenRowsWaitForAPick) {
     display.primaryTree = {{sectionsSlot(1, true)}, {sectionsSlot(2, true)}, {sectionsSlot(3, false, true), sectionsSlot(4, false)},

@@ -109,7 +109,7 @@ TEST(ShellLabels, FortyFourInOrderInBothLanguages) {
     EXPECT_EQ(labelKeys(native), (std::vector<std::string>{"build.locked", "draft.bans", "build.meta", "build.pro",
                                                            "lane.short.jungle", "lane.short.support",
                                                            "champions.classHeader", "build.owned",
-                                                           "skill.levelUp"}));
+                                                           "skill.levelUp", "build.source", "build.augments"}));
     EXPECT_EQ(native[0].title, L10n::text(Key::lockedCaption, Lang::hu).toStdString());
     EXPECT_EQ(native[1].title, "Tiltások");
     EXPECT_EQ(native[4].title, "Jgl");
@@ -117,6 +117,8 @@ TEST(ShellLabels, FortyFourInOrderInBothLanguages) {
     EXPECT_EQ(native[7].title, "megvan");
     // The view fills the key in for "%1".
     EXPECT_EQ(native[8].title, "Szintlépés: %1");
+    EXPECT_EQ(native[9].title, "A build forrása");
+    EXPECT_EQ(native[10].title, L10n::text(Key::augments, Lang::hu).toStdString());
 }
 
 TEST(WholeSeconds, HalvesAwayFromZero) {

@@ -7,6 +7,8 @@
 #include "ui/record_variant.h"
 
 #include <array>
+#include <functional>
+#include <tuple>
 
 namespace tovlin::ui {
 namespace {
@@ -14,6 +16,11 @@ namespace {
 using test::sampleApply;
 using test::sampleBuild;
 
+void visitCardItems(QQuickItem* under, const std::function<void(QQuickItem*)>& visit) {
+    if (!under) return;
+    visit(under);
+    for (QQuickItem* child : under->childItems()) visitCardItems(child, visit);
+}
 
 class BuildCard : public ::testing::Test {
 protected:
@@ -197,6 +204,69 @@ TEST_F(BuildCard, TheCoreStatsLineShowsOnlyWithCoreGames) {
         show(next, std::nullopt, room);
         EXPECT_EQ(lines(), QStringList{QStringLiteral("52.7%|· 1,234 games")});
     }
+}
+
+// The items column of the full band and the compact band's item icons: the starter row (its
+// icons 26 and 22), then the core icons at 40 joined by "›".
+TEST_F(BuildCard, TheItemRowsShowTheStarterThenTheJoinedCore) {
+    const auto iconSizes = [](QQuickItem* row) {
+        std::vector<int> sizes;
+        int marks = 0;
+        visitCardItems(row, [&](QQuickItem* i) {
+            if (!i->isVisible()) return;
+            if (i->property("item").isValid() && i->property("size").isValid()) sizes.push_back(i->property("size").toInt());
+            if (i->property("text").toString() == QStringLiteral("›")) ++marks;
+        });
+        return std::pair{sizes, marks};
+    };
+    const auto heightOf = [&](const char* band) {
+        double height = 0;
+        visitCardItems(title, [&](QQuickItem* i) {
+            if (i->objectName() == QStringLiteral("compactBuildCard") && i->property("band") == QLatin1String(band))
+                height = std::max(height, i->implicitHeight());
+        });
+        return height;
+    };
+    show(sampleBuild(), std::nullopt, 2000);
+    const double compactRoom = heightOf("full") - 1;
+    for (const auto& [room, band, starter] : {std::tuple{2000.0, "full", 26}, std::tuple{compactRoom, "compact", 22}}) {
+        SCOPED_TRACE(band);
+        show(sampleBuild(), std::nullopt, room);
+        ASSERT_EQ(title->property("band").toString(), QLatin1String(band));
+        QQuickItem* starterRow = nullptr;
+        QQuickItem* coreRow = nullptr;
+        visitCardItems(shownCard(), [&](QQuickItem* i) {
+            if (!i->isVisible()) return;
+            if (i->objectName() == QStringLiteral("cardStarterRow")) starterRow = i;
+            if (i->objectName() == QStringLiteral("cardCoreRow")) coreRow = i;
+        });
+        ASSERT_TRUE(starterRow && coreRow);
+        EXPECT_EQ(iconSizes(starterRow), (std::pair{std::vector<int>{starter}, 0}));
+        EXPECT_EQ(iconSizes(coreRow), (std::pair{std::vector<int>{40, 40}, 1}));
+    }
+}
+
+// The note band's one-line status carries its help: the undo hint on "✓ Applied", the text
+// itself on a failure.
+TEST_F(BuildCard, TheHeaderStatusCarriesItsHelp) {
+    const auto helpOf = [](QQuickItem* item) {
+        QString help;
+        if (item)
+            for (QQuickItem* child : item->childItems())
+                if (child->property("wanted").isValid()) help = child->property("text").toString();
+        return help;
+    };
+    show(sampleBuild(), sampleApply("applied"), 64);
+    ASSERT_EQ(title->property("band").toString(), QStringLiteral("note"));
+    QQuickItem* applied = findItem(shownCard(), QStringLiteral("headerApplied"));
+    ASSERT_TRUE(shown(applied));
+    EXPECT_EQ(applied->property("text").toString(), QStringLiteral("✓ Applied"));
+    EXPECT_EQ(helpOf(applied), QStringLiteral("You can change them in the client anytime."));
+
+    show(sampleBuild(), sampleApply("failed"), 64);
+    QQuickItem* failed = findItem(shownCard(), QStringLiteral("headerStatusText"));
+    ASSERT_TRUE(shown(failed));
+    EXPECT_EQ(helpOf(failed), QStringLiteral("Couldn't write to the League client. Try again."));
 }
 
 TEST_F(BuildCard, TheFullBuildLinkOpensTheBuildStep) {

@@ -13,6 +13,8 @@
 #include "support/fake_client_state.h"
 #include "ui/record_variant.h"
 
+#include <QAccessible>
+
 
 #include <functional>
 
@@ -357,6 +359,64 @@ TEST_F(BuildStep, TheHostGivesTheCoreItemsLineOfThePicksBuild) {
     model->settings().setLang(Lang::hu);
     line = host->coreStats().toMap();
     EXPECT_EQ(line.value(QStringLiteral("rest")).toString(), QStringLiteral("· 12\u00a0345 meccs"));
+}
+
+// The popular augments in ARAM, under their own title: the wide step's card numbers them with their texts and its
+// note; the narrow step's build column lists them as numbered entries that unfold their text on a
+// click, without the note.
+TEST_F(BuildStep, TheAugmentsShowAsACardWideAndAsEntriesInTheBuildColumn) {
+    match().mode.set(QStringLiteral("aram"));
+    match().augments.set({{1, QStringLiteral("Quantum Computing"), QStringLiteral("Every few seconds."), 1},
+                          {2, QStringLiteral("Infernal Conduit"), QStringLiteral("Burning enemies."), 1}});
+    const auto rankOf = [](QQuickItem* row) {
+        QString rank;
+        visitItems(row, [&](QQuickItem* i) {
+            if (rank.isEmpty() && i->property("text").toString().endsWith(QLatin1Char('.')) && i->property("text").toString().size() <= 3)
+                rank = i->property("text").toString();
+        });
+        return rank;
+    };
+    const auto noteShown = [&](QQuickItem* card) {
+        bool note = false;
+        visitItems(card, [&](QQuickItem* i) {
+            if (i->isVisible() && i->property("text").toString() == L10n::text(L10n::Key::augmentsNote, Lang::en)) note = true;
+        });
+        return note;
+    };
+
+    panelSize(2000, 1200);
+    QQuickItem* wide = findItem(item("matchupsColumn"), QStringLiteral("augmentsCard"));
+    ASSERT_TRUE(shown(wide));
+    EXPECT_EQ(wide->property("title").toString(), L10n::text(L10n::Key::augments, Lang::en));
+    EXPECT_EQ(rankOf(findItem(wide, QStringLiteral("augment.1"))), QStringLiteral("2."));
+    EXPECT_FALSE(findItem(findItem(wide, QStringLiteral("augment.0")), QStringLiteral("describedEntry")));
+    EXPECT_TRUE(noteShown(wide));
+
+    panelSize(950, 1000);
+    QQuickItem* column = findItem(item("compactBuildColumn"), QStringLiteral("augmentsCard"));
+    ASSERT_TRUE(shown(column));
+    QQuickItem* first = findItem(column, QStringLiteral("augment.0"));
+    ASSERT_TRUE(shown(first));
+    EXPECT_EQ(rankOf(first), QStringLiteral("1."));
+    EXPECT_FALSE(noteShown(column));
+    QQuickItem* entry = findItem(first, QStringLiteral("describedEntry"));
+    ASSERT_TRUE(shown(entry));
+    QQuickItem* text = findItem(first, QStringLiteral("describedText"));
+    ASSERT_TRUE(text);
+    EXPECT_FALSE(text->isVisible());
+    click(entry);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text->isVisible(); }));
+    EXPECT_EQ(text->property("text").toString(), QStringLiteral("Every few seconds."));
+}
+
+// The build sources card is one group for the reader, named "Build source".
+TEST_F(BuildStep, TheBuildSourcesCardIsNamedForTheReader) {
+    panelSize(2000, 1200);
+    QQuickItem* sources = item("buildSources");
+    ASSERT_TRUE(shown(sources));
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(sources);
+    ASSERT_TRUE(element);
+    EXPECT_EQ(element->text(QAccessible::Name), L10n::text(L10n::Key::buildSource, Lang::en));
 }
 
 // A fake apply record stepped through every state: the button's label, look and enabled flag,

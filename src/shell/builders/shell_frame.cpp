@@ -197,7 +197,9 @@ std::vector<view::Labeled> makeNativeLabels(Lang lang) {
             labeled("champions.classHeader", L10n::text(Key::champFilterClass, lang)),
             labeled("build.owned", L10n::text(Key::owned, lang)),
             // "Level up: %1", the key filled in by the view.
-            labeled("skill.levelUp", L10n::text(Key::levelUp, lang, {QStringLiteral("%1")}))};
+            labeled("skill.levelUp", L10n::text(Key::levelUp, lang, {QStringLiteral("%1")})),
+            labeled("build.source", L10n::text(Key::buildSource, lang)),
+            labeled("build.augments", L10n::text(Key::augments, lang))};
 }
 
 std::vector<view::Labeled> makePageTabs(Lang lang) {

@@ -51,6 +51,7 @@ ColumnLayout {
         visible: bar.limited
         Layout.fillWidth: true
         text: bar.apply?.pagesFull?.text ?? ""
+        font: Theme.calloutFont
         wrapMode: Text.Wrap
     }
     RowLayout {

@@ -5,17 +5,20 @@ import Tovlin
 
 // The ARAM build's popular augments (an augments record, champion select only): six bars while
 // they load, else the failure line, the augments numbered from 1 with their text (two lines,
-// all of it as help), and the note on where the order comes from.
+// all of it as help), and the note on where the order comes from. `entries`: only the numbered
+// augments, each an entry that unfolds its text on a click, as the build column lists them.
 BuildSection {
     id: card
     objectName: "augmentsCard"
     property var augments: null
+    property bool entries: false
+    property var panel: null
     readonly property int count: augments?.rows.count ?? 0
-    readonly property string failed: augments?.failed ?? ""
-    readonly property bool loading: augments !== null && count === 0 && failed.length === 0
+    readonly property string failed: entries ? "" : augments?.failed ?? ""
+    readonly property bool loading: !entries && augments !== null && count === 0 && failed.length === 0
 
     visible: augments !== null
-    title: augments?.title ?? ""
+    title: Texts.label("build.augments")
     titleColor: Theme.lavender
 
     Repeater {
@@ -32,7 +35,34 @@ BuildSection {
         wrapMode: Text.Wrap
     }
     Repeater {
-        model: card.loading || card.count === 0 ? null : card.augments.rows
+        model: card.entries && card.count > 0 ? card.augments.rows : null
+        RowLayout {
+            id: entry
+            required property int index
+            required property string name
+            required property string text
+            objectName: "augment." + index
+            Layout.fillWidth: true
+            spacing: 6
+            PlainText {
+                text: (entry.index + 1) + "."
+                font.family: Theme.family
+                font.pixelSize: 12
+                font.weight: Font.Bold
+                color: Theme.lavender
+                Layout.alignment: Qt.AlignBaseline
+                Accessible.ignored: true
+            }
+            DescribedEntry {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                item: ({ name: entry.name, text: entry.text })
+                panel: card.panel
+            }
+        }
+    }
+    Repeater {
+        model: card.entries || card.loading || card.count === 0 ? null : card.augments.rows
         RowLayout {
             id: augment
             required property int index
@@ -47,7 +77,7 @@ BuildSection {
             PlainText {
                 text: (augment.index + 1) + "."
                 font.family: Theme.family
-                font.pixelSize: 13
+                font.pixelSize: 12
                 font.weight: Font.Bold
                 color: Theme.lavender
                 Layout.alignment: Qt.AlignTop
@@ -56,7 +86,7 @@ BuildSection {
             ColumnLayout {
                 spacing: 2
                 Layout.fillWidth: true
-                PlainText { text: augment.name; font.family: Theme.family; font.pixelSize: 13; font.weight: Font.Bold; Accessible.ignored: true }
+                PlainText { text: augment.name; font.family: Theme.family; font.pixelSize: 12; font.weight: Font.Bold; Accessible.ignored: true }
                 PlainText {
                     Layout.fillWidth: true
                     text: augment.text
@@ -73,7 +103,7 @@ BuildSection {
         }
     }
     PlainText {
-        visible: !card.loading && text.length > 0
+        visible: !card.entries && !card.loading && text.length > 0
         Layout.fillWidth: true
         text: card.augments?.note ?? ""
         font: Theme.captionFont

@@ -10,24 +10,24 @@ ColumnLayout {
     id: row
     required property var choice
     property bool selectable: true
-    readonly property string rate: choice.rate ?? ""
-    readonly property string note: choice.note ?? ""
+    readonly property string rate: choice?.rate ?? ""
+    readonly property string note: choice?.note ?? ""
     signal chosen()
 
     spacing: 2
-    opacity: choice.faded ? 0.45 : 1
+    opacity: choice?.faded === true ? 0.45 : 1
 
     Item {
-        objectName: "choice." + row.choice.key
+        objectName: "choice." + (row.choice?.key ?? "")
         Layout.fillWidth: true
         implicitHeight: Math.max(48, label.implicitHeight)
-        enabled: !row.choice.faded
+        enabled: !(row.choice?.faded ?? false)
         Accessible.role: Accessible.Button
-        Accessible.name: row.choice.title
-        Accessible.selected: row.selectable && row.choice.on
+        Accessible.name: row.choice?.title ?? ""
+        Accessible.selected: row.selectable && (row.choice?.on ?? false)
         Accessible.onPressAction: row.chosen()
 
-        SelectedGround { anchors.fill: parent; on: row.selectable && row.choice.on }
+        SelectedGround { anchors.fill: parent; on: row.selectable && (row.choice?.on ?? false) }
         RowLayout {
             id: label
             anchors.fill: parent
@@ -37,7 +37,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 PlainText {
                     Layout.fillWidth: true
-                    text: row.choice.title
+                    text: row.choice?.title ?? ""
                     font.family: Theme.family
                     font.pixelSize: 13
                     font.weight: Font.Bold
@@ -46,7 +46,7 @@ ColumnLayout {
                 PlainText {
                     visible: text.length > 0
                     Layout.fillWidth: true
-                    text: row.choice.sub
+                    text: row.choice?.sub ?? ""
                     font: Theme.captionFont
                     color: Theme.textSecondary
                     elide: Text.ElideRight
@@ -55,11 +55,11 @@ ColumnLayout {
             RateChip {
                 visible: row.rate.length > 0
                 rate: row.rate
-                tone: row.choice.tone ?? ""
+                tone: row.choice?.tone ?? ""
             }
         }
         HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-        HelpTip { shown: hover.hovered; text: row.choice.help }
+        HelpTip { shown: hover.hovered; text: row.choice?.help ?? "" }
         TapHandler { onTapped: row.chosen() }
     }
     PlainText {

@@ -18,7 +18,7 @@ BuildSection {
     visible: count > 0
     title: page.choicesTitle ?? ""
     Accessible.role: Accessible.Grouping
-    Accessible.name: title
+    Accessible.name: Texts.label("build.source")
 
     function choose(key) {
         if (panel && key.length > 0) panel.run("choose", { choice: key })
@@ -32,10 +32,10 @@ BuildSection {
             Layout.fillWidth: true
             spacing: 4
             BuildChoiceRow {
-                visible: entry.model.kind !== "foes"
+                visible: entry.model?.kind !== "foes"
                 Layout.fillWidth: true
                 choice: entry.model
-                selectable: entry.model.kind === "pick"
+                selectable: entry.model?.kind === "pick"
                 onChosen: {
                     if (entry.model.kind === "own") card.ownOpen = !card.ownOpen
                     else if (!entry.model.key.startsWith("foe:")) card.choose(entry.model.key)
@@ -44,17 +44,17 @@ BuildSection {
             // The other enemies, one round icon each; the chosen foe wears a ring.
             RowLayout {
                 objectName: "foesRow"
-                visible: entry.model.kind === "foes"
+                visible: entry.model?.kind === "foes"
                 Layout.fillWidth: true
                 Layout.minimumHeight: 36
                 spacing: 6
                 PlainText {
-                    text: entry.model.title
+                    text: entry.model?.title ?? ""
                     font: Theme.captionFont
                     color: Theme.textSecondary
                 }
                 Repeater {
-                    model: entry.model.kind === "foes" ? card.page.foes : null
+                    model: entry.model?.kind === "foes" ? card.page.foes : null
                     Item {
                         id: foe
                         required property string key
@@ -84,7 +84,7 @@ BuildSection {
                 Item { Layout.fillWidth: true }
             }
             Repeater {
-                model: entry.model.kind === "own" && card.ownOpen ? card.page.own : null
+                model: entry.model?.kind === "own" && card.ownOpen ? card.page.own : null
                 Item {
                     id: game
                     required property string key

@@ -125,9 +125,12 @@ Card {
                 keys: card.skillStart
                 color: Theme.lavender
             }
-            Repeater {
-                model: card.build?.core ?? null
-                ItemIcon { required property var model; size: 26; item: model }
+            RowLayout {
+                spacing: 4
+                Repeater {
+                    model: card.build?.core ?? null
+                    ItemIcon { required property var model; size: 26; item: model }
+                }
             }
         }
         // The one-line apply status of the note band.
@@ -136,23 +139,35 @@ Card {
             visible: card.band === "note" && card.champSelect
                      && (card.applyState === "applied" || card.applyState === "pagesFull" || card.applyState === "failed")
             spacing: 8
+            // "✓ Applied" with the undo hint as its help; a failure or the limit text with itself.
             PlainText {
+                id: appliedMark
+                objectName: "headerApplied"
+                readonly property string whole: card.apply?.applied?.text ?? ""
+                readonly property int cut: whole.indexOf(" · ")
+                readonly property string help: cut < 0 ? "" : whole.slice(cut + 3)
                 visible: card.applyState === "applied"
-                text: card.apply?.applied?.text.split(" · ")[0] ?? ""
+                text: cut < 0 ? whole : whole.slice(0, cut)
                 font.family: Theme.family
                 font.pixelSize: 12
                 font.weight: Font.Bold
                 color: Theme.green
+                HoverHandler { id: appliedHover }
+                HelpTip { shown: appliedHover.hovered && appliedMark.help.length > 0; text: appliedMark.help }
             }
             PlainText {
+                id: statusText
+                objectName: "headerStatusText"
                 visible: card.applyState === "failed" || card.applyState === "pagesFull"
                 Layout.maximumWidth: 320
                 text: card.applyState === "failed" ? card.apply.failed ?? ""
                       : card.applyState === "pagesFull" ? card.apply.pagesFull?.text ?? "" : ""
-                font: Theme.captionFont
+                font: card.applyState === "failed" ? Theme.captionFont : Theme.calloutFont
                 color: card.applyState === "failed" ? Theme.red : Theme.text
                 maximumLineCount: 1
                 elide: Text.ElideRight
+                HoverHandler { id: statusHover }
+                HelpTip { shown: statusHover.hovered && statusText.text.length > 0; text: statusText.text }
             }
             PagesFullNotice {
                 visible: card.applyState === "pagesFull"
@@ -253,8 +268,8 @@ Card {
             Layout.alignment: Qt.AlignTop
             spacing: 6
             SectionLabel { title: Texts.label("build.items"); color: Theme.textSecondary }
-            BuildPreview { build: card.build ?? ({}); starter: true; runes: false; spells: false }
-            CoreNames {}
+            ItemRows { starterSize: 26 }
+            CoreNames { visible: (card.build?.core.count ?? 0) > 0 }
             CoreStatsLine { visible: !!card.coreStats && card.band === "full"; stats: card.coreStats }
         }
         Item { Layout.fillWidth: true }
@@ -314,21 +329,21 @@ Card {
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: false
             spacing: 6
-            SkillOrderText { label: Texts.label("build.start"); keys: card.skillStart; color: Theme.lavender }
-            SkillOrderText { label: Texts.label("build.max"); keys: card.skillMax; color: Theme.text }
+            RowLayout {
+                spacing: 12
+                SkillOrderText { label: Texts.label("build.start"); keys: card.skillStart; color: Theme.lavender }
+                SkillOrderText { label: Texts.label("build.max"); keys: card.skillMax; color: Theme.text }
+            }
             SkillOrderGrid {
                 levels: card.levels
                 cell: 12
                 title: Texts.label("build.skillOrder")
             }
         }
-        BuildPreview {
+        ItemRows {
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: false
-            build: card.build ?? ({})
-            starter: true
-            runes: false
-            spells: false
+            starterSize: 22
         }
         ColumnLayout {
             Layout.alignment: Qt.AlignTop
@@ -338,6 +353,44 @@ Card {
             spacing: 4
             CoreNames {}
             CoreStatsLine { visible: !!card.coreStats && card.band === "compact"; stats: card.coreStats }
+        }
+    }
+
+    // "Start" with the starter icons at `starterSize`, then the core icons (40) joined by "›".
+    component ItemRows: ColumnLayout {
+        id: rows
+        property int starterSize: 22
+        spacing: 6
+        RowLayout {
+            objectName: "cardStarterRow"
+            visible: (card.build?.starter.count ?? 0) > 0
+            spacing: 6
+            PlainText { text: Texts.label("build.start"); font: Theme.captionFont; color: Theme.textSecondary }
+            Repeater {
+                model: card.build?.starter ?? null
+                ItemIcon { required property var model; size: rows.starterSize; item: model }
+            }
+        }
+        RowLayout {
+            objectName: "cardCoreRow"
+            visible: (card.build?.core.count ?? 0) > 0
+            spacing: 6
+            Repeater {
+                model: card.build?.core ?? null
+                RowLayout {
+                    id: core
+                    required property var model
+                    required property int index
+                    spacing: 6
+                    PlainText {
+                        visible: core.index > 0
+                        text: "›"
+                        color: Theme.textTertiary
+                        Accessible.ignored: true
+                    }
+                    ItemIcon { size: 40; item: core.model }
+                }
+            }
         }
     }
 

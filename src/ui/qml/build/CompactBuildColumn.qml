@@ -98,7 +98,9 @@ ColumnLayout {
         visible: column.augments !== null && column.augments.rows.count > 0
         Layout.fillWidth: true
         plain: false
+        entries: true
         augments: column.augments
+        panel: column.panel
     }
     TipsBlock {
         Layout.fillWidth: true

@@ -17,6 +17,7 @@ RowLayout {
     PlainText {
         Layout.fillWidth: true
         text: line.row.champion.name
+        font: Theme.calloutFont
         elide: Text.ElideRight
         maximumLineCount: 1
         Accessible.ignored: true

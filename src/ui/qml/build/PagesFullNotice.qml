@@ -26,6 +26,7 @@ GridLayout {
         Layout.fillWidth: true
         Layout.minimumWidth: 120
         text: notice.full?.text ?? ""
+        font: Theme.calloutFont
         wrapMode: Text.Wrap
     }
     Item { visible: notice.inRow; implicitWidth: 8 }

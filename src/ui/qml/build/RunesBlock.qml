@@ -45,7 +45,7 @@ ColumnLayout {
                     required property var modelData
                     text: modelData.text + " "
                     font.family: Theme.family
-                    font.pixelSize: 13
+                    font.pixelSize: 12
                     font.weight: modelData.lead ? Font.Bold : Font.Normal
                     color: modelData.lead ? Theme.text : Theme.textSecondary
                 }

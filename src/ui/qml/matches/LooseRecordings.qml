@@ -34,8 +34,8 @@ Card {
                 width: rows.width
                 spacing: 4
                 Card {
-                    flat: true
-                    flatRadius: 8
+                    objectName: "looseCard"
+                    cornerRadius: 8
                     horizontalPadding: 12
                     verticalPadding: 8
                     Layout.fillWidth: true

@@ -8,7 +8,7 @@ namespace {
 
 // Sorted by symbol name. The font has one style only: an outlined and a filled symbol of the
 // same idea share a glyph and are told apart by colour.
-constexpr std::array<SymbolGlyph, 63> table{{
+constexpr std::array<SymbolGlyph, 64> table{{
     {"ant.fill", "pest_control", 0xf0fa},
     {"archivebox", "archive", 0xe149},
     {"arrow.down", "arrow_downward", 0xe5db},
@@ -40,6 +40,7 @@ constexpr std::array<SymbolGlyph, 63> table{{
     {"eye", "visibility", 0xe8f4},
     {"eye.fill", "visibility", 0xe8f4},
     {"eye.slash", "visibility_off", 0xe8f5},
+    {"film", "movie", 0xe02c},
     {"flag.checkered", "sports_score", 0xf06e},
     {"flame", "whatshot", 0xe80e},
     {"flame.fill", "local_fire_department", 0xef55},

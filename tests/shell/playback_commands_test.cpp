@@ -351,7 +351,7 @@ TEST_F(PlaybackCommands, TrashAndMoveAnswerTheRowsQuestion) {
     for (const Case& k : refused) EXPECT_EQ(run(k.command), k.refusal) << k.what;
     EXPECT_TRUE(rec().acting().empty());
 
-    // A delete or move under way, a clip being cut from the video or a game in progress: not now.
+    // A delete or move under way, a clip being cut from the video or the recording being written: not now.
     tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [&](tovlin::model::test::RecordingsSeam::State& v) { v.acting.insert(both); });
     EXPECT_EQ(run(c::RecordTrash{both, false}), QStringLiteral("recordTrash: not offered now"));
     tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [](tovlin::model::test::RecordingsSeam::State& v) { v.acting.clear(); });
@@ -359,10 +359,9 @@ TEST_F(PlaybackCommands, TrashAndMoveAnswerTheRowsQuestion) {
     tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [](tovlin::model::test::RecordingsSeam::State& v) { v.playing->here = recording::Playing::Clip::saving(); });
     EXPECT_EQ(run(c::RecordTrash{both, false}), QStringLiteral("recordTrash: not offered now"));
     tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [](tovlin::model::test::RecordingsSeam::State& v) { v.playing.reset(); });
-    const QString phase = model().gameflow().phase();
-    model::test::phaseOf(model()).set(model::phases::inProgress);
+    model().recordings().setRecordingFile(game42().video);
     EXPECT_EQ(run(c::RecordTrash{both, false}), QStringLiteral("recordTrash: not offered now"));
-    model::test::phaseOf(model()).set(phase);
+    model().recordings().setRecordingFile(std::nullopt);
 
     // The answer given decides the files: the video alone here.
     EXPECT_EQ(run(c::RecordTrash{both, false}), std::nullopt);

@@ -93,12 +93,17 @@ TEST_F(RecordingRecords, RowsOfThePreviewRecordings) {
     EXPECT_FALSE(clipsOnly->actions->moveAsk);
     EXPECT_TRUE(recordingRow(model(), first())->actions->moveAsk->withClips);
 
-    // In the preview, during a game, nothing can be used; a failure and a run show.
+    // In the preview nothing can be used; during a game only the recording being written is
+    // out of reach; a failure and a run show.
     model().setPreview(true);
     EXPECT_FALSE(recordingRow(model(), first())->actions->enabled);
     model().setPreview(false);
     model::test::phaseOf(model()).set(model::phases::inProgress);
-    EXPECT_FALSE(recordingRow(model(), first())->actions->enabled);
+    EXPECT_TRUE(recordingRow(model(), first())->actions->enabled) << "an older game's recording";
+    model().recordings().setRecordingFile(first().video + QStringLiteral("/."));
+    EXPECT_FALSE(recordingRow(model(), first())->actions->enabled) << "the file being written";
+    EXPECT_TRUE(recordingRow(model(), second())->actions->enabled);
+    model().recordings().setRecordingFile(std::nullopt);
     model::test::phaseOf(model()).set(QString());
     const QString firstId = model().recordings().mediaIds().at(first().video);
     tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [&](tovlin::model::test::RecordingsSeam::State& v) {

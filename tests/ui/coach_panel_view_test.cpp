@@ -1,11 +1,14 @@
-// The coach panel's review in an offscreen window: the verdict's symbol by the result, what was
-// missed beside the next game's three numbered points (kept when nothing was missed), and the
-// tokens as the source line's hover help, never a text of the panel.
+// The coach panel in an offscreen window: the review button in the review tint with the
+// sparkles and its status line; the review's verdict symbol by the result, what was missed
+// beside the next game's three numbered points (kept when nothing was missed), and the tokens
+// as the source line's hover help, never a text of the panel.
 #include "qml_scene.h"
 
 #include "shell/shell_test_model.h"
 #include "ui/icon_table.h"
 
+#include <QColor>
+#include <QFont>
 #include <QVariantMap>
 
 namespace tovlin::ui {
@@ -80,6 +83,47 @@ TEST(CoachPanelView, TheReviewsColumnsAndItsHelp) {
         visibleTexts(panel, texts);
         EXPECT_FALSE(texts.join(QLatin1Char('|')).contains(QStringLiteral("tokens"))) << texts.join(QLatin1Char('|')).toStdString();
         EXPECT_FALSE(texts.contains(QStringLiteral("Rest")));
+    }
+}
+
+TEST(CoachPanelView, TheReviewButtonInItsTintWithTheStatusLine) {
+    shell::test::ShellModel m;
+    QmlScene scene(m.model(), m.rig.dir.file(QStringLiteral("Icons")));
+    ASSERT_TRUE(scene.load(R"(
+        import QtQuick
+        import Tovlin
+        Item { width: 900; height: 300; CoachPanel { objectName: "panel"; width: parent.width } }
+    )",
+                           QStringLiteral("qrc:/tests/test.qml"), 900, 300));
+    QQuickItem* panel = scene.item(QStringLiteral("panel"));
+    ASSERT_TRUE(panel);
+    struct Case {
+        bool enabled;
+        bool working;
+        QString line;
+    };
+    for (const Case& c : {Case{true, false, QString()}, Case{false, false, QStringLiteral("The AI analysis is off (Settings).")},
+                          Case{true, true, QStringLiteral("Analysing… (may take half a minute)")}}) {
+        SCOPED_TRACE(c.line.toStdString());
+        panel->setProperty("coach", QVariantMap{{QStringLiteral("button"), QStringLiteral("What went wrong? AI analysis")},
+                                                {QStringLiteral("enabled"), c.enabled},
+                                                {QStringLiteral("working"), c.working},
+                                                {QStringLiteral("line"), c.line}});
+        scene.render();
+        QQuickItem* button = scene.item(QStringLiteral("coachAnalyse"));
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->isEnabled(), c.enabled && !c.working);
+        QQuickItem* ground = scene.item(QStringLiteral("coachAnalyseGround"));
+        ASSERT_TRUE(ground);
+        EXPECT_EQ(ground->property("color").value<QColor>(), QColor(38, 32, 64)) << "the review tint, not the orange call to action";
+        QQuickItem* symbol = scene.item(QStringLiteral("coachAnalyseSymbol"));
+        ASSERT_TRUE(symbol);
+        EXPECT_EQ(symbol->property("text").toString(), IconTable::glyph(QStringLiteral("sparkles")));
+        QQuickItem* line = scene.item(QStringLiteral("coachLine"));
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->isVisible(), !c.line.isEmpty());
+        EXPECT_EQ(line->property("font").value<QFont>().pixelSize(), 12);
+        EXPECT_EQ(line->property("color").value<QColor>(), QColor(179, 173, 196));
     }
 }
 

@@ -576,8 +576,9 @@ TEST_F(History, TheSeasonCardDrawsItsMonthsAndLanes) {
 }
 
 // The LP card with points: the title row holds the window switch; the rank row the newest
-// point's rank, its LP and the window's balance at its end; the newest point's figure stands
-// centred above it; the footnote comes before the figures.
+// point's rank, its LP and the window's balance at its end; the division rules in the hairline
+// colour; the newest point's figure stands centred above it; the footnote comes before the
+// figures.
 TEST_F(History, TheLpCardsRowsStandWhereTheyBelong) {
     storeFive();
     keepProgress(5);
@@ -621,6 +622,9 @@ TEST_F(History, TheLpCardsRowsStandWhereTheyBelong) {
                 shownItem("lpRankRow")->mapToItem(card, QPointF(shownItem("lpRankRow")->width(), 0)).x(), 1)
         << "the balance at the rank row's end";
     EXPECT_LT(top("lpFootnote"), top("lpFigures"));
+    const std::vector<QQuickItem*> rules = items("lpRule");
+    ASSERT_FALSE(rules.empty());
+    for (QQuickItem* rule : rules) EXPECT_EQ(rule->property("tone").value<QColor>(), QColor(46, 42, 60)) << "not the faint text";
 
     // The newest point's figure, signed, centred over the last point.
     QQuickItem* last = shownItem("lpLast");
@@ -630,6 +634,40 @@ TEST_F(History, TheLpCardsRowsStandWhereTheyBelong) {
     ASSERT_EQ(points.size(), 3u);
     const double centre = points.back()->mapToItem(card, QPointF(points.back()->width() / 2, 0)).x();
     EXPECT_NEAR(last->mapToItem(card, QPointF(last->width() / 2, 0)).x(), centre, 1);
+}
+
+// A running challenge: five slots (lavender reached, haze missed, empty rings to come) with
+// the progress text on their line after them, and the stop as a link.
+TEST_F(History, TheRunningChallengesSlotsLeadItsProgressLine) {
+    storeFive();
+    keepProgress(5);
+    click(item("challengeStart"));
+    ASSERT_TRUE(rig.settings->challenge());
+    model::test::CoachSeam::challengeResults(model->coach()).set({true, false, true, false});
+    update();
+    const std::vector<QQuickItem*> dots = items("challengeDot");
+    ASSERT_EQ(dots.size(), 5u);
+    const QColor lavender(185, 166, 255);
+    const QColor haze(179, 173, 196);
+    const std::vector<QColor> fills{lavender, haze, lavender, haze, QColor(Qt::transparent)};
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(dots[i]->property("color").value<QColor>().rgba(), fills[i].rgba());
+        EXPECT_EQ(dots[i]->property("border").value<QObject*>()->property("width").toDouble(), i < 4 ? 0.0 : 1.5);
+    }
+    QQuickItem* progress = shownItem("challengeProgress");
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(textOf(progress), QStringLiteral("4/5 games · 2 on target"));
+    EXPECT_EQ(progress->property("font").value<QFont>().pixelSize(), 12);
+    const QPointF dot = dots.back()->mapToScene(QPointF(dots.back()->width(), dots.back()->height() / 2));
+    const QPointF text = progress->mapToScene(QPointF(0, progress->height() / 2));
+    EXPECT_NEAR(text.y(), dot.y(), 1.5) << "the progress on the slots' line";
+    EXPECT_GE(text.x(), dot.x());
+    QQuickItem* stop = shownItem("challengeStop");
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->property("font").value<QFont>().pixelSize(), 12);
+    click(stop);
+    EXPECT_FALSE(rig.settings->challenge());
 }
 
 TEST_F(History, TheProgressTabsChoicesReachTheModel) {
@@ -700,7 +738,7 @@ TEST_F(History, ARowsRecordingAsksBeforeItGoesToTheTrash) {
     EXPECT_TRUE(std::any_of(asked->begin(), asked->end(), [&](const QString& f) { return videos.contains(f); }));
 }
 
-// A clip chip leads with its moment's symbol in the symbol font, the video symbol when the
+// A clip chip leads with its moment's symbol in the symbol font, the film symbol when the
 // clip names no moment.
 TEST_F(History, AClipChipLeadsWithItsMomentsSymbol) {
     storeRecordingFiles();
@@ -708,15 +746,48 @@ TEST_F(History, AClipChipLeadsWithItsMomentsSymbol) {
     (void)writeRecording(folder, 1'762'000'000, 97, false, {QStringLiteral("0025"), QStringLiteral("0300")});
     readRecordings();
     const QStringList kinds = {IconTable::glyph(QStringLiteral("scope")), IconTable::glyph(QStringLiteral("xmark.circle"))};
+    const QString film = IconTable::glyph(QStringLiteral("film"));
+    ASSERT_EQ(film.size(), 1);
     int ofMoments = 0;
+    int ofNone = 0;
     for (QQuickItem* symbol : items("clipSymbol")) {
         if (!shown(symbol)) continue;
         const QString text = symbol->property("text").toString();
         EXPECT_EQ(symbol->property("font").value<QFont>().family(), IconTable::family());
-        EXPECT_TRUE(kinds.contains(text) || text == IconTable::glyph(QStringLiteral("play.rectangle")));
+        EXPECT_TRUE(kinds.contains(text) || text == film);
         if (kinds.contains(text)) ++ofMoments;
+        if (text == film) ++ofNone;
     }
     EXPECT_GT(ofMoments, 0) << "no clip shows its moment's symbol";
+    EXPECT_GT(ofNone, 0) << "the clip at no moment does not show the film symbol";
+}
+
+// The trash question is 360 wide where it offers the clips, 260 where it has one answer, its
+// text wrapping inside and every answer within it.
+TEST_F(History, TheTrashQuestionsWidthFollowsItsAnswers) {
+    storeRecordingFiles();
+    struct Case {
+        std::int64_t game;
+        double width;
+        const char* answer;
+    };
+    for (const Case& c : {Case{42, 360, "askWithClips"}, Case{43, 260, "askYes"}}) {
+        SCOPED_TRACE(c.game);
+        click(inRow(c.game, "recTrash"));
+        QQuickItem* text = shownItem("askText");
+        ASSERT_TRUE(text) << "the question did not open";
+        QQuickItem* ground = text->parentItem()->parentItem();
+        ASSERT_TRUE(ground);
+        EXPECT_NEAR(ground->width(), c.width, 1);
+        EXPECT_NEAR(text->width(), c.width - 32, 1) << "padded 16 on each side";
+        QQuickItem* answer = shownItem(c.answer);
+        ASSERT_TRUE(answer);
+        const QRectF at = answer->mapRectToItem(ground, QRectF(0, 0, answer->width(), answer->height()));
+        EXPECT_LE(at.right(), c.width - 16 + 0.5) << "an answer outside the question";
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        update();
+        EXPECT_FALSE(shownItem("askText"));
+    }
 }
 
 TEST_F(History, TheMoveQuestionAsksOnlyWhenTheRecordingHasClips) {

@@ -159,7 +159,9 @@ view::RecordingActions recordingActions(const model::TovlinModel& model, const r
         actions.move = wire(Key::recMove, lang);
         if (both) actions.moveAsk = recordingQuestion(wire(Key::recMoveAskClips, lang, {n}), {}, true, lang);
     }
-    actions.enabled = !model.preview() && model.gameflow().phase() != QLatin1String("InProgress") && !recordingBusy(model, saved);
+    // Not on the recording being written now, nor while one of its clips is saved.
+    actions.enabled = !model.preview() && !recording::isRecordingFile(saved.video, model.recordings().recordingFile()) &&
+                      !recordingBusy(model, saved);
     actions.working = model.recordings().acting().count(mediaId) > 0;
     if (const auto it = model.recordings().actFailed().find(mediaId); it != model.recordings().actFailed().end())
         actions.failure = wire(it->second);

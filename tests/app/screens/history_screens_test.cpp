@@ -2,7 +2,8 @@
 // matches page narrow and wide, the open game with and without its timeline, the result header
 // with more highlights than its card holds, the rating tab
 // stacked and side by side, the damage tab, the replay control's states, the season card, the
-// progress tab at 4, 5 and 20 games and the LP curve for a day, a week, no points and the apex.
+// progress tab at 4, 5 and 20 games, the LP curve for a day, a week, no points and the apex, and
+// the matches page with its recordings (played, unlisted, clips) under the full-folder notice.
 #include "app/screens/scene_shots.h"
 #include "ui/history_fixture.h"
 
@@ -10,11 +11,15 @@
 
 #include "model/coach_seam.h"
 #include "model/recordings_seam.h"
+#include "recording/recording_names.h"
 #include "recording/saved_recordings.h"
+#include "recording/sidecar.h"
 #include "records/rank_points.h"
 #include "shell/builders/lp_chart.h"
 #include "support/fixtures.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 
 namespace tovlin::ui::test {
@@ -128,6 +133,28 @@ protected:
         lp = shell::lpChart({records, games, std::nullopt, week, Date::fromUnix(noon), zone, Lang::en});
         lp->windows = {{"day", "Today"}, {"week", "Last 7 days"}};
         feed();
+    }
+
+    // A recording in `folder`: its sidecar with three marks, its video when `video`, its clips.
+    static void writeRecording(const QString& folder, double start, std::int64_t game, bool video,
+                               const QStringList& clips, std::optional<std::int64_t> champion = std::nullopt) {
+        const QString base = folder + QLatin1Char('/') + recording::fileName(Date::fromUnix(start), game);
+        recording::Sidecar sidecar;
+        sidecar.gameId = game;
+        sidecar.championId = champion;
+        sidecar.start = Date::fromUnix(start);
+        sidecar.duration = 1795.7;
+        sidecar.markers = {{recording::Marker::Kind::kill, 30, 25, std::nullopt},
+                           {recording::Marker::Kind::death, 60, 55, std::nullopt},
+                           {recording::Marker::Kind::kill, 605, 600, std::nullopt}};
+        recording::writeSidecar(base + QStringLiteral(".json"), sidecar);
+        const auto touch = [](const QString& path) {
+            QFile f(path);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("x");
+        };
+        if (video) touch(base + QStringLiteral(".mp4"));
+        for (const QString& digits : clips) touch(base + QLatin1Char('-') + digits + QStringLiteral(".mp4"));
     }
 
     std::optional<view::LP> lp;
@@ -245,6 +272,37 @@ TEST_F(HistoryShots, TheLpCurveForADayAWeekNoPointsAndTheApex) {
         showLp(c.values, c.week);
         check(QStringLiteral("history-lp-") + QString::fromLatin1(c.name), still(item("lpCurve")));
     }
+}
+
+// Two listed games with their recordings (play button, actions, clips at a moment and at none),
+// a third without; above them the recordings of no listed game, one with its clips alone; all
+// under the notice of a full folder.
+TEST_F(HistoryShots, TheMatchesPageWithItsRecordingsUnderTheFullNotice) {
+    size(1200, 900);
+    const QString folder = rig.dir.file(QStringLiteral("recordings"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    rig.settings->setRecordFolder(folder);
+    rig.settings->setRecordBackupFolder(rig.dir.file(QStringLiteral("backup")));
+    rig.settings->setRecordLimitGB(5);
+    writeRecording(folder, 1'765'000'000, 42, true, {QStringLiteral("0025"), QStringLiteral("0230")});
+    writeRecording(folder, 1'764'900'000, 43, true, {});
+    writeRecording(folder, 1'764'000'000, 99, true, {}, 103);
+    writeRecording(folder, 1'763'000'000, 98, false, {QStringLiteral("0025"), QStringLiteral("0300")});
+    std::vector<client::RecentGame> games{openGameRow(42), openGameRow(43), openGameRow(44)};
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        games[i].items = {1055, 3006, 6655};
+        games[i].played = Date::fromUnix(1'765'000'000 - 100'000.0 * static_cast<double>(i));
+    }
+    games[1].win = false;
+    HistoryFixture::storeGames(games);
+    showTab(model::ProfileTab::matches, "matches");
+    model->recordings().followRecordingsKey(std::nullopt);
+    model->recordings().followRecordingsKey(model->recordings().recordingsKey());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->recordings().recordingsRead().task().isFinished(); }));
+    model::test::RecordingsSeam::recordingsBytes(model->recordings()).set(6'000'000'000);
+    update();
+    ASSERT_TRUE(item("recordingsFull"));
+    check(QStringLiteral("history-matches-recordings"), still());
 }
 
 }  // namespace

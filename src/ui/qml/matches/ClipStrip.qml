@@ -3,7 +3,7 @@ import QtQuick
 import Tovlin
 
 // A recording's clips as small cards in a row that scrolls sideways: each the symbol of its
-// moment's kind (a video symbol without one) before its label, in the kind's colour; a click
+// moment's kind (the film symbol without one) before its label, in the kind's colour; a click
 // asks to play the clip.
 Flickable {
     id: strip
@@ -22,7 +22,7 @@ Flickable {
         spacing: 6
         Repeater {
             model: strip.clips
-            Rectangle {
+            Item {
                 id: clip
                 required property var model
                 objectName: "clipChip"
@@ -30,18 +30,17 @@ Flickable {
                 implicitHeight: label.implicitHeight + 8
                 readonly property string kindSymbol: GameTexts.markerSymbol(clip.model.kind || "")
                 readonly property color tone: Theme.tint(clip.model.tint || "mist")
-                radius: 8
-                color: hover.hovered ? Theme.raised : Theme.card
                 Accessible.role: Accessible.Button
                 Accessible.name: clip.model.text
                 Accessible.onPressAction: strip.play(clip.model.id)
+                Panel { anchors.fill: parent; cornerRadius: 8; ground: hover.hovered ? Theme.raised : Theme.card }
                 Row {
                     id: label
                     anchors.centerIn: parent
                     spacing: 4
                     PlainText {
                         objectName: "clipSymbol"
-                        text: Icons.glyph(clip.kindSymbol.length > 0 ? clip.kindSymbol : "play.rectangle")
+                        text: Icons.glyph(clip.kindSymbol.length > 0 ? clip.kindSymbol : "film")
                         font.family: Icons.family
                         font.pixelSize: 12
                         color: clip.tone

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
@@ -17,26 +18,68 @@ Card {
     signal playAt(real seconds)
 
     readonly property var review: coach.review || null
-    spacing: 12
+    padding: 14
+    spacing: 14
 
     RowLayout {
         Layout.fillWidth: true
         spacing: 12
-        PrimaryButton {
+        // Filled with the review tint, the sparkles before its text.
+        Button {
+            id: analyse
             objectName: "coachAnalyse"
             text: root.coach.button || ""
             enabled: !!root.coach.enabled && !root.coach.working
-            opacity: enabled ? 1 : 0.5
+            font.family: Theme.family
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+            leftPadding: 12
+            rightPadding: 12
+            Layout.preferredWidth: implicitWidth
+            Accessible.name: analyse.text
+            contentItem: Row {
+                spacing: 6
+                opacity: analyse.enabled ? 1 : 0.45
+                Text {
+                    objectName: "coachAnalyseSymbol"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Icons.glyph("sparkles")
+                    font.family: Icons.family
+                    font.pixelSize: 14
+                    color: Theme.text
+                    Accessible.ignored: true
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: analyse.text
+                    textFormat: Text.PlainText
+                    font: analyse.font
+                    color: Theme.text
+                }
+            }
+            background: Rectangle {
+                objectName: "coachAnalyseGround"
+                implicitHeight: 32
+                radius: 8
+                color: analyse.pressed ? Qt.lighter(Theme.lavenderDeep, 1.2) : Theme.lavenderDeep
+                border.width: 1
+                border.color: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.35)
+                opacity: analyse.enabled ? 1 : 0.45
+            }
             onClicked: root.analyse()
         }
         WaitIndicator { visible: !!root.coach.working; running: visible }
         PlainText {
+            id: line
+            objectName: "coachLine"
             visible: text.length > 0
             text: root.coach.line || ""
+            font: Theme.calloutFont
             color: Theme.textSecondary
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
+        Item { visible: !line.visible; Layout.fillWidth: true; Layout.minimumWidth: 8 }
         ReplayControl {
             visible: !!root.replay
             replay: root.replay || ({})
@@ -47,6 +90,7 @@ Card {
         objectName: "coachFailure"
         visible: text.length > 0
         text: root.coach.failure || ""
+        font: Theme.calloutFont
         color: Theme.red
         wrapMode: Text.Wrap
         Layout.fillWidth: true
@@ -65,7 +109,7 @@ Card {
                 font.family: Icons.family
                 font.pixelSize: 18
                 color: root.review && root.review.win ? Theme.green : Theme.red
-                Layout.alignment: Qt.AlignTop
+                Layout.alignment: Qt.AlignBaseline
             }
             PlainText {
                 objectName: "verdict"
@@ -75,6 +119,7 @@ Card {
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
+                Layout.alignment: Qt.AlignBaseline
             }
         }
         ColumnLayout {

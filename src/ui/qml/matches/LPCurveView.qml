@@ -14,7 +14,7 @@ Card {
     objectName: "lpCurve"
     property var lp: ({})
     signal chooseWindow(string key)
-    spacing: 10
+    spacing: 12
 
     readonly property var values: GameTexts.column(lp.points, "value")
     readonly property var xs: values.map(function (v, i) { return i })
@@ -117,6 +117,9 @@ Card {
             Item {
                 id: rule
                 required property var model
+                objectName: "lpRule"
+                // The chart rules' hairline colour.
+                readonly property color tone: Theme.line
                 width: plot.width
                 y: ChartKit.y(rule.model.value, root.frame)
                 Shape {
@@ -124,7 +127,7 @@ Card {
                     height: 1
                     ShapePath {
                         strokeWidth: 1
-                        strokeColor: Theme.textFaint
+                        strokeColor: rule.tone
                         strokeStyle: ShapePath.DashLine
                         dashPattern: [4, 4]
                         PathSvg { path: "M 0 0 L " + plot.width + " 0" }
@@ -191,17 +194,16 @@ Card {
         spacing: 10
         Repeater {
             model: root.lp.boxes || null
-            Rectangle {
+            Item {
                 id: figure
                 required property var model
                 objectName: "lpFigure"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 implicitHeight: cell.implicitHeight + 20
-                radius: 8
-                color: Theme.card
                 Accessible.role: Accessible.StaticText
                 Accessible.name: figure.model.title + " " + figure.model.value
+                Panel { anchors.fill: parent; cornerRadius: 8 }
                 ColumnLayout {
                     id: cell
                     x: 10

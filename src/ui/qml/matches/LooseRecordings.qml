@@ -10,6 +10,7 @@ import Tovlin
 Card {
     id: card
     objectName: "looseRecordings"
+    plain: true
     property var loose: null
     property var host: null
     signal play(var fields)
@@ -33,7 +34,8 @@ Card {
                 width: rows.width
                 spacing: 4
                 Card {
-                    flat: true
+                    objectName: "looseCard"
+                    cornerRadius: 8
                     horizontalPadding: 12
                     verticalPadding: 8
                     Layout.fillWidth: true
@@ -60,8 +62,8 @@ Card {
                                 color: Theme.accent
                             }
                             Icon { visible: loose.champion !== null; size: 28; round: true; source: loose.champion && loose.champion.icon ? loose.champion.icon : "" }
-                            PlainText { objectName: "looseWhen"; text: loose.when }
-                            PlainText { objectName: "looseDuration"; text: loose.duration; color: Theme.textSecondary }
+                            PlainText { objectName: "looseWhen"; text: loose.when; font: Theme.calloutFont }
+                            PlainText { objectName: "looseDuration"; text: loose.duration; font: Theme.calloutFont; color: Theme.textSecondary }
                             PlainText { objectName: "looseText"; text: loose.moments; font: Theme.captionFont; color: Theme.textSecondary; Layout.fillWidth: true; elide: Text.ElideRight }
                             HoverHandler { cursorShape: label.fields ? Qt.PointingHandCursor : Qt.ArrowCursor }
                             TapHandler { onTapped: if (label.fields) card.play(label.fields) }

@@ -57,18 +57,18 @@ ColumnLayout {
             id: controls
             visible: entry.playShown || entry.actionsShown
             spacing: 8
-            Rectangle {
+            // The play symbol on a panel card, the whole card clickable.
+            Item {
                 id: play
                 objectName: "playRecording"
                 readonly property string label: entry.recording && entry.recording.play ? entry.recording.play : ""
                 visible: entry.playShown
                 implicitWidth: 52
                 implicitHeight: 60
-                radius: 8
-                color: Theme.card
                 Accessible.role: Accessible.Button
                 Accessible.name: play.label
                 Accessible.onPressAction: entry.run("play", { game: entry.row.game })
+                Panel { objectName: "playGround"; anchors.fill: parent; cornerRadius: 8 }
                 PlainText {
                     anchors.centerIn: parent
                     text: Icons.glyph("play.fill")

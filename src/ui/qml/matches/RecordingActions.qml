@@ -57,21 +57,26 @@ RowLayout {
         property string command
         property var question: ({})
         function openFor(name, q) { command = name; question = q || ({}); open() }
-        y: -implicitHeight - 6
-        padding: 14
+        // Wider where it offers the choice of the clips.
+        readonly property bool clipChoice: !!ask.question.videoOnly
+        preferredWidth: clipChoice ? 360 : 260
+        y: -height - 6
+        padding: 16
         modal: false
         // Escape is the question's Cancel.
         focus: true
         background: Rectangle { radius: 12; color: Theme.popover; border.color: Theme.line }
         contentItem: ColumnLayout {
             spacing: 10
-            PlainText { objectName: "askText"; text: ask.question.text || ""; wrapMode: Text.Wrap; Layout.maximumWidth: 320 }
-            RowLayout {
+            PlainText { objectName: "askText"; text: ask.question.text || ""; wrapMode: Text.Wrap; Layout.fillWidth: true }
+            Flow {
+                Layout.fillWidth: true
                 spacing: 8
                 SecondaryButton { objectName: "askCancel"; text: ask.question.cancel || ""; onClicked: ask.close() }
-                PrimaryButton { objectName: "askYes"; visible: !!ask.question.yes; text: ask.question.yes || ""; onClicked: root.run(ask.command) }
+                // The confirming answers at the text's size, so the three answers share one line.
+                PrimaryButton { objectName: "askYes"; visible: !!ask.question.yes; text: ask.question.yes || ""; font.pixelSize: 13; font.weight: Font.DemiBold; onClicked: root.run(ask.command) }
                 SecondaryButton { objectName: "askVideoOnly"; visible: !!ask.question.videoOnly; text: ask.question.videoOnly || ""; onClicked: root.run(ask.command, false) }
-                PrimaryButton { objectName: "askWithClips"; visible: !!ask.question.withClips; text: ask.question.withClips || ""; onClicked: root.run(ask.command, true) }
+                PrimaryButton { objectName: "askWithClips"; visible: !!ask.question.withClips; text: ask.question.withClips || ""; font.pixelSize: 13; font.weight: Font.DemiBold; onClicked: root.run(ask.command, true) }
             }
         }
     }

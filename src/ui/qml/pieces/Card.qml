@@ -28,6 +28,8 @@ Item {
     property real titleGap: 10
     property bool plain: false
     property bool flat: false
+    // The corner of the card look; of the flat ground.
+    property real cornerRadius: 16
     property real flatRadius: 16
     // The flat ground's one-point edge; none while transparent.
     property color edge: "transparent"
@@ -43,6 +45,7 @@ Item {
         anchors.fill: parent
         visible: !card.plain && !card.flat
         ground: card.ground
+        cornerRadius: card.cornerRadius
     }
     Rectangle {
         anchors.fill: parent

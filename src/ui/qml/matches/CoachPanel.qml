@@ -8,7 +8,6 @@ import Tovlin
 // the review, its working and failure lines, and the review with the moments whose time chips
 // play the recording from that moment.
 Card {
-    flat: true
     id: root
     property var coach: ({})
     property var replay: null

@@ -70,8 +70,10 @@ RowLayout {
         spacing: 20
         Layout.alignment: Qt.AlignTop
         Layout.fillWidth: true
-        Layout.minimumWidth: 0
+        // The rune page's three trees always fit: where the row is short the matchups card gives way.
+        Layout.minimumWidth: visible ? sharedRunes.implicitWidth + 2 * insetX : 0
         RunesBlock {
+            id: sharedRunes
             Layout.fillWidth: true
             visible: !columns.separate
             page: columns.page
@@ -89,6 +91,7 @@ RowLayout {
         implicitWidth: 32
         objectName: "itemsCard"
         Layout.alignment: Qt.AlignTop
+        Layout.minimumWidth: columns.widths.items
         Layout.preferredWidth: columns.widths.items
         Layout.maximumWidth: columns.widths.items
         ItemLists {

@@ -465,7 +465,8 @@ const std::map<std::string, std::vector<SceneWalk>>& walks() {
         // title card and the team cards beside them).
         {"DraftWithItsBuild",
          {{Scene::draftBan, {livePage()}, false, false, true}, {Scene::draft, {livePage()}, false, false, true},
-          {Scene::build, {livePage()}, false, false, true}}},
+          // The build step is chosen by hand: the live page alone would show the draft.
+          {Scene::build, {step(view::Step::build)}, false, false, true}}},
         {"BuildAndGame", {{Scene::build, live()}, {Scene::game, live()}}},
         {"AramAndMayhem", {{Scene::aram, live()}, {Scene::mayhem, live()}}},
         {"HomeCoachAndAftergame",

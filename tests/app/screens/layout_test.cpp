@@ -466,7 +466,9 @@ const std::map<std::string, std::vector<SceneWalk>>& walks() {
         {"DraftWithItsBuild",
          {{Scene::draftBan, {livePage()}, false, false, true}, {Scene::draft, {livePage()}, false, false, true},
           // The build step is chosen by hand: the live page alone would show the draft.
-          {Scene::build, {step(view::Step::build)}, false, false, true}}},
+          {Scene::build, {step(view::Step::build)}, false, false, true},
+          // The ARAM page with the build card and its apply bar.
+          {Scene::mayhem, {livePage()}, false, false, true}}},
         {"BuildAndGame", {{Scene::build, live()}, {Scene::game, live()}}},
         {"AramAndMayhem", {{Scene::aram, live()}, {Scene::mayhem, live()}}},
         {"HomeCoachAndAftergame",

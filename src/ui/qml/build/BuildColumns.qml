@@ -24,6 +24,9 @@ RowLayout {
         objectName: "matchupsCard"
         visible: columns.step.champSelectColumns
         Layout.alignment: Qt.AlignTop
+        // Filling, so that it may give way under its width where the row is short (a card that
+        // does not fill keeps its width whatever the row's).
+        Layout.fillWidth: true
         Layout.preferredWidth: columns.widths.matchups
         Layout.maximumWidth: columns.widths.matchups
         MatchupsColumn {

@@ -54,6 +54,29 @@ TEST_F(BuildScenes, BuildStepWidened) {
     }
 }
 
+// On the narrowest wide panel the matchups card gives way to the rune page's three trees: the
+// cards keep the page's margins (16 and the columns' 16) on both sides, as on a roomier panel.
+TEST_F(BuildScenes, BuildColumnsKeepTheirMarginsOnTheNarrowestWidePanel) {
+    for (const int panel : {1036, 1100}) {
+        SCOPED_TRACE(panel);
+        (void)shoot(Scene::build, inChampSelect, QSize(panel + 64, 900), loaded());
+        ASSERT_TRUE(Scenes::loaded.window);
+        QQuickItem* root = Scenes::loaded.window->contentItem();
+        const QQuickItem* matchups = findNamed(root, QStringLiteral("matchupsCard"));
+        QQuickItem* runes = findNamed(root, QStringLiteral("runesSkillsCard"));
+        const QQuickItem* items = findNamed(root, QStringLiteral("itemsCard"));
+        ASSERT_TRUE(matchups && runes && items);
+        const auto box = [](const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        EXPECT_NEAR(box(matchups).left(), 64 + 32, 0.5);
+        EXPECT_LE(box(items).right(), panel + 64 - 32 + 0.5);
+        EXPECT_NEAR(box(items).width(), 320, 0.5);
+        const QQuickItem* page = findNamed(runes, QStringLiteral("runePageEditor"));
+        ASSERT_TRUE(page);
+        EXPECT_LE(box(page).right(), box(runes).right() - 16 + 0.5);
+        TearDown();
+    }
+}
+
 // A panel too narrow for the columns: the header, the runes card beside the build column, the
 // compact apply bar at its end.
 TEST_F(BuildScenes, BuildStepOnANarrowPanel) {

@@ -132,6 +132,15 @@ struct Seen {
 struct Cover {
     QRectF area;
     int order = 0;
+    bool card = false;  // a card's own ground
+};
+
+// A card's own opaque ground, where it shows.
+struct Ground {
+    const QQuickItem* card = nullptr;
+    QRectF area;
+    int order = 0;
+    const QQuickItem* popup = nullptr;
 };
 
 // Where the walk is: what bounds the items below.
@@ -147,6 +156,7 @@ struct Context {
     bool overlay = false;
     bool cutAllowed = false;
     bool repeatAllowed = false;
+    bool ground = false;  // inside a card's look
 };
 
 // A ground nothing shows through: a plain rectangle of an opaque colour, or the solid card look.
@@ -195,7 +205,18 @@ public:
         if (m_rows.contains(item)) at.row = item;
         const QRectF area = sceneRect(item);
         const int order = m_order++;
-        if (at.opacity > 0.99 && opaque(item)) m_covers.push_back({area & at.clip & m_window, order});
+        // A card's look and what it paints with.
+        const QQuickItem* parent = item->parentItem();
+        const bool look = isType(item, "Panel") && parent && isCard(parent);
+        if (at.opacity > 0.99 && opaque(item)) {
+            const bool ground = parent && isCard(parent) && !isPopupItem(parent) && !leaves(sceneRect(parent), area, true, true);
+            m_covers.push_back({area & at.clip & m_window, order, ground || look || at.ground});
+            if (ground && !at.overlay && !m_groundOf.contains(parent)) {
+                m_groundOf.insert(parent, m_grounds.size());
+                m_grounds.push_back({parent, area & at.clip & m_window, order, at.popup});
+            }
+        }
+        at.ground = at.ground || look;
         if (isPopupItem(item)) at.popup = item;
         if (drawsText(item) && !textOf(item).isEmpty()) {
             keep(item, item->mapRectToScene(paintedRect(item)), at, true, order);
@@ -239,6 +260,8 @@ public:
     }
 
     std::vector<Fault> faults() {
+        underCards();
+        cardsOverCards();
         hideCovered();
         for (const Seen& s : m_seen) {
             outside(s);
@@ -261,14 +284,79 @@ private:
     // Leaves out what an opaque ground painted later hides wholly (a sheet or a page over
     // another, a list's pinned heading over its rows).
     void hideCovered() {
-        const auto hidden = [this](const Seen& s) {
+        const auto covered = [this](const Seen& s) {
             const QRectF seen = s.shown.adjusted(slack, slack, -slack, -slack);
             const auto later = std::upper_bound(m_covers.begin(), m_covers.end(), s.order,
                                                 [](int order, const Cover& c) { return order < c.order; });
             return std::any_of(later, m_covers.end(), [&seen](const Cover& c) { return c.area.contains(seen); });
         };
-        m_seen.erase(std::remove_if(m_seen.begin(), m_seen.end(), hidden), m_seen.end());
-        m_clickable.erase(std::remove_if(m_clickable.begin(), m_clickable.end(), hidden), m_clickable.end());
+        m_seen.erase(std::remove_if(m_seen.begin(), m_seen.end(), covered), m_seen.end());
+        m_clickable.erase(std::remove_if(m_clickable.begin(), m_clickable.end(), covered), m_clickable.end());
+    }
+
+    // No text, control or picture of a card run under the ground of another card painted after
+    // it, nor run out of its card over a neighbouring card painted before it (neither card holds
+    // the other). What a ground hides along with its whole card (a sheet or a page over
+    // another) is left out, and so is what lies on its own card's ground over another card:
+    // that is a card over a card.
+    void underCards() {
+        for (const Seen& s : m_seen) {
+            if (s.overlay || s.shown.isEmpty()) continue;
+            const QRectF seen = s.shown.adjusted(slack, slack, -slack, -slack);
+            const QQuickItem* card = groundedCard(s.item);
+            const Ground* ground = card ? &m_grounds[m_groundOf.value(card)] : nullptr;
+            const QRectF own = s.card ? (sceneRect(s.card) & m_window).adjusted(slack, slack, -slack, -slack) : seen;
+            const auto later = std::upper_bound(m_covers.begin(), m_covers.end(), s.order,
+                                                [](int order, const Cover& c) { return order < c.order; });
+            if (std::any_of(later, m_covers.end(), [&](const Cover& c) {
+                    return c.area.contains(seen) && (!c.card || c.area.contains(own));
+                }))
+                continue;
+            const QString what = (s.text ? quoted(textOf(s.item)) + QLatin1Char(' ') : QString()) +
+                                 (card ? QStringLiteral("of the card ") + pathOf(card) + rectText(ground->area)
+                                       : QStringLiteral("of no card"));
+            for (const Ground& g : m_grounds) {
+                if (g.popup != s.popup || g.card == card || g.card->isAncestorOf(s.item)) continue;
+                const QRectF both = s.shown & g.area;
+                if (both.width() <= slack || both.height() <= slack) continue;
+                if (g.order > s.order) {
+                    if (g.area.contains(own)) continue;
+                    m_faults.push_back({Rule::underCard, pathOf(s.item), s.shown,
+                                        what + QStringLiteral(" under the card ") + pathOf(g.card) + rectText(g.area)});
+                } else {
+                    if (!card || card->isAncestorOf(g.card) || ground->area.contains(seen)) continue;
+                    m_faults.push_back({Rule::underCard, pathOf(s.item), s.shown,
+                                        what + QStringLiteral(" over the card ") + pathOf(g.card) + rectText(g.area)});
+                }
+            }
+        }
+    }
+
+    // The nearest card above `item` with a ground of its own.
+    const QQuickItem* groundedCard(const QQuickItem* item) const {
+        for (const QQuickItem* at = item->parentItem(); at; at = at->parentItem())
+            if (m_groundOf.contains(at)) return at;
+        return nullptr;
+    }
+
+    // No two cards over each other, but where one holds the other or hides it whole.
+    void cardsOverCards() {
+        for (std::size_t i = 0; i < m_grounds.size(); ++i) {
+            const Ground& a = m_grounds[i];
+            for (std::size_t j = i + 1; j < m_grounds.size(); ++j) {
+                const Ground& b = m_grounds[j];
+                if (a.popup != b.popup || a.card == b.card) continue;
+                const QRectF both = a.area & b.area;
+                if (both.width() <= slack || both.height() <= slack) continue;
+                if (a.card->isAncestorOf(b.card) || b.card->isAncestorOf(a.card)) continue;
+                const auto hides = [](const QRectF& over, const QRectF& under) {
+                    return over.contains(under.adjusted(slack, slack, -slack, -slack));
+                };
+                if (hides(b.area, a.area)) continue;
+                m_faults.push_back({Rule::underCard, pathOf(b.card), b.area,
+                                    QStringLiteral("over the card ") + pathOf(a.card) + rectText(a.area)});
+            }
+        }
     }
 
     // A scrolling view that runs past the window hides what it would scroll to.
@@ -421,6 +509,8 @@ private:
     std::vector<Seen> m_seen;
     std::vector<Seen> m_clickable;  // the controls that take clicks, whatever they draw
     std::vector<Cover> m_covers;  // in the order they are painted
+    std::vector<Ground> m_grounds;  // the cards' own, in the order they are painted
+    QHash<const QQuickItem*, std::size_t> m_groundOf;  // a card's in m_grounds
     int m_order = 0;
     std::vector<Fault> m_faults;
 };
@@ -644,13 +734,15 @@ std::vector<Fault> clickThroughs(QQuickWindow& window) {
 }
 
 QString describeWhat(const Fault& fault) {
-    static const char* const names[] = {"overlap", "outside", "collapsed", "cut", "repeated", "click-through", "reserved", "control over control"};
+    static const char* const names[] = {"overlap", "outside", "collapsed", "cut", "repeated", "click-through", "reserved", "control over control",
+                                          "under a card"};
     return QString::fromLatin1(names[static_cast<int>(fault.rule)]) + QStringLiteral(": ") + fault.path +
            QLatin1Char(' ') + fault.detail;
 }
 
 QString describe(const Fault& fault) {
-    static const char* const names[] = {"overlap", "outside", "collapsed", "cut", "repeated", "click-through", "reserved", "control over control"};
+    static const char* const names[] = {"overlap", "outside", "collapsed", "cut", "repeated", "click-through", "reserved", "control over control",
+                                          "under a card"};
     return QString::fromLatin1(names[static_cast<int>(fault.rule)]) + QStringLiteral(": ") + fault.path +
            rectText(fault.rect) + QLatin1Char(' ') + fault.detail;
 }

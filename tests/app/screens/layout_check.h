@@ -1,6 +1,7 @@
 // The layout check of a window: walks its visible items and names every fault a user would see
 // at that size (texts over texts, a button, check box or field over another, a text, control
-// or picture outside its card or the window, a text squeezed under one line of it or cut where
+// or picture outside its card or the window, or under another card painted after it, a card over
+// another, a text squeezed under one line of it or cut where
 // nothing says it may be, a text drawn twice in one card, room a row or column layout keeps
 // between its items for nothing), and clicks the entries of its pop-ups to see that no click
 // reaches what lies beneath. An item says it lies over another on purpose with a property
@@ -18,7 +19,7 @@ class QQuickWindow;
 
 namespace tovlin::app::layout {
 
-enum class Rule { overlap, outside, collapsed, cut, repeated, clickThrough, reserved, controlOverlap };
+enum class Rule { overlap, outside, collapsed, cut, repeated, clickThrough, reserved, controlOverlap, underCard };
 
 struct Fault {
     Rule rule = Rule::overlap;

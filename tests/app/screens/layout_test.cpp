@@ -56,7 +56,7 @@ using preview::Scene;
 // where the rail stands beside the page, as the page's (the rail is 64 wide).
 std::vector<int> widths() {
     std::vector<int> out;
-    for (const int boundary : {700, 900, 1100, 1200, 1280, 1400, 1856, 2236}) {
+    for (const int boundary : {700, 900, 1036, 1100, 1200, 1280, 1400, 1856, 2236}) {
         out.push_back(boundary - 1);
         out.push_back(boundary);
         if (boundary > 1100) {
@@ -464,7 +464,11 @@ const std::map<std::string, std::vector<SceneWalk>>& walks() {
         // The ban and pick turns again with the pick's build loaded (the build area, the build
         // title card and the team cards beside them).
         {"DraftWithItsBuild",
-         {{Scene::draftBan, {livePage()}, false, false, true}, {Scene::draft, {livePage()}, false, false, true}}},
+         {{Scene::draftBan, {livePage()}, false, false, true}, {Scene::draft, {livePage()}, false, false, true},
+          // The build step is chosen by hand: the live page alone would show the draft.
+          {Scene::build, {step(view::Step::build)}, false, false, true},
+          // The ARAM page with the build card and its apply bar.
+          {Scene::mayhem, {livePage()}, false, false, true}}},
         {"BuildAndGame", {{Scene::build, live()}, {Scene::game, live()}}},
         {"AramAndMayhem", {{Scene::aram, live()}, {Scene::mayhem, live()}}},
         {"HomeCoachAndAftergame",

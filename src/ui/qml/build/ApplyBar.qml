@@ -17,6 +17,8 @@ ColumnLayout {
     property string problem
     readonly property string applyState: apply ? apply.state : ""
     readonly property bool limited: full && limitRows && applyState === "pagesFull"
+    // The width the full form's row needs: its tick boxes beside Apply.
+    readonly property real rowNeeds: applyRow.visible ? applyRow.implicitWidth : 0
 
     visible: apply !== null
     spacing: 12
@@ -29,6 +31,7 @@ ColumnLayout {
     }
     // The full form's row.
     RowLayout {
+        id: applyRow
         objectName: "applyRow"
         visible: bar.full && !bar.limited
         Layout.fillWidth: true

@@ -41,7 +41,7 @@ ColumnLayout {
                     font.family: Theme.family
                     font.pixelSize: 13
                     font.weight: Font.Bold
-                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
                 }
                 PlainText {
                     visible: text.length > 0
@@ -49,7 +49,7 @@ ColumnLayout {
                     text: row.choice?.sub ?? ""
                     font: Theme.captionFont
                     color: Theme.textSecondary
-                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
                 }
             }
             RateChip {

@@ -24,6 +24,9 @@ RowLayout {
         objectName: "matchupsCard"
         visible: columns.step.champSelectColumns
         Layout.alignment: Qt.AlignTop
+        // Filling, so that it may give way under its width where the row is short (a card that
+        // does not fill keeps its width whatever the row's).
+        Layout.fillWidth: true
         Layout.preferredWidth: columns.widths.matchups
         Layout.maximumWidth: columns.widths.matchups
         MatchupsColumn {
@@ -70,8 +73,10 @@ RowLayout {
         spacing: 20
         Layout.alignment: Qt.AlignTop
         Layout.fillWidth: true
-        Layout.minimumWidth: 0
+        // The rune page's three trees always fit: where the row is short the matchups card gives way.
+        Layout.minimumWidth: visible ? sharedRunes.implicitWidth + 2 * insetX : 0
         RunesBlock {
+            id: sharedRunes
             Layout.fillWidth: true
             visible: !columns.separate
             page: columns.page
@@ -89,6 +94,7 @@ RowLayout {
         implicitWidth: 32
         objectName: "itemsCard"
         Layout.alignment: Qt.AlignTop
+        Layout.minimumWidth: columns.widths.items
         Layout.preferredWidth: columns.widths.items
         Layout.maximumWidth: columns.widths.items
         ItemLists {

@@ -13,14 +13,23 @@ BuildSection {
     visible: count > 0
     title: list?.title ?? ""
 
-    Repeater {
-        model: section.count > 0 ? section.list.rows : null
-        MatchupRow {
-            required property var model
-            required property int index
-            visible: index < 3
-            Layout.fillWidth: true
-            row: model
+    // The rows placed by hand: a layout inside the section's layout would keep the rows' first
+    // heights after the window is resized.
+    Column {
+        id: rows
+        objectName: "matchupRows"
+        visible: section.count > 0
+        Layout.fillWidth: true
+        spacing: 6
+        Repeater {
+            model: section.count > 0 ? section.list.rows : null
+            MatchupRow {
+                required property var model
+                required property int index
+                visible: index < 3
+                width: rows.width
+                row: model
+            }
         }
     }
     PlainText {

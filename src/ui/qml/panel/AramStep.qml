@@ -28,7 +28,11 @@ ColumnLayout {
     readonly property real sectionsNeed: Math.max(offerSection.shown ? offerSection.needed : 0, benchSection.needed,
                                                   augmentsSection.shown ? augmentsSection.needed : 0,
                                                   figuresSection.shown ? figuresSection.needed : 0)
-    readonly property aramColumns arranged: PanelLayout.aramColumns(width, sectionsNeed)
+    // What the build card needs beyond its 500 for the apply bar's row: the sections give it
+    // up, so that the card keeps the page's margin.
+    readonly property real buildExtra: Math.max(0, buildArea.needed + 28 - 500)
+    readonly property aramColumns arranged: PanelLayout.aramColumns(width, sectionsNeed + buildExtra)
+    readonly property real sectionsRoom: arranged.sectionsWidth - (arranged.buildBeside ? buildExtra : 0)
 
     spacing: 16
 
@@ -131,7 +135,7 @@ ColumnLayout {
                         objectName: "offerGrid"
                         name: "offered"
                         Layout.fillWidth: true
-                        room: step.arranged.sectionsWidth - 2 * offerSection.insetX
+                        room: step.sectionsRoom - 2 * offerSection.insetX
                         champions: step.offer?.champions ?? null
                         active: !!step.offer && !step.offer.picking
                         onChosen: (champion) => { if (step.panel) step.panel.run("pickOffered", { champion: champion }) }
@@ -150,7 +154,7 @@ ColumnLayout {
                         objectName: "benchGrid"
                         name: "benched"
                         Layout.fillWidth: true
-                        room: step.arranged.sectionsWidth - 2 * benchSection.insetX
+                        room: step.sectionsRoom - 2 * benchSection.insetX
                         champions: step.aram.bench || null
                         active: !step.aram.swapping && !step.waiting
                         link: !step.waiting
@@ -178,7 +182,9 @@ ColumnLayout {
                     visible: shown
                     Layout.fillWidth: true
                     heading: step.aram.statsTitle || ""
+                    contentNeeds: hasFigures ? figuresTiles.implicitWidth : 0
                     BuildFigures {
+                        id: figuresTiles
                         objectName: "aramFiguresTiles"
                         visible: figuresSection.hasFigures
                         Layout.fillWidth: true
@@ -194,8 +200,8 @@ ColumnLayout {
             id: buildColumn
             objectName: "aramBuild"
             Layout.fillWidth: !step.arranged.buildBeside
-            Layout.preferredWidth: step.arranged.buildBeside ? step.arranged.buildWidth : -1
-            Layout.minimumWidth: step.arranged.buildWidth
+            Layout.preferredWidth: step.arranged.buildBeside ? step.arranged.buildWidth + step.buildExtra : -1
+            Layout.minimumWidth: step.arranged.buildBeside ? step.arranged.buildWidth + step.buildExtra : 0
             Layout.alignment: Qt.AlignTop
             implicitHeight: buildArea.implicitHeight + 28
             Panel { anchors.fill: parent }

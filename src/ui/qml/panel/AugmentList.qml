@@ -54,8 +54,10 @@ ColumnLayout {
                     PlainText {
                         id: name
                         text: row.model.name
+                        // One line at most; the whole text is the row's hover help.
                         maximumLineCount: 1
                         elide: Text.ElideRight
+                        readonly property bool cutAllowed: true
                         Layout.fillWidth: true
                     }
                 }

@@ -1,0 +1,109 @@
+// The layout check's rule for what lies under a card: content run out of its card under the
+// next one, cards over each other, and what a sheet over a card or a declared overlay leaves
+// alone; on a small window of stand-in cards.
+#include "layout_check.h"
+
+#include "support/temp_dir.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tovlin::app {
+namespace {
+
+// A card as the check knows it: an item of the type Card over its look, the type Panel, with
+// an opaque ground (none when plain).
+constexpr char card[] = R"(import QtQuick
+Item {
+    property bool plain: false
+    default property alias content: body.data
+    Panel { anchors.fill: parent; visible: !parent.plain }
+    Item { id: body; anchors.fill: parent }
+}
+)";
+constexpr char panel[] = R"(import QtQuick
+Item {
+    property color ground: "#20242c"
+    Rectangle { anchors.fill: parent; color: parent.ground }
+}
+)";
+
+// Two cards side by side, the first holding a plain card with a text at `textX`; the second at
+// `secondX`, with `extra` in it; `after` comes last.
+std::string window(int textX, int innerWidth, int secondX, const std::string& extra = {}, const std::string& after = {}) {
+    return "import QtQuick\nItem {\n"
+           "    Card { objectName: \"first\"; x: 0; width: 180; height: 100\n"
+           "        Card { plain: true; objectName: \"inner\"; width: " + std::to_string(innerWidth) + "; height: 100\n"
+           "            Text { objectName: \"shards\"; x: " + std::to_string(textX) + "; y: 20; text: \"Stat shards\" } } }\n"
+           "    Card { objectName: \"second\"; x: " + std::to_string(secondX) + "; width: 180; height: 100\n" + extra +
+           "        Text { objectName: \"items\"; x: 60; y: 60; text: \"Items\" } }\n" + after + "}\n";
+}
+
+struct Case {
+    const char* name;
+    std::string qml;
+    std::vector<std::string> faults;  // the paths' last steps, in any order
+};
+
+TEST(LayoutCheck, FindsContentUnderTheNextCardAndCardsOverCards) {
+    test::TempDir dir;
+    (void)dir.write(QStringLiteral("Card.qml"), card);
+    (void)dir.write(QStringLiteral("Panel.qml"), panel);
+    const std::vector<Case> cases = {
+        {"each text inside its card", window(10, 160, 200), {}},
+        // Past the first card only through the plain card it is in: the next card hides it.
+        {"a text run under the next card", window(220, 400, 200), {"shards"}},
+        {"a text half under the next card", window(150, 400, 200), {"shards"}},
+        // Run out of the second card, through a plain card, over the first painted before it.
+        {"a text run over the card before",
+         window(10, 160, 200,
+                "        Card { plain: true; x: -150; width: 400; height: 100\n"
+                "            Text { objectName: \"spill\"; x: 10; y: 40; text: \"Spill\" } }\n"),
+         {"spill"}},
+        {"the next card over the first", window(10, 160, 120), {"second"}},
+        {"an overlay over the first", window(10, 160, 120, "        property string layoutOverlay: \"a badge\"\n"), {}},
+        // A sheet hides the first card whole, and the second with it.
+        {"a sheet over both", window(220, 400, 200, {}, "    Card { objectName: \"sheet\"; width: 400; height: 200 }\n"), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(QByteArray::fromStdString(c.qml), QUrl::fromLocalFile(dir.file(QStringLiteral("Window.qml"))));
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_TRUE(root);
+        QQuickWindow shown;
+        root->setParentItem(shown.contentItem());
+        shown.resize(400, 200);
+        shown.show();
+        layout::settle(shown);
+        std::vector<std::string> found;
+        for (const layout::Fault& fault : layout::check(shown)) {
+            EXPECT_EQ(fault.rule, layout::Rule::underCard) << layout::describe(fault).toStdString();
+            // Both cards named: the one the item or card is in, and the one it meets.
+            const QString said = fault.path + QLatin1Char(' ') + fault.detail;
+            EXPECT_TRUE(said.contains(QStringLiteral("first")) && said.contains(QStringLiteral("second")))
+                << layout::describe(fault).toStdString();
+            found.push_back(fault.path.section(QLatin1Char('/'), -1).toStdString());
+        }
+        std::vector<std::string> wanted = c.faults;
+        std::sort(found.begin(), found.end());
+        std::sort(wanted.begin(), wanted.end());
+        EXPECT_EQ(found, wanted);
+        root.reset();
+    }
+}
+
+}  // namespace
+}  // namespace tovlin::app

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Writes cmake/window_code_order.txt: the functions of `tovlin-window` that showing the lobby
-# runs (start, the main window's load, the staged lobby and its first rounds), hottest first,
-# taken from one run of `tovlin-window --preview lobby` under callgrind, then the compiled QML
-# units it maps, in the order it asks for them, taken from a second run under gdb; both on a
-# private Xvfb display with the software renderer. The linker puts them first and together, so
-# the pages the window faults in are mostly its own code and QML.
+# Writes cmake/window_code_order.txt: the functions of `tovlin-window` that showing a pick turn
+# and then every page of the rail once runs (start, the main window's load, the staged scene,
+# each page's build and the rounds between), hottest first, taken from one run of
+# `tovlin-window --preview draft-mine` under callgrind, then the compiled QML units it maps, in
+# the order it asks for them, taken from a second run under gdb; both on a private Xvfb display
+# with the software renderer. The linker puts them first and together, so the pages the window
+# faults in are mostly its own code and QML.
 # Usage: bench/harness/order_window_code.sh [BUILD_DIR]   (default: build)
 #   Build first: cmake --build BUILD_DIR --target tovlin-window
-#   TOVLIN_SETTLE: seconds the profiled window runs after it is mapped (default 30).
+#   TOVLIN_SETTLE: seconds the profiled window runs after it is mapped, and after each click on
+#     a page (default 30).
 # Run it again after the window's code changed much; a name it misses only stays where the
 # linker would have put it.
 set -euo pipefail
@@ -37,6 +39,13 @@ run_window() {
   done
   xwininfo -root -tree 2>/dev/null | grep -q '"Tovlin' || { echo "the window was not mapped" >&2; exit 1; }
   sleep "$settle"
+  # Every page of the rail once, as scripts/measure_window.sh walks them, back to Live last.
+  # A first click on the rail's empty foot, as the first one is not always delivered.
+  local page
+  for page in 32,600 32,119 32,165 32,211 32,725 32,73; do
+    python3 "$root/bench/harness/window_harness.py" click Tovlin "$page"
+    sleep "$settle"
+  done
   # The program itself: under gdb, the one the debugger started.
   local program=$subject
   [ -s "$work/inferior" ] && program=$(cat "$work/inferior")
@@ -45,7 +54,7 @@ run_window() {
 }
 
 run_window valgrind --tool=callgrind --demangle=no --dump-line=no --compress-strings=no --compress-pos=no \
-  --callgrind-out-file="$work/callgrind.out" "$window" --preview lobby
+  --callgrind-out-file="$work/callgrind.out" "$window" --preview draft-mine
 [ -s "$work/callgrind.out" ] || { cat "$work/window.log" >&2; echo "no profile written" >&2; exit 1; }
 
 # The compiled units: each lookup of the generated loader that finds one gives its byte code's
@@ -79,7 +88,7 @@ Lookup("'(anonymous namespace)::Registry::lookupCachedUnit(QUrl const&)'")
 gdb.execute("run")
 PY
 sed -i "1i WORK = '$work'" "$work/units.py"
-run_window gdb -q -batch -x "$work/units.py" --args "$window" --preview lobby
+run_window gdb -q -batch -x "$work/units.py" --args "$window" --preview draft-mine
 [ -s "$work/units.txt" ] || { cat "$work/window.log" >&2; echo "no compiled units seen" >&2; exit 1; }
 
 {

@@ -11,6 +11,7 @@ read back with XGetImage to find the first frame that holds content.
   window_harness.py start   TITLE X,Y,W,H       -- PROGRAM...  start to first frame (with content)
   window_harness.py rate    TITLE X,Y[;...] SECONDS [AFTER] -- PROGRAM...  frames a second, from
                             AFTER seconds (default 0.4) after the clicks
+  window_harness.py click   TITLE X,Y                      one click on a window already mapped
 Prints one line of tab-separated figures.
 """
 import ctypes
@@ -156,8 +157,26 @@ def points(text):
     return [tuple(int(v) for v in p.split(",")) for p in text.split(";") if p]
 
 
+def window_origin(title):
+    """The top left corner of the mapped window whose title starts with `title`, or None."""
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
+    for match in re.finditer(r'"%s[^"]*":.*\s(\d+)x(\d+)\+(-?\d+)\+(-?\d+)\s' % re.escape(title), tree):
+        if int(match.group(1)) > 1:
+            return int(match.group(3)), int(match.group(4))
+    return None
+
+
 def main():
     mode, title = sys.argv[1], sys.argv[2]
+    if mode == "click":
+        origin = window_origin(title)
+        if origin is None:
+            sys.exit("the window %s is not mapped" % title)
+        (x, y), = points(sys.argv[3])
+        click(origin[0] + x, origin[1] + y)
+        xtst.XTestFakeMotionEvent(display, -1, origin[0] + 32, origin[1] + 600, 0)
+        x11.XFlush(display)
+        return
     dash = sys.argv.index("--")
     args, command = sys.argv[3:dash], sys.argv[dash + 1:]
     subject = Subject(title, command)

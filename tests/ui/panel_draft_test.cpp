@@ -743,6 +743,59 @@ TEST_F(DraftStep, SwapButtonsSendTheSwapAndAFailureStaysInSight) {
     EXPECT_TRUE(shown(item("swapFailed")));
 }
 
+// A teammate's seat with offers has a swap button whose menu is made on its first tap and lists
+// the offers; an entry sends the swap request. Seats without offers make no menu.
+TEST_F(DraftStep, TheSwapMenuIsMadeOnItsFirstTapAndSendsTheOffer) {
+    view::Swaps swaps;
+    swaps.menu = "Swap";
+    draft.swaps = swaps;
+    draft.ours.slots[1].offers = {{"position-swaps", 7, "Lane swap"}};
+    panelSize(1400, 1000);
+    ASSERT_EQ(visibleCount("swapButton"), 1);
+    QQuickItem* const button = item("swapButton");
+    const auto menu = [button] { return button->parentItem()->property("menu").value<QObject*>(); };
+    EXPECT_EQ(menu(), nullptr);
+    QSignalSpy refused(host.get(), &SnapshotHost::refused);
+    click(button);
+    QObject* const made = menu();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->objectName(), QStringLiteral("swapOffers"));
+    QQuickItem* entry = item("offer.position-swaps.7");
+    ASSERT_TRUE(entry);
+    ASSERT_TRUE(QTest::qWaitFor([entry] { return entry->isVisible() && entry->height() > 0 && entry->opacity() == 1; }));
+    click(entry);
+    const QStringList r = refusals(refused);
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_TRUE(r.front().startsWith(QStringLiteral("swap"))) << r.front().toStdString();
+    // A second tap opens the same menu again.
+    ASSERT_TRUE(QTest::qWaitFor([made] { return !made->property("visible").toBool(); }));
+    click(button);
+    EXPECT_EQ(menu(), made);
+    EXPECT_TRUE(QTest::qWaitFor([made] { return made->property("visible").toBool(); }));
+}
+
+// The matchup block is made only once the draft has a lane opponent (or hard matchups where they
+// show): before, no arrangement holds one, shown or hidden.
+TEST_F(DraftStep, TheMatchupBlockIsMadeOnlyWithAMatchup) {
+    const auto blocks = [this] {
+        int n = 0;
+        visit(loaded.window->contentItem(), [&](QQuickItem* i) { n += i->objectName() == QStringLiteral("matchupColumn"); });
+        return n;
+    };
+    for (const auto& [width, height] : {std::pair{1000, 1100}, std::pair{1400, 1100}, std::pair{2300, 1100}}) {
+        SCOPED_TRACE(width);
+        draft.matchup.reset();
+        panelSize(width, height);
+        EXPECT_EQ(blocks(), 0);
+        view::Matchup matchup;
+        matchup.title = "Matchup vs Zed";
+        draft.matchup = matchup;
+        showDraft();
+        EXPECT_GE(blocks(), 1);
+        EXPECT_TRUE(shown(item("matchupColumn")));
+    }
+}
+
 // Each list keys its rows apart: Zed hovered among the counters leaves the pick list's Zed dark.
 TEST_F(DraftStep, AChampionHoveredInOneListLightsOnlyThere) {
     view::List counters;

@@ -39,6 +39,9 @@ Item {
     readonly property string middle: arranged.middle
     readonly property bool pickBusy: !!draft.pick && !!draft.pick.status && !!draft.pick.status.busy
     readonly property var pickSelected: draft.pick && draft.pick.selected !== undefined ? draft.pick.selected : null
+    // The matchup block has something to show: the lane opponent, or the hard matchups where
+    // the arrangement shows them. Its loaders make it only then.
+    readonly property bool matchupShown: !!draft.matchup || (arranged.hardShown && !!draft.hard)
 
     // A turn that ends and a new search text leave no row hovered.
     readonly property bool banTurn: !!draft.banTurn
@@ -273,7 +276,7 @@ Item {
                             }
                             BoundLoader {
                                 Layout.fillWidth: true
-                                active: step.arranged.matchupUnderBuild
+                                active: step.arranged.matchupUnderBuild && step.matchupShown
                                 visible: active && !!item && (item as MatchupColumn).shown
                                 sourceComponent: matchupBlock
                             }
@@ -289,7 +292,7 @@ Item {
                                     Layout.maximumWidth: middle.besideWidth
                                     id: besideMatchup
                                     readonly property bool showing: active && !!item && (item as MatchupColumn).shown
-                                    active: step.arranged.besideRow
+                                    active: step.arranged.besideRow && step.matchupShown
                                     visible: showing
                                     sourceComponent: matchupBlock
                                 }
@@ -337,7 +340,7 @@ Item {
                                 Layout.fillWidth: true
                                 id: matchupSecond
                                 readonly property bool showing: active && !!item && (item as MatchupColumn).shown
-                                active: step.arranged.matchupSecond
+                                active: step.arranged.matchupSecond && step.matchupShown
                                 visible: showing
                                 sourceComponent: matchupBlock
                             }
@@ -476,7 +479,7 @@ Item {
                     panel: step
                 }
             }
-            BoundLoader { Layout.fillWidth: true; sourceComponent: matchupBlock; visible: !!item && (item as MatchupColumn).shown && !!step.draft.matchup }
+            BoundLoader { Layout.fillWidth: true; active: step.matchupShown; sourceComponent: matchupBlock; visible: !!item && (item as MatchupColumn).shown && !!step.draft.matchup }
             BoundLoader { Layout.fillWidth: true; sourceComponent: counterSection; visible: !!item && (item as DraftList).shown }
             BoundLoader { Layout.fillWidth: true; sourceComponent: poolSection; visible: !!item && (item as DraftList).shown }
             DraftMeta {
@@ -552,6 +555,7 @@ Item {
             }
             BoundLoader {
                 Layout.fillWidth: true
+                active: step.matchupShown
                 sourceComponent: matchupBlock
                 visible: !!item && (item as MatchupColumn).shown
             }

@@ -5,7 +5,7 @@ import Tovlin
 
 // The swaps a teammate's seat offers (its offers list): a small button that opens a menu of
 // them; each entry sends the request. Shown only while the seat has offers; waits while a swap
-// runs.
+// runs. The menu is made the first time it opens: most seats never offer a swap.
 Item {
     id: swapMenu
     property KeyedListModel offers: null
@@ -15,6 +15,13 @@ Item {
     property bool busy: false
     property var panel: null
     readonly property int count: offers ? offers.count : 0
+    property PopoverMenu menu: null
+
+    function open() {
+        if (swapMenu.busy) return
+        if (!swapMenu.menu) swapMenu.menu = offersMenu.createObject(swapMenu) as PopoverMenu
+        swapMenu.menu.popup()
+    }
 
     visible: count > 0
     implicitWidth: visible ? 26 : 0
@@ -37,47 +44,51 @@ Item {
         }
         Accessible.role: Accessible.Button
         Accessible.name: swapMenu.help + ": " + swapMenu.seat
-        Accessible.onPressAction: if (!swapMenu.busy) menu.popup()
+        Accessible.onPressAction: swapMenu.open()
     }
     HoverHandler { id: hover }
     HelpTip { shown: hover.hovered; text: swapMenu.help }
     TapHandler {
         enabled: !swapMenu.busy
-        onTapped: menu.popup()
+        onTapped: swapMenu.open()
     }
-    PopoverMenu {
-        id: menu
-        objectName: "swapOffers"
-        Instantiator {
-            model: swapMenu.offers
-            onObjectAdded: (index, object) => menu.insertItem(index, object)
-            onObjectRemoved: (index, object) => menu.removeItem(object)
-            delegate: PanelMenuItem {
-                id: entry
-                required property var model
-                objectName: "offer." + model.kind + "." + model.id
-                text: model.title
-                // The offer's kind symbol before its text.
-                contentItem: Row {
-                    spacing: 8
-                    leftPadding: 4
-                    PlainText {
-                        objectName: "offerKind"
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: Icons.glyph(DraftLayout.swapKindSymbol(entry.model.kind))
-                        font.family: Icons.family
-                        font.pixelSize: 13
-                        color: Theme.lavender
-                        Accessible.ignored: true
+    Component {
+        id: offersMenu
+        PopoverMenu {
+            id: menu
+            objectName: "swapOffers"
+            parent: swapMenu
+            Instantiator {
+                model: swapMenu.offers
+                onObjectAdded: (index, object) => menu.insertItem(index, object)
+                onObjectRemoved: (index, object) => menu.removeItem(object)
+                delegate: PanelMenuItem {
+                    id: entry
+                    required property var model
+                    objectName: "offer." + model.kind + "." + model.id
+                    text: model.title
+                    // The offer's kind symbol before its text.
+                    contentItem: Row {
+                        spacing: 8
+                        leftPadding: 4
+                        PlainText {
+                            objectName: "offerKind"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Icons.glyph(DraftLayout.swapKindSymbol(entry.model.kind))
+                            font.family: Icons.family
+                            font.pixelSize: 13
+                            color: Theme.lavender
+                            Accessible.ignored: true
+                        }
+                        PlainText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: entry.text
+                            font: Theme.bodyFont
+                            color: entry.enabled ? Theme.text : Theme.textFaint
+                        }
                     }
-                    PlainText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: entry.text
-                        font: Theme.bodyFont
-                        color: entry.enabled ? Theme.text : Theme.textFaint
-                    }
+                    onTriggered: if (swapMenu.panel) swapMenu.panel.run("swap", { key: model.kind, swap: model.id, value: "request" })
                 }
-                onTriggered: if (swapMenu.panel) swapMenu.panel.run("swap", { key: model.kind, swap: model.id, value: "request" })
             }
         }
     }

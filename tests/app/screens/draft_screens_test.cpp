@@ -186,10 +186,9 @@ TEST_F(DraftBuildScenes, TheBuildAreaAndTheBuildTitleWithTheirBuild) {
 TEST_F(DraftBuildScenes, TheLaneOpponentInTheNarrowColumnAndTheMatchupBlock) {
     const auto withOpponent = [this](model::TovlinModel& m) {
         withBuild()(m);
-        for (int i = 0; i < 1000 && !(m.current().laneOpponent->has_value() && m.current().matchup->has_value()); ++i) {
-            QTest::qWait(10);
-            clock.advance(std::chrono::milliseconds(5));
-        }
+        // On the real clock only: a moved one would age the build into its stale form.
+        (void)QTest::qWaitFor(
+            [&m] { return m.current().laneOpponent->has_value() && m.current().matchup->has_value(); }, 10000);
         EXPECT_EQ(m.current().laneOpponent.get(), std::optional<std::int64_t>(preview::draftAllEnemyChampion));
     };
     const auto text = [this](const char* name) {

@@ -89,6 +89,22 @@ QString draftAllSession(const QString& text) {
         }
         session["myTeam"] = *team;
     }
+    if (auto team = objects(member(session, "theirTeam"))) {
+        for (json::Json& m : *team)
+            if (integer(member(m, "cellId")) == draftAllEnemyCell) m["championId"] = draftAllEnemyChampion;
+        session["theirTeam"] = *team;
+    }
+    if (const auto turns = member(session, "actions"); turns && turns->is_array()) {
+        json::Json actions = *turns;
+        for (json::Json& turn : actions) {
+            if (!turn.is_array()) continue;
+            for (json::Json& action : turn)
+                if (action.is_object() && integer(member(action, "actorCellId")) == draftAllEnemyCell &&
+                    member(action, "type") == json::Json("pick"))
+                    action["championId"] = draftAllEnemyChampion;
+        }
+        session["actions"] = actions;
+    }
     return jsonText(session);
 }
 

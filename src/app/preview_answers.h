@@ -35,6 +35,9 @@ struct TextRewrite {
 [[nodiscard]] const std::vector<int>& midPickList();
 // The game names of the sample players of "draft-all", by champion-select cell.
 [[nodiscard]] const std::map<int, QString>& draftPlayerNames();
+// "draft-all": the enemy's first pick (cell 5) is Syndra, our mid's likely lane opponent.
+inline constexpr int draftAllEnemyCell = 5;
+inline constexpr int draftAllEnemyChampion = 134;
 
 // One coach sample game: id, champion, win.
 struct SampleGame {

@@ -91,13 +91,14 @@ struct Draft {
     std::optional<std::string> side;
     std::optional<Swaps> swaps;
     std::optional<Matchup> matchup;
+    std::optional<LaneRow> lane;  // the narrow column's one-line matchup
     std::optional<Line> pending;
     std::optional<Matchups> hard;
     std::optional<PickHead> head;
     OnlyTrue loading;  // the pick's build is on its way, without a failure
     std::map<std::string, Item> abilities;  // the pick's abilities keyed "Q", "W", "E", "R"
     TOVLIN_RECORD(title, picksLeft, banPhase, banTurn, pickTurn, declaring, ours, theirs, ban, pick, counters,
-                  mine, meta, build, apply, runes, side, swaps, matchup, pending, hard, head, loading, abilities)
+                  mine, meta, build, apply, runes, side, swaps, matchup, lane, pending, hard, head, loading, abilities)
     bool operator==(const Draft&) const = default;
 };
 

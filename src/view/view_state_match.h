@@ -57,6 +57,17 @@ struct Matchup {
     bool operator==(const Matchup&) const = default;
 };
 
+// The lane opponent in one line: the icon, "Matchup vs …", then the pick's win share and the
+// games against him while the build's counters know him.
+struct LaneRow {
+    Champ opponent;
+    std::string title;
+    std::optional<std::string> rate;
+    std::optional<std::string> games;
+    TOVLIN_RECORD(opponent, title, rate, games)
+    bool operator==(const LaneRow&) const = default;
+};
+
 struct Honor {
     struct Ally {
         Champ champion;

@@ -132,6 +132,13 @@ struct Team {
         TOVLIN_RECORD(label, based, split, magic, mixed, physical, help)
         bool operator==(const Damage&) const = default;
     };
+    // The profile's damage label and its based-on note, without the team's signals.
+    struct Note {
+        std::string label;
+        std::optional<std::string> based;
+        TOVLIN_RECORD(label, based)
+        bool operator==(const Note&) const = default;
+    };
 
     std::string title;
     std::vector<Champ> bans;
@@ -141,11 +148,12 @@ struct Team {
     std::optional<std::string> tip;
     std::optional<Scout> scout;
     std::optional<Damage> damage;
+    std::optional<Note> note;
     bool signals = false;
     // Our team's hints on what it lacks, whether or not the facts hold them; none when it
     // lacks nothing.
     std::optional<std::vector<std::string>> hints;
-    TOVLIN_RECORD(title, bans, slots, facts, scaling, tip, scout, damage, signals, hints)
+    TOVLIN_RECORD(title, bans, slots, facts, scaling, tip, scout, damage, note, signals, hints)
     bool operator==(const Team&) const = default;
 };
 

@@ -206,6 +206,14 @@ TEST(PreviewAnswers, DraftScenesRewriteTheSession) {
         EXPECT_EQ(cells.at(c).at("nameVisibilityType"), "VISIBLE");
     }
     EXPECT_EQ(cells.at(4).at("gameName"), "");
+    // The enemy's first pick is a mid laner, so our mid has a lane opponent; the other scenes keep theirs.
+    for (const auto& m : all.at("theirTeam")) {
+        if (m.at("cellId") == 5) {
+            EXPECT_EQ(m.at("championId"), 134);
+        }
+    }
+    EXPECT_EQ(actionById(all, 12).at("championId"), 134);
+    EXPECT_EQ(actionById(draft, 12).at("championId"), 86);
 
     const preview::Answers table = answersOf(preview::Scene::draftMine);
     const json::Json ahri = parsed(table.at(QStringLiteral("/lol-game-data/assets/v1/champions/103.json")));

@@ -351,6 +351,7 @@ TEST_F(DraftPage, CountersMatchupAndHardMatchups) {
     EXPECT_FALSE(page().hard) << "once the lane opponent is known the matchup takes over";
     EXPECT_FALSE(page().counters) << "no counter rows yet";
     EXPECT_FALSE(page().matchup) << "neither a guide nor tips yet";
+    EXPECT_FALSE(page().lane) << "the one-line row waits for the opponent's champion too";
     m.match().enemyTips.set({QStringLiteral("Dodge the shuriken")});
     m.match().botOpponent.set(model::Match::BotOpponent{22, QStringLiteral("adc"), {}});
     const auto matchup = page().matchup;
@@ -371,15 +372,28 @@ TEST_F(DraftPage, CountersMatchupAndHardMatchups) {
     EXPECT_EQ(versus->bar->theirRate, "55.0%");
     EXPECT_EQ(versus->bar->tone, "negative");
     EXPECT_EQ(versus->bar->line, "Ahri's win rate against them \u00b7 1,200 games");
+    // The narrow column's row: the title, the pick's share and the games against him.
+    const auto lane = page().lane;
+    ASSERT_TRUE(lane);
+    EXPECT_EQ(lane->opponent.name, "Zed");
+    EXPECT_EQ(lane->title, "Matchup vs Zed");
+    EXPECT_EQ(lane->rate, "45.0%");
+    EXPECT_EQ(lane->games, "1,200 games");
     m.settings().setLang(Lang::hu);
     EXPECT_EQ(page().matchup->bar->line, "Ahri győzelmi aránya ellene \u00b7 1\u202F200 meccs");
+    EXPECT_EQ(page().lane->games, "1\u202F200 meccs");
     m.settings().setLang(Lang::en);
     m.match().laneOpponent.set(7);
     ASSERT_TRUE(page().matchup->bar) << "an entry without games still gives the bar";
     EXPECT_EQ(page().matchup->bar->winRate, 0.0);
     EXPECT_EQ(page().matchup->bar->tone, "muted");
+    EXPECT_EQ(page().lane->rate, "0.0%");
+    EXPECT_EQ(page().lane->games, "0 games");
     m.match().laneOpponent.set(55);
     EXPECT_FALSE(page().matchup->bar) << "nor for one missing from the counters";
+    ASSERT_TRUE(page().lane);
+    EXPECT_FALSE(page().lane->rate) << "a missing entry leaves the title alone";
+    EXPECT_FALSE(page().lane->games);
     m.match().counterRows.set({model::championRow(m.model(), 238)});
     const auto counters = page().counters;
     ASSERT_TRUE(counters);

@@ -197,6 +197,33 @@ TEST_F(TeamSection, ScalingFactsAndTip) {
     EXPECT_FALSE(ours.tip);
 }
 
+// Without signals the profile gives the damage label with its based-on note apart from the facts;
+// the enemy's frontline line stays a fact, and our checks and hints follow it. With signals
+// there is no profile note.
+TEST_F(TeamSection, TheProfileNoteWithoutSignals) {
+    using Damage = client::ChampSelect::DamageProfile;
+    m.match().ourProfile.set(model::Match::TeamProfile{Damage::magic, {QStringLiteral("Ornn")}, 3});
+    m.match().theirProfile.set(model::Match::TeamProfile{Damage::physical, {QStringLiteral("Ornn")}, 5});
+    m.match().teamOk.set({QStringLiteral("Enough frontline")});
+    const view::Team ours = teamSection(m.model(), true);
+    ASSERT_TRUE(ours.note);
+    EXPECT_EQ(ours.note->label, "Mostly magic damage");
+    EXPECT_EQ(ours.note->based, "based on 3/5 champions");
+    ASSERT_EQ(ours.facts.size(), 1u) << "our profile has no frontline line";
+    EXPECT_EQ(ours.facts[0], (view::Line{"Enough frontline", view::Tint::mist, true, {}}));
+    const view::Team theirs = teamSection(m.model(), false);
+    ASSERT_TRUE(theirs.note);
+    EXPECT_EQ(theirs.note->label, "Mostly physical damage");
+    EXPECT_FALSE(theirs.note->based) << "all five known";
+    ASSERT_EQ(theirs.facts.size(), 1u);
+    EXPECT_EQ(theirs.facts[0], (view::Line{"Frontline: Ornn", view::Tint::haze, std::nullopt, {}}));
+
+    m.match().ourProfile.set(model::Match::TeamProfile{std::nullopt, {}, 2});
+    EXPECT_FALSE(teamSection(m.model(), true).note) << "no damage kind, no note";
+    m.match().theirSignals.set(client::TeamSignals{});
+    EXPECT_FALSE(teamSection(m.model(), false).note);
+}
+
 // In ARAM our seats carry their champion's rate, games and tier chip: the bench statistics for a
 // teammate; never the enemy's seats, and nothing outside ARAM.
 TEST_F(TeamSection, AramStatsOnOurSeats) {

@@ -191,8 +191,8 @@ TEST_F(BuildArea, SpellKeysAndTheGroupsThatDropOut) {
     QStringList keys;
     const std::function<void(QQuickItem*)> visit = [&](QQuickItem* i) {
         if (i->objectName() == QLatin1String("describedEntry") && i->isVisible()) {
-            const QList<QQuickItem*> children = i->childItems();
-            if (!children.isEmpty() && children.front()->isVisible()) keys << children.front()->property("text").toString();
+            QQuickItem* key = findItem(i, QStringLiteral("describedKey"));
+            if (key && key->isVisible()) keys << key->property("text").toString();
         }
         for (QQuickItem* child : i->childItems()) visit(child);
     };

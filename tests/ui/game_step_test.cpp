@@ -11,6 +11,7 @@
 #include "model/live_game_seam.h"
 #include "model/navigation.h"
 #include "model/static_data_seam.h"
+#include "opgg/matchup.h"
 #include "support/coro_test.h"
 
 #include <QAccessible>
@@ -353,6 +354,39 @@ TEST_F(GameStep, TheNoticesRetryGoesThroughTheHost) {
     ASSERT_TRUE(shown(item("gameNotice")));
     EXPECT_FALSE(shown(findItem(item("gameNotice"), QStringLiteral("warningRetry"))));
     EXPECT_TRUE(shown(item("gameNoticeText")));
+}
+
+// In the game the guide's tip is a button: cut to three lines, a chevron after it, a click
+// opening it whole in a popover; the tips against the opponent open in a popover as well.
+TEST_F(GameStep, TheGuideTipOpensInAPopover) {
+    model::Match& m = match();
+    m.counterTarget.set(QStringLiteral("Zed"));
+    m.laneOpponent.set(238);
+    opgg::Matchup guide;
+    guide.advantage = opgg::Matchup::Side::me;
+    guide.playStyle = QStringLiteral("aggressive");
+    guide.tip = QStringLiteral("Stay behind your minions until level six, then look for his energy to run out before "
+                               "you trade, and keep your charm for the moment he dashes in with his shadow.");
+    m.matchup.set(guide);
+    m.enemyTips.set({QStringLiteral("Dodge the shuriken"), QStringLiteral("Hold Flash for his ultimate")});
+    update();
+    QQuickItem* tip = item("matchupTip");
+    ASSERT_TRUE(tip && tip->isVisible());
+    EXPECT_TRUE(item("matchupTipChevron")->isVisible());
+    QQuickItem* text = item("matchupTipText");
+    EXPECT_EQ(text->property("maximumLineCount").toInt(), 3);
+    QObject* popover = tip->findChild<QObject*>(QStringLiteral("matchupTipPopover"));
+    ASSERT_TRUE(popover);
+    EXPECT_FALSE(popover->property("visible").toBool());
+    click(tip);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popover->property("visible").toBool(); }));
+
+    QQuickItem* header = item("enemyTipsHeader");
+    ASSERT_TRUE(header && header->isVisible());
+    QObject* tips = header->findChild<QObject*>(QStringLiteral("enemyTipsPopover"));
+    ASSERT_TRUE(tips);
+    click(header);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tips->property("visible").toBool(); }));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and middle columns by the panel's size, the meta rows by its height, the click rule of the
 // suggestion rows, Return in the search field, the swap buttons and the failure line, and no
 // QML warning on the way.
+#include "build_samples.h"
 #include "ui/frame_fixture.h"
 
 #include <QColor>
@@ -929,6 +930,175 @@ TEST_F(DraftStep, ThePoolShowsThePickLineWhileDeclaringInTheBanPhase) {
     draft.declaring = false;
     showDraft();
     EXPECT_FALSE(shown(findItem(item("poolSection"), QStringLiteral("poolTurnState"))));
+}
+
+// Without the team's signals the profile's damage label leads in bold with its note in the
+// secondary colour, and our check and hint lines stand under the scaling, whole however long.
+TEST_F(DraftStep, WithoutSignalsTheProfileNoteLeadsAndTheChecksFollowTheScaling) {
+    const std::string longHint =
+        "No frontline: nobody on the team can stand in front of the carries, so every fight starts on the back foot";
+    draft.ours.signals = false;
+    draft.ours.note = view::Team::Note{"Mostly magic damage", "based on 3/5 champions"};
+    draft.ours.facts = {{"Enough engage", view::Tint::mist, true, {}}, {longHint, view::Tint::mist, false, {}}};
+    panelSize(1400, 1100);
+    QQuickItem* ours = nullptr;
+    visit(loaded.window->contentItem(), [&](QQuickItem* i) {
+        if (!ours && i->objectName() == QStringLiteral("ourTeam") && shown(i)) ours = i;
+    });
+    ASSERT_TRUE(ours);
+    QQuickItem* note = findItem(ours, QStringLiteral("profileNote"));
+    QQuickItem* label = findItem(ours, QStringLiteral("profileLabel"));
+    ASSERT_TRUE(shown(note) && label);
+    EXPECT_TRUE(label->property("font").value<QFont>().bold());
+    ASSERT_EQ(note->childItems().size(), 2);
+    QQuickItem* based = note->childItems().at(1);
+    EXPECT_EQ(based->property("text").toString(), QStringLiteral("  based on 3/5 champions"));
+    EXPECT_EQ(based->property("color").value<QColor>().rgb(), qRgb(179, 173, 196));
+
+    QQuickItem* scaling = findItem(ours, QStringLiteral("scalingBlock"));
+    ASSERT_TRUE(shown(scaling));
+    std::vector<QQuickItem*> lines;
+    visit(ours, [&](QQuickItem* i) {
+        if (i->objectName() == QStringLiteral("teamFact") && i->isVisible()) lines.push_back(i);
+    });
+    ASSERT_EQ(lines.size(), 2u);
+    for (QQuickItem* line : lines) {
+        EXPECT_GT(line->y(), scaling->y() + scaling->height() - 0.5);
+        EXPECT_GT(line->y(), note->y());
+    }
+    QQuickItem* hint = findItem(lines[1], QStringLiteral("teamFactText"));
+    EXPECT_EQ(hint->property("text").toString().toStdString(), longHint);
+    EXPECT_FALSE(hint->property("truncated").toBool());
+    EXPECT_GT(hint->property("lineCount").toInt(), 1);
+}
+
+// On a narrow panel the lane opponent stands in one row: his icon in a red rounded ring, the
+// title with the share in bold and the games in the secondary colour; without a row, no card.
+TEST_F(DraftStep, TheNarrowColumnNamesTheLaneOpponentInOneRow) {
+    draft.lane = view::LaneRow{view::Champ{134, "Syndra", std::nullopt}, "Matchup vs Syndra", "48.8%", "4,120 games"};
+    view::Matchup matchup;
+    matchup.title = "Matchup vs Syndra";
+    matchup.tipsTitle = "Tips against Syndra (1)";
+    matchup.tips = {"Dodge the stun."};
+    draft.matchup = matchup;
+    panelSize(1000, 1100);
+    ASSERT_TRUE(shown(item("narrowDraftColumn")));
+    ASSERT_TRUE(shown(item("draftMatchupRow")));
+    EXPECT_FALSE(shown(item("matchupBlock"))) << "the narrow column has the row, not the whole column";
+    QQuickItem* ring = item("laneOpponentRing");
+    ASSERT_TRUE(ring);
+    EXPECT_EQ(ring->property("radius").toDouble(), 7);
+    EXPECT_EQ(QQmlProperty::read(ring, QStringLiteral("border.color")).value<QColor>().rgb(), qRgb(255, 107, 122));
+    EXPECT_EQ(item("laneOpponentIcon")->width(), 32);
+    EXPECT_EQ(item("laneMatchupTitle")->property("text").toString(), QStringLiteral("Matchup vs Syndra"));
+    QQuickItem* rate = item("laneMatchupRate");
+    EXPECT_EQ(rate->property("text").toString(), QStringLiteral(" \u00b7 48.8%"));
+    EXPECT_TRUE(rate->property("font").value<QFont>().bold());
+    QQuickItem* games = item("laneMatchupGames");
+    EXPECT_EQ(games->property("text").toString(), QStringLiteral(" \u00b7 4,120 games"));
+    EXPECT_EQ(games->property("color").value<QColor>().rgb(), qRgb(179, 173, 196));
+
+    draft.lane->rate.reset();
+    draft.lane->games.reset();
+    showDraft();
+    EXPECT_FALSE(shown(item("laneMatchupRate")));
+    EXPECT_FALSE(shown(item("laneMatchupGames")));
+    draft.lane.reset();
+    showDraft();
+    EXPECT_FALSE(shown(item("draftMatchupRow")));
+}
+
+// On a narrow panel the pick's build stands in one card: its icon row, then the compact apply
+// bar, whose states follow the apply record; without a build there is no card, and without an
+// apply record (outside champion select) the row stands alone.
+TEST_F(DraftStep, TheNarrowColumnsBuildPreviewEndsInTheCompactApplyBar) {
+    struct Case {
+        const char* state;
+        bool primary, secondary, appliedLine, notice, failed;
+    };
+    const std::vector<Case> cases{
+        {"idle", true, false, false, false, false},
+        {"applied", false, true, true, false, false},
+        {"pagesFull", false, false, false, true, false},
+        {"failed", false, true, false, false, true},
+    };
+    draft.pickTurn = false;
+    draft.build = test::sampleBuild();
+    panelSize(1000, 1100);
+    ASSERT_TRUE(shown(item("narrowDraftColumn")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        draft.apply = test::sampleApply(c.state);
+        showDraft();
+        QQuickItem* preview = item("draftBuildPreview");
+        ASSERT_TRUE(shown(preview));
+        QQuickItem* bar = findItem(preview, QStringLiteral("applyBar"));
+        ASSERT_TRUE(shown(bar));
+        EXPECT_FALSE(shown(findItem(bar, QStringLiteral("applyRow")))) << "the compact form has no full row";
+        EXPECT_TRUE(shown(findItem(bar, QStringLiteral("applyChecks"))));
+        EXPECT_EQ(shown(findItem(bar, QStringLiteral("applyPrimary"))), c.primary);
+        EXPECT_EQ(shown(findItem(bar, QStringLiteral("applySecondary"))), c.secondary);
+        EXPECT_EQ(shown(findItem(bar, QStringLiteral("appliedLine"))), c.appliedLine);
+        EXPECT_EQ(shown(findItem(bar, QStringLiteral("pagesFullText"))), c.notice);
+        EXPECT_EQ(shown(findItem(bar, QStringLiteral("overwriteButton"))), c.notice);
+        EXPECT_EQ(shown(findItem(bar, QStringLiteral("applyFailed"))), c.failed);
+    }
+    draft.apply.reset();
+    showDraft();
+    ASSERT_TRUE(shown(item("draftBuildPreview")));
+    EXPECT_FALSE(shown(findItem(item("draftBuildPreview"), QStringLiteral("applyBar"))));
+    draft.build.reset();
+    showDraft();
+    EXPECT_FALSE(shown(item("draftBuildPreview")));
+}
+
+// The matchup's facts bold in their colour; the tip after its "EN" badge, whole in the draft;
+// the bot-lane partner's row folds his tips under it and has no fold without tips.
+TEST_F(DraftStep, TheMatchupsFactsTipAndBotLanePartner) {
+    view::Matchup matchup;
+    matchup.title = "Matchup vs Zed";
+    matchup.facts = {{"Lane advantage", "You", view::Tint::signal}};
+    matchup.tip = "Stay behind your minions until level six, then look for his energy to run out before you trade";
+    matchup.tipTag = "EN";
+    matchup.tipHelp = "OP.GG provides this in English only";
+    view::Matchup::Bot bot;
+    bot.champion = view::Champ{22, "Ashe", std::nullopt};
+    bot.title = "Enemy ADC: Ashe";
+    bot.tipsTitle = "Tips against Ashe";
+    bot.tips = {"Her arrow stuns from afar.", "Dodge the volley."};
+    matchup.bot = bot;
+    draft.matchup = matchup;
+    draft.pickTurn = false;
+    draft.ours.slots[0].place.reset();
+    panelSize(1400, 1100);
+    ASSERT_TRUE(shown(item("draftColumn")));
+    QQuickItem* value = item("matchupFactValue");
+    ASSERT_TRUE(shown(value));
+    EXPECT_TRUE(value->property("font").value<QFont>().bold());
+    EXPECT_EQ(value->property("color").value<QColor>().rgb(), qRgb(91, 208, 138));
+    EXPECT_TRUE(shown(item("matchupTipBadge")));
+    QQuickItem* tip = item("matchupTipText");
+    EXPECT_FALSE(tip->property("truncated").toBool());
+    EXPECT_EQ(tip->property("color").value<QColor>().rgb(), qRgb(179, 173, 196));
+
+    QQuickItem* row = item("botOpponentRow");
+    ASSERT_TRUE(shown(row));
+    EXPECT_EQ(row->height(), 32);
+    EXPECT_EQ(item("botOpponentTitle")->property("text").toString(), QStringLiteral("Enemy ADC: Ashe"));
+    ASSERT_TRUE(shown(item("botTipsChevron")));
+    EXPECT_EQ(visibleCount("botTip"), 0);
+    click(row);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return visibleCount("botTip") == 2; }));
+    EXPECT_EQ(item("botTipsChevron")->rotation(), 180);
+    click(row);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return visibleCount("botTip") == 0; }));
+
+    draft.matchup->bot->tips.clear();
+    showDraft();
+    EXPECT_FALSE(shown(item("botTipsChevron")));
+    click(item("botOpponentRow"));
+    QTest::qWait(50);
+    EXPECT_EQ(visibleCount("botTip"), 0);
 }
 
 // Outside texts (a champion's or player's name, OP.GG's tips) are never read as markup.

@@ -292,6 +292,7 @@ view::Draft draftPage(const model::TovlinModel& model) {
             draft.matchup->bar = ownMatchupBar(model);
         }
     }
+    draft.lane = laneRow(model);
     if (!match.build->has_value()) {
         const std::optional<view::Line> pending = pendingLine(model);
         draft.pending = pending ? *pending : previewLine(model);

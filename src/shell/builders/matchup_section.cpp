@@ -92,6 +92,27 @@ std::optional<view::Matchup::Versus> ownMatchupBar(const model::TovlinModel& mod
     return bar;
 }
 
+std::optional<view::LaneRow> laneRow(const model::TovlinModel& model) {
+    const model::Match& match = model.current();
+    const std::optional<QString>& target = match.counterTarget.get();
+    const std::optional<std::int64_t>& opponent = match.laneOpponent.get();
+    if (!target || !opponent) return std::nullopt;
+    const Lang lang = langOf(model);
+    view::LaneRow row;
+    row.opponent = champOf(model, *opponent);
+    row.title = wire(Key::matchupTitle, lang, {*target});
+    const auto& build = match.build.get();
+    const std::optional<league::Counter> counter = build ? opgg::counterOf(*build, *opponent) : std::nullopt;
+    if (!counter) return row;
+    const double share =
+        counter->games < 1 ? 0.0 : static_cast<double>(counter->wins) / static_cast<double>(counter->games);
+    row.rate = wire(L10n::percent(share, 1, lang));
+    QString games = L10n::number(counter->games, lang);
+    if (lang == Lang::hu) games.replace(QChar(0x00A0), QChar(0x202F));
+    row.games = wire(Key::gamesCount, lang, {games});
+    return row;
+}
+
 std::optional<view::Matchup> matchupSection(const model::TovlinModel& model) {
     const model::Match& match = model.current();
     const std::optional<QString>& target = match.counterTarget.get();

@@ -44,6 +44,9 @@ struct LaneVerdict {
 // without a pick, a known opponent, a build or an entry.
 [[nodiscard]] std::optional<view::Matchup::Versus> ownMatchupBar(const model::TovlinModel& model);
 
+// The lane opponent's one-line row; none until both his name and his champion are known.
+[[nodiscard]] std::optional<view::LaneRow> laneRow(const model::TovlinModel& model);
+
 // None without a counter target.
 [[nodiscard]] std::optional<view::Matchup> matchupSection(const model::TovlinModel& model);
 

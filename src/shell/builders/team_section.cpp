@@ -48,10 +48,8 @@ std::vector<view::Line> teamFacts(const model::TovlinModel& model, bool ours,
         return facts;
     }
     if (profile) {
+        // The damage label stands apart (`profileNote`), its note in the secondary colour.
         const FrontlineNote note = frontlineNote(profile->damage, profile->frontline, profile->count, ours, lang);
-        if (note.damage)
-            facts.push_back(teamLine(note.basedOn ? *note.damage + QStringLiteral("  ") + *note.basedOn : *note.damage,
-                                     view::Tint::mist));
         if (note.frontline) facts.push_back(teamLine(*note.frontline, view::Tint::haze));
     }
     if (!ours) return facts;
@@ -73,6 +71,15 @@ view::Scaling scalingSection(const model::Match::Scaling& scaling, Lang lang) {
     }
     section.help = wire(Key::scalingHelp, lang);
     return section;
+}
+
+std::optional<view::Team::Note> profileNote(const std::optional<client::TeamSignals>& signals,
+                                            const std::optional<model::Match::TeamProfile>& profile, bool ours,
+                                            Lang lang) {
+    if (signals || !profile) return std::nullopt;
+    const FrontlineNote note = frontlineNote(profile->damage, profile->frontline, profile->count, ours, lang);
+    if (!note.damage) return std::nullopt;
+    return view::Team::Note{wire(*note.damage), wire(note.basedOn)};
 }
 
 std::optional<view::Team::Damage> teamDamage(const std::optional<client::TeamSignals>& signals, Lang lang) {
@@ -278,6 +285,7 @@ view::Team teamSection(const model::TovlinModel& model, bool ours) {
     if (ours && inChampSelect)
         if (const auto& tip = match.scalingTip.get()) team.tip = wire(*tip, lang);
     team.damage = teamDamage(signals, lang);
+    team.note = profileNote(signals, profile, ours, lang);
     team.signals = signals.has_value();
     if (ours && !match.teamHints->empty()) {
         team.hints.emplace();

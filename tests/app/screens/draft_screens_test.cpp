@@ -6,6 +6,7 @@
 #include "foundation/json_record.h"
 #include "model/champ_select.h"
 #include "model/gameflow.h"
+#include "model/navigation.h"
 #include "model/pick_build.h"
 #include "model/static_data_seam.h"
 #include "model/tovlin_model.h"
@@ -14,7 +15,9 @@
 #include "support/fixtures.h"
 #include "support/log_capture.h"
 
+#include <QColor>
 #include <QFile>
+#include <QQmlProperty>
 #include <QTest>
 
 #include <QQuickItem>
@@ -201,6 +204,76 @@ TEST_F(DraftBuildScenes, TheBuildAreaAndTheBuildTitleWithTheirBuild) {
         const QSize size(width + rail, 900);
         check(QString::fromLatin1(name), shoot(Scene::draftBan, inDraft, size, withBuild()), size);
         TearDown();
+    }
+}
+
+// The scene whose enemy has picked our lane's likely opponent (Syndra against our Ahri), with the
+// pick's build: on a narrow panel the build preview with its compact apply bar and the lane
+// opponent's one-line row; on a wide one the matchup block with the pick's bar against him.
+TEST_F(DraftBuildScenes, TheLaneOpponentInTheNarrowColumnAndTheMatchupBlock) {
+    const auto withOpponent = [this](model::TovlinModel& m) {
+        withBuild()(m);
+        // On the real clock only: a moved one would age the build into its stale form.
+        (void)QTest::qWaitFor(
+            [&m] { return m.current().laneOpponent->has_value() && m.current().matchup->has_value(); }, 10000);
+        EXPECT_EQ(m.current().laneOpponent.get(), std::optional<std::int64_t>(preview::draftAllEnemyChampion));
+    };
+    const auto text = [this](const char* name) {
+        QQuickItem* found = findNamed(loaded.window->contentItem(), QString::fromLatin1(name));
+        return found && found->isVisible() ? found->property("text").toString() : QStringLiteral("(hidden)");
+    };
+    {
+        const QSize size(1000, 1150);
+        const QImage picture = shoot(Scene::draftAll, inDraft, size, withOpponent);
+        ASSERT_TRUE(loaded.window);
+        EXPECT_EQ(text("laneMatchupTitle"), QStringLiteral("Matchup vs Syndra"));
+        EXPECT_EQ(text("laneMatchupRate"), QStringLiteral(" \u00b7 48.8%"));
+        EXPECT_EQ(text("laneMatchupGames"), QStringLiteral(" \u00b7 4,120 games"));
+        QQuickItem* preview = findNamed(loaded.window->contentItem(), QStringLiteral("draftBuildPreview"));
+        ASSERT_TRUE(preview && preview->isVisible());
+        QQuickItem* bar = findNamed(preview, QStringLiteral("applyBar"));
+        ASSERT_TRUE(bar && bar->isVisible());
+        bool apply = false;
+        const std::function<void(QQuickItem*)> visit = [&](QQuickItem* i) {
+            if (i->objectName() == QStringLiteral("applyButton") && i->isVisible()) apply = true;
+            for (QQuickItem* child : i->childItems()) visit(child);
+        };
+        visit(bar);
+        EXPECT_TRUE(apply) << "the compact bar has its Apply";
+        check(QStringLiteral("draft-lane-opponent-narrow"), picture, size);
+        TearDown();
+    }
+    {
+        const QSize size(1900 + rail, 900);
+        const QImage picture = shoot(Scene::draftAll, inDraft, size, withOpponent);
+        ASSERT_TRUE(loaded.window);
+        EXPECT_EQ(text("ownMatchupLine"), QStringLiteral("Ahri's win rate against them \u00b7 4,120 games"));
+        EXPECT_EQ(text("opponentHeader"), QStringLiteral("(hidden)")) << "the draft's bar stands for the header";
+        check(QStringLiteral("draft-lane-opponent-wide"), picture, size);
+        TearDown();
+    }
+    {
+        // The build step beside the draft names him in its matchup: the icon in a red ring,
+        // his name over the caption, the pick's rate against him.
+        const QSize size(1400 + rail, 1000);
+        const QImage picture = shoot(Scene::draftAll, inDraft, size, [&](model::TovlinModel& m) {
+            withOpponent(m);
+            m.navigation().setManualStep(view::Step::build);
+        });
+        ASSERT_TRUE(loaded.window);
+        QQuickItem* column = findNamed(loaded.window->contentItem(), QStringLiteral("laneMatchup"));
+        ASSERT_TRUE(column && column->isVisible());
+        QQuickItem* header = findNamed(column, QStringLiteral("opponentHeader"));
+        ASSERT_TRUE(header && header->isVisible());
+        EXPECT_EQ(findNamed(header, QStringLiteral("matchupOpponent"))->property("text").toString(), QStringLiteral("Syndra"));
+        QQuickItem* ring = findNamed(header, QStringLiteral("opponentRing"));
+        ASSERT_TRUE(ring);
+        EXPECT_EQ(QQmlProperty::read(ring, QStringLiteral("border.color")).value<QColor>().rgb(), qRgb(255, 107, 122));
+        QQuickItem* rate = findNamed(column, QStringLiteral("againstRate"));
+        ASSERT_TRUE(rate && rate->isVisible());
+        EXPECT_EQ(rate->property("text").toString(), QStringLiteral("48.8%"));
+        EXPECT_FALSE(findNamed(column, QStringLiteral("ownMatchupBar"))->isVisible()) << "the header stands for the bar";
+        check(QStringLiteral("build-lane-opponent"), picture, size);
     }
 }
 

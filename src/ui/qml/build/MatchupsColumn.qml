@@ -40,7 +40,11 @@ ColumnLayout {
         MatchupColumn {
             objectName: "laneMatchup"
             Layout.fillWidth: true
+            tipLines: 2
             matchup: column.page.matchup ?? null
+            // The tips open in a popover unless the panel has the most room.
+            popovers: column.step.roomLevel > 0
+            panel: column.panel
         }
         CaptionedSection {
             objectName: "hardMatchups"

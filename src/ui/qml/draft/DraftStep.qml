@@ -479,7 +479,17 @@ Item {
                     panel: step
                 }
             }
-            BoundLoader { Layout.fillWidth: true; active: step.matchupShown; sourceComponent: matchupBlock; visible: !!item && (item as MatchupColumn).shown && !!step.draft.matchup }
+            // The lane opponent in one line once his champion is known.
+            Card {
+                objectName: "draftMatchupRow"
+                visible: !!step.draft.lane
+                Layout.fillWidth: true
+                padding: 12
+                LaneMatchupRow {
+                    Layout.fillWidth: true
+                    lane: step.draft.lane || null
+                }
+            }
             BoundLoader { Layout.fillWidth: true; sourceComponent: counterSection; visible: !!item && (item as DraftList).shown }
             BoundLoader { Layout.fillWidth: true; sourceComponent: poolSection; visible: !!item && (item as DraftList).shown }
             DraftMeta {

@@ -24,6 +24,6 @@ Column {
         width: fact.width
         wrapMode: Text.Wrap
         text: fact.value
-        font: Theme.bodyFont
+        font: Theme.calloutFont
     }
 }

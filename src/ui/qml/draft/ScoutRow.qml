@@ -19,11 +19,9 @@ RowLayout {
 
     PlainText {
         Layout.alignment: Qt.AlignTop
+        objectName: "scoutRowTitle"
         text: row.shown ? row.scout.title.toUpperCase() : ""
-        font.family: Theme.family
-        font.pixelSize: 11
-        font.weight: Font.Bold
-        font.letterSpacing: 0.6
+        font: FontWidths.expanded(Qt.font({ family: Theme.family, pixelSize: 11, weight: Font.Bold, letterSpacing: 0.6 }))
         color: Theme.textSecondary
     }
     PlainText {
@@ -33,13 +31,13 @@ RowLayout {
         maximumLineCount: 2
         elide: Text.ElideRight
         text: row.shown ? row.scout.line : ""
-        font: Theme.bodyFont
+        font: Theme.calloutFont
     }
     PlainText {
         Layout.alignment: Qt.AlignTop
         text: Icons.glyph("info.circle")
         font.family: Icons.family
-        font.pixelSize: 11
+        font.pixelSize: Theme.captionFont.pixelSize
         color: Theme.textSecondary
         Accessible.ignored: true
     }

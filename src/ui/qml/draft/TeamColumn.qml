@@ -127,42 +127,32 @@ Card {
         HoverHandler { id: damageHover }
         HelpTip { shown: damageHover.hovered; text: column.damage?.help ?? "" }
     }
-    // The facts: our check and hint lines or the profile note; tags follow.
+    // The profile's damage label in bold, its based-on note after it in the secondary colour.
+    Flow {
+        objectName: "profileNote"
+        visible: !!column.team.note
+        Layout.fillWidth: true
+        PlainText {
+            objectName: "profileLabel"
+            text: column.team.note?.label ?? ""
+            font.family: Theme.captionFont.family
+            font.pixelSize: Theme.captionFont.pixelSize
+            font.bold: true
+        }
+        PlainText {
+            visible: !!column.team.note?.based
+            text: "  " + (column.team.note?.based ?? "")
+            font: Theme.captionFont
+            color: Theme.textSecondary
+        }
+    }
+    // The make-up: the tags, or the profile's frontline line.
     Repeater {
         model: column.team.facts
-        RowLayout {
-            id: fact
-            required property string text
-            required property string tint
-            // Set for our team's tags, checks and hints: true good, false bad.
-            required property var mark
-            objectName: "teamFact"
-            Layout.fillWidth: true
-            spacing: 6
-            readonly property bool good: fact.mark === true
-            readonly property bool bad: fact.mark === false
-            PlainText {
-                visible: fact.good || fact.bad
-                Layout.alignment: Qt.AlignTop
-                text: Icons.glyph(fact.good ? "checkmark" : "exclamationmark.triangle.fill")
-                font.family: Icons.family
-                font.pixelSize: 11
-                color: fact.good ? Theme.green : Theme.red
-            }
-            PlainText {
-                Layout.fillWidth: true
-                wrapMode: Text.Wrap
-                objectName: "teamFactText"
-                maximumLineCount: column.widthClass === 2 ? 2 : 1
-                elide: Text.ElideRight
-                readonly property bool cutAllowed: true
-                text: fact.text
-                font: Theme.captionFont
-                color: Theme.tint(fact.tint)
-            }
-            // A tag may be cut: its help text holds it whole.
-            HoverHandler { id: factHover }
-            HelpTip { shown: factHover.hovered; text: fact.text }
+        FactRow {
+            shownHere: column.team.signals || mark === null || mark === undefined
+            tag: column.team.signals
+            lines: column.widthClass === 2 ? 2 : 1
         }
     }
     ScalingBlock {
@@ -178,6 +168,11 @@ Card {
         wrapMode: Text.Wrap
         text: column.team.tip || ""
         font: Theme.captionFont
+    }
+    // Our check and hint lines, without the team's signals.
+    Repeater {
+        model: column.team.facts
+        FactRow { shownHere: !column.team.signals && mark !== null && mark !== undefined }
     }
     Repeater {
         model: column.team.slots
@@ -212,6 +207,7 @@ Card {
         Layout.topMargin: 6
         titleGap: 6
         spacing: 6
+        capsExpanded: true
         title: column.teamScout?.title ?? ""
         ScoutFact {
             objectName: "scoutAverage"
@@ -226,6 +222,46 @@ Card {
             label: column.teamScout?.togetherLabel ?? ""
             value: column.teamScout?.together ?? ""
         }
+    }
+
+    // A tag, a check or a hint line: the mark (good or bad) before the text. Tags are cut to
+    // one line (two in the wide class), their help text holding them whole.
+    component FactRow: RowLayout {
+        id: fact
+        required property string text
+        required property string tint
+        // Set for our team's tags, checks and hints: true good, false bad.
+        required property var mark
+        property bool shownHere: true
+        readonly property bool good: fact.mark === true
+        readonly property bool bad: fact.mark === false
+        property bool tag: false
+        property int lines: 1
+        objectName: "teamFact"
+        visible: shownHere
+        Layout.fillWidth: true
+        spacing: 6
+        PlainText {
+            visible: fact.good || fact.bad
+            Layout.alignment: Qt.AlignTop
+            text: Icons.glyph(fact.good ? "checkmark" : "exclamationmark.triangle.fill")
+            font.family: Icons.family
+            font.pixelSize: 11
+            color: fact.good ? Theme.green : Theme.red
+        }
+        PlainText {
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            objectName: "teamFactText"
+            maximumLineCount: fact.tag ? fact.lines : 1000
+            elide: fact.tag ? Text.ElideRight : Text.ElideNone
+            readonly property bool cutAllowed: fact.tag
+            text: fact.text
+            font: Theme.captionFont
+            color: Theme.tint(fact.tint)
+        }
+        HoverHandler { id: factHover; enabled: fact.tag }
+        HelpTip { shown: factHover.hovered; text: fact.text }
     }
 
     Component {

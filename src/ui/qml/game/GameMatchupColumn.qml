@@ -13,9 +13,13 @@ ColumnLayout {
 
     spacing: 12
 
+    // In the game the tips open in popovers and the guide tip is a button with its own.
     MatchupColumn {
         Layout.fillWidth: true
         matchup: column.matchup
+        popovers: true
+        inChampSelect: false
+        tipLines: 3
     }
     Card {
         titleStyle: "section"

@@ -8,12 +8,15 @@ Icon {
     id: icon
     objectName: "item." + (item ? item.name || "" : "")
     property var item: ({})
+    // Whether the icon brings its own hover card; off where the row around it has one.
+    property bool carded: true
     source: item && item.icon ? item.icon : ""
     Accessible.role: Accessible.Graphic
     Accessible.name: item ? item.name || "" : ""
     Accessible.description: item ? [item.text, item.detail, item.source ? item.source.text : ""].filter((t) => !!t).join("\n") : ""
 
     HoverCard {
+        visible: icon.carded
         anchors.fill: parent
         card: Component { ItemCard { width: 252; item: icon.item } }
     }

@@ -15,6 +15,15 @@ ColumnLayout {
     property bool popovers: false
     property var panel: null
     property bool tipsPopover: false
+    // The guide tip's line limit beside a build; 0: none.
+    property int tipLines: 0
+    // Outside champion select the guide tip is a button that opens it whole in a popover.
+    property bool inChampSelect: true
+    property bool tipPopover: false
+    property bool botTipsOpen: false
+    property bool botTipsPopover: false
+    readonly property var bot: matchup?.bot ?? null
+    readonly property list<string> botTips: bot?.tips ?? []
     readonly property bool hasMatchup: !!matchup
     readonly property bool hasHard: !!hard
     readonly property var opponent: matchup?.opponent ?? null
@@ -25,6 +34,53 @@ ColumnLayout {
     function flipTips() {
         if (popovers) tipsPopover = !tipsPopover
         else if (store) store.enemyOpen = !tipsOpen
+    }
+
+    function flipBotTips() {
+        if (popovers) botTipsPopover = !botTipsPopover
+        else botTipsOpen = !botTipsOpen
+    }
+
+    // One tip after a bullet.
+    component TipBullet: RowLayout {
+        id: bullet
+        property string line
+        spacing: 6
+        PlainText { text: "\u2022"; color: Theme.textFaint; Layout.alignment: Qt.AlignTop }
+        PlainText {
+            Layout.fillWidth: true
+            text: bullet.line
+            font: Theme.captionFont
+            color: Theme.textSecondary
+            wrapMode: Text.Wrap
+        }
+    }
+
+    // The "EN" badge before a text OP.GG gives in English only; its help says so.
+    component TipBadge: Rectangle {
+        id: tipBadge
+        property string tag
+        property color badgeColor: Theme.textTertiary
+        objectName: "matchupTipBadge"
+        visible: tag.length > 0
+        Layout.alignment: Qt.AlignTop
+        implicitWidth: badge.implicitWidth + 6
+        implicitHeight: badge.implicitHeight
+        radius: 3
+        color: "transparent"
+        border.width: 1
+        border.color: Theme.line
+        PlainText {
+            id: badge
+            anchors.centerIn: parent
+            text: tipBadge.tag
+            font.family: Theme.family
+            font.pixelSize: 11
+            font.weight: Font.Bold
+            color: tipBadge.badgeColor
+        }
+        HoverHandler { id: badgeHover }
+        HelpTip { shown: badgeHover.hovered; text: column.matchup?.tipHelp ?? "" }
     }
 
     readonly property bool shown: hasMatchup || hasHard
@@ -67,7 +123,9 @@ ColumnLayout {
                 PlainText {
                     objectName: "matchupOpponent"
                     text: column.opponent?.name ?? ""
-                    font: Theme.headlineFont
+                    font.family: Theme.calloutFont.family
+                    font.pixelSize: Theme.calloutFont.pixelSize
+                    font.bold: true
                 }
                 PlainText {
                     visible: text.length > 0
@@ -147,18 +205,79 @@ ColumnLayout {
                 spacing: 6
                 PlainText { text: fact.label; font: Theme.captionFont; color: Theme.textSecondary }
                 Item { Layout.fillWidth: true }
-                PlainText { text: fact.value; font: Theme.captionFont; color: Theme.tint(fact.tint) }
+                PlainText {
+                    objectName: "matchupFactValue"
+                    text: fact.value
+                    font.family: Theme.captionFont.family
+                    font.pixelSize: Theme.captionFont.pixelSize
+                    font.bold: true
+                    color: Theme.tint(fact.tint)
+                }
             }
         }
-        PlainText {
+        // The guide's tip, after its "EN" badge in a Hungarian interface (OP.GG gives it in
+        // English only); cut to `tipLines` lines with the whole tip as help, when given. Outside
+        // champion select it ends in a chevron, and a click opens it whole in a popover.
+        RowLayout {
+            id: tipRow
             objectName: "matchupTip"
-            visible: text.length > 0
+            readonly property string tip: column.matchup?.tip ?? ""
+            readonly property string tag: column.matchup?.tipTag ?? ""
+            readonly property bool button: !column.inChampSelect
+            visible: tip.length > 0
             Layout.fillWidth: true
-            wrapMode: Text.Wrap
-            text: column.matchup?.tip ?? ""
-            font: Theme.bodyFont
-            HoverHandler { id: tipHover }
-            HelpTip { shown: tipHover.hovered; text: column.matchup?.tipHelp ?? "" }
+            Layout.topMargin: 2
+            spacing: 6
+            Accessible.role: button ? Accessible.Button : Accessible.StaticText
+            Accessible.name: tip
+            Accessible.onPressAction: if (button) column.tipPopover = !column.tipPopover
+            TipBadge { tag: tipRow.tag; badgeColor: Theme.textTertiary }
+            PlainText {
+                objectName: "matchupTipText"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                maximumLineCount: column.tipLines > 0 ? column.tipLines : 1000
+                elide: column.tipLines > 0 ? Text.ElideRight : Text.ElideNone
+                readonly property bool cutAllowed: column.tipLines > 0
+                text: tipRow.tip
+                font: Theme.captionFont
+                color: Theme.textSecondary
+                HoverHandler { id: tipHover; enabled: column.tipLines > 0 && !tipRow.button }
+                HelpTip { shown: tipHover.hovered; text: tipRow.tip }
+            }
+            PlainText {
+                objectName: "matchupTipChevron"
+                visible: tipRow.button
+                Layout.alignment: Qt.AlignBottom
+                text: Icons.glyph("chevron.right")
+                font.family: Icons.family
+                font.pixelSize: 9
+                color: Theme.textFaint
+                Accessible.ignored: true
+            }
+            HoverHandler { enabled: tipRow.button; cursorShape: Qt.PointingHandCursor }
+            TapHandler { enabled: tipRow.button; onTapped: column.tipPopover = !column.tipPopover }
+            Popover {
+                objectName: "matchupTipPopover"
+                visible: tipRow.button && column.tipPopover
+                x: tipRow.width + 8
+                y: (tipRow.height - height) / 2
+                preferredWidth: 320
+                padding: 12
+                onClosed: column.tipPopover = false
+                background: Rectangle { radius: 8; color: Theme.popover }
+                contentItem: RowLayout {
+                    spacing: 6
+                    TipBadge { objectName: "matchupTipPopoverBadge"; tag: tipRow.tag; badgeColor: Theme.textSecondary }
+                    PlainText {
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
+                        text: tipRow.tip
+                        font: Theme.captionFont
+                        color: Theme.textSecondary
+                    }
+                }
+            }
         }
         Disclosure {
             visible: (column.matchup?.tipsTitle ?? "").length > 0 && column.tips.length > 0
@@ -175,6 +294,72 @@ ColumnLayout {
             lineName: "enemyTip"
             onFlipped: column.flipTips()
             onPopoverClosed: column.tipsPopover = false
+        }
+        // The enemy's bot-lane partner: his icon and who he is, his tips folding under the row
+        // or, with `popovers`, opening beside it.
+        RowLayout {
+            id: botRow
+            objectName: "botOpponentRow"
+            readonly property bool hasTips: column.botTips.length > 0
+            visible: column.bot !== null
+            Layout.fillWidth: true
+            Layout.preferredHeight: 32
+            spacing: 8
+            Accessible.role: hasTips ? Accessible.Button : Accessible.StaticText
+            Accessible.name: column.bot?.title ?? ""
+            Accessible.description: hasTips ? (column.bot?.tipsTitle ?? "") : ""
+            Accessible.onPressAction: if (hasTips) column.flipBotTips()
+            Icon {
+                size: 24
+                round: true
+                source: column.bot?.champion?.icon ?? ""
+            }
+            PlainText {
+                objectName: "botOpponentTitle"
+                Layout.fillWidth: true
+                elide: Text.ElideRight
+                text: column.bot?.title ?? ""
+                font: Theme.calloutFont
+            }
+            PlainText {
+                objectName: "botTipsChevron"
+                visible: botRow.hasTips
+                text: Icons.glyph(column.popovers ? "chevron.right" : "chevron.down")
+                font.family: Icons.family
+                font.pixelSize: 9
+                color: Theme.textFaint
+                rotation: !column.popovers && column.botTipsOpen ? 180 : 0
+                Accessible.ignored: true
+            }
+            HoverHandler { id: botHover; enabled: botRow.hasTips; cursorShape: Qt.PointingHandCursor }
+            HelpTip { shown: botHover.hovered; text: column.bot?.tipsTitle ?? "" }
+            TapHandler { enabled: botRow.hasTips; onTapped: column.flipBotTips() }
+            Popover {
+                objectName: "botTipsPopover"
+                visible: column.popovers && column.botTipsPopover
+                x: botRow.width + 8
+                y: (botRow.height - height) / 2
+                preferredWidth: 320
+                padding: 12
+                onClosed: column.botTipsPopover = false
+                background: Rectangle { radius: 8; color: Theme.popover }
+                contentItem: ColumnLayout {
+                    spacing: 6
+                    Repeater {
+                        model: column.popovers ? column.botTips : []
+                        TipBullet { required property string modelData; Layout.fillWidth: true; line: modelData }
+                    }
+                }
+            }
+        }
+        Repeater {
+            model: !column.popovers && column.botTipsOpen ? column.botTips : []
+            TipBullet {
+                required property string modelData
+                objectName: "botTip"
+                Layout.fillWidth: true
+                line: modelData
+            }
         }
     }
     Card {

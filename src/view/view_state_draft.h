@@ -95,9 +95,13 @@ struct Draft {
     std::optional<Matchups> hard;
     std::optional<PickHead> head;
     OnlyTrue loading;  // the pick's build is on its way, without a failure
+    // The player has no pick action (an ARAM champion is handed out): a champion on his seat
+    // is no pick of his.
+    OnlyTrue noPickAction;
     std::map<std::string, Item> abilities;  // the pick's abilities keyed "Q", "W", "E", "R"
     TOVLIN_RECORD(title, picksLeft, banPhase, banTurn, pickTurn, declaring, ours, theirs, ban, pick, counters,
-                  mine, meta, build, apply, runes, side, swaps, matchup, pending, hard, head, loading, abilities)
+                  mine, meta, build, apply, runes, side, swaps, matchup, pending, hard, head, loading, noPickAction,
+                  abilities)
     bool operator==(const Draft&) const = default;
 };
 

@@ -1,4 +1,4 @@
-// Champion select outside ARAM: both teams, the ban and pick cards, counters, swaps.
+// Champion select (an ARAM one's too): both teams, the ban and pick cards, counters, swaps.
 #pragma once
 
 #include "view/view_state_build.h"

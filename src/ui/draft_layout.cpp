@@ -112,12 +112,13 @@ DraftFacts facts(const QVariant& draft) {
     f.banPhase = d.value(QStringLiteral("banPhase")).toBool();
     f.pickTurn = d.value(QStringLiteral("pickTurn")).toBool();
     const QVariantMap ours = d.value(QStringLiteral("ours")).toMap();
+    const bool pickAction = !d.value(QStringLiteral("noPickAction")).toBool();
     if (const KeyedListModel* seats = listOf(ours.value(QStringLiteral("slots")))) {
         for (int i = 0; i < seats->count(); ++i) {
             const QVariantMap seat = seats->get(i);
             if (!seat.value(QStringLiteral("mine")).toBool()) continue;
             const bool champion = seat.value(QStringLiteral("champion")).toLongLong() > 0;
-            f.hasPick = present(seat.value(QStringLiteral("place"))) || champion;
+            f.hasPick = pickAction && (present(seat.value(QStringLiteral("place"))) || champion);
             f.locked = champion && seat.value(QStringLiteral("locked")).toBool();
             break;
         }

@@ -34,9 +34,10 @@ struct DraftFacts {
 public:
     bool banPhase = false;
     bool pickTurn = false;
-    // The player has a pick action: his seat has a pick turn (a place) or a champion already.
+    // The player has a pick action: his seat has a pick turn (a place) or a champion already,
+    // unless the record says he has none (a champion handed out in ARAM).
     bool hasPick = false;
-    // His seat has a champion and is locked in.
+    // His seat has a champion and is locked in (also a handed-out one).
     bool locked = false;
     bool pool = false;      // the own pool has rows
     bool counters = false;  // the counters have rows

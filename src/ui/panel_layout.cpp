@@ -43,14 +43,16 @@ int widthClass(double width, bool railless) {
     return width >= bp::widestFrom ? 2 : 1;
 }
 
-QString pageKind(const PageInputs& in) {
+QString pageKind(const PageInputs& in, bool isNarrow) {
     const PartsPresent& p = in.present;
+    const bool draft = p.draft && in.step == QLatin1String("draft");
     if (in.hero) return QStringLiteral("hero");
-    if (p.build && in.aramBuild) return QStringLiteral("aram");
+    if (!isNarrow && in.client && !in.noData && draft && in.draftPick) return QStringLiteral("draft");
+    if (!isNarrow && p.build && in.aramBuild) return QStringLiteral("aram");
     if (p.summary) return QStringLiteral("summary");
     if (!in.client) return QStringLiteral("clientOff");
     if (in.noData) return QStringLiteral("unsupported");
-    if (p.draft && in.step == QLatin1String("draft")) return QStringLiteral("draft");
+    if (draft) return QStringLiteral("draft");
     if (p.build && in.step == QLatin1String("build")) return QStringLiteral("build");
     if (p.game && in.step == QLatin1String("game")) return QStringLiteral("game");
     if (p.lobby) return QStringLiteral("lobby");
@@ -63,7 +65,7 @@ PanelArrangement arrange(double width, bool railless, const PageInputs& in) {
     a.narrow = narrow(width, railless);
     a.veryNarrow = veryNarrow(width, railless);
     a.widthClass = widthClass(width, railless);
-    a.pageKind = pageKind(in);
+    a.pageKind = pageKind(in, a.narrow);
     a.wideBuild = build_layout::wideBuildStep(in.client, in.step, true, !in.noData, width, railless);
     return a;
 }
@@ -164,8 +166,8 @@ HeroColumns heroColumns(double width) {
 }  // namespace panel_layout
 
 PanelArrangement PanelLayout::arrange(double width, bool railless, bool hero, const PartsPresent& present, bool client,
-                                      bool noData, const QString& step, bool aramBuild) const {
-    return panel_layout::arrange(width, railless, {hero, present, client, noData, step, aramBuild});
+                                      bool noData, const QString& step, bool aramBuild, bool draftPick) const {
+    return panel_layout::arrange(width, railless, {hero, present, client, noData, step, aramBuild, draftPick});
 }
 
 bool PanelLayout::veryNarrow(double width, bool railless) const { return panel_layout::veryNarrow(width, railless); }

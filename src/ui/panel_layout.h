@@ -67,12 +67,15 @@ struct PageInputs {
     bool noData = false;
     QString step;
     bool aramBuild = false;  // the build part is an ARAM champion select's
+    bool draftPick = false;  // the draft part's player has a pick (a pick action)
 };
 
-// The page, first match wins: a hero; an ARAM build (at any width: the ARAM champion select
-// has no other page); the summary; the client-off notice; the note of a mode without advice;
-// the draft, build and game steps while shown and there; the lobby; home; else nothing.
-[[nodiscard]] QString pageKind(const PageInputs& inputs);
+// The page, first match wins: a hero; on a wide panel the draft with the pick beside it (an
+// ARAM champion select's too), then the ARAM page; the summary; the client-off notice; the
+// note of a mode without advice; the draft, build and game steps while shown and there (so a
+// narrow panel shows an ARAM champion select in the draft's layouts); the lobby; home; else
+// nothing.
+[[nodiscard]] QString pageKind(const PageInputs& inputs, bool narrow);
 [[nodiscard]] PanelArrangement arrange(double width, bool railless, const PageInputs& inputs);
 
 // Narrow: without the rail, or under 1036 wide.
@@ -157,7 +160,8 @@ public:
 
     Q_INVOKABLE tovlin::ui::PanelArrangement arrange(double width, bool railless, bool hero,
                                                      const tovlin::ui::PartsPresent& present, bool client,
-                                                     bool noData, const QString& step, bool aramBuild) const;
+                                                     bool noData, const QString& step, bool aramBuild,
+                                                     bool draftPick) const;
     Q_INVOKABLE bool veryNarrow(double width, bool railless) const;
     Q_INVOKABLE int widthClass(double width, bool railless) const;
     Q_INVOKABLE bool lobbyStacked(double width, bool planShown) const;

@@ -1,4 +1,4 @@
-// Champion select outside ARAM: both teams, the ban and pick cards, counters, swaps.
+// Champion select (an ARAM one's too): both teams, the ban and pick cards, counters, swaps.
 #pragma once
 
 #include "view/view_state_build.h"
@@ -96,9 +96,13 @@ struct Draft {
     std::optional<Matchups> hard;
     std::optional<PickHead> head;
     OnlyTrue loading;  // the pick's build is on its way, without a failure
+    // The player has no pick action (an ARAM champion is handed out): a champion on his seat
+    // is no pick of his.
+    OnlyTrue noPickAction;
     std::map<std::string, Item> abilities;  // the pick's abilities keyed "Q", "W", "E", "R"
     TOVLIN_RECORD(title, picksLeft, banPhase, banTurn, pickTurn, declaring, ours, theirs, ban, pick, counters,
-                  mine, meta, build, apply, runes, side, swaps, matchup, lane, pending, hard, head, loading, abilities)
+                  mine, meta, build, apply, runes, side, swaps, matchup, lane, pending, hard, head, loading,
+                  noPickAction, abilities)
     bool operator==(const Draft&) const = default;
 };
 

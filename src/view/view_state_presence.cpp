@@ -37,7 +37,9 @@ ShownParts shownParts(const PresenceInput& in) {
 
     ShownParts s;
     s.lobby = live && step == Step::lobby;
-    s.draft = live && step == Step::draft && !aram;
+    // An ARAM champion select holds both: the panel shows the ARAM page from the build part
+    // where it is wide enough, else the draft's layouts.
+    s.draft = live && step == Step::draft;
     s.build = live && (step == Step::build || (step == Step::draft && aram));
     s.game = live && (step == Step::game || (step == Step::summary && !in.gameEndRecorded));
     s.summary = live && step == Step::summary && in.gameEndRecorded;

@@ -72,6 +72,7 @@ protected:
         marks.myTeam = session.myTeam;
         marks.theirTeam = session.theirTeam;
         marks.myCell = 0;
+        marks.hasPick = true;
         marks.allyShown[1] = {238, false};
         marks.theirBans = {103};
         match.marks.set(marks);
@@ -417,12 +418,21 @@ TEST_F(DraftPage, PreviewLineInAnOfferedChampionPhase) {
     EXPECT_EQ(page().pending->text, draftEn(Key::fetching)) << "the loading line comes first";
 }
 
-TEST_F(DraftPage, TheSnapshotCarriesTheDraftOutsideAram) {
+// An ARAM champion select carries the draft beside the ARAM build part (the panel picks its
+// page by its width); the draft says when the player has no pick action, as when the
+// champion is handed out.
+TEST_F(DraftPage, TheSnapshotCarriesTheDraftAndInAramTheBuildToo) {
     EXPECT_TRUE(viewState(m.model()).draft);
     EXPECT_FALSE(viewState(m.model()).build);
+    EXPECT_FALSE(page().noPickAction);
     m.match().queueMode.set(QStringLiteral("aram"));
-    EXPECT_FALSE(viewState(m.model()).draft);
-    EXPECT_TRUE(viewState(m.model()).build);
+    const view::ViewState state = viewState(m.model());
+    ASSERT_TRUE(state.draft);
+    ASSERT_TRUE(state.build);
+    EXPECT_TRUE(state.build->aram);
+    EXPECT_FALSE(state.draft->noPickAction);
+    marks([](auto& k) { k.hasPick = false; });
+    EXPECT_TRUE(page().noPickAction);
 }
 
 }  // namespace

@@ -82,12 +82,13 @@ TEST(SnapshotAssembly, PartsForEachSituation) {
         EXPECT_EQ(state.home.has_value(), c.home) << c.name;
         EXPECT_EQ(state.build.has_value(), c.build) << c.name;
         EXPECT_EQ(state.profile.has_value(), c.page == view::Page::profile) << c.name;
-        // The summary and coach parts follow their presence; no situation here is a draft
-        // outside ARAM or the champions page.
+        // The summary and coach parts follow their presence; the one champion select here is
+        // ARAM's, which carries the draft beside its build; no situation is the champions page.
         const view::ShownParts shown = view::shownParts(presenceInput(model));
         EXPECT_EQ(state.summary.has_value(), shown.summary) << c.name;
         EXPECT_EQ(state.coach.has_value(), shown.coach) << c.name;
-        EXPECT_FALSE(state.draft || state.champions) << c.name;
+        EXPECT_EQ(state.draft.has_value(), c.phase == model::phases::champSelect) << c.name;
+        EXPECT_FALSE(state.champions) << c.name;
     }
 }
 

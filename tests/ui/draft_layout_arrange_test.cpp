@@ -265,6 +265,7 @@ TEST_F(DraftFactsOf, ThePlayersSeatGivesThePickAndTheLock) {
         const char* what;
         std::vector<view::Slot> seats;
         bool hasPick, locked;
+        bool noPickAction = false;
     };
     const std::vector<Case> cases{
         {"no seat of his", {seat(false, 103, 1, true)}, false, false},
@@ -273,11 +274,14 @@ TEST_F(DraftFactsOf, ThePlayersSeatGivesThePickAndTheLock) {
         {"locked in", {seat(true, 103, std::nullopt, true)}, true, true},
         {"locked without a champion", {seat(true, 0, std::nullopt, true)}, false, false},
         {"the first seat of his counts", {seat(true, 0, std::nullopt, false), seat(true, 103, 1, true)}, false, false},
+        // ARAM: the champion is handed out, locked, with no pick action.
+        {"a champion handed out", {seat(true, 103, std::nullopt, true)}, false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         view::Draft d;
         d.ours.slots = c.seats;
+        d.noPickAction = c.noPickAction;
         const DraftFacts f = of(d);
         EXPECT_EQ(f.hasPick, c.hasPick);
         EXPECT_EQ(f.locked, c.locked);

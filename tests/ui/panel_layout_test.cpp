@@ -1,6 +1,8 @@
 // The panel's layout rules at the edges of their numbers.
 #include "ui/panel_layout.h"
 
+#include "ui/draft_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -229,8 +231,6 @@ TEST(PanelLayout, ThePageOfTheStepFirstMatchWins) {
     };
     const std::vector<Case> cases{
         {"a hero before all", {true, all, false, true, QStringLiteral("draft"), true}, 1500, "hero"},
-        {"an ARAM build, not narrow", {false, all, true, false, QStringLiteral("draft"), true}, 1036, "aram"},
-        {"an ARAM build, narrow", {false, all, true, false, QStringLiteral("draft"), true}, 1035.9, "aram"},
         {"an ARAM build without its part", {false, parts({}), true, false, QStringLiteral("draft"), true}, 1500,
          "empty"},
         {"the summary, even without the client", {false, all, false, true, QStringLiteral("lobby"), false}, 1500,
@@ -261,8 +261,47 @@ TEST(PanelLayout, ThePageOfTheStepFirstMatchWins) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(arrange(c.width, false, c.in).pageKind, QString::fromLatin1(c.page));
     }
-    // Without the rail every width is narrow: the ARAM page still.
-    EXPECT_EQ(arrange(699, true, cases[1].in).pageKind, QStringLiteral("aram"));
+}
+
+// An ARAM champion select (the draft and the ARAM build parts both held): on a wide panel the
+// draft with the pick beside it while the player has a pick action, else the ARAM page; a
+// narrow panel (under 1036, or without the rail at any width) never has the ARAM page but the
+// draft's layouts: its narrow column with a pick action, else the draft column beside (here:
+// over) the build column.
+TEST(PanelLayout, AnAramChampionSelectsPageByWidthRailAndPick) {
+    PartsPresent present;
+    present.draft = true;
+    present.build = true;
+    struct Case {
+        double width;
+        bool railless, pick;
+        const char* page;  // the panel's page, and for the draft the arrangement it takes
+    };
+    const std::vector<Case> cases{
+        {1036, false, false, "aram"},           {1036, false, true, "draft/wide"},
+        {2400, false, false, "aram"},           {2400, false, true, "draft/wide"},
+        {1035.9, false, false, "draft/column"}, {1035.9, false, true, "draft/narrow"},
+        {699, false, false, "draft/column"},    {699, false, true, "draft/narrow"},
+        {1036, true, false, "draft/column"},    {1036, true, true, "draft/narrow"},
+        {2400, true, false, "draft/column"},    {2400, true, true, "draft/narrow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + (c.railless ? " railless" : "") + (c.pick ? " with a pick" : ""));
+        PageInputs in{false, present, true, false, QStringLiteral("draft"), true, c.pick};
+        QString page = arrange(c.width, c.railless, in).pageKind;
+        if (page == QLatin1String("draft")) {
+            DraftFacts facts;
+            facts.hasPick = c.pick;
+            page += QLatin1Char('/') + draft_layout::arrange(c.width, 1000, c.railless, facts).arrangement;
+        }
+        EXPECT_EQ(page, QString::fromLatin1(c.page));
+    }
+    // The pick beside needs the draft part: without it the ARAM page where wide, and nothing
+    // to draw where narrow.
+    present.draft = false;
+    const PageInputs buildOnly{false, present, true, false, QStringLiteral("draft"), true, true};
+    EXPECT_EQ(arrange(1036, false, buildOnly).pageKind, QStringLiteral("aram"));
+    EXPECT_EQ(arrange(1035.9, false, buildOnly).pageKind, QStringLiteral("empty"));
 }
 
 TEST(PanelLayout, TheArrangementCarriesTheWidthClassAndTheBuildForm) {

@@ -511,21 +511,60 @@ TEST_F(Panel, HomeCardsSitSideBySideFromElevenHundred) {
     EXPECT_EQ(model->navigation().page(), view::Page::coach);
 }
 
-// The ARAM champion select has no page but its own: narrow (no rail under 1100) and not (the
-// rail leaves a panel of 1036 at 1100).
-TEST_F(Panel, TheAramStepShowsAtEveryWidth) {
-    enterAram(false);
-    for (const int width : {700, 1099}) {
-        SCOPED_TRACE(width);
-        resize(width);
-        EXPECT_TRUE(shown(item("aramStep")));
-        EXPECT_TRUE(shown(item("benched.238")));
+// An ARAM champion select's page by the window's width (no rail under 1100; at 1100 the rail
+// leaves a panel of 1036) and by the player's pick: the ARAM page only on a wide panel without
+// a pick action, the draft with the pick beside it with one; a narrow panel has the draft's
+// layouts: the narrow column with a pick action, else the draft column and the build column
+// one above the other, the build first once the champion is locked in. A classic ARAM hands
+// the champion out locked with no pick action; the offer phase has none before its pick.
+TEST_F(Panel, AnAramChampionSelectsPageFollowsTheWidthAndThePick) {
+    struct Case {
+        const char* what;
+        bool offering, pickAction;
+        std::int64_t champion;  // on the player's seat, 0 for none
+        bool locked;
+        int window;
+        const char* page;
+        bool buildFirst = false;
+    };
+    const std::vector<Case> cases{
+        {"handed out, wide", false, false, 103, true, 1100, "aramStep"},
+        {"handed out, narrow", false, false, 103, true, 1099, "draftColumns", true},
+        {"handed out, very narrow", false, false, 103, true, 700, "draftColumns", true},
+        {"offer phase, wide", true, false, 0, false, 1100, "aramStep"},
+        {"offer phase, narrow", true, false, 0, false, 1099, "draftColumns", false},
+        {"a pick action, wide", false, true, 103, false, 1100, "draftWideBody"},
+        {"a pick action, narrow", false, true, 103, false, 1099, "narrowDraftColumn"},
+        {"a locked pick action, wide", false, true, 103, true, 1900, "draftWideBody"},
+    };
+    const std::vector<const char*> pages{"aramStep", "draftWideBody", "narrowDraftColumn", "draftColumns"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resize(c.window);
+        enterAram(c.offering);
+        model::Match& match = model::test::editMatch(*model);
+        const client::ChampSelectSnapshot& session = *match.session.get();
+        model::Match::Marks marks;
+        marks.myTeam = session.myTeam;
+        marks.myCell = session.localPlayerCellId;
+        marks.hasPick = c.pickAction;
+        if (c.champion > 0) marks.allyShown[session.localPlayerCellId] = {c.champion, c.locked};
+        match.marks.set(marks);
+        match.pick.set(c.champion > 0 ? std::optional(client::MyPick{c.champion, QString(), 0, 0, c.locked})
+                                      : std::nullopt);
+        update();
+        for (const char* page : pages) EXPECT_EQ(shown(item(page)), std::string(c.page) == page) << page;
+        if (std::string(c.page) == "aramStep") {
+            EXPECT_TRUE(shown(item("benched.238")));
+        }
+        if (std::string(c.page) != "draftColumns") continue;
+        QQuickItem* columns = item("draftColumns");
+        QQuickItem* draft = findItem(columns, QStringLiteral("draftColumn"));
+        QQuickItem* build = findItem(columns, QStringLiteral("draftBuildColumn"));
+        ASSERT_TRUE(shown(draft) && shown(build));
+        EXPECT_EQ(build->mapToScene({0, 0}).y() < draft->mapToScene({0, 0}).y(), c.buildFirst);
+        EXPECT_EQ(build->mapToScene({0, 0}).x(), draft->mapToScene({0, 0}).x());  // one above the other
     }
-    resize(1100);
-    ASSERT_EQ(item("panelView")->width(), 1036);
-    EXPECT_TRUE(shown(item("aramStep")));
-    EXPECT_TRUE(shown(item("benched.238")));
-    EXPECT_FALSE(shown(item("aramOffer")));  // no offer outside its phase
 }
 
 // A card takes a click only while its action can run: the offered ones until a pick runs,

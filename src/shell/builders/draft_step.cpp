@@ -231,6 +231,7 @@ view::Draft draftPage(const model::TovlinModel& model) {
     draft.banTurn = match.banTurn.get();
     draft.pickTurn = match.pickTurn.get();
     draft.declaring = match.declaring.get();
+    draft.noPickAction = !match.marks->hasPick;
     draft.ours = teamSection(model, true);
     if (scouting::players::isOtherQueue(match.queueId.get()))
         if (const std::optional<ScoutFacts> facts = scoutFacts(model)) {

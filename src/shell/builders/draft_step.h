@@ -1,6 +1,7 @@
-// The draft page of champion select outside ARAM: headline, turn states, both teams, the ban
-// and pick cards with suggestions and search, counters, pool and meta lists, the pick's build
-// with its apply block, the side line, swaps, the lane matchup and the hard matchups.
+// The draft page of champion select, an ARAM one's too (where the panel does not show the ARAM
+// page): headline, turn states, both teams, the ban and pick cards with suggestions and search,
+// counters, pool and meta lists, the pick's build with its apply block, the side line, swaps,
+// the lane matchup and the hard matchups.
 #pragma once
 
 #include "model/champion_row.h"

@@ -94,6 +94,32 @@ TEST_F(Scenes, AramOfferPhaseAndAfterLockIn) {
     }
 }
 
+// The ARAM champion select on a narrow panel (a 1000-wide window has no rail): no ARAM page
+// but the draft column with the build column under it, and the build first once the champion
+// handed out is locked in.
+TEST_F(Scenes, AramOnANarrowPanel) {
+    const QSize size(1000, 900);
+    const auto inChampSelect = [](const model::TovlinModel& m) {
+        return m.gameflow().phase() == QStringLiteral("ChampSelect") && m.current().session->has_value();
+    };
+    const auto handedOut = [](model::TovlinModel& m) {
+        m.champSelect().stagePreview([](model::Match& match) {
+            client::ChampSelectSnapshot session = *match.session.get();
+            for (auto& member : session.myTeam)
+                if (member.cellId == session.localPlayerCellId) member.championId = 20;
+            model::Match::Marks marks = match.marks.get();
+            marks.myCell = session.localPlayerCellId;
+            marks.allyShown = session.championsByCell();
+            match.marks.set(marks);
+            match.pick.set(session.myLockedPick());
+            match.session.set(std::move(session));
+        });
+    };
+    check(QStringLiteral("aram-narrow"), shoot(Scene::aram, inChampSelect, size), size);
+    TearDown();
+    check(QStringLiteral("aram-narrow-locked"), shoot(Scene::aram, inChampSelect, size, handedOut), size);
+}
+
 // The summary of an ended game whose record the client's history does not hold yet (with
 // reduced motion, so the waiting mark stands still).
 TEST_F(Scenes, SummaryWaiting) {

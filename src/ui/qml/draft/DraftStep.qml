@@ -502,14 +502,15 @@ Item {
     }
 
     // Without the pick: the draft column with the build column 16 beside it, at most 560 wide;
-    // on a narrow panel the build column stands under the draft column (a locked pick is a pick,
-    // so the build never leads here).
+    // on a narrow panel the build column stands under the draft column, above it once the
+    // player's champion is locked in (an ARAM one handed out without a pick).
     Component {
         id: draftColumns
         Item {
             id: columns
             objectName: "draftColumns"
             readonly property bool stacked: step.arranged.narrow
+            readonly property bool buildFirst: stacked && step.locked
             readonly property real buildWidth: stacked ? Math.min(step.width, 560)
                                                        : Math.max(0, Math.min(560, step.width - first.width - 16))
             readonly property real firstHeight: first.item ? first.item.implicitHeight : 0
@@ -519,13 +520,14 @@ Item {
             BoundLoader {
                 id: first
                 fitsItem: true
+                y: columns.buildFirst ? columns.secondHeight + 12 : 0
                 sourceComponent: draftColumn
             }
             BoundLoader {
                 id: second
                 objectName: "draftBuildColumn"
                 x: columns.stacked ? 0 : first.width + 16
-                y: columns.stacked ? columns.firstHeight + 12 : 0
+                y: columns.buildFirst ? 0 : columns.stacked ? columns.firstHeight + 12 : 0
                 width: columns.buildWidth
                 sourceComponent: buildCard
                 Binding {

@@ -6,14 +6,15 @@ import Tovlin
 
 // The companion panel on the Live page: the page of the current step over the champion's art,
 // in a vertical scroll view that goes back to the top on a new step, on entering champion
-// select, when a ban or pick turn starts and when the player's pick locks in. An ARAM champion
-// select (at any width) and the summary of an ended game have their pages first; then, while
-// the client is off, its notice, for a mode without advice the unsupported note; the lobby,
-// draft, build, game and home steps have their pages here (the build step its columns while
-// wide, else its narrow form), any other step an empty page until its own arrives. A new step
-// slides in by 8 from the side of its place in the step order (only fades under reduced
-// motion). Given a hero (a champion's build), it draws that build instead, with no art behind
-// it. A finished ban or lock-in is spoken.
+// select, when a ban or pick turn starts and when the player's pick locks in. On a wide panel
+// the draft with the player's pick beside it comes first, an ARAM champion select's too, then
+// the ARAM page; the summary of an ended game has its page next; then, while the client is
+// off, its notice, for a mode without advice the unsupported note; the lobby, draft (also an
+// ARAM champion select on a narrow panel), build, game and home steps have their pages here
+// (the build step its columns while wide, else its narrow form), any other step an empty page
+// until its own arrives. A new step slides in by 8 from the side of its place in the step
+// order (only fades under reduced motion). Given a hero (a champion's build), it draws that
+// build instead, with no art behind it. A finished ban or lock-in is spoken.
 Item {
     id: view
     objectName: "panelView"
@@ -35,10 +36,12 @@ Item {
     // The name of the one described entry whose text shows under it; empty for none.
     property string expanded
     readonly property string step: shell.step || ""
+    // What the draft record tells its arrangement (the player's pick among it).
+    readonly property draftFacts facts: DraftLayout.facts(view.draft)
     // The page for the step and the panel's width class.
     readonly property panelArrangement arranged: PanelLayout.arrange(view.width, view.railless, !!view.hero, view.host.present,
                                                                      view.shell.client, !!view.shell.noData, view.step,
-                                                                     view.build.aram)
+                                                                     !!view.build.aram, view.facts.hasPick)
     readonly property bool narrow: arranged.narrow
     readonly property string pageKind: arranged.pageKind
     // Where the page's content starts inside the view.
@@ -48,7 +51,7 @@ Item {
     // The draft with the pick's columns beside each other, and the build step's wide columns.
     readonly property bool pickBeside: pageKind === "draft"
                                        && DraftLayout.arrange(view.width, view.height, view.railless,
-                                                              DraftLayout.facts(view.draft)).arrangement === "wide"
+                                                              view.facts).arrangement === "wide"
     readonly property bool wideBuild: pageKind === "build" && arranged.wideBuild
     // Measured by the steps for the art behind them.
     property real headerBottom: 84

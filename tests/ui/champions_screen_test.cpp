@@ -9,6 +9,7 @@
 #include "model/champion_tabs.h"
 #include "model/gameflow.h"
 #include "league/build.h"
+#include "opgg/meta_parsers.h"
 #include "settings/app_settings.h"
 #include "settings/settings_types.h"
 #include "shell/commands/page_commands.h"
@@ -728,6 +729,142 @@ TEST_F(ChampionsScreen, ChromaDotsAndTheViewersChromaLine) {
         EXPECT_TRUE(std::all_of(tops.begin(), tops.end(), [&](double y) { return y == tops.front(); })) << "one line";
         const double needed = line->property("contentWidth").toDouble();
         EXPECT_EQ(line->property("interactive").toBool(), needed > line->width());
+        // Each chroma tile is read as one element; the owned one says so.
+        std::vector<QString> said;
+        for (QQuickItem* t : tiles)
+            if (t->objectName() == QStringLiteral("chromaTile"))
+                if (QAccessibleInterface* tileRead = QAccessible::queryAccessibleInterface(t))
+                    said.push_back(tileRead->text(QAccessible::Description));
+        ASSERT_EQ(said.size(), numbers.size());
+        EXPECT_EQ(said[0], QStringLiteral("owned"));
+        EXPECT_TRUE(std::all_of(said.begin() + 1, said.end(), [](const QString& s) { return s.isEmpty(); }));
+    }
+}
+
+// The whole skin tile lifts under the pointer, its name and dots too, and settles when the
+// pointer leaves; the viewer's arrows and back button draw the chevrons of the symbol font,
+// the arrows at 16 bold.
+TEST_F(ChampionsScreen, SkinTilesLiftWholeAndTheViewerDrawsItsChevrons) {
+    page().chooseTab(model::championTabs::skins);
+    update();
+    QQuickItem* tile = item("skinTile.1");
+    ASSERT_TRUE(shown(tile));
+    QQuickItem* name = findItem(tile, QStringLiteral("skinName"));
+    ASSERT_TRUE(shown(name));
+    const auto top = [&] { return tile->mapToScene(QPointF(0, 0)).y(); };
+    const double resting = top();
+    const QPoint onName = name->mapToScene(QPointF(name->width() / 2, name->height() / 2)).toPoint();
+    const QPoint away(loaded.window->width() - 4, 4);
+    QTest::mouseMove(loaded.window, away);
+    QTest::mouseMove(loaded.window, onName);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return top() == resting - 1; })) << "the name's part of the tile lifts it";
+    QTest::mouseMove(loaded.window, away);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return top() == resting; }));
+
+    model::test::ChampionPageSeam::skinShown(page()).set(1);
+    update();
+    ASSERT_TRUE(shown(item("skinViewer")));
+    for (const auto& [arrowName, glyph] : {std::pair{"skinPrevious", 0xe5cb}, std::pair{"skinNext", 0xe5cc}}) {
+        SCOPED_TRACE(arrowName);
+        QQuickItem* symbol = findItem(item(arrowName), QStringLiteral("arrowSymbol"));
+        ASSERT_TRUE(shown(symbol));
+        EXPECT_EQ(symbol->property("text").toString(), QString(QChar(glyph)));
+        const QFont font = symbol->property("font").value<QFont>();
+        EXPECT_EQ(font.family(), QStringLiteral("Material Icons"));
+        EXPECT_EQ(font.pixelSize(), 16);
+        EXPECT_EQ(font.weight(), QFont::Bold);
+    }
+    QQuickItem* back = findItem(item("skinBack"), QStringLiteral("skinBackSymbol"));
+    ASSERT_TRUE(shown(back));
+    EXPECT_EQ(back->property("text").toString(), QString(QChar(0xe5cb)));
+    QAccessibleInterface* backRead = QAccessible::queryAccessibleInterface(item("skinBack"));
+    ASSERT_TRUE(backRead);
+    EXPECT_EQ(backRead->text(QAccessible::Name), QStringLiteral("Skins"));
+}
+
+// The augments card: its caption with OP.GG's note at the far end of the same line, the
+// augments ranked row by row in two columns (the seventh alone on the left of the fourth
+// row), each rank in lavender before its name.
+TEST_F(ChampionsScreen, AugmentsStandRankedInTwoColumnsUnderTheirCaption) {
+    const auto rect = [](QQuickItem* i) { return i->mapRectToScene(i->boundingRect()); };
+    page().chooseAram(true);
+    page().chooseTab(model::championTabs::augments);
+    std::vector<opgg::AramAugment> augments;
+    for (int i = 1; i <= 7; ++i)
+        augments.push_back({i, QStringLiteral("Augment %1").arg(i), QStringLiteral("What augment %1 does.").arg(i), 1});
+    model::test::ChampionPageSeam::augmentRanks(page()).set(model::ChampionPage::AugmentRanks{103, Lang::en, augments});
+    update();
+    QQuickItem* title = item("augmentsTitle");
+    QQuickItem* note = item("augmentsNote");
+    QQuickItem* card = item("augmentsCard");
+    ASSERT_TRUE(shown(title) && shown(note) && shown(card));
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("POPULAR AUGMENTS · AHRI"));
+    EXPECT_LT(rect(note).top(), rect(title).bottom()) << "one line";
+    EXPECT_NEAR(rect(note).right(), rect(card).right() - 16, 1);
+    std::vector<QRectF> cells;
+    for (int rank = 1; rank <= 7; ++rank) {
+        QQuickItem* cell = item(("augment." + std::to_string(rank)).c_str());
+        ASSERT_TRUE(shown(cell)) << rank;
+        cells.push_back(rect(cell));
+        QQuickItem* mark = findItem(cell, QStringLiteral("augmentRank"));
+        ASSERT_TRUE(mark);
+        EXPECT_EQ(mark->property("text").toString(), QStringLiteral("%1.").arg(rank));
+        EXPECT_EQ(mark->property("color").value<QColor>(), QColor(185, 166, 255));
+    }
+    EXPECT_NEAR(cells[1].left() - cells[0].right(), 24, 0.5);
+    EXPECT_NEAR(cells[2].top() - cells[0].bottom(), 16, 0.5);
+    EXPECT_DOUBLE_EQ(cells[6].left(), cells[0].left());
+    EXPECT_GT(cells[6].top(), cells[4].bottom());
+}
+
+// A patch change's line: the circled arrow of its tone, the values bold in the tone's colour
+// at the far end; the label keeps the text colour whatever the tone.
+TEST_F(ChampionsScreen, PatchChangeLinesTakeTheirTone) {
+    model::test::ChampionPageSeam::loaded(page()).mutate([](std::optional<model::ChampionPageData>& data) {
+        ASSERT_TRUE(data);
+        data->changes = {{QStringLiteral("Q damage"), QStringLiteral("40"), QStringLiteral("45"), true},
+                         {QStringLiteral("E cooldown"), QStringLiteral("12"), QStringLiteral("14"), false},
+                         {QStringLiteral("Base armor"), QStringLiteral("21"), QStringLiteral("22"), true},
+                         {QStringLiteral("R range"), QStringLiteral("450"), QStringLiteral("500"), std::nullopt},
+                         {QStringLiteral("W mana"), QStringLiteral("30"), QStringLiteral("40"), false}};
+    });
+    update();
+    QQuickItem* overflow = item("changesOverflow");
+    ASSERT_TRUE(shown(overflow));
+    const QPoint centre = overflow->mapToScene({overflow->width() / 2, overflow->height() / 2}).toPoint();
+    QTest::mouseMove(loaded.window, centre + QPoint(0, 300));
+    QTest::mouseMove(loaded.window, centre);
+    QObject* popup = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        popup = overflow->findChild<QObject*>(QStringLiteral("hoverCardPopup"));
+        return popup && popup->property("visible").toBool();
+    }));
+    std::vector<QQuickItem*> rows;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* under) {
+        if (under->objectName() == QStringLiteral("changeRow")) rows.push_back(under);
+        for (QQuickItem* child : under->childItems()) walk(child);
+    };
+    walk(qvariant_cast<QQuickItem*>(popup->property("contentItem")));
+    ASSERT_EQ(rows.size(), 5u) << "the card lists every change";
+    struct Tone {
+        std::size_t row;
+        char32_t glyph;
+        QColor colour;
+    };
+    const QColor text(243, 239, 250);
+    for (const Tone& t : {Tone{0, 0xf182, QColor(91, 208, 138)}, Tone{1, 0xf181, QColor(255, 107, 122)},
+                          Tone{3, 0xe933, text}}) {
+        SCOPED_TRACE(t.row);
+        QQuickItem* symbol = findItem(rows[t.row], QStringLiteral("changeSymbol"));
+        QQuickItem* values = findItem(rows[t.row], QStringLiteral("changeValues"));
+        QQuickItem* label = findItem(rows[t.row], QStringLiteral("changeLabel"));
+        ASSERT_TRUE(symbol && values && label);
+        EXPECT_EQ(symbol->property("text").toString(), QString::fromUcs4(&t.glyph, 1));
+        EXPECT_EQ(symbol->property("color").value<QColor>(), t.colour);
+        EXPECT_EQ(values->property("color").value<QColor>(), t.colour);
+        EXPECT_EQ(values->property("font").value<QFont>().weight(), QFont::Bold);
+        EXPECT_EQ(label->property("color").value<QColor>(), text);
+        EXPECT_GE(values->mapToScene({0, 0}).x() - label->mapToScene({label->width(), 0}).x(), 12);
     }
 }
 

@@ -16,8 +16,10 @@ ColumnLayout {
     ColumnLayout {
         objectName: "emptyState"
         visible: footer.empty
-        spacing: 4
+        // The text padded 8 all round, the button 8 in under it.
+        spacing: 8
         Layout.margins: 8
+        Layout.bottomMargin: 0
         PlainText {
             text: footer.list.empty || ""
             color: Theme.textSecondary

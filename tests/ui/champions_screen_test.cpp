@@ -868,6 +868,43 @@ TEST_F(ChampionsScreen, PatchChangeLinesTakeTheirTone) {
     }
 }
 
+// The lore card: the biography and each group of tips side by side from a 700 wide page, one
+// under the other, 18 apart, below it; every tip drawn with its light bulb inside the card.
+TEST_F(ChampionsScreen, TheLoreCardStacksBelowTheBoundaryAndDrawsEveryTip) {
+    const auto rect = [](QQuickItem* i) { return i->mapRectToScene(i->boundingRect()); };
+    for (const int width : {1400, 699}) {
+        SCOPED_TRACE(width);
+        resize(width);
+        QQuickItem* card = item("tipsCard");
+        ASSERT_TRUE(shown(card));
+        std::vector<QQuickItem*> groups, tips;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* under) {
+            if (under->objectName() == QStringLiteral("tipsGroup") && under->isVisible()) groups.push_back(under);
+            if (under->objectName() == QStringLiteral("tipLine") && under->isVisible()) tips.push_back(under);
+            for (QQuickItem* child : under->childItems()) walk(child);
+        };
+        walk(card);
+        ASSERT_EQ(groups.size(), 2u) << "Ahri has tips of both kinds";
+        ASSERT_FALSE(tips.empty());
+        const QRectF lore = rect(item("lore"));
+        if (width >= 700) {
+            EXPECT_DOUBLE_EQ(rect(groups[0]).top(), rect(groups[1]).top());
+            EXPECT_GE(rect(groups[0]).left(), lore.right() + 28 - 0.5);
+        } else {
+            EXPECT_DOUBLE_EQ(rect(groups[0]).left(), rect(groups[1]).left());
+            EXPECT_GE(rect(groups[0]).top(), lore.bottom());
+            EXPECT_GE(rect(groups[1]).top(), rect(groups[0]).bottom() + 18 - 0.5);
+        }
+        for (QQuickItem* tip : tips) {
+            EXPECT_GT(tip->height(), 0);
+            EXPECT_LE(rect(tip).bottom(), rect(card).bottom()) << "the card holds its tips";
+            QQuickItem* bulb = findItem(tip, QStringLiteral("tipSymbol"));
+            ASSERT_TRUE(bulb);
+            EXPECT_EQ(bulb->property("text").toString(), QString(QChar(0xe0f0)));
+        }
+    }
+}
+
 // What the view asks that the shell does not offer is refused with the shell's own words.
 TEST_F(ChampionsScreen, RefusalsAreTheShells) {
     EXPECT_EQ(host->command(QStringLiteral("championSkinBack")),

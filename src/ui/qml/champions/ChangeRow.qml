@@ -16,6 +16,7 @@ RowLayout {
     Accessible.name: change.label + ", " + change.before + " → " + change.after
     PlainText {
         objectName: "changeSymbol"
+        Layout.minimumWidth: implicitWidth
         text: Icons.glyph(changeRow.better === true ? "arrow.up.circle.fill"
                           : changeRow.better === false ? "arrow.down.circle.fill" : "arrow.left.arrow.right.circle")
         font.family: Icons.family
@@ -23,10 +24,19 @@ RowLayout {
         color: changeRow.tone
         Accessible.ignored: true
     }
-    PlainText { objectName: "changeLabel"; text: changeRow.change.label; font: Theme.calloutFont; Accessible.ignored: true }
-    Item { Layout.fillWidth: true; Layout.minimumWidth: 12 }
+    // A long label wraps rather than running under the values.
+    PlainText {
+        objectName: "changeLabel"
+        Layout.fillWidth: true
+        text: changeRow.change.label
+        font: Theme.calloutFont
+        wrapMode: Text.Wrap
+        Accessible.ignored: true
+    }
+    Item { Layout.minimumWidth: 12; Layout.preferredWidth: 12 }
     PlainText {
         objectName: "changeValues"
+        Layout.minimumWidth: implicitWidth
         text: changeRow.change.before + " → " + changeRow.change.after
         font.family: Theme.family
         font.pixelSize: Theme.calloutFont.pixelSize

@@ -40,7 +40,7 @@ Card {
                 lineHeight: 18 / 16
                 readonly property bool cutAllowed: true
                 HoverHandler { id: loreHover }
-                HelpTip { shown: loreHover.hovered && lore.truncated; text: lore.text }
+                HelpTip { objectName: "loreHelp"; shown: loreHover.hovered; text: lore.text }
             }
         }
         Repeater {

@@ -357,9 +357,10 @@ struct ChampionAugments {
     std::optional<std::string> itemsTitle;
     std::vector<ItemRow> items;
     std::optional<std::string> itemsNotes;
+    std::optional<std::string> itemsNotesHelp;  // the article's address, the link's help
     std::optional<std::string> itemsOffline;
     TOVLIN_RECORD(title, note, rows, similarTitle, similarSub, similar, failed, loading, itemsTitle, items, itemsNotes,
-                  itemsOffline)
+                  itemsNotesHelp, itemsOffline)
     bool operator==(const ChampionAugments&) const = default;
 };
 

@@ -169,12 +169,25 @@ GridLayout {
                     text: tab.augments && tab.augments.itemsTitle ? tab.augments.itemsTitle.toUpperCase() : ""
                 }
                 Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
+                // The link to the patch's article, its address as its help.
                 PlainText {
+                    id: itemsNotes
+                    objectName: "itemsNotes"
                     visible: !!tab.augments && !!tab.augments.itemsNotes
                     text: tab.augments && tab.augments.itemsNotes ? tab.augments.itemsNotes : ""
                     font.pixelSize: 12
                     color: Theme.lavender
+                    Accessible.role: Accessible.Link
+                    Accessible.name: text
+                    Accessible.description: notesHelp.text
                     TapHandler { onTapped: tab.screen.run("patchNotes", { value: "items" }) }
+                    HoverHandler { id: notesHover }
+                    HelpTip {
+                        id: notesHelp
+                        objectName: "itemsNotesHelp"
+                        shown: notesHover.hovered
+                        text: tab.augments && tab.augments.itemsNotesHelp ? tab.augments.itemsNotesHelp : ""
+                    }
                 }
             }
             PlainText {

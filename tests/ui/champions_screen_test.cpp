@@ -83,7 +83,7 @@ TEST_F(ChampionsScreen, TypingNarrowsReturnOpensEscapeClears) {
 }
 
 // A champion in the mastery section and again in A–Z is stepped over once: Down from it goes
-// on after its first place and never jumps back.
+// on after its first place and never jumps back; the list does not scroll with the keys.
 TEST_F(ChampionsScreen, ArrowsStepThroughTheListOnce) {
     std::vector<std::int64_t> ids = shownIds();
     std::vector<std::int64_t> once;
@@ -92,6 +92,11 @@ TEST_F(ChampionsScreen, ArrowsStepThroughTheListOnce) {
     ASSERT_LT(once.size(), ids.size()) << "the mastery section repeats champions of A–Z";
     model::test::ChampionPageSeam::chosen(page()).set(std::nullopt);
     update();
+    QQuickItem* list = item("sectionList");
+    ASSERT_TRUE(list);
+    list->setProperty("contentY", 900.0);
+    update();
+    const double scrolled = list->property("contentY").toDouble();
     ASSERT_TRUE(field());
     key(Qt::Key_Down);
     EXPECT_EQ(chosen(), once.front());
@@ -101,6 +106,7 @@ TEST_F(ChampionsScreen, ArrowsStepThroughTheListOnce) {
     }
     key(Qt::Key_Up);
     EXPECT_EQ(chosen(), once[10]);
+    EXPECT_EQ(list->property("contentY").toDouble(), scrolled) << "the keys leave the list where it is";
 }
 
 // The list keeps its scroll position while the part is updated (a chosen champion, a filter
@@ -316,6 +322,44 @@ TEST_F(ChampionsScreen, SectionHeadersStayPinnedWhileTheirRowsScroll) {
     ASSERT_TRUE(shown(mark));
     EXPECT_EQ(mark->property("radius").toDouble(), 2.0);
     EXPECT_EQ(mark->width(), 8.0);
+}
+
+// Unfolded in the wide grid, the champions rarely played in the lane are cells like the
+// others, one per line under the footer; in the list column they are rows.
+TEST_F(ChampionsScreen, RareChampionsTakeTheFormOfTheirList) {
+    model::test::ChampionPageSeam::browse(page()).mutate([](model::ChampionBrowse& b) {
+        b.position = QStringLiteral("mid");
+        b.grid = true;
+        b.showRare = true;
+    });
+    for (const int width : {2000, 1400}) {
+        SCOPED_TRACE(width);
+        resize(width);
+        const view::ViewState state = shell::viewState(*model);
+        ASSERT_TRUE(state.champions && state.champions->list.rare);
+        const std::vector<view::ChampRow>& rare = state.champions->list.rare->rows;
+        ASSERT_GE(rare.size(), 2u) << "mid leaves some champions out";
+        QQuickItem* list = item("sectionList");
+        ASSERT_TRUE(list);
+        list->setProperty("contentY", std::max(0.0, list->property("contentHeight").toDouble() - list->height()));
+        update();
+        const std::string cell = "championCell." + std::to_string(rare[0].id);
+        const std::string next = "championCell." + std::to_string(rare[1].id);
+        const std::string row = "championRow." + std::to_string(rare[0].id);
+        if (width == 2000) {
+            QQuickItem* first = item(cell.c_str());
+            QQuickItem* second = item(next.c_str());
+            ASSERT_TRUE(shown(first) && shown(second));
+            EXPECT_FALSE(shown(item(row.c_str()))) << "no row form in the grid";
+            const QPointF a = first->mapToItem(list, QPointF(0, 0));
+            const QPointF b = second->mapToItem(list, QPointF(0, 0));
+            EXPECT_DOUBLE_EQ(a.x(), b.x()) << "one cell per line";
+            EXPECT_GE(b.y(), a.y() + first->height() - 0.5);
+        } else {
+            EXPECT_TRUE(shown(item(row.c_str())));
+            EXPECT_FALSE(shown(item(cell.c_str())));
+        }
+    }
 }
 
 // The page: the statistics' values in the text colour; the build tab's loading line over its
@@ -826,7 +870,9 @@ TEST_F(ChampionsScreen, PatchChangeLinesTakeTheirTone) {
                          {QStringLiteral("E cooldown"), QStringLiteral("12"), QStringLiteral("14"), false},
                          {QStringLiteral("Base armor"), QStringLiteral("21"), QStringLiteral("22"), true},
                          {QStringLiteral("R range"), QStringLiteral("450"), QStringLiteral("500"), std::nullopt},
-                         {QStringLiteral("W mana"), QStringLiteral("30"), QStringLiteral("40"), false}};
+                         {QStringLiteral("W mana"), QStringLiteral("30"), QStringLiteral("40"), false},
+                         {QStringLiteral("Bonus magic damage ratio of the returning orb against minions and monsters"),
+                          QStringLiteral("0.35"), QStringLiteral("0.45"), true}};
     });
     update();
     QQuickItem* overflow = item("changesOverflow");
@@ -845,7 +891,7 @@ TEST_F(ChampionsScreen, PatchChangeLinesTakeTheirTone) {
         for (QQuickItem* child : under->childItems()) walk(child);
     };
     walk(qvariant_cast<QQuickItem*>(popup->property("contentItem")));
-    ASSERT_EQ(rows.size(), 5u) << "the card lists every change";
+    ASSERT_EQ(rows.size(), 6u) << "the card lists every change";
     struct Tone {
         std::size_t row;
         char32_t glyph;
@@ -866,6 +912,15 @@ TEST_F(ChampionsScreen, PatchChangeLinesTakeTheirTone) {
         EXPECT_EQ(label->property("color").value<QColor>(), text);
         EXPECT_GE(values->mapToScene({0, 0}).x() - label->mapToScene({label->width(), 0}).x(), 12);
     }
+    // A label longer than the card wraps and keeps its distance from the values, which stay whole.
+    QQuickItem* longLabel = findItem(rows[5], QStringLiteral("changeLabel"));
+    QQuickItem* longValues = findItem(rows[5], QStringLiteral("changeValues"));
+    ASSERT_TRUE(longLabel && longValues);
+    EXPECT_GT(longLabel->property("lineCount").toInt(), 1);
+    EXPECT_LE(longLabel->property("contentWidth").toReal(), longLabel->width() + 0.5);
+    EXPECT_GE(longValues->mapToScene({0, 0}).x() - longLabel->mapToScene({longLabel->width(), 0}).x(), 12);
+    EXPECT_GE(longValues->width(), longValues->implicitWidth());
+    EXPECT_LE(longValues->mapToScene({longValues->width(), 0}).x(), rows[5]->mapToScene({rows[5]->width(), 0}).x() + 0.5);
 }
 
 // The lore card: the biography and each group of tips side by side from a 700 wide page, one
@@ -902,6 +957,39 @@ TEST_F(ChampionsScreen, TheLoreCardStacksBelowTheBoundaryAndDrawsEveryTip) {
             ASSERT_TRUE(bulb);
             EXPECT_EQ(bulb->property("text").toString(), QString(QChar(0xe0f0)));
         }
+    }
+}
+
+// The biography's help is its whole text, whether or not the card cuts it.
+TEST_F(ChampionsScreen, TheBiographysHelpIsItsWholeText) {
+    for (const QString& lore : {QStringLiteral("A short life."), QString(QStringLiteral("A long life, told at length. ")).repeated(60)}) {
+        SCOPED_TRACE(lore.size());
+        model::test::ChampionPageSeam::loaded(page()).mutate([&](std::optional<model::ChampionPageData>& data) {
+            ASSERT_TRUE(data && data->detail);
+            data->detail->lore = lore;
+        });
+        update();
+        QQuickItem* text = item("lore");
+        ASSERT_TRUE(shown(text));
+        EXPECT_EQ(text->property("truncated").toBool(), lore.size() > 100);
+        // The page scrolled to the card, so the pointer can rest on the text.
+        for (QQuickItem* up = text->parentItem(); up; up = up->parentItem()) {
+            if (!up->inherits("QQuickFlickable")) continue;
+            QQuickItem* content = qvariant_cast<QQuickItem*>(up->property("contentItem"));
+            ASSERT_TRUE(content);
+            up->setProperty("contentY", std::max(0.0, text->mapToItem(content, QPointF(0, 0)).y() - 40));
+            break;
+        }
+        update();
+        const QPoint centre = text->mapToScene({text->width() / 2, 6}).toPoint();
+        QTest::mouseMove(loaded.window, centre + QPoint(0, -400));
+        update();
+        QTest::mouseMove(loaded.window, centre);
+        update();
+        QQuickItem* help = findItem(text, QStringLiteral("loreHelp"));
+        ASSERT_TRUE(help);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return help->property("wanted").toBool(); }, 2000));
+        EXPECT_EQ(help->property("text").toString(), lore);
     }
 }
 

@@ -458,10 +458,11 @@ struct ChampionPage {
     std::optional<ChampionSynergies> synergies;
     std::optional<ChampionAugments> augments;
     std::optional<std::string> patchNotes;
+    std::optional<std::string> patchNotesHelp;  // the article's address, the link's help
     std::optional<ChampionSkins> skins;
     TOVLIN_RECORD(id, name, title, roles, modes, mode, chips, stats, tabs, tab, changesTitle, changes, abilities,
                   loreTitle, lore, tips, art, difficulty, difficultyHelp, build, buildLine, buildLoading, matchups,
-                  records, list, synergies, augments, patchNotes, skins)
+                  records, list, synergies, augments, patchNotes, patchNotesHelp, skins)
     bool operator==(const ChampionPage&) const = default;
 };
 

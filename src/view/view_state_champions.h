@@ -357,9 +357,10 @@ struct ChampionAugments {
     std::optional<std::string> itemsTitle;
     std::vector<ItemRow> items;
     std::optional<std::string> itemsNotes;
+    std::optional<std::string> itemsNotesHelp;  // the article's address, the link's help
     std::optional<std::string> itemsOffline;
     TOVLIN_RECORD(title, note, rows, similarTitle, similarSub, similar, failed, loading, itemsTitle, items, itemsNotes,
-                  itemsOffline)
+                  itemsNotesHelp, itemsOffline)
     bool operator==(const ChampionAugments&) const = default;
 };
 
@@ -457,10 +458,11 @@ struct ChampionPage {
     std::optional<ChampionSynergies> synergies;
     std::optional<ChampionAugments> augments;
     std::optional<std::string> patchNotes;
+    std::optional<std::string> patchNotesHelp;  // the article's address, the link's help
     std::optional<ChampionSkins> skins;
     TOVLIN_RECORD(id, name, title, roles, modes, mode, chips, stats, tabs, tab, changesTitle, changes, abilities,
                   loreTitle, lore, tips, art, difficulty, difficultyHelp, build, buildLine, buildLoading, matchups,
-                  records, list, synergies, augments, patchNotes, skins)
+                  records, list, synergies, augments, patchNotes, patchNotesHelp, skins)
     bool operator==(const ChampionPage&) const = default;
 };
 

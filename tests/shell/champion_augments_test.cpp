@@ -115,6 +115,29 @@ TEST_F(ChampionAugments, ItemChangesSection) {
     EXPECT_FALSE(tab().itemsTitle) << "a failed load while online leaves the section out";
 }
 
+// The patch notes link on the ARAM augments tab carries the article's address as its help.
+TEST_F(ChampionAugments, ItemChangesLinkHelpIsTheArticlesAddress) {
+    model::ChampionPageData data;
+    data.id = test::ahri;
+    data.lang = Lang::en;
+    data.detail = augmentsDetail();
+    Seam::loaded(m.page()).set(data);
+    Seam::chosen(m.page()).set(test::ahri);
+    Seam::aram(m.page()).set(true);
+    m.page().chooseTab(5);
+    Seam::itemChanges(m.page()).set(model::ChampionPage::ItemChanges{QStringLiteral("25.23"), {gamedata::ItemChange{}}});
+    m.model().functions.openLink = nullptr;
+    EXPECT_FALSE(tab().itemsNotes) << "nothing opens links";
+    EXPECT_FALSE(tab().itemsNotesHelp);
+    m.model().functions.openLink = [](const QUrl&) {};
+    const view::ChampionAugments t = tab();
+    ASSERT_EQ(t.itemsNotes, augmentsEn(Key::patchNotes));
+    const std::optional<QUrl> article = m.page().championPatchNotesURL(true);
+    ASSERT_TRUE(article);
+    EXPECT_EQ(t.itemsNotesHelp, article->toString().toStdString());
+    EXPECT_TRUE(t.itemsNotesHelp->find("patch-25-23") != std::string::npos) << *t.itemsNotesHelp;
+}
+
 TEST_F(ChampionAugments, SimilarChampionsWithClassNames) {
     m.settings().setLang(Lang::hu);
     auto data = std::make_shared<gamedata::GameData>(m.model().gameData());

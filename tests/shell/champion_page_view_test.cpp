@@ -81,12 +81,24 @@ TEST_F(ChampionPageView, PatchNotesLabelWithALinkOpenerAndChanges) {
     load(pageAhriDetail());
     m.model().functions.openLink = nullptr;
     EXPECT_FALSE(page().patchNotes) << "nothing opens links";
+    EXPECT_FALSE(page().patchNotesHelp);
     m.model().functions.openLink = [](const QUrl&) {};
     EXPECT_EQ(page().patchNotes, pageEn(Key::patchNotes));
+    // The link's help is the article's whole address.
+    const std::optional<QUrl> article = m.page().championPatchNotesURL(false);
+    ASSERT_TRUE(article);
+    EXPECT_EQ(page().patchNotesHelp, article->toString().toStdString());
+    EXPECT_NE(page().patchNotesHelp->find("patch-24-1"), std::string::npos) << *page().patchNotesHelp;
     auto data = *m.page().loaded();
+    data.patch = QStringLiteral("preseason");
+    Seam::loaded(m.page()).set(data);
+    EXPECT_FALSE(page().patchNotes) << "a label without two numbers has no article";
+    EXPECT_FALSE(page().patchNotesHelp);
+    data.patch = QStringLiteral("24.1");
     data.changes.clear();
     Seam::loaded(m.page()).set(data);
     EXPECT_FALSE(page().patchNotes) << "no changes, no link";
+    EXPECT_FALSE(page().patchNotesHelp);
 }
 
 TEST_F(ChampionPageView, RootShowsThePageOnlyForTheShownChampionInTheLanguage) {

@@ -9,6 +9,7 @@
 #include "model/champion_tabs.h"
 #include "model/gameflow.h"
 #include "league/build.h"
+#include "opgg/meta_parsers.h"
 #include "settings/app_settings.h"
 #include "settings/settings_types.h"
 #include "shell/commands/page_commands.h"
@@ -82,7 +83,7 @@ TEST_F(ChampionsScreen, TypingNarrowsReturnOpensEscapeClears) {
 }
 
 // A champion in the mastery section and again in A–Z is stepped over once: Down from it goes
-// on after its first place and never jumps back.
+// on after its first place and never jumps back; the list does not scroll with the keys.
 TEST_F(ChampionsScreen, ArrowsStepThroughTheListOnce) {
     std::vector<std::int64_t> ids = shownIds();
     std::vector<std::int64_t> once;
@@ -91,6 +92,11 @@ TEST_F(ChampionsScreen, ArrowsStepThroughTheListOnce) {
     ASSERT_LT(once.size(), ids.size()) << "the mastery section repeats champions of A–Z";
     model::test::ChampionPageSeam::chosen(page()).set(std::nullopt);
     update();
+    QQuickItem* list = item("sectionList");
+    ASSERT_TRUE(list);
+    list->setProperty("contentY", 900.0);
+    update();
+    const double scrolled = list->property("contentY").toDouble();
     ASSERT_TRUE(field());
     key(Qt::Key_Down);
     EXPECT_EQ(chosen(), once.front());
@@ -100,6 +106,7 @@ TEST_F(ChampionsScreen, ArrowsStepThroughTheListOnce) {
     }
     key(Qt::Key_Up);
     EXPECT_EQ(chosen(), once[10]);
+    EXPECT_EQ(list->property("contentY").toDouble(), scrolled) << "the keys leave the list where it is";
 }
 
 // The list keeps its scroll position while the part is updated (a chosen champion, a filter
@@ -315,6 +322,44 @@ TEST_F(ChampionsScreen, SectionHeadersStayPinnedWhileTheirRowsScroll) {
     ASSERT_TRUE(shown(mark));
     EXPECT_EQ(mark->property("radius").toDouble(), 2.0);
     EXPECT_EQ(mark->width(), 8.0);
+}
+
+// Unfolded in the wide grid, the champions rarely played in the lane are cells like the
+// others, one per line under the footer; in the list column they are rows.
+TEST_F(ChampionsScreen, RareChampionsTakeTheFormOfTheirList) {
+    model::test::ChampionPageSeam::browse(page()).mutate([](model::ChampionBrowse& b) {
+        b.position = QStringLiteral("mid");
+        b.grid = true;
+        b.showRare = true;
+    });
+    for (const int width : {2000, 1400}) {
+        SCOPED_TRACE(width);
+        resize(width);
+        const view::ViewState state = shell::viewState(*model);
+        ASSERT_TRUE(state.champions && state.champions->list.rare);
+        const std::vector<view::ChampRow>& rare = state.champions->list.rare->rows;
+        ASSERT_GE(rare.size(), 2u) << "mid leaves some champions out";
+        QQuickItem* list = item("sectionList");
+        ASSERT_TRUE(list);
+        list->setProperty("contentY", std::max(0.0, list->property("contentHeight").toDouble() - list->height()));
+        update();
+        const std::string cell = "championCell." + std::to_string(rare[0].id);
+        const std::string next = "championCell." + std::to_string(rare[1].id);
+        const std::string row = "championRow." + std::to_string(rare[0].id);
+        if (width == 2000) {
+            QQuickItem* first = item(cell.c_str());
+            QQuickItem* second = item(next.c_str());
+            ASSERT_TRUE(shown(first) && shown(second));
+            EXPECT_FALSE(shown(item(row.c_str()))) << "no row form in the grid";
+            const QPointF a = first->mapToItem(list, QPointF(0, 0));
+            const QPointF b = second->mapToItem(list, QPointF(0, 0));
+            EXPECT_DOUBLE_EQ(a.x(), b.x()) << "one cell per line";
+            EXPECT_GE(b.y(), a.y() + first->height() - 0.5);
+        } else {
+            EXPECT_TRUE(shown(item(row.c_str())));
+            EXPECT_FALSE(shown(item(cell.c_str())));
+        }
+    }
 }
 
 // The page: the statistics' values in the text colour; the build tab's loading line over its
@@ -728,6 +773,223 @@ TEST_F(ChampionsScreen, ChromaDotsAndTheViewersChromaLine) {
         EXPECT_TRUE(std::all_of(tops.begin(), tops.end(), [&](double y) { return y == tops.front(); })) << "one line";
         const double needed = line->property("contentWidth").toDouble();
         EXPECT_EQ(line->property("interactive").toBool(), needed > line->width());
+        // Each chroma tile is read as one element; the owned one says so.
+        std::vector<QString> said;
+        for (QQuickItem* t : tiles)
+            if (t->objectName() == QStringLiteral("chromaTile"))
+                if (QAccessibleInterface* tileRead = QAccessible::queryAccessibleInterface(t))
+                    said.push_back(tileRead->text(QAccessible::Description));
+        ASSERT_EQ(said.size(), numbers.size());
+        EXPECT_EQ(said[0], QStringLiteral("owned"));
+        EXPECT_TRUE(std::all_of(said.begin() + 1, said.end(), [](const QString& s) { return s.isEmpty(); }));
+    }
+}
+
+// The whole skin tile lifts under the pointer, its name and dots too, and settles when the
+// pointer leaves; the viewer's arrows and back button draw the chevrons of the symbol font,
+// the arrows at 16 bold.
+TEST_F(ChampionsScreen, SkinTilesLiftWholeAndTheViewerDrawsItsChevrons) {
+    page().chooseTab(model::championTabs::skins);
+    update();
+    QQuickItem* tile = item("skinTile.1");
+    ASSERT_TRUE(shown(tile));
+    QQuickItem* name = findItem(tile, QStringLiteral("skinName"));
+    ASSERT_TRUE(shown(name));
+    const auto top = [&] { return tile->mapToScene(QPointF(0, 0)).y(); };
+    const double resting = top();
+    const QPoint onName = name->mapToScene(QPointF(name->width() / 2, name->height() / 2)).toPoint();
+    const QPoint away(loaded.window->width() - 4, 4);
+    QTest::mouseMove(loaded.window, away);
+    QTest::mouseMove(loaded.window, onName);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return top() == resting - 1; })) << "the name's part of the tile lifts it";
+    QTest::mouseMove(loaded.window, away);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return top() == resting; }));
+
+    model::test::ChampionPageSeam::skinShown(page()).set(1);
+    update();
+    ASSERT_TRUE(shown(item("skinViewer")));
+    for (const auto& [arrowName, glyph] : {std::pair{"skinPrevious", 0xe5cb}, std::pair{"skinNext", 0xe5cc}}) {
+        SCOPED_TRACE(arrowName);
+        QQuickItem* symbol = findItem(item(arrowName), QStringLiteral("arrowSymbol"));
+        ASSERT_TRUE(shown(symbol));
+        EXPECT_EQ(symbol->property("text").toString(), QString(QChar(glyph)));
+        const QFont font = symbol->property("font").value<QFont>();
+        EXPECT_EQ(font.family(), QStringLiteral("Material Icons"));
+        EXPECT_EQ(font.pixelSize(), 16);
+        EXPECT_EQ(font.weight(), QFont::Bold);
+    }
+    QQuickItem* back = findItem(item("skinBack"), QStringLiteral("skinBackSymbol"));
+    ASSERT_TRUE(shown(back));
+    EXPECT_EQ(back->property("text").toString(), QString(QChar(0xe5cb)));
+    QAccessibleInterface* backRead = QAccessible::queryAccessibleInterface(item("skinBack"));
+    ASSERT_TRUE(backRead);
+    EXPECT_EQ(backRead->text(QAccessible::Name), QStringLiteral("Skins"));
+}
+
+// The augments card: its caption with OP.GG's note at the far end of the same line, the
+// augments ranked row by row in two columns (the seventh alone on the left of the fourth
+// row), each rank in lavender before its name.
+TEST_F(ChampionsScreen, AugmentsStandRankedInTwoColumnsUnderTheirCaption) {
+    const auto rect = [](QQuickItem* i) { return i->mapRectToScene(i->boundingRect()); };
+    page().chooseAram(true);
+    page().chooseTab(model::championTabs::augments);
+    std::vector<opgg::AramAugment> augments;
+    for (int i = 1; i <= 7; ++i)
+        augments.push_back({i, QStringLiteral("Augment %1").arg(i), QStringLiteral("What augment %1 does.").arg(i), 1});
+    model::test::ChampionPageSeam::augmentRanks(page()).set(model::ChampionPage::AugmentRanks{103, Lang::en, augments});
+    update();
+    QQuickItem* title = item("augmentsTitle");
+    QQuickItem* note = item("augmentsNote");
+    QQuickItem* card = item("augmentsCard");
+    ASSERT_TRUE(shown(title) && shown(note) && shown(card));
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("POPULAR AUGMENTS · AHRI"));
+    EXPECT_LT(rect(note).top(), rect(title).bottom()) << "one line";
+    EXPECT_NEAR(rect(note).right(), rect(card).right() - 16, 1);
+    std::vector<QRectF> cells;
+    for (int rank = 1; rank <= 7; ++rank) {
+        QQuickItem* cell = item(("augment." + std::to_string(rank)).c_str());
+        ASSERT_TRUE(shown(cell)) << rank;
+        cells.push_back(rect(cell));
+        QQuickItem* mark = findItem(cell, QStringLiteral("augmentRank"));
+        ASSERT_TRUE(mark);
+        EXPECT_EQ(mark->property("text").toString(), QStringLiteral("%1.").arg(rank));
+        EXPECT_EQ(mark->property("color").value<QColor>(), QColor(185, 166, 255));
+    }
+    EXPECT_NEAR(cells[1].left() - cells[0].right(), 24, 0.5);
+    EXPECT_NEAR(cells[2].top() - cells[0].bottom(), 16, 0.5);
+    EXPECT_DOUBLE_EQ(cells[6].left(), cells[0].left());
+    EXPECT_GT(cells[6].top(), cells[4].bottom());
+}
+
+// A patch change's line: the circled arrow of its tone, the values bold in the tone's colour
+// at the far end; the label keeps the text colour whatever the tone.
+TEST_F(ChampionsScreen, PatchChangeLinesTakeTheirTone) {
+    model::test::ChampionPageSeam::loaded(page()).mutate([](std::optional<model::ChampionPageData>& data) {
+        ASSERT_TRUE(data);
+        data->changes = {{QStringLiteral("Q damage"), QStringLiteral("40"), QStringLiteral("45"), true},
+                         {QStringLiteral("E cooldown"), QStringLiteral("12"), QStringLiteral("14"), false},
+                         {QStringLiteral("Base armor"), QStringLiteral("21"), QStringLiteral("22"), true},
+                         {QStringLiteral("R range"), QStringLiteral("450"), QStringLiteral("500"), std::nullopt},
+                         {QStringLiteral("W mana"), QStringLiteral("30"), QStringLiteral("40"), false},
+                         {QStringLiteral("Bonus magic damage ratio of the returning orb against minions and monsters"),
+                          QStringLiteral("0.35"), QStringLiteral("0.45"), true}};
+    });
+    update();
+    QQuickItem* overflow = item("changesOverflow");
+    ASSERT_TRUE(shown(overflow));
+    const QPoint centre = overflow->mapToScene({overflow->width() / 2, overflow->height() / 2}).toPoint();
+    QTest::mouseMove(loaded.window, centre + QPoint(0, 300));
+    QTest::mouseMove(loaded.window, centre);
+    QObject* popup = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        popup = overflow->findChild<QObject*>(QStringLiteral("hoverCardPopup"));
+        return popup && popup->property("visible").toBool();
+    }));
+    std::vector<QQuickItem*> rows;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* under) {
+        if (under->objectName() == QStringLiteral("changeRow")) rows.push_back(under);
+        for (QQuickItem* child : under->childItems()) walk(child);
+    };
+    walk(qvariant_cast<QQuickItem*>(popup->property("contentItem")));
+    ASSERT_EQ(rows.size(), 6u) << "the card lists every change";
+    struct Tone {
+        std::size_t row;
+        char32_t glyph;
+        QColor colour;
+    };
+    const QColor text(243, 239, 250);
+    for (const Tone& t : {Tone{0, 0xf182, QColor(91, 208, 138)}, Tone{1, 0xf181, QColor(255, 107, 122)},
+                          Tone{3, 0xe933, text}}) {
+        SCOPED_TRACE(t.row);
+        QQuickItem* symbol = findItem(rows[t.row], QStringLiteral("changeSymbol"));
+        QQuickItem* values = findItem(rows[t.row], QStringLiteral("changeValues"));
+        QQuickItem* label = findItem(rows[t.row], QStringLiteral("changeLabel"));
+        ASSERT_TRUE(symbol && values && label);
+        EXPECT_EQ(symbol->property("text").toString(), QString::fromUcs4(&t.glyph, 1));
+        EXPECT_EQ(symbol->property("color").value<QColor>(), t.colour);
+        EXPECT_EQ(values->property("color").value<QColor>(), t.colour);
+        EXPECT_EQ(values->property("font").value<QFont>().weight(), QFont::Bold);
+        EXPECT_EQ(label->property("color").value<QColor>(), text);
+        EXPECT_GE(values->mapToScene({0, 0}).x() - label->mapToScene({label->width(), 0}).x(), 12);
+    }
+    // A label longer than the card wraps and keeps its distance from the values, which stay whole.
+    QQuickItem* longLabel = findItem(rows[5], QStringLiteral("changeLabel"));
+    QQuickItem* longValues = findItem(rows[5], QStringLiteral("changeValues"));
+    ASSERT_TRUE(longLabel && longValues);
+    EXPECT_GT(longLabel->property("lineCount").toInt(), 1);
+    EXPECT_LE(longLabel->property("contentWidth").toReal(), longLabel->width() + 0.5);
+    EXPECT_GE(longValues->mapToScene({0, 0}).x() - longLabel->mapToScene({longLabel->width(), 0}).x(), 12);
+    EXPECT_GE(longValues->width(), longValues->implicitWidth());
+    EXPECT_LE(longValues->mapToScene({longValues->width(), 0}).x(), rows[5]->mapToScene({rows[5]->width(), 0}).x() + 0.5);
+}
+
+// The lore card: the biography and each group of tips side by side from a 700 wide page, one
+// under the other, 18 apart, below it; every tip drawn with its light bulb inside the card.
+TEST_F(ChampionsScreen, TheLoreCardStacksBelowTheBoundaryAndDrawsEveryTip) {
+    const auto rect = [](QQuickItem* i) { return i->mapRectToScene(i->boundingRect()); };
+    for (const int width : {1400, 699}) {
+        SCOPED_TRACE(width);
+        resize(width);
+        QQuickItem* card = item("tipsCard");
+        ASSERT_TRUE(shown(card));
+        std::vector<QQuickItem*> groups, tips;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* under) {
+            if (under->objectName() == QStringLiteral("tipsGroup") && under->isVisible()) groups.push_back(under);
+            if (under->objectName() == QStringLiteral("tipLine") && under->isVisible()) tips.push_back(under);
+            for (QQuickItem* child : under->childItems()) walk(child);
+        };
+        walk(card);
+        ASSERT_EQ(groups.size(), 2u) << "Ahri has tips of both kinds";
+        ASSERT_FALSE(tips.empty());
+        const QRectF lore = rect(item("lore"));
+        if (width >= 700) {
+            EXPECT_DOUBLE_EQ(rect(groups[0]).top(), rect(groups[1]).top());
+            EXPECT_GE(rect(groups[0]).left(), lore.right() + 28 - 0.5);
+        } else {
+            EXPECT_DOUBLE_EQ(rect(groups[0]).left(), rect(groups[1]).left());
+            EXPECT_GE(rect(groups[0]).top(), lore.bottom());
+            EXPECT_GE(rect(groups[1]).top(), rect(groups[0]).bottom() + 18 - 0.5);
+        }
+        for (QQuickItem* tip : tips) {
+            EXPECT_GT(tip->height(), 0);
+            EXPECT_LE(rect(tip).bottom(), rect(card).bottom()) << "the card holds its tips";
+            QQuickItem* bulb = findItem(tip, QStringLiteral("tipSymbol"));
+            ASSERT_TRUE(bulb);
+            EXPECT_EQ(bulb->property("text").toString(), QString(QChar(0xe0f0)));
+        }
+    }
+}
+
+// The biography's help is its whole text, whether or not the card cuts it.
+TEST_F(ChampionsScreen, TheBiographysHelpIsItsWholeText) {
+    for (const QString& lore : {QStringLiteral("A short life."), QString(QStringLiteral("A long life, told at length. ")).repeated(60)}) {
+        SCOPED_TRACE(lore.size());
+        model::test::ChampionPageSeam::loaded(page()).mutate([&](std::optional<model::ChampionPageData>& data) {
+            ASSERT_TRUE(data && data->detail);
+            data->detail->lore = lore;
+        });
+        update();
+        QQuickItem* text = item("lore");
+        ASSERT_TRUE(shown(text));
+        EXPECT_EQ(text->property("truncated").toBool(), lore.size() > 100);
+        // The page scrolled to the card, so the pointer can rest on the text.
+        for (QQuickItem* up = text->parentItem(); up; up = up->parentItem()) {
+            if (!up->inherits("QQuickFlickable")) continue;
+            QQuickItem* content = qvariant_cast<QQuickItem*>(up->property("contentItem"));
+            ASSERT_TRUE(content);
+            up->setProperty("contentY", std::max(0.0, text->mapToItem(content, QPointF(0, 0)).y() - 40));
+            break;
+        }
+        update();
+        const QPoint centre = text->mapToScene({text->width() / 2, 6}).toPoint();
+        QTest::mouseMove(loaded.window, centre + QPoint(0, -400));
+        update();
+        QTest::mouseMove(loaded.window, centre);
+        update();
+        QQuickItem* help = findItem(text, QStringLiteral("loreHelp"));
+        ASSERT_TRUE(help);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return help->property("wanted").toBool(); }, 2000));
+        EXPECT_EQ(help->property("text").toString(), lore);
     }
 }
 

@@ -78,7 +78,10 @@ view::ChampionAugments championAugments(const model::TovlinModel& model, const g
     if (changes && *changes && !(*changes)->changes.empty()) {
         tab.itemsTitle = wire(Key::itemChangesTitle, lang, {(*changes)->patch});
         for (const gamedata::ItemChange& change : (*changes)->changes) tab.items.push_back(itemChangeRow(model, change));
-        if (httpsLink(page.championPatchNotesURL(true))) tab.itemsNotes = wire(Key::patchNotes, lang);
+        if (const std::optional<QUrl> notes = httpsLink(page.championPatchNotesURL(true))) {
+            tab.itemsNotes = wire(Key::patchNotes, lang);
+            tab.itemsNotesHelp = wire(notes->toString());
+        }
     } else if (changes && !*changes) {
         const QString& version = model.gameData().version;
         if (!model.gameData().online && !version.isEmpty()) {

@@ -137,7 +137,10 @@ view::ChampionPage championPageView(const model::TovlinModel& model, const gamed
     }
     if (tab == pageTabs::augments) page.augments = championAugments(model, detail);
     if (tab == pageTabs::skins) page.skins = championSkins(model, detail);
-    if (httpsLink(state.championPatchNotesURL(false))) page.patchNotes = wire(Key::patchNotes, lang);
+    if (const std::optional<QUrl> notes = httpsLink(state.championPatchNotesURL(false))) {
+        page.patchNotes = wire(Key::patchNotes, lang);
+        page.patchNotesHelp = wire(notes->toString());
+    }
     if (tab == pageTabs::build || tab == pageTabs::matchups) fillBuildArea(model, detail, entry.has_value(), page);
     if (tab == pageTabs::matchups) page.records = opponentRecords(model, id);
     return page;

@@ -7,7 +7,7 @@ import Tovlin
 ColumnLayout {
     id: abilityText
     property var ability: null
-    spacing: 10
+    spacing: 14
     RowLayout {
         spacing: 10
         KeyCap { text: abilityText.ability ? abilityText.ability.key : ""; size: 13 }

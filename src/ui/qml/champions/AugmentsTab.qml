@@ -22,28 +22,44 @@ GridLayout {
         objectName: "augmentsCard"
         Layout.alignment: Qt.AlignTop
         Layout.fillWidth: true
-        title: tab.augments ? tab.augments.title : ""
-        titleStyle: "headline"
-        PlainText { text: tab.augments ? tab.augments.note : ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+        spacing: 12
+        // The caption with the champion's name, and OP.GG's note at the far end of its line.
+        RowLayout {
+            Layout.fillWidth: true
+            CaptionText {
+                objectName: "augmentsTitle"
+                Layout.alignment: Qt.AlignBaseline
+                text: tab.augments ? tab.augments.title.toUpperCase() : ""
+            }
+            Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
+            PlainText {
+                objectName: "augmentsNote"
+                Layout.alignment: Qt.AlignBaseline
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
+                text: tab.augments ? tab.augments.note : ""
+                font: Theme.captionFont
+                color: Theme.textSecondary
+                horizontalAlignment: Text.AlignRight
+                wrapMode: Text.Wrap
+            }
+        }
         Skeleton {
             visible: !!tab.augments && tab.augments.loading
             Layout.fillWidth: true
             Layout.preferredHeight: 240
-            radius: 12
+            radius: 16
         }
-        PlainText {
-            visible: !!tab.augments && !!tab.augments.failed
-            text: tab.augments && tab.augments.failed ? tab.augments.failed : ""
-            color: Theme.textSecondary
-        }
+        // Ranked in two columns, filled row by row.
         GridLayout {
+            objectName: "augmentGrid"
             Layout.fillWidth: true
             columns: 2
-            columnSpacing: 12
-            rowSpacing: 10
+            columnSpacing: 24
+            rowSpacing: 16
             Repeater {
                 model: tab.augments ? tab.augments.rows : null
-                ColumnLayout {
+                RowLayout {
                     id: augment
                     required property int rank
                     required property string name
@@ -52,22 +68,58 @@ GridLayout {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
-                    spacing: 2
-                    PlainText { text: augment.rank + ". " + augment.name; font: Theme.headlineFont; elide: Text.ElideRight; Layout.fillWidth: true }
+                    spacing: 8
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: augment.rank + ". " + augment.name + ", " + augment.text
                     PlainText {
-                        id: augmentText
-                        text: augment.text
-                        font: Theme.captionFont
-                        color: Theme.textSecondary
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 2
-                        elide: Text.ElideRight
+                        objectName: "augmentRank"
+                        Layout.alignment: Qt.AlignBaseline
+                        Layout.preferredWidth: 28
+                        text: augment.rank + "."
+                        font.family: Theme.family
+                        font.pixelSize: 15
+                        font.weight: Font.DemiBold
+                        color: Theme.lavender
+                        Accessible.ignored: true
+                    }
+                    ColumnLayout {
+                        Layout.alignment: Qt.AlignBaseline
                         Layout.fillWidth: true
-                        HoverHandler { id: textHover }
-                        HelpTip { shown: textHover.hovered && augmentText.truncated; text: augmentText.text }
+                        baselineOffset: augmentName.y + augmentName.baselineOffset
+                        spacing: 3
+                        PlainText {
+                            id: augmentName
+                            Layout.fillWidth: true
+                            text: augment.name
+                            font.family: Theme.family
+                            font.pixelSize: 14
+                            font.weight: Font.Bold
+                            elide: Text.ElideRight
+                            Accessible.ignored: true
+                        }
+                        PlainText {
+                            id: augmentText
+                            objectName: "augmentText"
+                            Layout.fillWidth: true
+                            text: augment.text
+                            font: Theme.captionFont
+                            color: Theme.textSecondary
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                            Accessible.ignored: true
+                            HoverHandler { id: textHover }
+                            HelpTip { shown: textHover.hovered; text: augmentText.text }
+                        }
                     }
                 }
             }
+        }
+        PlainText {
+            visible: !!tab.augments && !!tab.augments.failed
+            text: tab.augments && tab.augments.failed ? tab.augments.failed : ""
+            font: Theme.bodyFont
+            color: Theme.textSecondary
         }
     }
     ColumnLayout {
@@ -82,6 +134,7 @@ GridLayout {
             Layout.fillWidth: true
             title: tab.augments ? tab.augments.similarTitle : ""
             titleStyle: "caps"
+            capsExpanded: true
             titleGap: 10
             spacing: 10
             PlainText { objectName: "similarSub"; text: tab.augments ? tab.augments.similarSub : ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
@@ -107,21 +160,40 @@ GridLayout {
             objectName: "itemChangesCard"
             visible: !!tab.augments && (!!tab.augments.itemsTitle || !!tab.augments.itemsOffline)
             Layout.fillWidth: true
-            spacing: 8
+            spacing: 10
+            // The caption, and the patch notes at the far end of its line.
             RowLayout {
-                spacing: 8
-                PlainText { text: tab.augments && tab.augments.itemsTitle ? tab.augments.itemsTitle : ""; font: Theme.headlineFont }
+                Layout.fillWidth: true
+                CaptionText {
+                    objectName: "itemChangesTitle"
+                    text: tab.augments && tab.augments.itemsTitle ? tab.augments.itemsTitle.toUpperCase() : ""
+                }
+                Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
+                // The link to the patch's article, its address as its help.
                 PlainText {
+                    id: itemsNotes
+                    objectName: "itemsNotes"
                     visible: !!tab.augments && !!tab.augments.itemsNotes
                     text: tab.augments && tab.augments.itemsNotes ? tab.augments.itemsNotes : ""
                     font.pixelSize: 12
                     color: Theme.lavender
+                    Accessible.role: Accessible.Link
+                    Accessible.name: text
+                    Accessible.description: notesHelp.text
                     TapHandler { onTapped: tab.screen.run("patchNotes", { value: "items" }) }
+                    HoverHandler { id: notesHover }
+                    HelpTip {
+                        id: notesHelp
+                        objectName: "itemsNotesHelp"
+                        shown: notesHover.hovered
+                        text: tab.augments && tab.augments.itemsNotesHelp ? tab.augments.itemsNotesHelp : ""
+                    }
                 }
             }
             PlainText {
                 visible: !!tab.augments && !!tab.augments.itemsOffline
                 text: tab.augments && tab.augments.itemsOffline ? tab.augments.itemsOffline : ""
+                font: Theme.captionFont
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
@@ -133,18 +205,35 @@ GridLayout {
                     required property var item
                     required property var lines
                     required property var cost
+                    objectName: "itemChange." + item.id
                     Layout.fillWidth: true
-                    spacing: 8
-                    Icon { Layout.alignment: Qt.AlignTop; size: 28; source: itemRow.item.icon || "" }
+                    spacing: 10
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: [itemRow.item.name].concat(Array.from(itemRow.lines || []), itemRow.cost ? [itemRow.cost] : []).join(", ")
+                    Icon { Layout.alignment: Qt.AlignTop; size: 32; source: itemRow.item.icon || "" }
                     ColumnLayout {
+                        Layout.alignment: Qt.AlignTop
                         Layout.fillWidth: true
                         spacing: 2
-                        PlainText { text: itemRow.item.name; font: Theme.headlineFont }
+                        PlainText { text: itemRow.item.name; font.family: Theme.family; font.pixelSize: 14; font.weight: Font.Bold; Accessible.ignored: true }
                         Repeater {
                             model: itemRow.lines
-                            PlainText { required property string modelData; text: modelData; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight; Layout.fillWidth: true }
+                            PlainText {
+                                id: line
+                                required property string modelData
+                                Layout.fillWidth: true
+                                text: modelData
+                                font: Theme.captionFont
+                                color: Theme.textSecondary
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 2
+                                elide: Text.ElideRight
+                                Accessible.ignored: true
+                                HoverHandler { id: lineHover }
+                                HelpTip { shown: lineHover.hovered; text: line.text }
+                            }
                         }
-                        PlainText { visible: !!itemRow.cost; text: itemRow.cost || ""; font: Theme.captionFont; color: Theme.textTertiary }
+                        PlainText { visible: !!itemRow.cost; text: itemRow.cost || ""; font: Theme.captionFont; color: Theme.textSecondary; Accessible.ignored: true }
                     }
                 }
             }

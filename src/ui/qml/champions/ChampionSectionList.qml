@@ -20,21 +20,6 @@ ListView {
         return true
     }
 
-    // Brings the section of champion `id` into view (keyboard moves only).
-    function reveal(id) {
-        const s = list.sections
-        if (!s) return
-        for (let i = 0; i < s.count; ++i) {
-            const rows = s.get(i).rows
-            for (let j = 0; j < rows.count; ++j) {
-                if (rows.get(j).id === id) {
-                    positionViewAtIndex(i, ListView.Contain)
-                    return
-                }
-            }
-        }
-    }
-
     clip: true
     spacing: 0
     boundsBehavior: Flickable.StopAtBounds
@@ -73,5 +58,11 @@ ListView {
         target: sections.footerItem
         property: "empty"
         value: sections.empty
+    }
+    Binding {
+        when: sections.footerItem !== null
+        target: sections.footerItem
+        property: "columns"
+        value: sections.columns
     }
 }

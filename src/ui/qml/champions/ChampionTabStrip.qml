@@ -154,7 +154,16 @@ Item {
             color: Theme.lavender
             Accessible.role: Accessible.Link
             Accessible.name: text
+            Accessible.description: linkHelp.text
             TapHandler { onTapped: strip.screen.run("patchNotes", { value: "champion" }) }
+            // The article's address as the link's help.
+            HoverHandler { id: linkHover }
+            HelpTip {
+                id: linkHelp
+                objectName: "patchNotesHelp"
+                shown: linkHover.hovered
+                text: strip.page.patchNotesHelp || ""
+            }
         }
     }
 }

@@ -47,9 +47,8 @@ Item {
     function step(ids, by) {
         const next = ChampionLayout.stepThrough(ids, chosenId(), by)
         if (next < 0) return false
+        // The list stays where it is scrolled.
         choose(next)
-        const column = browserLoader.item as BrowserColumn
-        if (column) column.sectionList.reveal(next)
         return true
     }
     function pick(index) {

@@ -21,7 +21,7 @@ OutlinedChip {
                 spacing: 6
                 Repeater {
                     model: overflow.changes
-                    ChangeRow { required property var model; change: model }
+                    ChangeRow { required property var model; Layout.fillWidth: true; change: model }
                 }
             }
         }

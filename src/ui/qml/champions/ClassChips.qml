@@ -30,12 +30,12 @@ Row {
         return sum
     }
     function chipWidth(title) {
-        return Math.ceil(nameMetrics.advanceWidth(title)) + 4 + Math.ceil(markMetrics.advanceWidth("✕")) + 16
+        return Math.ceil(nameMetrics.advanceWidth(title)) + 4 + Math.ceil(markMetrics.advanceWidth(Icons.glyph("xmark"))) + 16
     }
     spacing: 4
 
     FontMetrics { id: nameMetrics; font.family: Theme.family; font.pixelSize: 12 }
-    FontMetrics { id: markMetrics; font.family: Theme.family; font.pixelSize: 8; font.weight: Font.Bold }
+    FontMetrics { id: markMetrics; font.family: Icons.family; font.pixelSize: 8; font.weight: Font.Bold }
 
     Repeater {
         model: chips.shown
@@ -62,8 +62,8 @@ Row {
                 PlainText { text: chip.modelData.title; font.family: Theme.family; font.pixelSize: 12; color: Theme.text }
                 PlainText {
                     objectName: "remove"
-                    text: "✕"
-                    font.family: Theme.family
+                    text: Icons.glyph("xmark")
+                    font.family: Icons.family
                     font.pixelSize: 8
                     font.weight: Font.Bold
                     color: Theme.textSecondary

@@ -67,14 +67,9 @@ Item {
                 text: filters.list.filtersTitle || ""
                 font: Theme.headlineFont
             }
-            PlainText {
+            CaptionText {
                 objectName: "classHeader"
                 text: Texts.label("champions.classHeader").toUpperCase()
-                font.family: Theme.family
-                font.pixelSize: 11
-                font.weight: Font.Bold
-                font.letterSpacing: 0.6
-                color: Theme.textSecondary
             }
             GridLayout {
                 objectName: "classGrid"

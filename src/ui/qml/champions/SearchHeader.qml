@@ -25,8 +25,10 @@ Rectangle {
         anchors.rightMargin: 10
         spacing: 8
         PlainText {
-            text: "⌕"
-            font.pixelSize: 14
+            objectName: "searchSymbol"
+            text: Icons.glyph("magnifyingglass")
+            font.family: Icons.family
+            font.pixelSize: 12
             color: Theme.textSecondary
             Accessible.ignored: true
         }

@@ -10,14 +10,17 @@ ColumnLayout {
     property var list: ({})
     property var screen: null
     property bool empty: false
+    property int columns: 0  // 0: rows, else the list is a grid and the rare ones are its cells
     // The champions rarely played in the lane, when the lane has some.
     readonly property var rare: list.rare || null
     spacing: 0
     ColumnLayout {
         objectName: "emptyState"
         visible: footer.empty
-        spacing: 4
+        // The text padded 8 all round, the button 8 in under it.
+        spacing: 8
         Layout.margins: 8
+        Layout.bottomMargin: 0
         PlainText {
             text: footer.list.empty || ""
             color: Theme.textSecondary
@@ -66,12 +69,25 @@ ColumnLayout {
     Column {
         Layout.fillWidth: true
         Repeater {
-            model: footer.rare ? footer.rare.rows : null
+            model: footer.rare && footer.columns <= 0 ? footer.rare.rows : null
             ChampionRowView {
                 required property var model
                 width: footer.width
                 row: model
                 screen: footer.screen
+            }
+        }
+    }
+    // In the grid the rare champions are cells too, one per line under the footer.
+    Column {
+        objectName: "rareCells"
+        Repeater {
+            model: footer.rare && footer.columns > 0 ? footer.rare.rows : null
+            ChampionGridCell {
+                required property var model
+                row: model
+                screen: footer.screen
+                notOwned: footer.list.notOwned || ""
             }
         }
     }

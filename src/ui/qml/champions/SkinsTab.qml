@@ -30,7 +30,8 @@ Item {
         readonly property real cellWidth: (width - (columns - 1) * columnSpacing) / Math.max(1, columns)
         Repeater {
             model: tab.big ? null : tab.skins ? tab.skins.skins : null
-            ColumnLayout {
+            // The whole tile lifts on hover and opens the skin: its art, its name and its dots.
+            Item {
                 id: tile
                 required property int number
                 required property string name
@@ -42,74 +43,82 @@ Item {
                 required property var chromasLabel
                 objectName: "skinTile." + number
                 width: gallery.cellWidth
+                implicitHeight: tileLabel.implicitHeight
                 transform: [tileLift.rise]
-                spacing: 6
-                // The whole tile opens the skin: its art, its name and its chroma dots.
+                Accessible.role: Accessible.Button
+                Accessible.name: tile.name
+                Accessible.selected: tile.shown
+                Accessible.onPressAction: tab.screen.run("championSkin", { index: tile.number })
                 TapHandler { onTapped: tab.screen.run("championSkin", { index: tile.number }) }
-                Item {
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: width / 0.55
-                    RoundedPicture {
-                        anchors.fill: parent
-                        radius: 8
-                        source: tile.art ? "image://champion/slot/" + encodeURIComponent(tile.art) : ""
+                Lift { id: tileLift }
+                ColumnLayout {
+                    id: tileLabel
+                    width: parent.width
+                    spacing: 6
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: width / 0.55
+                        RoundedPicture {
+                            anchors.fill: parent
+                            radius: 8
+                            source: tile.art ? "image://champion/slot/" + encodeURIComponent(tile.art) : ""
+                        }
+                        // The chosen tile's ring, its 2 wide stroke centred on the art's edge.
+                        Rectangle {
+                            objectName: "skinShownRing"
+                            x: -1
+                            y: -1
+                            width: parent.width + 2
+                            height: parent.height + 2
+                            radius: 9
+                            visible: tile.shown
+                            color: "transparent"
+                            border.width: 2
+                            border.color: Theme.lavender
+                        }
+                        FavouriteStar {
+                            anchors.top: parent.top
+                            anchors.right: parent.right
+                            anchors.margins: 6
+                            on: tile.favourite
+                            help: tab.skins ? tab.skins.favourite : ""
+                            onToggled: tab.screen.run("championSkinFavourite", { index: tile.number })
+                        }
+                        OwnedChip {
+                            visible: tile.owned
+                            anchors.left: parent.left
+                            anchors.bottom: parent.bottom
+                            anchors.margins: 6
+                            text: tab.skins ? tab.skins.owned : ""
+                        }
                     }
-                    // The chosen tile's ring, its 2 wide stroke centred on the art's edge.
-                    Rectangle {
-                        objectName: "skinShownRing"
-                        x: -1
-                        y: -1
-                        width: parent.width + 2
-                        height: parent.height + 2
-                        radius: 9
-                        visible: tile.shown
-                        color: "transparent"
-                        border.width: 2
-                        border.color: Theme.lavender
+                    // The name centred under the art, on at most two lines.
+                    PlainText {
+                        objectName: "skinName"
+                        Layout.fillWidth: true
+                        text: tile.name
+                        font: Theme.captionFont
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
                     }
-                    FavouriteStar {
-                        anchors.top: parent.top
-                        anchors.right: parent.right
-                        anchors.margins: 6
-                        on: tile.favourite
-                        help: tab.skins ? tab.skins.favourite : ""
-                        onToggled: tab.screen.run("championSkinFavourite", { index: tile.number })
-                    }
-                    OwnedChip {
-                        visible: tile.owned
-                        anchors.left: parent.left
-                        anchors.bottom: parent.bottom
-                        anchors.margins: 6
-                        text: tab.skins ? tab.skins.owned : ""
-                    }
-                    Lift { id: tileLift }
-                }
-                // The name centred under the art, on at most two lines.
-                PlainText {
-                    objectName: "skinName"
-                    Layout.fillWidth: true
-                    text: tile.name
-                    font: Theme.captionFont
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                }
-                // One element for accessibility, read as the number of chromas.
-                Row {
-                    objectName: "chromaDots"
-                    Layout.alignment: Qt.AlignHCenter
-                    visible: tile.chromas.count > 0
-                    spacing: 4
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: tile.chromasLabel || ""
-                    Repeater {
-                        model: tile.chromas
-                        ChromaDot {
-                            required property var model
-                            color: model.color || null
-                            owned: model.owned
-                            name: model.name
+                    // One element for accessibility, read as the number of chromas.
+                    Row {
+                        objectName: "chromaDots"
+                        Layout.alignment: Qt.AlignHCenter
+                        visible: tile.chromas.count > 0
+                        spacing: 4
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: tile.chromasLabel || ""
+                        Repeater {
+                            model: tile.chromas
+                            ChromaDot {
+                                required property var model
+                                color: model.color || null
+                                owned: model.owned
+                                name: model.name
+                            }
                         }
                     }
                 }
@@ -125,12 +134,30 @@ Item {
         spacing: 12
         RowLayout {
             spacing: 10
-            PlainText {
+            // Back to the gallery: the chevron symbol before the tab's title, both in haze.
+            Row {
+                id: back
                 objectName: "skinBack"
-                text: "‹ " + (tab.skins ? tab.skins.title : "")
-                color: Theme.textSecondary
+                readonly property string title: tab.skins ? tab.skins.title : ""
+                spacing: 4
                 Accessible.role: Accessible.Button
-                Accessible.name: text
+                Accessible.name: back.title
+                Accessible.onPressAction: tab.screen.run("championSkinBack")
+                PlainText {
+                    objectName: "skinBackSymbol"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Icons.glyph("chevron.left")
+                    font.family: Icons.family
+                    font.pixelSize: 16
+                    color: Theme.textSecondary
+                    Accessible.ignored: true
+                }
+                PlainText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: back.title
+                    color: Theme.textSecondary
+                    Accessible.ignored: true
+                }
                 TapHandler { onTapped: tab.screen.run("championSkinBack") }
             }
             Item { Layout.fillWidth: true }
@@ -159,7 +186,15 @@ Item {
                     color: Qt.rgba(Theme.background.r, Theme.background.g, Theme.background.b, 0.7)
                     Accessible.role: Accessible.Button
                     Accessible.name: tab.skins ? (modelData < 0 ? tab.skins.previous : tab.skins.next) : ""
-                    PlainText { anchors.centerIn: parent; text: arrow.modelData < 0 ? "‹" : "›"; font.pixelSize: 20; font.weight: Font.Bold }
+                    PlainText {
+                        objectName: "arrowSymbol"
+                        anchors.centerIn: parent
+                        text: Icons.glyph(arrow.modelData < 0 ? "chevron.left" : "chevron.right")
+                        font.family: Icons.family
+                        font.pixelSize: 16
+                        font.weight: Font.Bold
+                        Accessible.ignored: true
+                    }
                     TapHandler {
                         onTapped: if (tab.big) tab.screen.run("championSkin", { index: arrow.modelData < 0 ? tab.big.previous : tab.big.next })
                     }
@@ -200,14 +235,17 @@ Item {
                     // name under it on at most two lines.
                     Column {
                         id: chroma
+                        objectName: "chromaTile"
                         required property string name
                         required property bool owned
                         required property var color
                         required property var image
                         spacing: 4
                         width: 96
+                        // Read as one element: its name, and "owned" when the player has it.
                         Accessible.role: Accessible.StaticText
                         Accessible.name: chroma.name
+                        Accessible.description: chroma.owned && tab.skins ? tab.skins.owned : ""
                         Item {
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 72
@@ -234,6 +272,7 @@ Item {
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             text: (chroma.owned ? "✓ " : "") + chroma.name
+                            Accessible.ignored: true
                             font.family: Theme.family
                             font.pixelSize: 12
                             color: chroma.owned ? Theme.text : Theme.textSecondary

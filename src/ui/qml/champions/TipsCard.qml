@@ -4,38 +4,43 @@ import QtQuick.Layouts
 import Tovlin
 
 // The biography (seven lines, the whole text on hover) and the tip groups that have tips,
-// side by side on wide pages.
+// side by side on wide pages; each group's title a caption over its tips, a light bulb before
+// each tip.
 Card {
     id: card
     objectName: "tipsCard"
     property var page: ({})
     property bool wide: false
 
-    GridLayout {
+    // Side by side on a wide page, sharing its width, else one under the other; a positioner,
+    // which places its columns anew whenever the page changes its width class.
+    Grid {
+        id: columns
+        readonly property int count: 1 + (card.page.tips ? card.page.tips.count : 0)
+        readonly property real columnWidth: card.wide ? (width - (count - 1) * columnSpacing) / count : width
         Layout.fillWidth: true
-        flow: card.wide ? GridLayout.LeftToRight : GridLayout.TopToBottom
-        columns: card.wide ? 1 + (card.page.tips ? card.page.tips.count : 0) : 1
-        rows: card.wide ? 1 : 1 + (card.page.tips ? card.page.tips.count : 0)
+        columns: card.wide ? count : 1
         columnSpacing: 28
         rowSpacing: 18
         ColumnLayout {
-            Layout.alignment: Qt.AlignTop
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
+            width: columns.columnWidth
             spacing: 8
-            PlainText { text: card.page.loreTitle || ""; font: Theme.headlineFont }
+            CaptionText { objectName: "loreTitle"; text: (card.page.loreTitle || "").toUpperCase() }
             PlainText {
                 id: lore
                 objectName: "lore"
                 Layout.fillWidth: true
                 text: card.page.lore || ""
+                font: Theme.bodyFont
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
                 maximumLineCount: 7
                 elide: Text.ElideRight
+                // Two more than the font's own line of about 16.
+                lineHeight: 18 / 16
                 readonly property bool cutAllowed: true
                 HoverHandler { id: loreHover }
-                HelpTip { shown: loreHover.hovered && lore.truncated; text: lore.text }
+                HelpTip { objectName: "loreHelp"; shown: loreHover.hovered; text: lore.text }
             }
         }
         Repeater {
@@ -43,21 +48,46 @@ Card {
             ColumnLayout {
                 id: group
                 required property string title
-                required property list<string> rows
-                Layout.alignment: Qt.AlignTop
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                required property var rows
+                objectName: "tipsGroup"
+                width: columns.columnWidth
                 spacing: 8
-                PlainText { text: group.title; font: Theme.headlineFont }
-                Repeater {
-                    model: group.rows
-                    RowLayout {
-                        id: tip
-                        required property string modelData
-                        Layout.fillWidth: true
-                        spacing: 6
-                        PlainText { text: "✦"; font.pixelSize: 10; color: Theme.lavender; Layout.alignment: Qt.AlignTop; Accessible.ignored: true }
-                        PlainText { text: tip.modelData; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                CaptionText { objectName: "tipsTitle"; text: group.title.toUpperCase() }
+                // The tips one under the other, a light bulb before each.
+                Column {
+                    id: tipLines
+                    Layout.fillWidth: true
+                    spacing: 6
+                    Repeater {
+                        model: group.rows
+                        Item {
+                            id: tip
+                            required property string modelData
+                            objectName: "tipLine"
+                            width: tipLines.width
+                            implicitHeight: Math.max(bulb.implicitHeight, tipText.implicitHeight)
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: tip.modelData
+                            PlainText {
+                                id: bulb
+                                objectName: "tipSymbol"
+                                text: Icons.glyph("lightbulb")
+                                font.family: Icons.family
+                                font.pixelSize: 13
+                                color: Theme.text
+                                Accessible.ignored: true
+                            }
+                            PlainText {
+                                id: tipText
+                                x: bulb.implicitWidth + 6
+                                width: tip.width - x
+                                text: tip.modelData
+                                font: Theme.calloutFont
+                                color: Theme.text
+                                wrapMode: Text.Wrap
+                                Accessible.ignored: true
+                            }
+                        }
                     }
                 }
             }

@@ -113,10 +113,11 @@ struct Scaling {
 
     std::string title;
     std::vector<Phase> phases;
+    std::vector<std::string> legend;  // early, mid, late, whatever the team's steps
     std::optional<std::string> missing;
     std::string help;
     std::optional<std::string> same;
-    TOVLIN_RECORD(title, phases, missing, help, same)
+    TOVLIN_RECORD(title, phases, legend, missing, help, same)
     bool operator==(const Scaling&) const = default;
 };
 

@@ -197,6 +197,33 @@ TEST_F(TeamSection, ScalingFactsAndTip) {
     EXPECT_FALSE(ours.tip);
 }
 
+// The card's legend always names the three phases in the interface language, however few steps
+// the team has; the phases pair only the steps there are.
+TEST_F(TeamSection, ScalingLegendKeepsTheThreePhases) {
+    struct Case {
+        std::vector<int> steps;
+        Lang lang;
+        std::vector<std::string> legend;
+        std::size_t phases;
+    };
+    const std::vector<Case> cases{
+        {{}, Lang::en, {"early", "mid", "late"}, 0},
+        {{2}, Lang::en, {"early", "mid", "late"}, 1},
+        {{-1, 1}, Lang::en, {"early", "mid", "late"}, 2},
+        {{1, 0, -1}, Lang::en, {"early", "mid", "late"}, 3},
+        {{-1, 1}, Lang::hu, {"korai", "középső", "késői"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.steps));
+        m.settings().setLang(c.lang);
+        m.match().ourScaling.set(model::Match::Scaling{c.steps, {}});
+        const view::Team ours = teamSection(m.model(), true);
+        ASSERT_TRUE(ours.scaling);
+        EXPECT_EQ(ours.scaling->legend, c.legend);
+        EXPECT_EQ(ours.scaling->phases.size(), c.phases);
+    }
+}
+
 // Without signals the profile gives the damage label with its based-on note apart from the facts;
 // the enemy's frontline line stays a fact, and our checks and hints follow it. With signals
 // there is no profile note.

@@ -80,6 +80,7 @@ view::Draft sampleDraft() {
     view::Scaling scaling;
     scaling.title = "Scaling";
     scaling.phases = {{"early", -2}, {"mid", 0}, {"late", 2}};
+    scaling.legend = {"early", "mid", "late"};
     scaling.help = "From the champions' win rates";
     d.ours.scaling = scaling;
     view::Build build;
@@ -1102,6 +1103,34 @@ TEST_F(DraftStep, TheMatchupsFactsTipAndBotLanePartner) {
 }
 
 // Outside texts (a champion's or player's name, OP.GG's tips) are never read as markup.
+// The card's legend names the three phases under the chart's left edge, centre and right edge,
+// also for a team with only two steps.
+TEST_F(DraftStep, TheScalingLegendStandsUnderTheChartsEdgesAndCentre) {
+    draft.ours.scaling->phases = {{"early", -1}, {"mid", 1}};
+    draft.theirs.scaling = draft.ours.scaling;
+    panelSize(2300, 1100);
+    QQuickItem* card = item("scalingSection");
+    ASSERT_TRUE(shown(card));
+    QQuickItem* chart = findItem(card, QStringLiteral("scalingChart"));
+    ASSERT_TRUE(shown(chart));
+    const QRectF frame = chart->mapRectToScene(QRectF(0, 0, chart->width(), chart->height()));
+    ASSERT_GT(frame.width(), 100);
+    const char* names[] = {"early", "mid", "late"};
+    QRectF texts[3];
+    for (int i = 0; i < 3; ++i) {
+        QQuickItem* text = findItem(card, QStringLiteral("legendText.%1").arg(i));
+        ASSERT_TRUE(shown(text)) << i;
+        EXPECT_EQ(text->property("text").toString(), QString::fromLatin1(names[i]));
+        texts[i] = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+        EXPECT_GT(texts[i].width(), 0) << i;
+        EXPECT_GE(texts[i].top(), frame.bottom()) << i << " stands under the chart";
+    }
+    EXPECT_NEAR(texts[0].left(), frame.left(), 0.5);
+    EXPECT_NEAR(texts[1].center().x(), frame.center().x(), 0.5);
+    EXPECT_NEAR(texts[2].right(), frame.right(), 0.5);
+    EXPECT_EQ(texts[0].top(), texts[2].top()) << "one row";
+}
+
 TEST_F(DraftStep, EveryTextItShowsIsPlain) {
     draft.ours.slots[1].name = "<b>Zed</b>";
     draft.ours.slots[1].player = "<img src=\"https://example.test/x.png\">";

@@ -30,8 +30,8 @@ TEST(ViewStateTeam, MinimalRecords) {
     EXPECT_EQ(wire(Verdict{Champ{238, "Zed", {}}, "▲ 52.3%", "positive", {}, "Ahri's win rate against Zed."}),
               R"j({"help":"Ahri's win rate against Zed.","opponent":{"id":238,"name":"Zed"},"text":"▲ 52.3%",)j"
               R"j("tone":"positive"})j");
-    EXPECT_EQ(wire(Scaling{"Scaling", {}, {}, "From win rates by game length.", {}}),
-              R"j({"help":"From win rates by game length.","phases":[],"title":"Scaling"})j");
+    EXPECT_EQ(wire(Scaling{"Scaling", {}, {}, {}, "From win rates by game length.", {}}),
+              R"j({"help":"From win rates by game length.","legend":[],"phases":[],"title":"Scaling"})j");
     EXPECT_EQ(wire(Team::Damage{"Mixed damage", {}, "magic: 2 · physical: 3", 2, 0, 3, "From the client."}),
               R"j({"help":"From the client.","label":"Mixed damage","magic":2,"mixed":0,"physical":3,)j"
               R"j("split":"magic: 2 · physical: 3"})j");
@@ -61,8 +61,8 @@ TEST(ViewStateTeam, FullTeam) {
     t.bans = {Champ{157, "Yasuo", {}}};
     t.slots = {s};
     t.facts = {Line{"Frontline: Ornn", Tint::mist, {}, {}}};
-    t.scaling = Scaling{"Scaling", {{"Early", 2}, {"Late", -1}}, "Ahri: low data, left out", "Help.",
-                        "Both teams' lines overlap."};
+    t.scaling = Scaling{"Scaling", {{"Early", 2}, {"Late", -1}}, {"Early", "Mid", "Late"},
+                        "Ahri: low data, left out", "Help.", "Both teams' lines overlap."};
     t.tip = "Both teams scale alike: neither gains from a short or a long game.";
     Scout scout;
     scout.title = "Lobby scout";
@@ -84,7 +84,7 @@ TEST(ViewStateTeam, FullTeam) {
               R"j("label":"Mostly magic damage","magic":3,"mixed":0,"physical":1,)j"
               R"j("split":"magic: 3 · physical: 1 · mixed: 0"},)j"
               R"j("facts":[{"text":"Frontline: Ornn","tint":"mist"}],)j"
-              R"j("scaling":{"help":"Help.","missing":"Ahri: low data, left out",)j"
+              R"j("scaling":{"help":"Help.","legend":["Early","Mid","Late"],"missing":"Ahri: low data, left out",)j"
               R"j("phases":[{"name":"Early","step":2},{"name":"Late","step":-1}],)j"
               R"j("same":"Both teams' lines overlap.","title":"Scaling"},)j"
               R"j("scout":{"average":"Gold II (4 ranked)","averageLabel":"Team average",)j"

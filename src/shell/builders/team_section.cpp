@@ -65,6 +65,7 @@ view::Scaling scalingSection(const model::Match::Scaling& scaling, Lang lang) {
     const Key names[] = {Key::phaseEarly, Key::phaseMid, Key::phaseLate};
     for (std::size_t i = 0; i < std::min<std::size_t>(3, scaling.steps.size()); ++i)
         section.phases.push_back({wire(names[i], lang), scaling.steps[i]});
+    for (const Key name : names) section.legend.push_back(wire(name, lang));
     if (!scaling.missing.empty()) {
         const QStringList names(scaling.missing.begin(), scaling.missing.end());
         section.missing = wire(Key::scalingMissing, lang, {names.join(QStringLiteral(", "))});

@@ -71,20 +71,35 @@ Card {
             }
         }
     }
-    RowLayout {
+    // Always the three phases, whatever the teams' steps: under the chart's left edge, centre
+    // and right edge.
+    Item {
+        id: legend
         objectName: "scalingLegend"
+        readonly property var texts: card.ours?.legend ?? []
         Layout.fillWidth: true
-        Repeater {
-            model: card.ours?.phases ?? null
-            PlainText {
-                required property string name
-                required property int index
-                Layout.fillWidth: true
-                horizontalAlignment: index === 0 ? Text.AlignLeft : index === 1 ? Text.AlignHCenter : Text.AlignRight
-                text: name
-                font: Theme.captionFont
-                color: Theme.textSecondary
-            }
+        implicitHeight: legendEarly.implicitHeight
+        PlainText {
+            id: legendEarly
+            objectName: "legendText.0"
+            anchors.left: parent.left
+            text: legend.texts[0] ?? ""
+            font: Theme.captionFont
+            color: Theme.textSecondary
+        }
+        PlainText {
+            objectName: "legendText.1"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: legend.texts[1] ?? ""
+            font: Theme.captionFont
+            color: Theme.textSecondary
+        }
+        PlainText {
+            objectName: "legendText.2"
+            anchors.right: parent.right
+            text: legend.texts[2] ?? ""
+            font: Theme.captionFont
+            color: Theme.textSecondary
         }
     }
     PlainText {

@@ -75,6 +75,7 @@ TEST_F(ListEditor, TargetIsTheFirstAddableFind) {
     const view::Editor e = editor();
     ASSERT_EQ(foundIds(e), (std::vector<std::int64_t>{84, 166}));
     EXPECT_TRUE(e.found[0].dim);  // already on the list
+    EXPECT_FALSE(e.found[0].faint.value_or(false));  // refused, yet drawn in full
     EXPECT_FALSE(e.found[1].dim);
     EXPECT_EQ(e.target, 166);
     EXPECT_EQ(e.returnHint, "Return: Akshan");
@@ -111,7 +112,9 @@ TEST_F(ListEditor, OwnershipCountsOnlyWhenKnown) {
     ASSERT_EQ(e.found.size(), 2u);
     EXPECT_TRUE(e.found[0].dim);
     EXPECT_EQ(e.found[0].caption, listEditorEn(Key::pickUnavailable));
+    EXPECT_EQ(e.found[0].faint, true);
     EXPECT_FALSE(e.found[1].caption);
+    EXPECT_FALSE(e.found[1].faint.value_or(false));
     EXPECT_EQ(e.target, 166);
     // The ban list ignores ownership.
     search(QStringLiteral("ban"), QStringLiteral("ak"));

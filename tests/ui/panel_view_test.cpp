@@ -826,6 +826,52 @@ TEST_F(Panel, TheLobbysPickIsMarkedInItsList) {
     EXPECT_FALSE(element("pick.103")->state().selected);
 }
 
+// The Swiftplay card's slots are titled from 1, "–" for a slot without a champion; a done apply
+// shows "✓ Applied" in green with the undo hint in the secondary colour, a failed one its
+// message in red and no applied line.
+TEST_F(Panel, TheSwiftplayCardShowsItsSlotsAndTheApplysOutcome) {
+    enterLobby({});
+    client::Lobby::Slot ahri;
+    ahri.championId = 103;
+    ahri.positionPreference = QStringLiteral("MIDDLE");
+    client::Lobby::Slot none;
+    none.positionPreference = QStringLiteral("UTILITY");
+    model::Match& match = model::test::editMatch(*model);
+    match.slots.set({ahri, none});
+    match.slotApply.set(model::ApplyState::of(model::ApplyState::Kind::applied));
+    update();
+    std::vector<QString> titles;
+    visitItems(loaded.window->contentItem(), [&](QQuickItem* it) {
+        if (it->objectName() == QStringLiteral("slotTitle") && it->isVisible()) titles.push_back(it->property("text").toString());
+    });
+    EXPECT_EQ(titles, (std::vector<QString>{QStringLiteral("Slot 1 · Mid · Ahri"), QStringLiteral("Slot 2 · Support · –")}));
+
+    const auto textsUnder = [&](const char* name) {
+        std::map<QString, QColor> texts;
+        QQuickItem* under = item(name);
+        if (!shown(under)) return texts;
+        visitItems(under, [&](QQuickItem* it) {
+            if (it->inherits("QQuickText") && it->isVisible())
+                texts[it->property("text").toString()] = it->property("color").value<QColor>();
+        });
+        return texts;
+    };
+    const QString undo = L10n::text(L10n::Key::undoHint, Lang::en);
+    std::map<QString, QColor> applied = textsUnder("appliedLine");
+    ASSERT_TRUE(applied.contains(QStringLiteral("✓ Applied")));
+    EXPECT_EQ(applied.at(QStringLiteral("✓ Applied")), QColor(91, 208, 138));
+    ASSERT_TRUE(applied.contains(undo));
+    EXPECT_EQ(applied.at(undo), QColor(179, 173, 196));
+    EXPECT_FALSE(shown(item("applyFailed")));
+
+    match.slotApply.set(model::ApplyState::failedWith(QStringLiteral("The client said no.")));
+    update();
+    EXPECT_FALSE(shown(item("appliedLine")));
+    QQuickItem* failed = item("applyFailed");
+    ASSERT_TRUE(shown(failed));
+    EXPECT_EQ(failed->property("text").toString(), QStringLiteral("The client said no."));
+}
+
 // A finished lock-in (then a ban) is put to the screen reader as an alert named by its words.
 TEST_F(Panel, ALockInAndABanAreSpoken) {
     enterLobby({QStringLiteral("mid")});

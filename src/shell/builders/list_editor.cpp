@@ -86,7 +86,11 @@ view::Editor listEditor(const model::TovlinModel& model, const std::optional<QSt
     const ListCandidates candidates = listCandidates(model, lane);
     for (const model::ChampionRow& found : candidates.found) {
         view::Row row = snapshotRow(model, found, false, !listCanAdd(model, found.championId, lane));
-        if (lane && !owns(model, found.championId)) row.caption = wire(Key::pickUnavailable, lang);
+        // A lane's find is refused when listed or not owned, but faint only when not owned.
+        if (lane && !owns(model, found.championId)) {
+            row.caption = wire(Key::pickUnavailable, lang);
+            row.faint = true;
+        }
         editor.found.push_back(std::move(row));
     }
     if (candidates.target) {

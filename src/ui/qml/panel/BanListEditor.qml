@@ -72,7 +72,9 @@ ColumnLayout {
                     PlainText {
                         anchors.centerIn: parent
                         text: String(cell.index + 1)
-                        font: Theme.badgeFont
+                        font.family: Theme.family
+                        font.pixelSize: 12
+                        font.weight: Font.Bold
                         color: Theme.surface
                     }
                 }

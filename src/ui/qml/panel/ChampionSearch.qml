@@ -49,7 +49,8 @@ ColumnLayout {
             Layout.fillWidth: true
             implicitHeight: line.implicitHeight + 4
             enabled: !model.dim
-            opacity: model.dim ? 0.4 : 1
+            // A lane's list fades only what is not owned; the ban list what it refuses.
+            opacity: (search.lane.length > 0 ? model.faint === true : model.dim) ? 0.4 : 1
             Accessible.role: Accessible.Button
             Accessible.name: model.name
             Accessible.onPressAction: search.add(result.model.id)

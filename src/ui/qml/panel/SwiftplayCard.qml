@@ -63,14 +63,10 @@ Card {
         font: Theme.captionFont
         color: Theme.red
     }
-    PlainText {
-        objectName: "applyApplied"
-        visible: !!card.apply.applied
+    // "✓ Applied" in green, then the undo hint in the secondary colour.
+    AppliedLabel {
         Layout.fillWidth: true
-        wrapMode: Text.Wrap
-        text: card.apply.applied ? card.apply.applied.text : ""
-        font: Theme.captionFont
-        color: card.apply.applied ? Theme.tint(card.apply.applied.tint) : Theme.green
+        line: card.apply.applied ?? null
     }
     RowLayout {
         Layout.fillWidth: true

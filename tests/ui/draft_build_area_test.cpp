@@ -245,18 +245,29 @@ TEST_F(BuildArea, TheApplyBarShowsItsStates) {
 }
 
 // A known ability with an icon heads its grid row with that icon; an unknown one, or a cell
-// under 16, shows the key letter.
+// under 16, shows the key letter. Every known ability keeps a card the keyboard can open; an
+// unknown one has none.
 TEST_F(BuildArea, TheGridHeadsItsRowsWithTheAbilities) {
     view::Draft d = withBuild();
     d.abilities["Q"] = test::sampleItem("Orb of Deception", "https://example.test/q.png");
     d.abilities["W"] = test::sampleItem("Fox-Fire");  // no icon
     show(d);
+    const auto focusableCard = [&](const char* name) {
+        QQuickItem* card = findItem(area, QString::fromLatin1(name));
+        return shown(card) && card->activeFocusOnTab();
+    };
     EXPECT_TRUE(visible("abilityIcon.Q"));
     EXPECT_FALSE(visible("abilityIcon.W"));
     EXPECT_FALSE(visible("abilityIcon.E"));
+    EXPECT_TRUE(focusableCard("abilityCard.Q")) << "over the icon";
+    EXPECT_TRUE(focusableCard("abilityCard.W")) << "over the letter";
+    EXPECT_FALSE(visible("abilityCard.E"));
+    EXPECT_EQ(findItem(findItem(area, QStringLiteral("abilityIcon.Q")), QStringLiteral("frame"))->property("radius").toDouble(), 0.0)
+        << "square corners";
     area->setWidth(100);  // the cells shrink under 16
     scene.render();
     EXPECT_FALSE(visible("abilityIcon.Q"));
+    EXPECT_TRUE(focusableCard("abilityCard.Q")) << "the letter keeps the card";
 }
 
 // The caption's "locked in" turns green only while the pick is locked.

@@ -868,6 +868,9 @@ TEST_F(DraftStep, SearchResultsFollowTheFieldBesideTheSuggestions) {
     EXPECT_TRUE(shown(findItem(section, QStringLiteral("pickRow.103")))) << "the suggestions stay";
     EXPECT_GT(found->mapToScene(QPointF()).y(), field->mapToScene(QPointF()).y());
     EXPECT_TRUE(shown(findItem(found, QStringLiteral("foundTarget"))));
+    ASSERT_TRUE(section->property("large").toBool());
+    EXPECT_EQ(findItem(findItem(section, QStringLiteral("pickRow.103")), QStringLiteral("rowIcon"))->width(), 32);
+    EXPECT_EQ(findItem(found, QStringLiteral("rowIcon"))->width(), 26) << "a search result keeps the small icon";
     QSignalSpy refused(host.get(), &SnapshotHost::refused);
     click(findItem(found, QStringLiteral("pickRow.238")));
     const QStringList r = refusals(refused);

@@ -20,6 +20,7 @@ Item {
     property bool busy: false
     property bool selected: false
     property bool wide: false
+    // The width class asks for the larger icon of pick rows.
     property bool large: false
     // The step, which keeps for all its rows the one hovered and the one a click from an
     // inactive window selected.
@@ -56,6 +57,11 @@ Item {
     implicitHeight: Math.max(button && selected ? 62 : 0, line.implicitHeight + 8)
     z: selected ? 1 : 0
     opacity: dimmed ? 0.4 : busy && button ? 0.5 : 1
+    // The button's press shrink, also while it is disabled.
+    scale: button ? PressFeedback.scale(rowButton.pressed, Theme.reduced) : 1
+    Behavior on scale {
+        NumberAnimation { duration: PressFeedback.duration(Theme.reduced); easing.type: Theme.reduced ? Easing.InOutQuad : Easing.OutQuad }
+    }
 
     function hoverTo(key) { if (panel) panel.hoveredRow = key }
     function arm(key) { if (panel) panel.armedRow = key }
@@ -110,7 +116,9 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
         Item {
-            implicitWidth: suggestion.large ? 32 : 26
+            objectName: "rowIcon"
+            // The larger icon is the pick list's alone, never the search results'.
+            implicitWidth: suggestion.large && suggestion.kind === "pick" ? 32 : 26
             implicitHeight: implicitWidth
             Icon { size: parent.implicitWidth; round: true; source: suggestion.row?.icon || "" }
             NumberBadge {
@@ -289,6 +297,7 @@ Item {
         }
     }
     MouseArea {
+        id: rowButton
         objectName: "rowButton"
         anchors.fill: parent
         enabled: suggestion.button

@@ -10,6 +10,8 @@ Item {
     property url source
     property real size: 24
     property bool round: false
+    // Square corners instead of the rounded square.
+    property bool square: false
     // Drawn fully grey.
     property bool grey: false
 
@@ -20,7 +22,7 @@ Item {
         id: frame
         objectName: "frame"
         anchors.fill: parent
-        radius: root.round ? root.size / 2 : root.size / 5
+        radius: root.round ? root.size / 2 : root.square ? 0 : root.size / 5
         color: picture.status === RoundedPicture.Ready ? "transparent" : Theme.line
         antialiasing: true
 

@@ -16,7 +16,7 @@ GridLayout {
     property bool plan: true
     property bool next: false
     // The champion's abilities by key, each an item record; a known one heads its row with its
-    // icon (the key letter under a cell of 16) and a hover card with its text.
+    // square icon (the key letter under a cell of 16) and a hover card with its text.
     property var abilities: ({})
     readonly property list<string> skills: ["Q", "W", "E", "R"]
     readonly property int count: levels.length
@@ -56,18 +56,21 @@ GridLayout {
             implicitWidth: level >= 0 || iconShown ? grid.cell : 16
             implicitHeight: grid.cell
             Accessible.ignored: true
-            ItemIcon {
+            Icon {
                 objectName: "abilityIcon." + cell.skill
                 visible: cell.iconShown
                 size: grid.cell
-                item: cell.ability
+                square: true
+                source: cell.iconShown ? cell.ability.icon : ""
                 HelpTip { shown: abilityHover.hovered; text: cell.skill }
                 HoverHandler { id: abilityHover }
             }
-            // The letter of a known ability without its icon still opens the ability's card.
+            // A known ability's card, over its icon or its letter, also opens from the keyboard.
             HoverCard {
+                objectName: "abilityCard." + cell.skill
                 anchors.fill: parent
-                visible: cell.ability !== null && !cell.iconShown
+                visible: cell.ability !== null
+                focusable: visible
                 card: Component { ItemCard { width: 252; item: cell.ability } }
             }
             Rectangle {

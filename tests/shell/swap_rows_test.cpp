@@ -88,11 +88,15 @@ TEST_F(SwapRows, Block) {
     EXPECT_FALSE(block->rows[1].incoming);
     EXPECT_TRUE(block->failed);
     EXPECT_TRUE(block->busy);
-    swaps({});
+    // A failed request whose offer is still available: the failure rides on a block without
+    // rows, which the notice does not show; with no offer left there is no block at all.
+    swaps({{SwapKind::position, 5, 2, QStringLiteral("AVAILABLE")}});
     block = swapsSection(m.model());
-    ASSERT_TRUE(block) << "the failure line stays while its flag is set";
+    ASSERT_TRUE(block);
     EXPECT_TRUE(block->rows.empty());
     EXPECT_TRUE(block->failed);
+    swaps({});
+    EXPECT_FALSE(swapsSection(m.model())) << "the failure line goes with the last offer";
     m.match().swapFailed.set(false);
     EXPECT_FALSE(swapsSection(m.model()));
     swaps({{SwapKind::position, 5, 2, QStringLiteral("RECEIVED")}});

@@ -721,8 +721,8 @@ TEST_F(DraftStep, ReturnInTheSearchSelectsAndNeverClicks) {
 }
 
 // A received swap offers Accept and Decline, each sent as the swap command; the failure line
-// shows while a request failed even with no offer left.
-TEST_F(DraftStep, SwapButtonsSendTheSwapAndAFailureStaysInSight) {
+// shows under the rows, and goes with the notice once no received or sent offer is left.
+TEST_F(DraftStep, SwapButtonsSendTheSwapAndAFailureShowsUnderTheRows) {
     view::Swaps swaps;
     swaps.rows = {{"position-swaps", 7, true, "Kai'Sa asks: Lane swap", std::nullopt}};
     swaps.accept = "Accept";
@@ -738,11 +738,48 @@ TEST_F(DraftStep, SwapButtonsSendTheSwapAndAFailureStaysInSight) {
     for (const QString& text : r) EXPECT_TRUE(text.startsWith(QStringLiteral("swap"))) << text.toStdString();
     EXPECT_FALSE(shown(item("swapFailed")));
 
-    draft.swaps->rows.clear();
     draft.swaps->failed = "The swap did not go through.";
     showDraft();
     EXPECT_TRUE(shown(item("swapNotice")));
-    EXPECT_TRUE(shown(item("swapFailed")));
+    EXPECT_TRUE(shown(item("swapFailed"))) << "under the rows";
+
+    draft.swaps->rows.clear();
+    showDraft();
+    EXPECT_FALSE(shown(item("swapNotice"))) << "no received or sent offer: no notice, so no failure line";
+    EXPECT_FALSE(shown(item("swapFailed")));
+}
+
+// A teammate's scouting line keeps to one line: the rank, the premade chip and no more than
+// two tags, as many as fit beside them. Only the player's own seat glows.
+TEST_F(DraftStep, ASeatsScoutingLineKeepsToOneLineAndOnlyThePlayersSeatGlows) {
+    draft.ours.slots[1].player = "Gold II \u00b7 54 games";
+    draft.ours.slots[1].premade = view::Premade{1, "Premade group 1"};
+    draft.ours.slots[1].tags = {{"Win streak", true, "Win streak"}, {"OTP", false, "One-trick"}, {"Met", false, "Met before"}};
+    for (const int width : {1000, 1400, 1900}) {
+        SCOPED_TRACE(width);
+        panelSize(width, 1000);
+        QQuickItem* const teammate = item("slot.2");
+        ASSERT_TRUE(teammate);
+        QQuickItem* const line = findItem(teammate, QStringLiteral("slotPlayer"));
+        ASSERT_TRUE(line && visibleAll(line));
+        int tags = 0;
+        std::vector<double> middles;
+        visit(teammate, [&](QQuickItem* i) {
+            if (!visibleAll(i)) return;
+            const QString type = QString::fromLatin1(i->metaObject()->className());
+            const bool tag = type.startsWith(QStringLiteral("TagChip")) || i->objectName() == QStringLiteral("slotTag");
+            tags += tag;
+            if (tag || type.startsWith(QStringLiteral("PremadeChip")))
+                middles.push_back(i->mapToItem(line, QPointF(0, i->height() / 2)).y());
+        });
+        EXPECT_LE(tags, 2);
+        ASSERT_FALSE(middles.empty()) << "the premade chip is in the line";
+        for (const double middle : middles) EXPECT_NEAR(middle, middles.front(), 1.0) << "one line";
+        QQuickItem* const glow = findItem(item("slot.1"), QStringLiteral("slotGlow"));
+        ASSERT_TRUE(glow);
+        EXPECT_TRUE(visibleAll(glow));
+        EXPECT_FALSE(visibleAll(findItem(teammate, QStringLiteral("slotGlow"))));
+    }
 }
 
 // A teammate's seat with offers has a swap button whose menu is made on its first tap and lists

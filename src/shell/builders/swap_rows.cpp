@@ -117,8 +117,7 @@ std::optional<view::Swaps> swapsSection(const model::TovlinModel& model) {
     const bool any = std::any_of(swaps.begin(), swaps.end(), [](const client::Swap& swap) {
         return swapShown(swap) || swap.state == QLatin1String("AVAILABLE");
     });
-    // A failed request keeps its line after the offer is gone.
-    if (!any && !match.swapFailed.get()) return std::nullopt;
+    if (!any) return std::nullopt;
     const Lang lang = langOf(model);
     view::Swaps block;
     for (const client::Swap& swap : swaps) {

@@ -6,7 +6,7 @@ import Tovlin
 
 // One seat of a team (a slot record) on a rounded card over the champion's splash art: the
 // icon (half transparent while only hovered, a dashed circle without a champion) with the
-// seat's pick turn, the name, the caption lines, the scouting line and tags, and for a
+// seat's pick turn, the name, the caption lines, the compact scouting line, and for a
 // teammate the lane verdict chip. The player's own card glows with a lavender border, the
 // likely lane opponent's has a red one; an enemy card is drawn mirrored, its texts following
 // the mirroring to the icon's side. Takes no click.
@@ -25,6 +25,19 @@ Item {
     readonly property var verdict: ours ? slot?.verdict ?? null : null
     readonly property var premade: slot?.premade ?? null
     readonly property bool hasPremade: premade !== null
+    // The seat's tag rows as plain records, for the player line; read again when a row changes
+    // in place (a new language).
+    property int tagEdits: 0
+    readonly property var tagList: {
+        if (card.tagEdits < 0) return []
+        const tags = slot?.tags ?? null
+        const list = []
+        for (let i = 0; tags && i < tags.count; ++i) {
+            const tag = tags.get(i)
+            list.push({ text: tag.text, good: tag.good, spoken: tag.spoken })
+        }
+        return list
+    }
     // Our side in ARAM: the champion's win rate, games and tier.
     readonly property var stats: ours ? slot?.stats ?? null : null
 
@@ -42,6 +55,19 @@ Item {
         return parts.join(" \u00b7 ")
     }
 
+    Connections {
+        target: card.slot?.tags ?? null
+        function onDataChanged() { ++card.tagEdits }
+    }
+    // The glow of the player's own seat: a soft lavender shadow all round the card.
+    Shadow {
+        objectName: "slotGlow"
+        visible: card.slot?.mine ?? false
+        anchors.fill: parent
+        color: Theme.glow
+        blur: 14
+        cornerRadius: 8
+    }
     // The ground: the line colour under the art with its gradient, clipped to the card.
     Rectangle {
         id: ground
@@ -67,16 +93,6 @@ Item {
                 GradientStop { position: 1; color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, card.ours ? 0.2 : 0.85) }
             }
         }
-    }
-    // The glow of the player's own seat.
-    Rectangle {
-        visible: card.slot?.mine ?? false
-        anchors.fill: parent
-        anchors.margins: -4
-        radius: 12
-        color: "transparent"
-        border.width: 4
-        border.color: Theme.glow
     }
     Rectangle {
         objectName: "slotBorder"
@@ -223,71 +239,15 @@ Item {
                     color: Theme.tint(model.tint)
                 }
             }
-            PlainText {
+            // The scouting line: rank, premade chip and as many tags as fit on one line.
+            PlayerLine {
                 objectName: "slotPlayer"
-                horizontalAlignment: Text.AlignLeft
-                visible: text.length > 0
+                visible: card.slot?.player ? true : false
                 Layout.fillWidth: true
-                elide: Text.ElideRight
-                text: card.slot?.player || ""
-                font: Theme.captionFont
-                color: Theme.textSecondary
-            }
-            Flow {
-                visible: (card.slot?.tags.count ?? 0) > 0 || card.hasPremade
-                Layout.fillWidth: true
-                spacing: 4
-                // The premade group and the scouting tags, as plain-text capsules.
-                Rectangle {
-                    objectName: "premadeChip"
-                    visible: card.hasPremade
-                    width: premadeRow.implicitWidth + 10
-                    height: premadeRow.implicitHeight + 2
-                    radius: height / 2
-                    color: Theme.line
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: card.premade?.label ?? ""
-                    Row {
-                        id: premadeRow
-                        anchors.centerIn: parent
-                        spacing: 2
-                        PlainText {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: Icons.glyph("link")
-                            font.family: Icons.family
-                            font.pixelSize: 10
-                        }
-                        PlainText {
-                            text: card.hasPremade ? String(card.premade.group) : ""
-                            font: Theme.badgeFont
-                        }
-                    }
-                    HoverHandler { id: premadeHover }
-                    HelpTip { shown: premadeHover.hovered; text: card.premade?.label ?? "" }
-                }
-                Repeater {
-                    model: card.slot?.tags ?? null
-                    Rectangle {
-                        id: tag
-                        required property string text
-                        required property bool good
-                        required property string spoken
-                        objectName: "slotTag"
-                        width: tagText.implicitWidth + 10
-                        height: tagText.implicitHeight + 2
-                        radius: height / 2
-                        color: good ? Qt.rgba(Theme.green.r, Theme.green.g, Theme.green.b, 0.18) : Theme.line
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: spoken
-                        PlainText {
-                            id: tagText
-                            anchors.centerIn: parent
-                            text: tag.text
-                            font: Theme.badgeFont
-                            color: tag.good ? Theme.green : Theme.text
-                        }
-                    }
-                }
+                compact: true
+                rank: card.slot?.player ?? ""
+                tags: card.tagList
+                premade: card.premade
             }
         }
         ColumnLayout {

@@ -31,9 +31,8 @@ Item {
         objectName: "swapButton"
         anchors.fill: parent
         radius: 13
-        color: hover.hovered && !swapMenu.busy ? Theme.raised : Theme.well
-        border.width: 1
-        border.color: Theme.line
+        // Borderless: only the symbol, on a ground while hovered.
+        color: hover.hovered && !swapMenu.busy ? Theme.raised : "transparent"
         opacity: swapMenu.busy ? 0.5 : 1
         PlainText {
             anchors.centerIn: parent

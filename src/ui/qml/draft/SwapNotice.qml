@@ -6,7 +6,8 @@ import Tovlin
 // The swap and trade offers (a swaps record): one row per offer received or sent, its text
 // and, in lavender, what each player would end up with; a received one with Accept and
 // Decline, beside the text from a 600-wide panel, under it otherwise. The failure line shows
-// while the last swap failed, with or without offers; every row waits while a swap runs.
+// under the rows while the last swap failed; without a received or sent offer nothing shows.
+// Every row waits while a swap runs.
 Card {
     id: notice
     objectName: "swapNotice"
@@ -17,7 +18,7 @@ Card {
     readonly property bool failed: !!swaps?.failed
     readonly property bool busy: swaps?.busy ?? false
     readonly property bool wide: DraftLayout.wideSwapRows(panelWidth)
-    readonly property bool shown: count > 0 || failed
+    readonly property bool shown: count > 0
 
     function answer(row, verb) {
         return panel ? panel.run("swap", { key: row.kind, swap: row.id, value: verb }) : "not offered"

@@ -49,7 +49,7 @@ Item {
     }
 
     // The rank text on one line.
-    component RankText: Text { font: Theme.captionFont; color: Theme.textSecondary; maximumLineCount: 1 }
+    component RankText: PlainText { font: Theme.captionFont; color: Theme.textSecondary; maximumLineCount: 1 }
     // A chip for each tag record of `model`.
     component TagChips: Repeater {
         TagChip {
@@ -97,10 +97,10 @@ Item {
         id: season
         visible: root.candidate === 2
         spacing: 1
-        Text { text: root.seasonRank; font: Theme.captionFont; color: Theme.textSecondary }
+        PlainText { text: root.seasonRank; font: Theme.captionFont; color: Theme.textSecondary }
         Row {
             spacing: 4
-            Text { text: root.seasonGames; font: Theme.captionFont; color: Theme.textSecondary }
+            PlainText { text: root.seasonGames; font: Theme.captionFont; color: Theme.textSecondary }
             PremadeChip { visible: root.hasPremade; group: root.premadeGroup; label: root.premadeLabel }
         }
     }

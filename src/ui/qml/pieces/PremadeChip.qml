@@ -21,8 +21,8 @@ Rectangle {
         id: row
         anchors.centerIn: parent
         spacing: 2
-        Text { text: Icons.glyph("link"); font.family: Icons.family; font.pixelSize: 10; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
-        Text { text: String(root.group); font: Theme.badgeFont; color: Theme.text }
+        PlainText { text: Icons.glyph("link"); font.family: Icons.family; font.pixelSize: 10; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
+        PlainText { text: String(root.group); font: Theme.badgeFont; color: Theme.text }
     }
     HoverHandler { id: hover }
     ToolTip.visible: hover.hovered && label.length > 0

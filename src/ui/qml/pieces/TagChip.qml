@@ -16,5 +16,5 @@ Rectangle {
     Accessible.role: Accessible.StaticText
     Accessible.name: spoken
 
-    Text { id: label; anchors.centerIn: parent; text: root.text; font: Theme.badgeFont; color: root.good ? Theme.green : Theme.text }
+    PlainText { id: label; anchors.centerIn: parent; text: root.text; font: Theme.badgeFont; color: root.good ? Theme.green : Theme.text }
 }

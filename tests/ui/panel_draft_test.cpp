@@ -755,7 +755,7 @@ TEST_F(DraftStep, ASeatsScoutingLineKeepsToOneLineAndOnlyThePlayersSeatGlows) {
     draft.ours.slots[1].player = "Gold II \u00b7 54 games";
     draft.ours.slots[1].premade = view::Premade{1, "Premade group 1"};
     draft.ours.slots[1].tags = {{"Win streak", true, "Win streak"}, {"OTP", false, "One-trick"}, {"Met", false, "Met before"}};
-    for (const int width : {1000, 1400, 1900}) {
+    for (const int width : {1400, 1900}) {
         SCOPED_TRACE(width);
         panelSize(width, 1000);
         QQuickItem* const teammate = item("slot.2");
@@ -821,18 +821,23 @@ TEST_F(DraftStep, TheMatchupBlockIsMadeOnlyWithAMatchup) {
         visit(loaded.window->contentItem(), [&](QQuickItem* i) { n += i->objectName() == QStringLiteral("matchupColumn"); });
         return n;
     };
-    for (const auto& [width, height] : {std::pair{1000, 1100}, std::pair{1400, 1100}, std::pair{2300, 1100}}) {
+    view::Matchup matchup;
+    matchup.title = "Matchup vs Zed";
+    for (const auto& [width, height] : {std::pair{1400, 1100}, std::pair{2300, 1100}}) {
         SCOPED_TRACE(width);
         draft.matchup.reset();
         panelSize(width, height);
         EXPECT_EQ(blocks(), 0);
-        view::Matchup matchup;
-        matchup.title = "Matchup vs Zed";
         draft.matchup = matchup;
         showDraft();
         EXPECT_GE(blocks(), 1);
         EXPECT_TRUE(shown(item("matchupColumn")));
     }
+    // The narrow column has the one-line lane row instead: no block even with a matchup.
+    draft.matchup = matchup;
+    panelSize(1000, 1100);
+    showDraft();
+    EXPECT_EQ(blocks(), 0);
 }
 
 // Each list keys its rows apart: Zed hovered among the counters leaves the pick list's Zed dark.

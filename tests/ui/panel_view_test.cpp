@@ -27,6 +27,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -37,6 +38,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -305,6 +307,57 @@ TEST_F(Panel, APickListsSearchAddsToItsLane) {
     ASSERT_TRUE(lists.contains(QStringLiteral("mid")));
     EXPECT_EQ(lists.at(QStringLiteral("mid")), std::vector<int>{1});
     EXPECT_TRUE(shown(item("pick.1")));
+}
+
+// A lane's search result is the icon over the bold name, "not owned" only for a champion the
+// player lacks; the ban search's are the panel's champion rows. The best match's ground reaches
+// past its row, which takes only its content's height.
+TEST_F(Panel, SearchResultsTakeTheirListsForm) {
+    enterLobby({QStringLiteral("mid")});
+    client::Profile profile;
+    profile.name = QStringLiteral("Me#EUW");
+    profile.owned = std::set<std::int64_t>{1};
+    model::test::profileOf(*model).set(profile);
+    update();
+    const auto ground = [](QQuickItem* row) { return row->childItems().isEmpty() ? nullptr : row->childItems().front(); };
+    const auto checkGround = [&](QQuickItem* row) {
+        QQuickItem* const back = ground(row);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->x(), -6);
+        EXPECT_EQ(back->y(), -2);
+        EXPECT_EQ(back->height(), row->height() + 4);
+    };
+    type(item("search.mid"), QStringLiteral("ann"));
+    QQuickItem* const annie = item("found.1");
+    ASSERT_TRUE(shown(annie));
+    QQuickItem* const name = findItem(annie, QStringLiteral("foundName"));
+    ASSERT_TRUE(shown(name));
+    EXPECT_EQ(name->property("text").toString(), QStringLiteral("Annie"));
+    EXPECT_TRUE(name->property("font").value<QFont>().bold());
+    EXPECT_FALSE(shown(findItem(annie, QStringLiteral("foundNotOwned"))));
+    EXPECT_FALSE(findItem(annie, QStringLiteral("championName")));
+    EXPECT_DOUBLE_EQ(annie->opacity(), 1.0);
+    checkGround(annie);
+    EXPECT_EQ(ground(annie)->property("color").value<QColor>(), QColor(36, 31, 51)) << "the best match is raised";
+
+    item("search.mid")->forceActiveFocus();
+    QTest::keyClick(loaded.window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(loaded.window, Qt::Key_Backspace);
+    type(item("search.mid"), QStringLiteral("ahr"));
+    QQuickItem* const ahri = item("found.103");
+    ASSERT_TRUE(shown(ahri));
+    QQuickItem* const lacking = findItem(ahri, QStringLiteral("foundNotOwned"));
+    ASSERT_TRUE(shown(lacking));
+    EXPECT_EQ(lacking->property("text").toString(), L10n::text(L10n::Key::pickUnavailable, Lang::en));
+    EXPECT_DOUBLE_EQ(ahri->opacity(), 0.4);
+    checkGround(ahri);
+    EXPECT_EQ(ground(ahri)->property("color").value<QColor>().alpha(), 0) << "not owned: no best match";
+
+    type(item("search.ban"), QStringLiteral("ahr"));
+    QQuickItem* const banFound = findItem(item("search.ban")->parentItem(), QStringLiteral("found.103"));
+    ASSERT_TRUE(shown(banFound));
+    EXPECT_TRUE(shown(findItem(banFound, QStringLiteral("championName"))));
+    checkGround(banFound);
 }
 
 // Empty lists say so: the pick list under the lane picker as fill, and the ban list, which

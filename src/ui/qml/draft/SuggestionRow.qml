@@ -53,8 +53,34 @@ Item {
     readonly property string trailing: button ? "action" : columns ? "none" : hasForm ? "form"
                                        : (!!row?.detail || !hasMeta) ? "detail" : "rates"
 
+    // How far the row has come into its selected look and its hover look, 0 to 1. The
+    // selection follows a spring of response 0.2 s and damping fraction 0.85 (Qt steps it every
+    // 16 ms: spring and damping are its stiffness and damping times 0.016), the hover an
+    // ease-out of 120 ms; under reduced motion both ease in and out over 200 ms.
+    readonly property bool raised: button && selected
+    property real springLift: raised ? 1 : 0
+    Behavior on springLift {
+        enabled: !Theme.reduced
+        SpringAnimation { spring: 15.8; damping: 0.85; epsilon: 0.002 }
+    }
+    property real easedLift: raised ? 1 : 0
+    Behavior on easedLift {
+        enabled: Theme.reduced
+        NumberAnimation { duration: 200; easing.type: Easing.InOutQuad }
+    }
+    readonly property real lift: Math.min(Math.max(Theme.reduced ? easedLift : springLift, 0), 1)
+    property real hoverLift: hovered ? 1 : 0
+    Behavior on hoverLift {
+        NumberAnimation { duration: Theme.reduced ? 200 : 120; easing.type: Theme.reduced ? Easing.InOutQuad : Easing.OutQuad }
+    }
+    function mix(a, b, t) {
+        return Qt.rgba(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t)
+    }
+    readonly property color labelColor: mix(Theme.text, Theme.surface, lift)
+
     objectName: (ban ? "banRow." : "pickRow.") + row?.id
-    implicitHeight: Math.max(button && selected ? 62 : 0, line.implicitHeight + 8)
+    readonly property real restHeight: line.implicitHeight + 8
+    implicitHeight: restHeight + Math.max(0, 62 - restHeight) * lift
     z: selected ? 1 : 0
     opacity: dimmed ? 0.4 : busy && button ? 0.5 : 1
     // The button's press shrink, also while it is disabled.
@@ -84,7 +110,8 @@ Item {
 
     Item {
         id: ground
-        readonly property bool raised: suggestion.button && suggestion.selected
+        visible: suggestion.lift > 0
+        opacity: suggestion.lift
         anchors.fill: parent
         anchors.leftMargin: -6
         anchors.rightMargin: -6
@@ -92,7 +119,6 @@ Item {
         anchors.bottomMargin: -2
         Shadow {
             objectName: "selectedShadow"
-            visible: ground.raised
             anchors.fill: parent
             color: Qt.rgba(0, 0, 0, 0.45)
             blur: 10
@@ -101,7 +127,6 @@ Item {
         }
         Rectangle {
             objectName: "selectedGround"
-            visible: ground.raised
             anchors.fill: parent
             radius: 8
             color: Theme.cardEdge
@@ -233,14 +258,13 @@ Item {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 opacity: suggestion.dimmed ? 0 : 1
-                width: actions.width + (suggestion.selected ? 24 : 16)
-                height: suggestion.selected ? 32 : actions.height + 6
+                width: actions.width + 16 + 8 * suggestion.lift
+                height: actions.height + 6 + (26 - actions.height) * suggestion.lift
                 radius: height / 2
-                color: suggestion.selected ? (suggestion.hovered ? Theme.accentLight : Theme.accent)
-                                           : suggestion.hovered ? Theme.line : "transparent"
+                color: suggestion.mix(suggestion.mix(Qt.rgba(Theme.line.r, Theme.line.g, Theme.line.b, 0), Theme.line, suggestion.hoverLift),
+                                      suggestion.mix(Theme.accent, Theme.accentLight, suggestion.hoverLift), suggestion.lift)
                 border.width: 1
-                border.color: suggestion.selected ? Theme.accent : Theme.line
-                Behavior on color { ColorAnimation { duration: Theme.reduced ? 200 : 120 } }
+                border.color: suggestion.mix(Theme.line, Theme.accent, suggestion.lift)
                 // Both labels lie on each other, so the capsule keeps the size of the larger one
                 // when "Select" turns into "Lock in".
                 Item {
@@ -251,7 +275,7 @@ Item {
                     Row {
                         id: selectLabel
                         anchors.centerIn: parent
-                        opacity: !suggestion.selected ? 1 : 0
+                        opacity: 1 - suggestion.lift
                         spacing: 4
                         PlainText {
                             visible: suggestion.ban
@@ -259,7 +283,7 @@ Item {
                             text: Icons.glyph("nosign")
                             font.family: Icons.family
                             font.pixelSize: 11
-                            color: suggestion.selected ? Theme.surface : Theme.text
+                            color: suggestion.labelColor
                         }
                         PlainText {
                             objectName: !suggestion.selected ? "actionLabel" : ""
@@ -267,13 +291,13 @@ Item {
                             font.family: Theme.family
                             font.pixelSize: 12
                             font.weight: Font.Bold
-                            color: suggestion.selected ? Theme.surface : Theme.text
+                            color: suggestion.labelColor
                         }
                     }
                     Row {
                         id: lockLabel
                         anchors.centerIn: parent
-                        opacity: suggestion.selected ? 1 : 0
+                        opacity: suggestion.lift
                         spacing: 4
                         PlainText {
                             visible: suggestion.ban
@@ -281,7 +305,7 @@ Item {
                             text: Icons.glyph("nosign")
                             font.family: Icons.family
                             font.pixelSize: 11
-                            color: suggestion.selected ? Theme.surface : Theme.text
+                            color: suggestion.labelColor
                         }
                         PlainText {
                             objectName: suggestion.selected ? "actionLabel" : ""
@@ -289,7 +313,7 @@ Item {
                             font.family: Theme.family
                             font.pixelSize: 12
                             font.weight: Font.Bold
-                            color: suggestion.selected ? Theme.surface : Theme.text
+                            color: suggestion.labelColor
                         }
                     }
                 }

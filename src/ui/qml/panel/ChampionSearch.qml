@@ -47,26 +47,61 @@ ColumnLayout {
             readonly property bool target: search.hasTarget && model.id === search.editor.target
             objectName: "found." + model.id
             Layout.fillWidth: true
-            implicitHeight: line.implicitHeight + 4
+            implicitHeight: line.implicitHeight
             enabled: !model.dim
             // A lane's list fades only what is not owned; the ban list what it refuses.
             opacity: (search.lane.length > 0 ? model.faint === true : model.dim) ? 0.4 : 1
             Accessible.role: Accessible.Button
             Accessible.name: model.name
             Accessible.onPressAction: search.add(result.model.id)
+            // The row Return would take, reaching past the row as a list row's ground does.
             Rectangle {
                 anchors.fill: parent
                 anchors.leftMargin: -6
                 anchors.rightMargin: -6
+                anchors.topMargin: -2
+                anchors.bottomMargin: -2
                 radius: 8
                 color: result.target ? Theme.raised : "transparent"
             }
-            ChampionListRow {
+            // A lane's result is its icon over the bold name and whether it is owned; the ban
+            // list's is the panel's champion row.
+            Loader {
                 id: line
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                row: result.model
+                sourceComponent: search.lane.length > 0 ? laneResult : listResult
+            }
+            Component {
+                id: listResult
+                ChampionListRow { row: result.model }
+            }
+            Component {
+                id: laneResult
+                RowLayout {
+                    spacing: 8
+                    Icon { size: 26; round: true; source: result.model.icon || "" }
+                    ColumnLayout {
+                        spacing: 0
+                        Layout.fillWidth: true
+                        PlainText {
+                            objectName: "foundName"
+                            text: result.model.name || ""
+                            font.family: Theme.family
+                            font.pixelSize: Theme.calloutFont.pixelSize
+                            font.weight: Font.Bold
+                            color: Theme.text
+                        }
+                        PlainText {
+                            objectName: "foundNotOwned"
+                            visible: result.model.faint === true
+                            text: result.model.caption || ""
+                            font: Theme.captionFont
+                            color: Theme.textSecondary
+                        }
+                    }
+                }
             }
             TapHandler { onTapped: search.add(result.model.id) }
         }

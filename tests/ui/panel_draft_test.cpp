@@ -691,6 +691,43 @@ TEST_F(DraftStep, OnlyASelectionMadeInAnActiveWindowLetsTheNextClickLockIn) {
     EXPECT_EQ(refused.count(), 4);
 }
 
+// A row takes its selected look on a spring (under reduced motion on a 200 ms ease), from its
+// plain look and back: at once after the change it has not moved yet, and it settles 62 high
+// with its capsule 32 high in the accent colour, while the row left loses its ground.
+TEST_F(DraftStep, TheSelectedLookComesInAndGoesOut) {
+    panelSize(1400, 1000);
+    QTest::mouseMove(loaded.window, QPoint(2, loaded.window->height() - 2));
+    QQuickItem* const root = item("rootView");
+    ASSERT_TRUE(root);
+    const auto lift = [](QQuickItem* row) { return row->property("lift").toDouble(); };
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        root->setProperty("reduced", reduced);
+        draft.pick.selected = 103;
+        showDraft();
+        QQuickItem* const ahri = item("pickRow.103");
+        QQuickItem* const zed = item("pickRow.238");
+        ASSERT_TRUE(ahri && zed);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lift(ahri) == 1.0 && lift(zed) == 0.0; }));
+        draft.pick.selected = 238;
+        showDraft();
+        EXPECT_LT(lift(zed), 1.0);
+        EXPECT_GT(lift(ahri), 0.0);
+        // The path not taken jumps; the one taken moves.
+        EXPECT_EQ(zed->property(reduced ? "springLift" : "easedLift").toDouble(), 1.0);
+        EXPECT_LT(zed->property(reduced ? "easedLift" : "springLift").toDouble(), 1.0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lift(zed) == 1.0 && lift(ahri) == 0.0; }));
+        EXPECT_EQ(zed->height(), 62);
+        QQuickItem* const capsule = findItem(zed, QStringLiteral("actionCapsule"));
+        ASSERT_TRUE(capsule);
+        EXPECT_EQ(capsule->height(), 32);
+        EXPECT_EQ(capsule->property("color").value<QColor>().rgb(), QColor(255, 148, 102).rgb()) << "the accent";
+        EXPECT_FALSE(shown(findItem(ahri, QStringLiteral("selectedGround"))->parentItem()));
+        EXPECT_TRUE(shown(findItem(zed, QStringLiteral("selectedGround"))));
+    }
+    root->setProperty("reduced", false);
+}
+
 // One row is hovered at a time: the row left last clears the hover only when it still holds it.
 TEST_F(DraftStep, TheHoverFollowsThePointerFromRowToRow) {
     panelSize(1400, 1000);

@@ -335,7 +335,7 @@ TEST_F(Panel, SearchResultsTakeTheirListsForm) {
     EXPECT_EQ(name->property("text").toString(), QStringLiteral("Annie"));
     EXPECT_TRUE(name->property("font").value<QFont>().bold());
     EXPECT_FALSE(shown(findItem(annie, QStringLiteral("foundNotOwned"))));
-    EXPECT_FALSE(findItem(annie, QStringLiteral("championName")));
+    EXPECT_FALSE(shown(findItem(annie, QStringLiteral("championName"))));
     EXPECT_DOUBLE_EQ(annie->opacity(), 1.0);
     checkGround(annie);
     EXPECT_EQ(ground(annie)->property("color").value<QColor>(), QColor(36, 31, 51)) << "the best match is raised";

@@ -47,7 +47,7 @@ ColumnLayout {
             readonly property bool target: search.hasTarget && model.id === search.editor.target
             objectName: "found." + model.id
             Layout.fillWidth: true
-            implicitHeight: line.implicitHeight
+            implicitHeight: result.line.implicitHeight
             enabled: !model.dim
             // A lane's list fades only what is not owned; the ban list what it refuses.
             opacity: (search.lane.length > 0 ? model.faint === true : model.dim) ? 0.4 : 1
@@ -66,40 +66,40 @@ ColumnLayout {
             }
             // A lane's result is its icon over the bold name and whether it is owned; the ban
             // list's is the panel's champion row.
-            Loader {
-                id: line
+            readonly property Item line: search.lane.length > 0 ? laneLine : listLine
+            ChampionListRow {
+                id: listLine
+                visible: search.lane.length === 0
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                sourceComponent: search.lane.length > 0 ? laneResult : listResult
+                row: result.model
             }
-            Component {
-                id: listResult
-                ChampionListRow { row: result.model }
-            }
-            Component {
-                id: laneResult
-                RowLayout {
-                    spacing: 8
-                    Icon { size: 26; round: true; source: result.model.icon || "" }
-                    ColumnLayout {
-                        spacing: 0
-                        Layout.fillWidth: true
-                        PlainText {
-                            objectName: "foundName"
-                            text: result.model.name || ""
-                            font.family: Theme.family
-                            font.pixelSize: Theme.calloutFont.pixelSize
-                            font.weight: Font.Bold
-                            color: Theme.text
-                        }
-                        PlainText {
-                            objectName: "foundNotOwned"
-                            visible: result.model.faint === true
-                            text: result.model.caption || ""
-                            font: Theme.captionFont
-                            color: Theme.textSecondary
-                        }
+            RowLayout {
+                id: laneLine
+                visible: search.lane.length > 0
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                Icon { size: 26; round: true; source: result.model.icon || "" }
+                ColumnLayout {
+                    spacing: 0
+                    Layout.fillWidth: true
+                    PlainText {
+                        objectName: "foundName"
+                        text: result.model.name || ""
+                        font.family: Theme.family
+                        font.pixelSize: Theme.calloutFont.pixelSize
+                        font.weight: Font.Bold
+                        color: Theme.text
+                    }
+                    PlainText {
+                        objectName: "foundNotOwned"
+                        visible: result.model.faint === true
+                        text: result.model.caption || ""
+                        font: Theme.captionFont
+                        color: Theme.textSecondary
                     }
                 }
             }

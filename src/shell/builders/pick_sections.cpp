@@ -146,6 +146,22 @@ HeaderChips buildHeaderChips(const model::TovlinModel& model, const client::MyPi
     return chips;
 }
 
+namespace {
+
+// The chips' fields of a header record: the shown build's header or the pick's title.
+template <typename Record>
+void putChips(Record& record, const HeaderChips& chips, Lang lang) {
+    record.position = wire(chips.position);
+    record.source = wire(chips.source);
+    if (chips.stats) {
+        record.tier = chips.stats->tier;
+        record.tierText = wire(tierText(chips.stats->tier, lang));
+    }
+    record.rest = wire(chips.rest);
+}
+
+}  // namespace
+
 std::optional<view::PickTitle> pickTitle(const model::TovlinModel& model, const std::optional<client::MyPick>& pick) {
     if (!pick) return std::nullopt;
     const Lang lang = langOf(model);
@@ -154,13 +170,7 @@ std::optional<view::PickTitle> pickTitle(const model::TovlinModel& model, const 
     title.championId = pick->championId;
     title.champion = wire(model.staticData().championName(pick->championId));
     title.icon = championIconText(model, pick->championId);
-    title.position = wire(chips.position);
-    title.source = wire(chips.source);
-    if (chips.stats) {
-        title.tier = chips.stats->tier;
-        title.tierText = wire(tierText(chips.stats->tier, lang));
-    }
-    title.rest = wire(chips.rest);
+    putChips(title, chips, lang);
     if (keptLinesShown(model)) {
         KeptLines lines = keptLines(model, *pick);
         title.focus = std::move(lines.focus);
@@ -177,13 +187,7 @@ void pickSections(const model::TovlinModel& model, view::BuildPage& page, const 
     const std::optional<QString> position = effectivePosition(model, pick);
 
     view::Header header;
-    header.position = wire(chips.position);
-    header.source = wire(chips.source);
-    if (chips.stats) {
-        header.tier = chips.stats->tier;
-        header.tierText = wire(tierText(chips.stats->tier, lang));
-    }
-    header.rest = wire(chips.rest);
+    putChips(header, chips, lang);
     if (position == build.position) {
         if (build.positionStats) {
             header.stats = headerStats(*build.positionStats, lang);

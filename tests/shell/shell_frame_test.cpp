@@ -109,7 +109,8 @@ TEST(ShellLabels, FortyFourInOrderInBothLanguages) {
     EXPECT_EQ(labelKeys(native), (std::vector<std::string>{"build.locked", "draft.bans", "build.meta", "build.pro",
                                                            "lane.short.jungle", "lane.short.support",
                                                            "champions.classHeader", "build.owned",
-                                                           "skill.levelUp", "build.source", "build.augments"}));
+                                                           "skill.levelUp", "build.source", "build.augments",
+                                                           "lobby.meta"}));
     EXPECT_EQ(native[0].title, L10n::text(Key::lockedCaption, Lang::hu).toStdString());
     EXPECT_EQ(native[1].title, "Tiltások");
     EXPECT_EQ(native[4].title, "Jgl");

@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -358,6 +359,46 @@ TEST_F(Panel, SearchResultsTakeTheirListsForm) {
     ASSERT_TRUE(shown(banFound));
     EXPECT_TRUE(shown(findItem(banFound, QStringLiteral("championName"))));
     checkGround(banFound);
+}
+
+// The lobby's strong champions: "Strong right now" over the lane picker, whose lane it need not
+// repeat, and one-line rows 32 high, 6 apart.
+TEST_F(Panel, TheLobbysStrongRightNowRowsStandApart) {
+    resize(1200);
+    enterLobby({QStringLiteral("mid"), QStringLiteral("adc")});
+    view::ViewState state = shell::viewState(*model);
+    ASSERT_TRUE(state.lobby);
+    ASSERT_FALSE(state.lobby->meta.empty());
+    view::List& meta = state.lobby->meta.front();
+    meta.rows.clear();
+    meta.note.reset();
+    for (const auto& [id, name] : {std::pair{103, "Ahri"}, std::pair{238, "Zed"}, std::pair{1, "Annie"}}) {
+        view::Row r;
+        r.id = id;
+        r.name = name;
+        r.rate = "52.0%";
+        r.winRate = 0.52;
+        r.pick = "9% pick rate";
+        meta.rows.push_back(r);
+    }
+    show(state);
+    QQuickItem* const list = item("metaRows");
+    ASSERT_TRUE(shown(list));
+    auto* const content = list->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(content);
+    std::vector<QQuickItem*> rows;
+    for (QQuickItem* child : content->childItems())
+        if (child->isVisible() && child->height() > 0) rows.push_back(child);
+    std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+    ASSERT_EQ(rows.size(), 3u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]->height(), 32) << i;
+        if (i > 0) EXPECT_EQ(rows[i]->y() - rows[i - 1]->y(), 38) << i;
+    }
+    QQuickItem* section = list->parentItem();
+    while (section && !section->property("titleStyle").isValid()) section = section->parentItem();
+    ASSERT_TRUE(section);
+    EXPECT_EQ(section->property("title").toString(), L10n::text(L10n::Key::metaTitle, Lang::en));
 }
 
 // Empty lists say so: the pick list under the lane picker as fill, and the ban list, which

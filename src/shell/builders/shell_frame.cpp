@@ -199,7 +199,8 @@ std::vector<view::Labeled> makeNativeLabels(Lang lang) {
             // "Level up: %1", the key filled in by the view.
             labeled("skill.levelUp", L10n::text(Key::levelUp, lang, {QStringLiteral("%1")})),
             labeled("build.source", L10n::text(Key::buildSource, lang)),
-            labeled("build.augments", L10n::text(Key::augments, lang))};
+            labeled("build.augments", L10n::text(Key::augments, lang)),
+            labeled("lobby.meta", L10n::text(Key::metaTitle, lang))};
 }
 
 std::vector<view::Labeled> makePageTabs(Lang lang) {

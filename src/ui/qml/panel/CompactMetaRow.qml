@@ -35,7 +35,7 @@ RowLayout {
         text: rowItem.row?.rate || ""
         horizontalAlignment: Text.AlignRight
         font.family: Theme.family
-        font.pixelSize: 13
+        font.pixelSize: Theme.calloutFont.pixelSize
         font.weight: Font.Bold
         color: rowItem.toneColor
         Layout.preferredWidth: 54

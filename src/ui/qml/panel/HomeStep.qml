@@ -42,6 +42,7 @@ ColumnLayout {
         }
         PlainText {
             text: home.page.hint || ""
+            font: Theme.calloutFont
             color: Theme.textSecondary
             Layout.fillWidth: true
             wrapMode: Text.Wrap
@@ -202,6 +203,7 @@ ColumnLayout {
                         Accessible.name: title
                         PlainText {
                             text: laneLine.title
+                            font: Theme.calloutFont
                             color: Theme.textSecondary
                             Layout.preferredWidth: 64
                         }

@@ -8,6 +8,7 @@ PlainText {
     required property PanelView panel
     objectName: "unsupportedMode"
     text: panel.shell.noData || ""
+    font: Theme.calloutFont
     color: Theme.textSecondary
     wrapMode: Text.Wrap
 }

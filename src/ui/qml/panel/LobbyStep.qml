@@ -97,6 +97,7 @@ ColumnLayout {
                 Layout.maximumWidth: 520
                 wrapMode: Text.Wrap
                 text: step.lobby.subtitle || ""
+                font: Theme.calloutFont
                 color: Theme.textSecondary
             }
         }

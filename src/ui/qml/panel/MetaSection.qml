@@ -15,7 +15,8 @@ Card {
     property bool second: false
     signal laneChosen(string lane, bool second)
 
-    title: record.title || ""
+    // The lane stands in the picker under it.
+    title: Texts.label("lobby.meta") || record.title || ""
 
     PositionPicker {
         objectName: "metaLanePicker"
@@ -30,13 +31,14 @@ Card {
         Layout.fillWidth: true
         implicitHeight: contentHeight
         interactive: false
-        spacing: 0
+        spacing: 6
         model: section.record.rows || null
         populate: RowTransition {}
         add: RowTransition {}
         delegate: CompactMetaRow {
             required property var model
             width: ListView.view ? ListView.view.width : 0
+            height: 32
             row: model
         }
     }

@@ -21,7 +21,7 @@ ColumnLayout {
         objectName: "playerName"
         text: card.profile?.name ?? ""
         font.family: Theme.family
-        font.pixelSize: 13
+        font.pixelSize: Theme.calloutFont.pixelSize
         font.weight: Font.Bold
     }
     PlainText {

@@ -393,7 +393,9 @@ TEST_F(Panel, TheLobbysStrongRightNowRowsStandApart) {
     ASSERT_EQ(rows.size(), 3u);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i]->height(), 32) << i;
-        if (i > 0) EXPECT_EQ(rows[i]->y() - rows[i - 1]->y(), 38) << i;
+        if (i > 0) {
+            EXPECT_EQ(rows[i]->y() - rows[i - 1]->y(), 38) << i;
+        }
     }
     QQuickItem* section = list->parentItem();
     while (section && !section->property("titleStyle").isValid()) section = section->parentItem();

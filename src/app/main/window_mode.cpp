@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 
 #include <cstdio>
@@ -89,6 +90,8 @@ int showModel(model::TovlinModel& model, bool preview, const std::function<void(
         model.functions.deathFrames = [](recording::Saved saved) { return ui::deathFrames(std::move(saved)); };
     }
     if (model.functions.screenCapture) model.functions.screenCapture->display = [] { return mainDisplaySize(); };
+    // The desktop's double-click interval decides when a second click on a champion locks it in.
+    model.functions.doubleClickInterval = [] { return QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0; };
     if (!preview && model.nativeParts()) {
         // Launch at login is an autostart entry of the desktop.
         const ui::Autostart autostart = ui::Autostart::standard();

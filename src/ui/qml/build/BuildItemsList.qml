@@ -117,7 +117,7 @@ ColumnLayout {
                 PlainText {
                     visible: core.index > 0
                     text: "›"
-                    color: Theme.textTertiary
+                    color: Theme.textFaint
                     Accessible.ignored: true
                 }
                 ItemIcon { size: 40; item: core.model }

@@ -34,19 +34,19 @@ Rectangle {
         }
         PlainText {
             id: label
-            width: Math.min(implicitWidth, chip.maxWidth - 16 - (chip.marker.length > 0 ? x : 0) - glyph.width)
+            width: Math.min(implicitWidth, chip.maxWidth - 16 - (chip.marker.length > 0 ? x : 0)
+                                           - (glyph.visible ? glyph.implicitWidth : 0))
             elide: Text.ElideRight
             text: chip.text
             font.family: Theme.family
             font.pixelSize: 12
             color: chip.textColor
         }
-        // Two blanks, then the symbol.
+        // Two blanks, then the symbol; a hidden one takes no room in the row.
         Text {
             id: glyph
             objectName: "chipSymbol"
             visible: chip.symbol.length > 0
-            width: visible ? implicitWidth : 0
             anchors.verticalCenter: parent.verticalCenter
             leftPadding: visible ? 6 : 0
             text: Icons.glyph(chip.symbol)

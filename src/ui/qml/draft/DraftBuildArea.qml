@@ -55,6 +55,7 @@ ColumnLayout {
             id: headIcon
             visible: header.headed
             size: 48
+            square: true
             source: area.head?.icon ?? ""
         }
         Column {
@@ -146,7 +147,7 @@ ColumnLayout {
             spacing: 12
             Repeater {
                 model: area.build?.spells ?? null
-                SpellEntry { Layout.alignment: Qt.AlignTop; fitted: true; panel: area.expander }
+                SpellEntry { Layout.alignment: Qt.AlignTop; Layout.fillWidth: false; fitted: true; panel: area.expander }
             }
             Item { Layout.fillWidth: true }
         }
@@ -215,7 +216,7 @@ ColumnLayout {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         text: area.pending?.text ?? ""
-        font: Theme.bodyFont
+        font: Theme.calloutFont
         color: Theme.textSecondary
     }
     Repeater {
@@ -234,13 +235,13 @@ ColumnLayout {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         text: area.pending?.text ?? ""
-        font: Theme.bodyFont
+        font: Theme.calloutFont
         color: Theme.textSecondary
     }
 
     component Divider: Rectangle {
         Layout.fillWidth: true
         implicitHeight: 1
-        color: Theme.line
+        color: Theme.track
     }
 }

@@ -37,6 +37,12 @@ Item {
     readonly property bool canClick: button && !busy && !dimmed
     readonly property bool hovered: hoverKey === key && canClick
     readonly property string actionText: Texts.label(selected ? "draft.lock" : "draft.select")
+    // The whole action with the champion's name, the first line of the row's help on a turn.
+    readonly property string actionLabel: {
+        const help = row?.help ?? ""
+        const end = help.indexOf("\n")
+        return end > 0 ? help.substring(0, end) : actionText
+    }
     readonly property bool hasMeta: !!row?.rate
     readonly property bool columns: wide && hasMeta
     readonly property color toneColor: Theme.tone(row?.tone || "muted")
@@ -102,7 +108,7 @@ Item {
     }
 
     Accessible.role: button ? Accessible.Button : Accessible.StaticText
-    Accessible.name: button ? actionText : row?.name ?? ""
+    Accessible.name: button ? actionLabel : row?.name ?? ""
     Accessible.description: [row?.caption || "", row?.detail ?? ""].filter((t) => t.length > 0).join(", ")
     Accessible.selected: selected
 
@@ -129,9 +135,14 @@ Item {
             objectName: "selectedGround"
             anchors.fill: parent
             radius: 8
-            color: Theme.cardEdge
-            clip: true
-            Rectangle { width: 2; height: parent.height; color: Theme.lavender }
+            color: Theme.raised
+            // The leading bar follows the ground's rounded corners.
+            Item {
+                width: 2
+                height: parent.height
+                clip: true
+                Rectangle { width: 16; height: parent.height; radius: 8; color: Theme.lavender }
+            }
         }
     }
     RowLayout {

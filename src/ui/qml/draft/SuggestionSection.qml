@@ -100,6 +100,7 @@ Item {
             Icon {
                 visible: !!section.chosen?.icon
                 size: 34
+                square: true
                 source: section.chosen?.icon ?? ""
             }
             ColumnLayout {
@@ -108,7 +109,9 @@ Item {
                 PlainText {
                     visible: text.length > 0
                     text: section.chosen?.champion ?? ""
-                    font: Theme.headlineFont
+                    font.family: Theme.family
+                    font.pixelSize: Theme.calloutFont.pixelSize
+                    font.weight: Font.Bold
                 }
                 PlainText {
                     visible: text.length > 0
@@ -136,7 +139,7 @@ Item {
         }
         RowLayout {
             objectName: "rateHeader"
-            visible: section.wide && !section.ban && !section.locked && (section.card.rows?.count ?? 0) > 0
+            visible: section.wide && !section.ban && !section.locked
             Layout.fillWidth: true
             spacing: 8
             Item { Layout.fillWidth: true }

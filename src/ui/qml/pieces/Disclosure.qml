@@ -62,6 +62,7 @@ ColumnLayout {
             text: Icons.glyph(disclosure.popover ? "chevron.right" : "chevron.down")
             font.family: Icons.family
             font.pixelSize: 9
+            font.weight: Font.Bold
             color: Theme.textFaint
             // Open, the chevron points up.
             rotation: !disclosure.popover && disclosure.open ? 180 : 0

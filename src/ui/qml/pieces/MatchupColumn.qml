@@ -252,6 +252,7 @@ ColumnLayout {
                 text: Icons.glyph("chevron.right")
                 font.family: Icons.family
                 font.pixelSize: 9
+                font.weight: Font.Bold
                 color: Theme.textFaint
                 Accessible.ignored: true
             }
@@ -327,6 +328,7 @@ ColumnLayout {
                 text: Icons.glyph(column.popovers ? "chevron.right" : "chevron.down")
                 font.family: Icons.family
                 font.pixelSize: 9
+                font.weight: Font.Bold
                 color: Theme.textFaint
                 rotation: !column.popovers && column.botTipsOpen ? 180 : 0
                 Accessible.ignored: true

@@ -25,11 +25,11 @@ GridLayout {
         switch (name) {
         case "lavender": return Theme.lavender
         case "violetDeep": return Theme.lavenderDeep
-        case "raised": return Theme.raised
+        case "raised": return Theme.wellRaised
         case "surfaceDim": return Theme.well
         case "accent": return Theme.accent
         case "surface": return Theme.surface
-        case "textMuted": return Theme.textTertiary
+        case "textMuted": return Theme.textFaint
         case "text": return Theme.text
         default: return "transparent"
         }

@@ -469,6 +469,8 @@ const std::map<std::string, std::vector<SceneWalk>>& walks() {
           {Scene::build, {step(view::Step::build)}, false, false, true},
           // The ARAM page with the build card and its apply bar.
           {Scene::mayhem, {livePage()}, false, false, true}}},
+        // Every piece of the draft with the real names, the lane opponent among them.
+        {"DraftAllWithItsBuild", {{Scene::draftAll, {livePage()}, false, false, true}}},
         {"BuildAndGame", {{Scene::build, live()}, {Scene::game, live()}}},
         {"AramAndMayhem", {{Scene::aram, live()}, {Scene::mayhem, live()}}},
         {"HomeCoachAndAftergame",
@@ -520,6 +522,7 @@ TEST_F(LayoutWalk, DraftAndBan) { walkAll(walks().at("DraftAndBan")); }
 TEST_F(LayoutWalk, DraftMineAndFull) { walkAll(walks().at("DraftMineAndFull")); }
 TEST_F(LayoutWalk, DraftAllAndError) { walkAll(walks().at("DraftAllAndError")); }
 TEST_F(LayoutWalk, DraftWithItsBuild) { walkAll(walks().at("DraftWithItsBuild")); }
+TEST_F(LayoutWalk, DraftAllWithItsBuild) { walkAll(walks().at("DraftAllWithItsBuild")); }
 TEST_F(LayoutWalk, BuildAndGame) { walkAll(walks().at("BuildAndGame")); }
 TEST_F(LayoutWalk, AramAndMayhem) { walkAll(walks().at("AramAndMayhem")); }
 TEST_F(LayoutWalk, HomeCoachAndAftergame) { walkAll(walks().at("HomeCoachAndAftergame")); }

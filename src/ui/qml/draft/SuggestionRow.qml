@@ -179,7 +179,7 @@ Item {
                 objectName: "captionLine"
                 visible: text.length > 0
                 Layout.fillWidth: true
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 text: suggestion.captionLine
                 font: Theme.captionFont
                 color: Theme.textSecondary

@@ -17,21 +17,59 @@ RowLayout {
     property string tone: "muted"
 
     spacing: 12
+    readonly property bool namesFit: rateRow.width >= rateRow.implicitWidth + ourNameText.implicitWidth
+                                     + theirNameText.implicitWidth + 2 * rateRow.gap
     Accessible.role: Accessible.StaticText
-    Accessible.name: ourName + " " + ourRate + ", " + theirName + " " + theirRate
+    Accessible.name: root.ourName + " " + root.ourRate + ", " + root.theirName + " " + root.theirRate
 
     Icon { size: 40; round: true; source: root.ourIcon }
 
     ColumnLayout {
         Layout.fillWidth: true
         spacing: 8
-        RowLayout {
+        // Placed by hand: where the row is too short for the names beside the rates, the icons
+        // stand for them.
+        Item {
+            id: rateRow
+            readonly property real gap: 5
             Layout.fillWidth: true
-            PlainText { text: root.ourName; font: Theme.headlineFont; color: Theme.text }
-            PlainText { text: root.ourRate; font: Theme.numberFont; color: Theme.tone(root.tone) }
-            Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
-            PlainText { text: root.theirRate; font: Theme.numberFont; color: Theme.textSecondary }
-            PlainText { text: root.theirName; font: Theme.headlineFont; color: Theme.text }
+            implicitWidth: ourRateText.implicitWidth + 8 + theirRateText.implicitWidth + 2 * gap
+            implicitHeight: Math.max(ourNameText.implicitHeight, ourRateText.implicitHeight)
+            PlainText {
+                id: ourNameText
+                objectName: "ourName"
+                visible: root.namesFit
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.ourName
+                font: Theme.headlineFont
+                color: Theme.text
+            }
+            PlainText {
+                id: ourRateText
+                x: ourNameText.visible ? ourNameText.implicitWidth + rateRow.gap : 0
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.ourRate
+                font: Theme.numberFont
+                color: Theme.tone(root.tone)
+            }
+            PlainText {
+                id: theirNameText
+                objectName: "theirName"
+                visible: root.namesFit
+                x: rateRow.width - implicitWidth
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.theirName
+                font: Theme.headlineFont
+                color: Theme.text
+            }
+            PlainText {
+                id: theirRateText
+                x: (theirNameText.visible ? theirNameText.x - rateRow.gap : rateRow.width) - implicitWidth
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.theirRate
+                font: Theme.numberFont
+                color: Theme.textSecondary
+            }
         }
         Item {
             id: bar

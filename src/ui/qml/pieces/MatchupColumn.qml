@@ -188,7 +188,7 @@ ColumnLayout {
             PlainText {
                 objectName: "ownMatchupLine"
                 Layout.fillWidth: true
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 text: ownBar.bar?.line ?? ""
                 font: Theme.captionFont
                 color: Theme.textTertiary

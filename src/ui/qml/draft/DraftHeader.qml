@@ -38,6 +38,7 @@ RowLayout {
             verticalAlignment: Text.AlignBottom
             bottomPadding: 3
             text: header.draft.side || ""
+            font: Theme.calloutFont
             color: Theme.lavender
         }
         PlainText {
@@ -47,6 +48,7 @@ RowLayout {
             verticalAlignment: Text.AlignBottom
             bottomPadding: 3
             text: header.draft.picksLeft || ""
+            font: Theme.calloutFont
             color: Theme.textSecondary
         }
     }

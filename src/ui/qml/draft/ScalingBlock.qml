@@ -18,7 +18,8 @@ ColumnLayout {
         for (let i = 0; i < count; ++i) best = Math.max(best, phases.get(i).step)
         return best
     }
-    readonly property bool stacked: titleText.implicitWidth + 4 + 6 + labels.implicitWidth > width
+    // Side by side needs the title, 6, a spacer of at least 4, 6, then the labels.
+    readonly property bool stacked: titleText.implicitWidth + 6 + 4 + 6 + labels.implicitWidth > width
 
     spacing: 5
 

@@ -27,6 +27,7 @@ RowLayout {
     PlainText {
         objectName: "scoutLine"
         Layout.fillWidth: true
+        Layout.maximumWidth: implicitWidth
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight

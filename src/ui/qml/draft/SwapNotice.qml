@@ -46,7 +46,6 @@ Card {
                 spacing: 10
                 PlainText {
                     Layout.preferredWidth: 18
-                    Layout.alignment: Qt.AlignTop
                     horizontalAlignment: Text.AlignHCenter
                     objectName: "swapKind"
                     text: Icons.glyph(DraftLayout.swapKindSymbol(offer.model.kind))
@@ -63,6 +62,7 @@ Card {
                         width: Math.min(implicitWidth, parent.width)
                         wrapMode: Text.Wrap
                         text: offer.model.text
+                        font: Theme.calloutFont
                     }
                     PlainText {
                         objectName: "swapOutcome"
@@ -71,7 +71,7 @@ Card {
                         wrapMode: Text.Wrap
                         text: offer.model.outcome ? "\u00b7 " + offer.model.outcome : ""
                         font.family: Theme.family
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.calloutFont.pixelSize
                         font.weight: Font.Bold
                         color: Theme.lavender
                     }

@@ -17,10 +17,17 @@ RowLayout {
     property string tone: "muted"
 
     spacing: 12
-    readonly property bool namesFit: rateRow.width >= rateRow.implicitWidth + ourNameText.implicitWidth
-                                     + theirNameText.implicitWidth + 2 * rateRow.gap
+    // Set after each change of the row's width or texts, never bound: the layout sets the width
+    // while it arranges the row.
+    property bool namesFit: true
+    function fit() {
+        namesFit = rateRow.width >= rateRow.implicitWidth + ourNameText.implicitWidth + theirNameText.implicitWidth
+                   + 2 * rateRow.gap
+    }
     Accessible.role: Accessible.StaticText
     Accessible.name: root.ourName + " " + root.ourRate + ", " + root.theirName + " " + root.theirRate
+
+    Component.onCompleted: fit()
 
     Icon { size: 40; round: true; source: root.ourIcon }
 
@@ -35,6 +42,8 @@ RowLayout {
             Layout.fillWidth: true
             implicitWidth: ourRateText.implicitWidth + 8 + theirRateText.implicitWidth + 2 * gap
             implicitHeight: Math.max(ourNameText.implicitHeight, ourRateText.implicitHeight)
+            onWidthChanged: root.fit()
+            onImplicitWidthChanged: root.fit()
             PlainText {
                 id: ourNameText
                 objectName: "ourName"
@@ -43,6 +52,7 @@ RowLayout {
                 text: root.ourName
                 font: Theme.headlineFont
                 color: Theme.text
+                onImplicitWidthChanged: root.fit()
             }
             PlainText {
                 id: ourRateText
@@ -61,6 +71,7 @@ RowLayout {
                 text: root.theirName
                 font: Theme.headlineFont
                 color: Theme.text
+                onImplicitWidthChanged: root.fit()
             }
             PlainText {
                 id: theirRateText

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
-// A number on a small lavender circle, laid over an icon's corner 4 points up and left.
+// A number on a small lavender circle, laid over an icon's leading corner 4 points out (the
+// top right in a mirrored layout).
 import QtQuick
 import Tovlin
 
@@ -11,7 +12,7 @@ Rectangle {
     height: 16
     radius: 8
     color: Theme.lavender
-    x: -4
+    x: LayoutMirroring.enabled && parent ? parent.width - width + 4 : -4
     y: -4
 
     Text {

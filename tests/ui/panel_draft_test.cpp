@@ -1008,8 +1008,23 @@ TEST_F(DraftStep, ThePoolShowsThePickLineWhileDeclaringInTheBanPhase) {
     draft.pickTurn = false;
     draft.banPhase = true;
     draft.declaring = true;
+    draft.pick.bold = true;
     panelSize(1400, 1000);
-    EXPECT_TRUE(shown(findItem(item("poolSection"), QStringLiteral("poolTurnState"))));
+    QQuickItem* const line = findItem(item("poolSection"), QStringLiteral("poolTurnState"));
+    EXPECT_TRUE(shown(line));
+    // The pick's line as the pick section has it: bold, and once done with its checkmark, which
+    // comes in from nothing.
+    QQuickItem* const text = findItem(line, QStringLiteral("poolTurnStateText"));
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->property("font").value<QFont>().bold());
+    EXPECT_FALSE(shown(findItem(line, QStringLiteral("doneMark"))));
+    draft.pick.done = true;
+    showDraft();
+    EXPECT_LT(line->property("drawn").toDouble(), 1.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return line->property("drawn").toDouble() == 1.0; }));
+    QQuickItem* const mark = findItem(line, QStringLiteral("doneMark"));
+    ASSERT_TRUE(shown(mark));
+    EXPECT_GT(mark->width(), 0);
     draft.declaring = false;
     showDraft();
     EXPECT_FALSE(shown(findItem(item("poolSection"), QStringLiteral("poolTurnState"))));

@@ -40,6 +40,7 @@ ColumnLayout {
         MatchupColumn {
             objectName: "laneMatchup"
             Layout.fillWidth: true
+            plain: true
             tipLines: 2
             matchup: column.page.matchup ?? null
             // The tips open in a popover unless the panel has the most room.

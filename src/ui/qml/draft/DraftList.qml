@@ -13,6 +13,8 @@ Card {
     property string kind: "counter"
     // The turn-state line that heads the list, or null.
     property var status: null
+    property bool statusBold: false
+    property bool statusDone: false
     property bool clickable: false
     property bool busy: false
     property var selectedId: null
@@ -27,24 +29,13 @@ Card {
     title: list?.title ?? ""
     titleColor: Theme.textSecondary
 
-    RowLayout {
+    TurnStateLine {
         objectName: "poolTurnState"
-        visible: !!section.status && section.status.text.length > 0
+        textName: "poolTurnStateText"
         Layout.fillWidth: true
-        spacing: 4
-        PlainText {
-            Layout.fillWidth: true
-            Layout.minimumHeight: 2 * fontInfo.pixelSize * 1.3
-            verticalAlignment: Text.AlignTop
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
-            readonly property bool cutAllowed: true
-            text: section.status?.text ?? ""
-            font.family: Theme.family
-            font.pixelSize: 12
-            color: section.status ? Theme.tint(section.status.tint) : Theme.text
-        }
+        status: section.status
+        bold: section.statusBold
+        done: section.statusDone
     }
     Repeater {
         model: section.list?.rows ?? null

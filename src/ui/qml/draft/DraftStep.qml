@@ -113,6 +113,8 @@ Item {
             list: step.draft.mine || null
             kind: "mine"
             status: step.draft.banPhase && step.draft.declaring && step.draft.pick ? step.draft.pick.status : null
+            statusBold: step.draft.pick?.bold === true
+            statusDone: step.draft.pick?.done === true
             clickable: !!step.draft.pick && step.draft.pick.clickable
             busy: step.pickBusy
             selectedId: step.pickSelected

@@ -55,42 +55,12 @@ Item {
         titleGap: 6
         titleStyle: "section"
         title: section.card.title || ""
-        RowLayout {
+        TurnStateLine {
             objectName: "turnState"
-            visible: !!section.card.status && section.card.status.text.length > 0
             Layout.fillWidth: true
-            spacing: 4
-            PlainText {
-                objectName: "doneMark"
-                visible: section.card.done === true
-                Layout.alignment: Qt.AlignTop
-                text: Icons.glyph("checkmark")
-                font.family: Icons.family
-                font.pixelSize: 12
-                font.weight: Font.Bold
-                color: Theme.green
-                Accessible.ignored: true
-            }
-            PlainText {
-                id: stateText
-                objectName: "turnStateText"
-                Layout.fillWidth: true
-                // Two lines are kept, so a shorter text never moves what follows.
-                Layout.minimumHeight: 2 * fontInfo.pixelSize * 1.3
-                verticalAlignment: Text.AlignTop
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-                // Two lines at most; a longer text shows whole in its tip.
-                readonly property bool cutAllowed: true
-                text: section.card.status ? section.card.status.text : ""
-                font.family: Theme.family
-                font.pixelSize: 12
-                font.weight: section.card.bold === true ? Font.Bold : Font.Normal
-                color: section.card.status ? Theme.tint(section.card.status.tint) : Theme.text
-                HoverHandler { id: stateHover }
-                HelpTip { shown: stateHover.hovered && stateText.truncated; text: stateText.text }
-            }
+            status: section.card.status ?? null
+            bold: section.card.bold === true
+            done: section.card.done === true
         }
         RowLayout {
             objectName: "chosenBuild"

@@ -13,6 +13,8 @@ ColumnLayout {
     property var matchup: null
     property var hard: null
     property bool popovers: false
+    // A block of the card around it (the wide build step's matchups card), without a card of its own.
+    property bool plain: false
     property var panel: null
     property bool tipsPopover: false
     // The guide tip's line limit beside a build; 0: none.
@@ -93,6 +95,7 @@ ColumnLayout {
         spacing: 6
         titleGap: 6
         objectName: "matchupBlock"
+        plain: column.plain
         visible: column.hasMatchup
         Layout.fillWidth: true
         title: column.matchup?.title ?? ""

@@ -1,0 +1,70 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+
+// The turn-state line heading a draft list (a line record): once the action is done the green
+// checkmark, drawn on from its leading edge (faded in under reduced motion), then the text,
+// bold when asked, two lines high whatever its length. The mark comes and goes on a spring of
+// response 0.2 s and damping fraction 0.85, under reduced motion on a 200 ms ease.
+RowLayout {
+    id: line
+    property var status: null
+    property bool bold: false
+    property bool done: false
+    property string textName: "turnStateText"
+
+    property real springDrawn: done ? 1 : 0
+    Behavior on springDrawn {
+        enabled: !Theme.reduced
+        SpringAnimation { spring: 15.8; damping: 0.85; epsilon: 0.002 }
+    }
+    property real easedDrawn: done ? 1 : 0
+    Behavior on easedDrawn {
+        enabled: Theme.reduced
+        NumberAnimation { duration: 200; easing.type: Easing.InOutQuad }
+    }
+    readonly property real drawn: Math.min(Math.max(Theme.reduced ? easedDrawn : springDrawn, 0), 1)
+
+    visible: !!status && status.text.length > 0
+    spacing: 4
+
+    Item {
+        objectName: "doneMark"
+        visible: line.drawn > 0
+        Layout.alignment: Qt.AlignTop
+        implicitWidth: Theme.reduced ? mark.implicitWidth : mark.implicitWidth * line.drawn
+        implicitHeight: mark.implicitHeight
+        clip: true
+        opacity: Theme.reduced ? line.drawn : 1
+        Accessible.ignored: true
+        PlainText {
+            id: mark
+            text: Icons.glyph("checkmark")
+            font.family: Icons.family
+            font.pixelSize: 12
+            font.weight: Font.Bold
+            color: Theme.green
+        }
+    }
+    PlainText {
+        id: stateText
+        objectName: line.textName
+        Layout.fillWidth: true
+        // Two lines are kept, so a shorter text never moves what follows.
+        Layout.minimumHeight: 2 * fontInfo.pixelSize * 1.3
+        verticalAlignment: Text.AlignTop
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        // Two lines at most; a longer text shows whole in its tip.
+        readonly property bool cutAllowed: true
+        text: line.status ? line.status.text : ""
+        font.family: Theme.family
+        font.pixelSize: 12
+        font.weight: line.bold ? Font.Bold : Font.Normal
+        color: line.status ? Theme.tint(line.status.tint) : Theme.text
+        HoverHandler { id: stateHover }
+        HelpTip { shown: stateHover.hovered && stateText.truncated; text: stateText.text }
+    }
+}

@@ -973,7 +973,7 @@ TEST_F(DraftStep, ThePickSectionsNoteGroundAndChosenBuild) {
     for (QQuickItem* child : section->childItems())
         if (child->property("ground").isValid()) card = child;
     ASSERT_TRUE(card);
-    EXPECT_EQ(card->property("ground").value<QColor>().rgb(), qRgb(42, 38, 54)) << "the turn's ground";
+    EXPECT_EQ(card->property("ground").value<QColor>().rgb(), qRgb(36, 31, 51)) << "the turn's ground";
 
     draft.ours.slots[0].locked = true;
     draft.ours.slots[0].name = "Ahri";
@@ -991,6 +991,20 @@ TEST_F(DraftStep, ThePickSectionsNoteGroundAndChosenBuild) {
               QStringLiteral("\u2713 Applied"));
     EXPECT_FALSE(shown(findItem(section, QStringLiteral("pickNote"))));
     EXPECT_FALSE(shown(findItem(section, QStringLiteral("pickRow.103"))));
+    // Before its build comes the row says it loads; after the load failed, the failure in red
+    // with Retry.
+    draft.pick.chosen = view::Chosen{"", std::nullopt, "", std::nullopt, "Loading from OP.GG…"};
+    draft.pending = view::Line{"Couldn't load the build.", view::Tint::alert, {}, {}};
+    showDraft();
+    section = item("pickSection");
+    QQuickItem* const load = findItem(section, QStringLiteral("chosenLoadState"));
+    ASSERT_TRUE(shown(load));
+    EXPECT_TRUE(shown(findItem(load, QStringLiteral("loadRetry"))));
+    EXPECT_EQ(findItem(load, QStringLiteral("loadText"))->property("color").value<QColor>().rgb(), qRgb(255, 107, 122));
+    draft.pending.reset();
+    showDraft();
+    EXPECT_FALSE(shown(findItem(item("pickSection"), QStringLiteral("chosenLoadState"))));
+    draft.pick.chosen = view::Chosen{"Ahri", std::nullopt, "Mid \u00b7 vs Zed", "\u2713 Applied", std::nullopt};
     panelSize(900, 1000);
     section = item("pickSection");
     ASSERT_TRUE(shown(section));

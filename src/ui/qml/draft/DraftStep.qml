@@ -93,6 +93,7 @@ Item {
             large: step.arranged.pickRowsLarge
             beside: step.arrangement === "wide"
             panel: step
+            pending: step.draft.pending ?? null
         }
     }
     Component {

@@ -188,7 +188,7 @@ Item {
                             radius: height / 2
                             readonly property string tone: card.verdict?.tone ?? "muted"
                             color: tone === "negative" ? Theme.redDeep : tone === "positive" ? Theme.greenDeep
-                                 : tone === "neutral" ? Theme.cardEdge : "transparent"
+                                 : tone === "neutral" ? Theme.raised : "transparent"
                             border.width: tone === "muted" ? 1 : 0
                             border.color: Theme.line
                             Row {

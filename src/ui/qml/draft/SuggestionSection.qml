@@ -18,6 +18,8 @@ Item {
     property bool large: false
     property bool beside: false
     property var panel: null
+    // The build's pending line (the draft's), shown by the chosen build's row while it has no build.
+    property var pending: null
     // The turn highlight: on while it is the player's turn, swelling at each new `trigger`.
     property bool turn: false
     property int trigger: 0
@@ -49,7 +51,7 @@ Item {
     Card {
         id: face
         anchors.fill: parent
-        ground: section.turn ? Theme.cardEdge : Theme.card
+        ground: section.turn ? Theme.raised : Theme.card
         padding: 12
         spacing: 6
         titleGap: 6
@@ -84,12 +86,21 @@ Item {
                     font.weight: Font.Bold
                 }
                 PlainText {
-                    visible: text.length > 0
+                    visible: text.length > 0 && !chosenLoad.visible
                     Layout.fillWidth: true
                     elide: Text.ElideRight
                     text: section.chosen?.loading || section.chosen?.caption || ""
                     font: Theme.captionFont
                     color: Theme.textSecondary
+                }
+                // Without its build: the failure in red with Retry, or the loading text.
+                BuildLoadingState {
+                    id: chosenLoad
+                    objectName: "chosenLoadState"
+                    visible: !!section.chosen?.loading && section.pending !== null
+                    Layout.fillWidth: true
+                    pending: section.pending
+                    panel: section.panel
                 }
             }
             PlainText {

@@ -25,7 +25,7 @@ Card {
     }
 
     visible: shown
-    ground: Theme.cardEdge
+    ground: Theme.raised
     horizontalPadding: 16
     verticalPadding: 8
     spacing: 6

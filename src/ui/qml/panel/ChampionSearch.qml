@@ -53,7 +53,7 @@ ColumnLayout {
             opacity: (search.lane.length > 0 ? model.faint === true : model.dim) ? 0.4 : 1
             Accessible.role: Accessible.Button
             Accessible.name: model.name
-            Accessible.onPressAction: search.add(result.model.id)
+            Accessible.onPressAction: if (result.enabled) search.add(result.model.id)
             // The row Return would take, reaching past the row as a list row's ground does.
             Rectangle {
                 anchors.fill: parent

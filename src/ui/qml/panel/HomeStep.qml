@@ -174,6 +174,7 @@ ColumnLayout {
                     Accessible.name: text
                     Accessible.onPressAction: if (home.panel) home.panel.run("navigate", { page: "coach" })
                     TapHandler { onTapped: if (home.panel) home.panel.run("navigate", { page: "coach" }) }
+                    HoverHandler { cursorShape: Qt.PointingHandCursor }
                 }
             }
             Card {

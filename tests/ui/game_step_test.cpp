@@ -356,7 +356,7 @@ TEST_F(GameStep, TheNoticesRetryGoesThroughTheHost) {
     EXPECT_TRUE(shown(item("gameNoticeText")));
 }
 
-// In the game the guide's tip is a button: cut to three lines, a chevron after it, a click
+// In the game the guide's tip is a button: cut to three lines (two on a narrow panel), a chevron after it, a click
 // opening it whole in a popover; the tips against the opponent open in a popover as well.
 TEST_F(GameStep, TheGuideTipOpensInAPopover) {
     model::Match& m = match();
@@ -374,7 +374,14 @@ TEST_F(GameStep, TheGuideTipOpensInAPopover) {
     ASSERT_TRUE(tip && tip->isVisible());
     EXPECT_TRUE(item("matchupTipChevron")->isVisible());
     QQuickItem* text = item("matchupTipText");
-    EXPECT_EQ(text->property("maximumLineCount").toInt(), 3);
+    EXPECT_EQ(text->property("maximumLineCount").toInt(), 2) << "two lines on a narrow panel";
+    loaded.window->resize(1400, 900);
+    update();
+    EXPECT_EQ(item("matchupTipText")->property("maximumLineCount").toInt(), 3);
+    loaded.window->resize(900, 900);
+    update();
+    tip = item("matchupTip");
+    ASSERT_TRUE(tip && tip->isVisible());
     QObject* popover = tip->findChild<QObject*>(QStringLiteral("matchupTipPopover"));
     ASSERT_TRUE(popover);
     EXPECT_FALSE(popover->property("visible").toBool());

@@ -10,6 +10,8 @@ ColumnLayout {
     objectName: "gameMatchupColumn"
     property var matchup: null
     property var enemy: null
+    // The guide tip's lines on its popover button.
+    property int tipLines: 3
 
     spacing: 12
 
@@ -19,7 +21,7 @@ ColumnLayout {
         matchup: column.matchup
         popovers: true
         inChampSelect: false
-        tipLines: 3
+        tipLines: column.tipLines
     }
     Card {
         titleStyle: "section"

@@ -143,7 +143,8 @@ ColumnLayout {
     }
     Component {
         id: matchupBlock
-        GameMatchupColumn { matchup: step.matchup; enemy: step.enemy }
+        // Two lines of the guide's tip on a narrow panel.
+        GameMatchupColumn { matchup: step.matchup; enemy: step.enemy; tipLines: step.panel && step.panel.narrow ? 2 : 3 }
     }
     Component {
         id: runesBlock

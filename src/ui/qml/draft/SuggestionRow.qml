@@ -59,22 +59,13 @@ Item {
     readonly property string trailing: button ? "action" : columns ? "none" : hasForm ? "form"
                                        : (!!row?.detail || !hasMeta) ? "detail" : "rates"
 
-    // How far the row has come into its selected look and its hover look, 0 to 1. The
-    // selection follows a spring of response 0.2 s and damping fraction 0.85 (Qt steps it every
-    // 16 ms: spring and damping are its stiffness and damping times 0.016), the hover an
-    // ease-out of 120 ms; under reduced motion both ease in and out over 200 ms.
-    readonly property bool raised: button && selected
-    property real springLift: raised ? 1 : 0
-    Behavior on springLift {
-        enabled: !Theme.reduced
-        SpringAnimation { spring: 15.8; damping: 0.85; epsilon: 0.002 }
-    }
-    property real easedLift: raised ? 1 : 0
-    Behavior on easedLift {
-        enabled: Theme.reduced
-        NumberAnimation { duration: 200; easing.type: Easing.InOutQuad }
-    }
-    readonly property real lift: Math.min(Math.max(Theme.reduced ? easedLift : springLift, 0), 1)
+    // How far the row has come into its selected look and its hover look, 0 to 1: the selection
+    // on the selection spring, the hover on an ease-out of 120 ms (200 ms in and out under
+    // reduced motion).
+    readonly property SpringProgress selection: SpringProgress { on: suggestion.button && suggestion.selected }
+    readonly property real springLift: selection.springValue
+    readonly property real easedLift: selection.easedValue
+    readonly property real lift: selection.value
     property real hoverLift: hovered ? 1 : 0
     Behavior on hoverLift {
         NumberAnimation { duration: Theme.reduced ? 200 : 120; easing.type: Theme.reduced ? Easing.InOutQuad : Easing.OutQuad }

@@ -5,8 +5,8 @@ import Tovlin
 
 // The turn-state line heading a draft list (a line record): once the action is done the green
 // checkmark, drawn on from its leading edge (faded in under reduced motion), then the text,
-// bold when asked, two lines high whatever its length. The mark comes and goes on a spring of
-// response 0.2 s and damping fraction 0.85, under reduced motion on a 200 ms ease.
+// bold when asked, two lines high whatever its length. The mark comes and goes on the
+// selection spring.
 RowLayout {
     id: line
     property var status: null
@@ -14,17 +14,8 @@ RowLayout {
     property bool done: false
     property string textName: "turnStateText"
 
-    property real springDrawn: done ? 1 : 0
-    Behavior on springDrawn {
-        enabled: !Theme.reduced
-        SpringAnimation { spring: 15.8; damping: 0.85; epsilon: 0.002 }
-    }
-    property real easedDrawn: done ? 1 : 0
-    Behavior on easedDrawn {
-        enabled: Theme.reduced
-        NumberAnimation { duration: 200; easing.type: Easing.InOutQuad }
-    }
-    readonly property real drawn: Math.min(Math.max(Theme.reduced ? easedDrawn : springDrawn, 0), 1)
+    readonly property SpringProgress coming: SpringProgress { on: line.done }
+    readonly property real drawn: coming.value
 
     visible: !!status && status.text.length > 0
     spacing: 4

@@ -319,6 +319,72 @@ Item {
         }
     }
 
+    Component {
+        id: loaderHolder
+        Item {
+            id: holder
+            property alias loader: slot
+            property int made: 0
+            width: 300
+            height: 200
+            BoundLoader {
+                id: slot
+                width: 120
+                height: 40
+                active: false
+                sourceComponent: Rectangle {
+                    implicitWidth: 50
+                    implicitHeight: 20
+                    Component.onCompleted: holder.made++
+                }
+            }
+        }
+    }
+
+    TestCase {
+        name: "BoundLoader"
+        when: windowShown
+
+        // Nothing is made while inactive; once active, one item sized to the loader whose implicit
+        // size the loader takes; off again, the item goes.
+        function test_makesItsItemOnlyWhileActive() {
+            const holder = createTemporaryObject(loaderHolder, scene)
+            const loader = holder.loader
+            compare(loader.item, null)
+            compare(loader.children.length, 0)
+            compare(holder.made, 0)
+            compare(loader.implicitWidth, 0)
+            loader.active = true
+            verify(loader.item !== null)
+            compare(holder.made, 1)
+            compare(loader.item.width, 120)
+            compare(loader.item.height, 40)
+            compare(loader.implicitWidth, 50)
+            compare(loader.implicitHeight, 20)
+            loader.width = 200
+            compare(loader.item.width, 200, "the item follows the loader's size")
+            loader.item.implicitWidth = 70
+            compare(loader.implicitWidth, 70, "and the loader its implicit size")
+            loader.active = false
+            compare(loader.item, null)
+            compare(loader.implicitWidth, 0)
+            loader.active = true
+            compare(holder.made, 2, "made anew")
+        }
+
+        // With fitsItem the item keeps its own size and the loader takes it.
+        function test_fitsItsItem() {
+            const holder = createTemporaryObject(loaderHolder, scene)
+            const loader = holder.loader
+            loader.fitsItem = true
+            loader.active = true
+            loader.item.width = 90
+            loader.item.height = 30
+            compare(loader.width, 90)
+            compare(loader.height, 30)
+        }
+    }
+
     TestCase {
         name: "PanelArt"
         when: windowShown

@@ -239,15 +239,19 @@ Item {
                     color: Theme.tint(model.tint)
                 }
             }
-            // The scouting line: rank, premade chip and as many tags as fit on one line.
-            PlayerLine {
-                objectName: "slotPlayer"
-                visible: card.slot?.player ? true : false
+            // The scouting line: rank, premade chip and as many tags as fit on one line; made only
+            // once the player is scouted.
+            BoundLoader {
                 Layout.fillWidth: true
-                compact: true
-                rank: card.slot?.player ?? ""
-                tags: card.tagList
-                premade: card.premade
+                active: card.slot?.player ? true : false
+                visible: active
+                sourceComponent: PlayerLine {
+                    objectName: "slotPlayer"
+                    compact: true
+                    rank: card.slot?.player ?? ""
+                    tags: card.tagList
+                    premade: card.premade
+                }
             }
         }
         ColumnLayout {

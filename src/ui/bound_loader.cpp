@@ -1,0 +1,109 @@
+#include "ui/bound_loader.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace tovlin::ui {
+
+BoundLoader::BoundLoader(QQuickItem* parent) : QQuickItem(parent) {}
+
+// The item is a child: it goes with the loader.
+BoundLoader::~BoundLoader() = default;
+
+void BoundLoader::setSourceComponent(QQmlComponent* component) {
+    if (component == m_component) return;
+    m_component = component;
+    Q_EMIT sourceComponentChanged();
+    drop();
+    refresh();
+}
+
+void BoundLoader::setActive(bool active) {
+    if (active == m_active) return;
+    m_active = active;
+    Q_EMIT activeChanged();
+    refresh();
+}
+
+void BoundLoader::setFitsItem(bool fits) {
+    if (fits == m_fitsItem) return;
+    m_fitsItem = fits;
+    Q_EMIT fitsItemChanged();
+    if (m_fitsItem) followItemSize();
+    else sizeItem();
+}
+
+void BoundLoader::componentComplete() {
+    QQuickItem::componentComplete();
+    refresh();
+}
+
+void BoundLoader::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (!m_fitsItem && newGeometry.size() != oldGeometry.size()) sizeItem();
+}
+
+void BoundLoader::refresh() {
+    if (!isComponentComplete()) return;
+    if (m_active && m_component) {
+        if (!m_item) make();
+    } else {
+        drop();
+    }
+}
+
+void BoundLoader::make() {
+    QQmlContext* context = m_component->creationContext();
+    if (!context) context = qmlContext(this);
+    if (!context) return;
+    QObject* made = m_component->beginCreate(context);
+    auto* item = qobject_cast<QQuickItem*>(made);
+    if (!item) {
+        if (made) {
+            m_component->completeCreate();
+            delete made;
+        }
+        return;
+    }
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    item->setParent(this);
+    item->setParentItem(this);
+    m_item = item;
+    if (!m_fitsItem) item->setSize(size());
+    m_component->completeCreate();
+    if (!m_item) return;  // destroyed while it completed
+    connect(item, &QQuickItem::implicitWidthChanged, this, &BoundLoader::takeImplicitSize);
+    connect(item, &QQuickItem::implicitHeightChanged, this, &BoundLoader::takeImplicitSize);
+    connect(item, &QQuickItem::widthChanged, this, &BoundLoader::followItemSize);
+    connect(item, &QQuickItem::heightChanged, this, &BoundLoader::followItemSize);
+    if (m_fitsItem) followItemSize();
+    else sizeItem();
+    takeImplicitSize();
+    Q_EMIT itemChanged();
+}
+
+void BoundLoader::drop() {
+    if (!m_item) return;
+    QQuickItem* item = m_item;
+    m_item = nullptr;
+    disconnect(item, nullptr, this, nullptr);
+    item->setVisible(false);
+    item->setParentItem(nullptr);
+    item->deleteLater();
+    setImplicitSize(0, 0);
+    Q_EMIT itemChanged();
+}
+
+void BoundLoader::followItemSize() {
+    if (m_fitsItem && m_item) setSize(m_item->size());
+}
+
+void BoundLoader::sizeItem() {
+    if (!m_fitsItem && m_item) m_item->setSize(size());
+}
+
+void BoundLoader::takeImplicitSize() {
+    if (m_item) setImplicitSize(m_item->implicitWidth(), m_item->implicitHeight());
+}
+
+}  // namespace tovlin::ui

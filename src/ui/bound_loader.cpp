@@ -2,6 +2,7 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlIncubator>
 
 namespace tovlin::ui {
 
@@ -52,26 +53,45 @@ void BoundLoader::refresh() {
     }
 }
 
+namespace {
+
+// Made at once, in place: the item is parented and sized before its bindings settle. Unlike
+// beginCreate on the component, whose creator (sized for the whole file) the component would keep
+// until its next use, the incubator lets it go once the item is made.
+class InPlace : public QQmlIncubator {
+public:
+    InPlace(QQuickItem* parent, bool sized) : QQmlIncubator(Synchronous), m_parent(parent), m_sized(sized) {}
+
+protected:
+    void setInitialState(QObject* object) override {
+        auto* item = qobject_cast<QQuickItem*>(object);
+        if (!item) return;
+        QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+        item->setParent(m_parent);
+        item->setParentItem(m_parent);
+        if (m_sized) item->setSize(m_parent->size());
+    }
+
+private:
+    QQuickItem* m_parent;
+    bool m_sized;
+};
+
+}  // namespace
+
 void BoundLoader::make() {
     QQmlContext* context = m_component->creationContext();
     if (!context) context = qmlContext(this);
     if (!context) return;
-    QObject* made = m_component->beginCreate(context);
+    InPlace incubator(this, !m_fitsItem);
+    m_component->create(incubator, context);
+    QObject* made = incubator.object();
     auto* item = qobject_cast<QQuickItem*>(made);
     if (!item) {
-        if (made) {
-            m_component->completeCreate();
-            delete made;
-        }
+        delete made;
         return;
     }
-    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-    item->setParent(this);
-    item->setParentItem(this);
     m_item = item;
-    if (!m_fitsItem) item->setSize(size());
-    m_component->completeCreate();
-    if (!m_item) return;  // destroyed while it completed
     connect(item, &QQuickItem::implicitWidthChanged, this, &BoundLoader::takeImplicitSize);
     connect(item, &QQuickItem::implicitHeightChanged, this, &BoundLoader::takeImplicitSize);
     connect(item, &QQuickItem::widthChanged, this, &BoundLoader::followItemSize);

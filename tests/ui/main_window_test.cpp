@@ -57,6 +57,10 @@ TEST_F(MainWindow, AcceptIsOfferedOnlyWhileTheCheckIsOpen) {
         openReadyCheck(c.state);
         EXPECT_EQ(shown(item("readyStrip")), c.strip);
         QQuickItem* button = item("readyAcceptButton");
+        if (!c.strip) {
+            EXPECT_FALSE(shown(button)) << "without a check the strip is not made";
+            continue;
+        }
         ASSERT_TRUE(button);
         EXPECT_EQ(shown(button), c.button);
         EXPECT_EQ(button->isEnabled(), c.enabled);

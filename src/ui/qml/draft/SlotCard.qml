@@ -60,13 +60,16 @@ Item {
         function onDataChanged() { ++card.tagEdits }
     }
     // The glow of the player's own seat: a soft lavender shadow all round the card.
-    Shadow {
-        objectName: "slotGlow"
-        visible: card.slot?.mine ?? false
+    BoundLoader {
+        active: card.slot?.mine ?? false
+        visible: active
         anchors.fill: parent
-        color: Theme.glow
-        blur: 14
-        cornerRadius: 8
+        sourceComponent: Shadow {
+            objectName: "slotGlow"
+            color: Theme.glow
+            blur: 14
+            cornerRadius: 8
+        }
     }
     // The ground: the line colour under the art with its gradient, clipped to the card.
     Rectangle {

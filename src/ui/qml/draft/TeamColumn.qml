@@ -75,57 +75,60 @@ Card {
     }
 
     // The damage split: the label with its based-on note, a pill per champion, the counts.
-    ColumnLayout {
-        objectName: "damageSplit"
-        visible: !!column.damage
-        spacing: 3
+    BoundLoader {
+        active: !!column.damage
+        visible: active
         Layout.fillWidth: true
-        // The label in bold, its based-on note after it in the secondary colour.
-        Flow {
-            Layout.fillWidth: true
-            PlainText {
-                objectName: "damageLabel"
-                text: column.damage?.label ?? ""
-                font.family: Theme.captionFont.family
-                font.pixelSize: Theme.captionFont.pixelSize
-                font.bold: true
-            }
-            PlainText {
-                objectName: "damageBased"
-                visible: !!column.damage?.based
-                text: "  " + (column.damage?.based ?? "")
-                font: Theme.captionFont
-                color: Theme.textSecondary
-            }
-        }
-        RowLayout {
-            spacing: 6
-            Row {
-                spacing: 2
-                Accessible.ignored: true
-                Repeater {
-                    model: column.damage ? column.damage.magic + column.damage.mixed + column.damage.physical : 0
-                    Rectangle {
-                        required property int index
-                        objectName: "damagePill"
-                        width: 14
-                        height: 6
-                        radius: 2
-                        readonly property string role: DraftLayout.damagePill(index, column.damage.magic, column.damage.mixed)
-                        color: role === "lavender" ? Theme.lavender
-                             : role === "lavenderHalf" ? Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.5)
-                             : Theme.text
-                    }
+        sourceComponent: ColumnLayout {
+            objectName: "damageSplit"
+            spacing: 3
+            // The label in bold, its based-on note after it in the secondary colour.
+            Flow {
+                Layout.fillWidth: true
+                PlainText {
+                    objectName: "damageLabel"
+                    text: column.damage?.label ?? ""
+                    font.family: Theme.captionFont.family
+                    font.pixelSize: Theme.captionFont.pixelSize
+                    font.bold: true
+                }
+                PlainText {
+                    objectName: "damageBased"
+                    visible: !!column.damage?.based
+                    text: "  " + (column.damage?.based ?? "")
+                    font: Theme.captionFont
+                    color: Theme.textSecondary
                 }
             }
-            PlainText {
-                text: column.damage?.split ?? ""
-                font: Theme.captionFont
-                color: Theme.textSecondary
+            RowLayout {
+                spacing: 6
+                Row {
+                    spacing: 2
+                    Accessible.ignored: true
+                    Repeater {
+                        model: column.damage ? column.damage.magic + column.damage.mixed + column.damage.physical : 0
+                        Rectangle {
+                            required property int index
+                            objectName: "damagePill"
+                            width: 14
+                            height: 6
+                            radius: 2
+                            readonly property string role: DraftLayout.damagePill(index, column.damage.magic, column.damage.mixed)
+                            color: role === "lavender" ? Theme.lavender
+                                 : role === "lavenderHalf" ? Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.5)
+                                 : Theme.text
+                        }
+                    }
+                }
+                PlainText {
+                    text: column.damage?.split ?? ""
+                    font: Theme.captionFont
+                    color: Theme.textSecondary
+                }
             }
+            HoverHandler { id: damageHover }
+            HelpTip { shown: damageHover.hovered; text: column.damage?.help ?? "" }
         }
-        HoverHandler { id: damageHover }
-        HelpTip { shown: damageHover.hovered; text: column.damage?.help ?? "" }
     }
     // The profile's damage label in bold, its based-on note after it in the secondary colour.
     Flow {
@@ -199,28 +202,31 @@ Card {
     }
     // The lobby scout: its title in small capitals, the team's average rank and who played
     // together, each under its label.
-    Card {
-        objectName: "teamScout"
-        visible: column.ours && column.scout && !!column.teamScout
-        plain: true
+    BoundLoader {
+        active: column.ours && column.scout && !!column.teamScout
+        visible: active
         Layout.fillWidth: true
         Layout.topMargin: 6
-        titleGap: 6
-        spacing: 6
-        capsExpanded: true
-        title: column.teamScout?.title ?? ""
-        ScoutFact {
-            objectName: "scoutAverage"
-            visible: !!column.teamScout?.average
-            Layout.fillWidth: true
-            label: column.teamScout?.averageLabel ?? ""
-            value: column.teamScout?.average ?? ""
-        }
-        ScoutFact {
-            objectName: "scoutTogether"
-            Layout.fillWidth: true
-            label: column.teamScout?.togetherLabel ?? ""
-            value: column.teamScout?.together ?? ""
+        sourceComponent: Card {
+            objectName: "teamScout"
+            plain: true
+            titleGap: 6
+            spacing: 6
+            capsExpanded: true
+            title: column.teamScout?.title ?? ""
+            ScoutFact {
+                objectName: "scoutAverage"
+                visible: !!column.teamScout?.average
+                Layout.fillWidth: true
+                label: column.teamScout?.averageLabel ?? ""
+                value: column.teamScout?.average ?? ""
+            }
+            ScoutFact {
+                objectName: "scoutTogether"
+                Layout.fillWidth: true
+                label: column.teamScout?.togetherLabel ?? ""
+                value: column.teamScout?.together ?? ""
+            }
         }
     }
 

@@ -100,19 +100,22 @@ Item {
             }
             Rectangle { z: 1; Layout.fillWidth: true; implicitHeight: 1; color: Theme.line }
 
-            ColumnLayout {
-                objectName: "readyArea"
-                visible: root.readyCheck !== null
+            BoundLoader {
+                active: root.readyCheck !== null
+                visible: active
                 Layout.fillWidth: true
-                spacing: 0
-                ReadyStrip {
-                    objectName: "readyStrip"
-                    Layout.fillWidth: true
-                    check: root.readyCheck
-                    title: Texts.label("ready.title")
-                    onAccept: root.run("accept")
+                sourceComponent: ColumnLayout {
+                    objectName: "readyArea"
+                    spacing: 0
+                    ReadyStrip {
+                        objectName: "readyStrip"
+                        Layout.fillWidth: true
+                        check: root.readyCheck
+                        title: Texts.label("ready.title")
+                        onAccept: root.run("accept")
+                    }
+                    Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.line }
                 }
-                Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.line }
             }
 
             PageArea {

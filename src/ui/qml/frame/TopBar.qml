@@ -78,34 +78,37 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        // Without the rail: the page menu under the logo.
-        AbstractButton {
-            id: pageMenuButton
-            objectName: "pageMenu"
-            visible: bar.railless
+        // Without the rail: the page menu under the logo (made only then).
+        BoundLoader {
+            active: bar.railless
+            visible: active
             Layout.leftMargin: 12
-            implicitWidth: 28
-            implicitHeight: 28
-            hoverEnabled: true
-            Accessible.name: bar.pageTitle(bar.page)
-            onClicked: pageMenu.open()
-            background: Rectangle { radius: 8; color: pageMenuButton.hovered ? Theme.raised : "transparent" }
-            contentItem: Item {
-                TovlinLogo { anchors.centerIn: parent; size: 20 }
-            }
-            PopoverMenu {
-                id: pageMenu
-                y: pageMenuButton.height
-                Repeater {
-                    model: bar.shell.pages || null
-                    delegate: MenuItem {
-                        id: pageItem
-                        required property string key
-                        required property string title
-                        text: pageItem.title
-                        checkable: true
-                        checked: pageItem.key === bar.page
-                        onTriggered: bar.pageChosen(pageItem.key)
+            sourceComponent: AbstractButton {
+                id: pageMenuButton
+                objectName: "pageMenu"
+                implicitWidth: 28
+                implicitHeight: 28
+                hoverEnabled: true
+                Accessible.name: bar.pageTitle(bar.page)
+                onClicked: pageMenu.open()
+                background: Rectangle { radius: 8; color: pageMenuButton.hovered ? Theme.raised : "transparent" }
+                contentItem: Item {
+                    TovlinLogo { anchors.centerIn: parent; size: 20 }
+                }
+                PopoverMenu {
+                    id: pageMenu
+                    y: pageMenuButton.height
+                    Repeater {
+                        model: bar.shell.pages || null
+                        delegate: MenuItem {
+                            id: pageItem
+                            required property string key
+                            required property string title
+                            text: pageItem.title
+                            checkable: true
+                            checked: pageItem.key === bar.page
+                            onTriggered: bar.pageChosen(pageItem.key)
+                        }
                     }
                 }
             }
@@ -117,197 +120,200 @@ Item {
             Layout.fillHeight: true
             Layout.rightMargin: bar.trailingInset
 
-            // The header form.
-            RowLayout {
-                id: header
-                objectName: "headerForm"
-                visible: !bar.session
+            // The header form, made only while it shows.
+            BoundLoader {
+                active: !bar.session
+                visible: active
                 anchors.fill: parent
                 anchors.leftMargin: bar.padding
                 anchors.rightMargin: bar.padding
-                spacing: bar.spacing
+                sourceComponent: RowLayout {
+                    id: header
+                    objectName: "headerForm"
+                    spacing: bar.spacing
 
-                // Everything but the optional pieces, for the fit tests below.
-                readonly property real fixedWidth: title.implicitWidth
-                    + (picker.visible ? bar.spacing + picker.implicitWidth : 0)
-                    + (crumb.visible ? bar.spacing + crumb.fixedWidth : 0)
-                    + (coachStatus.visible ? bar.spacing + coachStatus.implicitWidth : 0)
-                    + (searchSlot.visible ? bar.spacing + searchSlot.implicitWidth : 0)
-                readonly property real room: barArea.width - 2 * bar.padding
+                    // Everything but the optional pieces, for the fit tests below.
+                    readonly property real fixedWidth: title.implicitWidth
+                        + (picker.visible ? bar.spacing + picker.implicitWidth : 0)
+                        + (crumb.visible ? bar.spacing + crumb.fixedWidth : 0)
+                        + (coachStatus.visible ? bar.spacing + coachStatus.implicitWidth : 0)
+                        + (searchSlot.visible ? bar.spacing + searchSlot.implicitWidth : 0)
+                    readonly property real room: barArea.width - 2 * bar.padding
 
-                Text {
-                    id: title
-                    objectName: "pageTitle"
-                    Layout.minimumWidth: title.implicitWidth
-                    text: bar.pageTitle(bar.page)
-                    font.family: Theme.family
-                    font.pixelSize: 16
-                    font.weight: Font.DemiBold
-                    color: Theme.text
-                }
-
-                // Settings: the group picker, segmented when it fits, else a menu.
-                Item {
-                    id: picker
-                    objectName: "groupPicker"
-                    visible: bar.page === "settings" && !!bar.groups
-                    readonly property bool segmentedFits: title.implicitWidth + bar.spacing + segmented.implicitWidth <= header.room
-                    implicitWidth: segmentedFits ? segmented.implicitWidth : menuPicker.implicitWidth
-                    implicitHeight: 28
-                    Row {
-                        id: segmented
-                        objectName: "groupSegmented"
-                        visible: picker.segmentedFits
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 2
-                        Repeater {
-                            model: bar.groups
-                            delegate: AbstractButton {
-                                id: segment
-                                objectName: "group_" + segment.key
-                                required property string key
-                                required property string title
-                                readonly property bool chosen: segment.key === bar.group
-                                implicitWidth: segment.contentItem.implicitWidth + 20
-                                implicitHeight: 26
-                                hoverEnabled: true
-                                Accessible.name: segment.title
-                                Accessible.selected: segment.chosen
-                                onClicked: bar.groupChosen(segment.key)
-                                background: Rectangle {
-                                    radius: 7
-                                    color: segment.chosen ? Theme.selected : (segment.hovered ? Theme.raised : "transparent")
-                                    border.width: segment.chosen ? 1 : 0
-                                    border.color: Theme.line
-                                }
-                                contentItem: Text {
-                                    text: segment.title
-                                    font: Theme.captionFont
-                                    color: segment.chosen ? Theme.text : Theme.textSecondary
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
-                                }
-                            }
-                        }
-                    }
-                    ComboBox {
-                        id: menuPicker
-                        objectName: "groupMenu"
-                        visible: !picker.segmentedFits
-                        anchors.verticalCenter: parent.verticalCenter
-                        model: bar.groups
-                        textRole: "title"
-                        valueRole: "key"
-                        font: Theme.captionFont
-                        currentIndex: bar.groups ? bar.groups.indexOf(bar.group) : -1
-                        onActivated: (index) => bar.groupChosen(bar.groups.get(index).key)
-                        // The chevron from the icon font: the style's own indicator image is kept
-                        // in Qt's pixmap cache past the window's end.
-                        indicator: Text {
-                            x: menuPicker.width - width - 6
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: Icons.glyph("chevron.down")
-                            font.family: Icons.family
-                            font.pixelSize: 16
-                            color: Theme.textSecondary
-                        }
-                    }
-                }
-
-                // Coach: the full status row, its next-overview chip at its trailing edge.
-                CoachStatusRow {
-                    id: coachStatus
-                    objectName: "barCoachStatus"
-                    visible: bar.coachStatusShown
-                    Layout.fillWidth: true
-                    compact: false
-                    coach: bar.coach || ({})
-                    shell: bar.shell
-                    onPositionChosen: (lane) => bar.coachPositionChosen(lane)
-                }
-
-                // Champions with a champion open: the breadcrumb and its data sources.
-                Item {
-                    id: crumb
-                    objectName: "crumb"
-                    visible: !!bar.shell.crumb
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Layout.minimumWidth: crumb.implicitWidth
-                    implicitWidth: crumb.fixedWidth + (sources.visible ? 16 + bar.spacing + sources.implicitWidth : 0)
-                    readonly property real fixedWidth: crumbMark.implicitWidth + bar.spacing + crumbName.implicitWidth
-                    readonly property bool sourcesFit: header.fixedWidth + bar.spacing + 16 + bar.spacing
-                                                       + sources.implicitWidth <= header.room
-                    // Placed by hand: the name after its mark, the sources at the trailing edge,
-                    // so a source line that appears never lands where the layout has yet to move it.
                     Text {
-                        id: crumbMark
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "›"
-                        font: Theme.bodyFont
-                        color: Theme.textTertiary
-                        Accessible.ignored: true
-                    }
-                    Text {
-                        id: crumbName
-                        objectName: "crumbName"
-                        x: crumbMark.implicitWidth + bar.spacing
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: bar.shell.crumb || ""
+                        id: title
+                        objectName: "pageTitle"
+                        Layout.minimumWidth: title.implicitWidth
+                        text: bar.pageTitle(bar.page)
                         font.family: Theme.family
-                        font.pixelSize: 13
+                        font.pixelSize: 16
                         font.weight: Font.DemiBold
                         color: Theme.text
                     }
-                    Text {
-                        id: sources
-                        objectName: "sources"
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: crumb.sourcesFit && text.length > 0
-                        text: bar.shell.sources || ""
-                        font: Theme.captionFont
-                        color: Theme.textSecondary
-                    }
-                }
 
-                // The phase chip, after a spacer unless the breadcrumb brings its own; it is
-                // left out when it does not fit.
-                Item {
-                    visible: !crumb.visible && !coachStatus.visible
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: chip.visible || searchSlot.visible ? 16 : 0
-                }
-
-                // Profile: the player search at the trailing edge.
-                BoundLoader {
-                    id: searchSlot
-                    objectName: "searchSlot"
-                    active: bar.searchShown
-                    visible: active
-                    sourceComponent: ProfileSearch {
-                        record: bar.search || ({})
-                        modelRegion: bar.search ? bar.search.region : ""
-                        host: bar.host
-                        railless: bar.railless
+                    // Settings: the group picker, segmented when it fits, else a menu.
+                    Item {
+                        id: picker
+                        objectName: "groupPicker"
+                        visible: bar.page === "settings" && !!bar.groups
+                        readonly property bool segmentedFits: title.implicitWidth + bar.spacing + segmented.implicitWidth <= header.room
+                        implicitWidth: segmentedFits ? segmented.implicitWidth : menuPicker.implicitWidth
+                        implicitHeight: 28
+                        Row {
+                            id: segmented
+                            objectName: "groupSegmented"
+                            visible: picker.segmentedFits
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 2
+                            Repeater {
+                                model: bar.groups
+                                delegate: AbstractButton {
+                                    id: segment
+                                    objectName: "group_" + segment.key
+                                    required property string key
+                                    required property string title
+                                    readonly property bool chosen: segment.key === bar.group
+                                    implicitWidth: segment.contentItem.implicitWidth + 20
+                                    implicitHeight: 26
+                                    hoverEnabled: true
+                                    Accessible.name: segment.title
+                                    Accessible.selected: segment.chosen
+                                    onClicked: bar.groupChosen(segment.key)
+                                    background: Rectangle {
+                                        radius: 7
+                                        color: segment.chosen ? Theme.selected : (segment.hovered ? Theme.raised : "transparent")
+                                        border.width: segment.chosen ? 1 : 0
+                                        border.color: Theme.line
+                                    }
+                                    contentItem: Text {
+                                        text: segment.title
+                                        font: Theme.captionFont
+                                        color: segment.chosen ? Theme.text : Theme.textSecondary
+                                        horizontalAlignment: Text.AlignHCenter
+                                        verticalAlignment: Text.AlignVCenter
+                                    }
+                                }
+                            }
+                        }
+                        ComboBox {
+                            id: menuPicker
+                            objectName: "groupMenu"
+                            visible: !picker.segmentedFits
+                            anchors.verticalCenter: parent.verticalCenter
+                            model: bar.groups
+                            textRole: "title"
+                            valueRole: "key"
+                            font: Theme.captionFont
+                            currentIndex: bar.groups ? bar.groups.indexOf(bar.group) : -1
+                            onActivated: (index) => bar.groupChosen(bar.groups.get(index).key)
+                            // The chevron from the icon font: the style's own indicator image is kept
+                            // in Qt's pixmap cache past the window's end.
+                            indicator: Text {
+                                x: menuPicker.width - width - 6
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: Icons.glyph("chevron.down")
+                                font.family: Icons.family
+                                font.pixelSize: 16
+                                color: Theme.textSecondary
+                            }
+                        }
                     }
-                }
-                PhaseChip {
-                    id: chip
-                    objectName: "phaseChip"
-                    readonly property bool wanted: !!bar.shell.phaseChip && !(bar.railless && bar.page === "profile")
-                                                   && bar.facts.phaseStep
-                    readonly property real before: header.fixedWidth
-                        + (crumb.visible ? (sources.visible ? bar.spacing + 16 + bar.spacing + sources.implicitWidth : bar.spacing + 16)
-                                         : coachStatus.visible ? 0 : bar.spacing + 16)
-                    readonly property bool fits: before + bar.spacing + implicitWidth <= header.room
-                                                 && implicitHeight <= barArea.height
-                    visible: wanted && fits
-                    phase: bar.shell.phaseChip || null
-                    clientPhase: bar.shell.phase || ""
-                    onOpenLive: bar.pageChosen("live")
-                    onStayToggled: (on) => bar.stayToggled(on)
-                }
+
+                    // Coach: the full status row, its next-overview chip at its trailing edge.
+                    CoachStatusRow {
+                        id: coachStatus
+                        objectName: "barCoachStatus"
+                        visible: bar.coachStatusShown
+                        Layout.fillWidth: true
+                        compact: false
+                        coach: bar.coach || ({})
+                        shell: bar.shell
+                        onPositionChosen: (lane) => bar.coachPositionChosen(lane)
+                    }
+
+                    // Champions with a champion open: the breadcrumb and its data sources.
+                    Item {
+                        id: crumb
+                        objectName: "crumb"
+                        visible: !!bar.shell.crumb
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.minimumWidth: crumb.implicitWidth
+                        implicitWidth: crumb.fixedWidth + (sources.visible ? 16 + bar.spacing + sources.implicitWidth : 0)
+                        readonly property real fixedWidth: crumbMark.implicitWidth + bar.spacing + crumbName.implicitWidth
+                        readonly property bool sourcesFit: header.fixedWidth + bar.spacing + 16 + bar.spacing
+                                                           + sources.implicitWidth <= header.room
+                        // Placed by hand: the name after its mark, the sources at the trailing edge,
+                        // so a source line that appears never lands where the layout has yet to move it.
+                        Text {
+                            id: crumbMark
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "›"
+                            font: Theme.bodyFont
+                            color: Theme.textTertiary
+                            Accessible.ignored: true
+                        }
+                        Text {
+                            id: crumbName
+                            objectName: "crumbName"
+                            x: crumbMark.implicitWidth + bar.spacing
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: bar.shell.crumb || ""
+                            font.family: Theme.family
+                            font.pixelSize: 13
+                            font.weight: Font.DemiBold
+                            color: Theme.text
+                        }
+                        Text {
+                            id: sources
+                            objectName: "sources"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: crumb.sourcesFit && text.length > 0
+                            text: bar.shell.sources || ""
+                            font: Theme.captionFont
+                            color: Theme.textSecondary
+                        }
+                    }
+
+                    // The phase chip, after a spacer unless the breadcrumb brings its own; it is
+                    // left out when it does not fit.
+                    Item {
+                        visible: !crumb.visible && !coachStatus.visible
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: chip.visible || searchSlot.visible ? 16 : 0
+                    }
+
+                    // Profile: the player search at the trailing edge.
+                    BoundLoader {
+                        id: searchSlot
+                        objectName: "searchSlot"
+                        active: bar.searchShown
+                        visible: active
+                        sourceComponent: ProfileSearch {
+                            record: bar.search || ({})
+                            modelRegion: bar.search ? bar.search.region : ""
+                            host: bar.host
+                            railless: bar.railless
+                        }
+                    }
+                    PhaseChip {
+                        id: chip
+                        objectName: "phaseChip"
+                        readonly property bool wanted: !!bar.shell.phaseChip && !(bar.railless && bar.page === "profile")
+                                                       && bar.facts.phaseStep
+                        readonly property real before: header.fixedWidth
+                            + (crumb.visible ? (sources.visible ? bar.spacing + 16 + bar.spacing + sources.implicitWidth : bar.spacing + 16)
+                                             : coachStatus.visible ? 0 : bar.spacing + 16)
+                        readonly property bool fits: before + bar.spacing + implicitWidth <= header.room
+                                                     && implicitHeight <= barArea.height
+                        visible: wanted && fits
+                        phase: bar.shell.phaseChip || null
+                        clientPhase: bar.shell.phase || ""
+                        onOpenLive: bar.pageChosen("live")
+                        onStayToggled: (on) => bar.stayToggled(on)
+                    }
+            }
             }
 
             // The session form.

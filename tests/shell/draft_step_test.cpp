@@ -418,6 +418,43 @@ TEST_F(DraftPage, PreviewLineInAnOfferedChampionPhase) {
     EXPECT_EQ(page().pending->text, draftEn(Key::fetching)) << "the loading line comes first";
 }
 
+// The scaling card keeps both teams' curves whatever the phase, so it stays when the step is
+// kept on the draft by hand after champion select; only its tip needs champion select, as do
+// the columns' own blocks. Without our scaling there is no card.
+TEST_F(DraftPage, TheScalingCardOutlivesChampionSelectItsTipDoesNot) {
+    EXPECT_FALSE(page().scaling);
+    m.match().theirScaling.set(model::Match::Scaling{{-1, 0, 1}, {}});
+    EXPECT_FALSE(page().scaling) << "their curve alone makes no card";
+    m.match().ourScaling.set(model::Match::Scaling{{1, 0, -1}, {QStringLiteral("Zed")}});
+    m.match().scalingTip.set(L10n::Key::scalingTipEarly);
+    struct Case {
+        QString phase;
+        bool tip;
+    };
+    for (const Case& c : {Case{model::phases::champSelect, true}, Case{model::phases::inProgress, false},
+                          Case{model::phases::lobby, false}}) {
+        SCOPED_TRACE(c.phase.toStdString());
+        model::test::phaseOf(m.model()).set(c.phase);
+        const view::Draft d = page();
+        ASSERT_TRUE(d.scaling);
+        ASSERT_EQ(d.scaling->ours.phases.size(), 3u);
+        EXPECT_EQ(d.scaling->ours.phases[0].step, 1);
+        ASSERT_TRUE(d.scaling->theirs);
+        EXPECT_EQ(d.scaling->theirs->phases[2].step, 1);
+        EXPECT_EQ(d.scaling->tip.has_value(), c.tip);
+        if (c.tip) {
+            EXPECT_EQ(*d.scaling->tip, draftEn(Key::scalingTipEarly));
+        }
+        EXPECT_EQ(d.ours.scaling.has_value(), c.tip) << "the column's block is champion select's";
+        EXPECT_EQ(d.ours.tip.has_value(), c.tip);
+    }
+    m.match().theirScaling.set(std::nullopt);
+    model::test::phaseOf(m.model()).set(model::phases::champSelect);
+    const view::Draft d = page();
+    ASSERT_TRUE(d.scaling);
+    EXPECT_FALSE(d.scaling->theirs);
+}
+
 // An ARAM champion select carries the draft beside the ARAM build part (the panel picks its
 // page by its width); the draft says when the player has no pick action, as when the
 // champion is handed out.

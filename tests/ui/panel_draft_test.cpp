@@ -83,6 +83,7 @@ view::Draft sampleDraft() {
     scaling.legend = {"early", "mid", "late"};
     scaling.help = "From the champions' win rates";
     d.ours.scaling = scaling;
+    d.scaling = view::ScalingCard{scaling, std::nullopt, std::nullopt};
     view::Build build;
     build.champion = "Ahri";
     build.caption = {"Mid", "no. 1 on your list"};
@@ -1217,8 +1218,8 @@ TEST_F(DraftStep, TheMatchupsFactsTipAndBotLanePartner) {
 // The card's legend names the three phases under the chart's left edge, centre and right edge,
 // also for a team with only two steps.
 TEST_F(DraftStep, TheScalingLegendStandsUnderTheChartsEdgesAndCentre) {
-    draft.ours.scaling->phases = {{"early", -1}, {"mid", 1}};
-    draft.theirs.scaling = draft.ours.scaling;
+    draft.scaling->ours.phases = {{"early", -1}, {"mid", 1}};
+    draft.scaling->theirs = draft.scaling->ours;
     panelSize(2300, 1100);
     QQuickItem* card = item("scalingSection");
     ASSERT_TRUE(shown(card));
@@ -1240,6 +1241,27 @@ TEST_F(DraftStep, TheScalingLegendStandsUnderTheChartsEdgesAndCentre) {
     EXPECT_NEAR(texts[1].center().x(), frame.center().x(), 0.5);
     EXPECT_NEAR(texts[2].right(), frame.right(), 0.5);
     EXPECT_EQ(texts[0].top(), texts[2].top()) << "one row";
+}
+
+// The scaling card follows the draft's own scaling record: it stays when the columns' blocks
+// are gone (the client has left champion select while the step stays on the draft), and
+// shows a tip only when the record has one.
+TEST_F(DraftStep, TheScalingCardStandsOnItsOwnRecord) {
+    draft.ours.scaling.reset();
+    draft.theirs.scaling.reset();
+    panelSize(2300, 1100);
+    QQuickItem* card = item("scalingSection");
+    ASSERT_TRUE(shown(card));
+    EXPECT_FALSE(shown(findItem(item("ourTeam"), QStringLiteral("scalingBlock"))));
+    EXPECT_FALSE(shown(findItem(card, QStringLiteral("scalingTip"))));
+    draft.scaling->tip = "Strong early: trade before the enemy's items come.";
+    showDraft();
+    card = item("scalingSection");
+    ASSERT_TRUE(shown(card));
+    EXPECT_TRUE(shown(findItem(card, QStringLiteral("scalingTip"))));
+    draft.scaling.reset();
+    showDraft();
+    EXPECT_FALSE(shown(item("scalingSection")));
 }
 
 TEST_F(DraftStep, EveryTextItShowsIsPlain) {

@@ -250,6 +250,7 @@ view::Draft draftPage(const model::TovlinModel& model) {
             draft.ours.scout = scout;
         }
     draft.theirs = teamSection(model, false);
+    draft.scaling = scalingCard(model);
 
     const std::vector<model::ChampionRow> banRows = model.champSelect().banStepRows();
     if (!banRows.empty() || match.banTurn.get()) draft.ban = banCard(model, banRows);

@@ -5,6 +5,7 @@
 #include "model/client_connection_seam.h"
 #include "model/gameflow_seam.h"
 #include "model/phase_groups.h"
+#include "model/pick_build.h"
 #include "model/static_data.h"
 #include "model/static_data_seam.h"
 #include "shell/builders/build_card.h"
@@ -333,6 +334,7 @@ TEST_F(DraftPage, CountersMatchupAndHardMatchups) {
                       {1, QStringLiteral("Annie"), 900, 450, 0.5}};
     m.match().build.set(build);
     m.match().pick.set(client::MyPick{103, QStringLiteral("mid"), 4, 14, false});
+    m.match().buildPick = *m.match().pick.get();
     m.match().pickState.set(State{});
 
     const auto hard = page().hard;
@@ -416,6 +418,31 @@ TEST_F(DraftPage, PreviewLineInAnOfferedChampionPhase) {
     EXPECT_EQ(page().pending->text, draftEn(Key::previewOffer));
     m.match().loading.set(true);
     EXPECT_EQ(page().pending->text, draftEn(Key::fetching)) << "the loading line comes first";
+}
+
+// A build whose display is not worked out yet (its pick not known) counts as no build: the
+// area gets the loading line while it loads, else the empty-state text, under the pick's head.
+TEST_F(DraftPage, ABuildWithoutItsDisplayGetsThePendingLine) {
+    m.match().pick.set(client::MyPick{103, QStringLiteral("mid"), 4, 14, false});
+    league::Build build;
+    build.position = QStringLiteral("mid");
+    m.match().build.set(build);
+    ASSERT_FALSE(m.model().pickBuild().pickBuildDisplay());
+    struct Case {
+        bool loading;
+        Key line;
+    };
+    for (const Case c : {Case{true, Key::fetching}, Case{false, Key::previewEmpty}}) {
+        SCOPED_TRACE(c.loading);
+        m.match().loading.set(c.loading);
+        const view::Draft d = page();
+        EXPECT_FALSE(d.build);
+        ASSERT_TRUE(d.pending);
+        EXPECT_EQ(d.pending->text, draftEn(c.line));
+        EXPECT_EQ(d.loading.value, c.loading);
+        ASSERT_TRUE(d.head);
+        EXPECT_EQ(d.head->champion, "Ahri");
+    }
 }
 
 // The scaling card keeps both teams' curves whatever the phase, so it stays when the step is

@@ -295,7 +295,8 @@ view::Draft draftPage(const model::TovlinModel& model) {
         }
     }
     draft.lane = laneRow(model);
-    if (!match.build->has_value()) {
+    // A build whose display is not worked out yet counts as none.
+    if (!draft.build) {
         const std::optional<view::Line> pending = pendingLine(model);
         draft.pending = pending ? *pending : previewLine(model);
     }

@@ -534,6 +534,7 @@ TEST_F(Panel, AnItemsHoverCardTonesOnlyItsRate) {
     EXPECT_EQ(shownTexts.at(QStringLiteral("53.1%")), QColor(91, 208, 138));
     ASSERT_TRUE(shownTexts.contains(QStringLiteral("core item: ")));
     EXPECT_NE(shownTexts.at(QStringLiteral("core item: ")), QColor(91, 208, 138));
+
 }
 
 // Going straight from one ban cell to the next leaves the remove button on the new one: a
@@ -883,6 +884,27 @@ TEST_F(Panel, ABanCellsNamedActionsEditTheList) {
     ahri->doAction(ahri->actionNames().value(1));
     update();
     EXPECT_EQ(rig.settings->banList(), (std::vector<int>{238}));
+}
+
+// The first three ban cells are read with their place and no hint; a spare by its bare name,
+// with the spare note alone as its hint.
+TEST_F(Panel, ABanCellIsReadWithItsPlaceOrAsASpare) {
+    enterLobby({QStringLiteral("mid")});
+    const std::vector<int> bans{103, 238, 1, 84, 166};
+    rig.settings->setBanList(bans);
+    update();
+    const QString spare = L10n::text(L10n::Key::banListSpareHelp, Lang::en);
+    for (std::size_t i = 0; i < bans.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QString cell = QStringLiteral("ban.%1").arg(bans[i]);
+        QQuickItem* actions = findItem(item(cell.toLatin1().constData()), QStringLiteral("banActions"));
+        ASSERT_TRUE(actions);
+        QAccessibleInterface* element = QAccessible::queryAccessibleInterface(actions);
+        ASSERT_TRUE(element);
+        const QString name = model->staticData().championName(bans[i]);
+        EXPECT_EQ(element->text(QAccessible::Name), i < 3 ? QStringLiteral("%1. %2").arg(i + 1).arg(name) : name);
+        EXPECT_EQ(element->text(QAccessible::Description), i < 3 ? QString() : spare);
+    }
 }
 
 // A pick list row offers the reader its press and the menu's entries that go somewhere.

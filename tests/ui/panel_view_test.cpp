@@ -15,6 +15,7 @@
 #include "ui/record_variant.h"
 
 #include "foundation/disk_cache.h"
+#include "foundation/formatters.h"
 #include "gamedata/data_dragon.h"
 #include "gamedata/game_data.h"
 #include "gamedata/service_roots.h"
@@ -586,6 +587,24 @@ TEST_F(Panel, ABanCellsTipShowsWhileThePointerRestsOnIt) {
     EXPECT_EQ(tipOf(second), nullptr);
     QTest::mouseMove(loaded.window, centre + QPoint(0, 200));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !tip->property("visible").toBool(); }));
+}
+
+// A lane line of the home step's pick-list card is one element for the reader: the lane,
+// then its champions' names in the list's order; its pieces are not read apart.
+TEST_F(Panel, AHomeLaneLineIsReadAsOneElement) {
+    tovlin::model::test::runningOf(*model).set(true);
+    model::test::phaseOf(*model).set(QStringLiteral("None"));
+    rig.settings->setPickLists({{QStringLiteral("mid"), {238, 103}}});
+    knowPlayer();
+    QQuickItem* line = item("picksLane.mid");
+    ASSERT_TRUE(shown(line));
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(line);
+    ASSERT_TRUE(element);
+    EXPECT_EQ(element->text(QAccessible::Name),
+              QStringLiteral("%1, %2, %3")
+                  .arg(L10n::laneName(QStringLiteral("mid"), Lang::en), model->staticData().championName(238),
+                       model->staticData().championName(103)));
+    EXPECT_EQ(element->childCount(), 0);
 }
 
 TEST_F(Panel, HomeCardsSitSideBySideFromElevenHundred) {

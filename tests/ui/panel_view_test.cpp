@@ -538,6 +538,40 @@ TEST_F(Panel, AnItemsHoverCardTonesOnlyItsRate) {
 
 }
 
+// The Swiftplay apply button keeps its look while it is not offered: refused, never dimmed,
+// in its primary look and, once applied, in the secondary one.
+TEST_F(Panel, TheSwiftplayApplyButtonKeepsItsLookWhileDisabled) {
+    view::ViewState state = shell::viewState(*model);
+    state.shell.client = true;
+    state.shell.page = "live";
+    state.shell.step = "lobby";
+    state.shell.clientOff.reset();
+    view::Lobby lobby;
+    lobby.title = "Get ready";
+    view::Swiftplay swiftplay;
+    swiftplay.hint = "Apply writes the runes and summoner spells to your two Swiftplay slots.";
+    swiftplay.slots = {{"Slot 1 · Mid · Ahri", std::nullopt, "Loading from OP.GG…"},
+                       {"Slot 2 · Top · –", std::nullopt, "No champion in this slot yet."}};
+    struct Case {
+        const char* state;
+        bool enabled;
+    };
+    for (const Case& c : std::vector<Case>{{"idle", true}, {"idle", false}, {"applied", false}, {"applying", false}}) {
+        SCOPED_TRACE(std::string(c.state) + (c.enabled ? " enabled" : " disabled"));
+        swiftplay.apply = ui::test::sampleApply(c.state);
+        swiftplay.apply.enabled = c.enabled;
+        lobby.swiftplay = swiftplay;
+        state.lobby = lobby;
+        show(state);
+        QQuickItem* button = item("applySwiftplay");
+        ASSERT_TRUE(shown(button));
+        EXPECT_EQ(button->isEnabled(), c.enabled);
+        EXPECT_EQ(button->opacity(), 1.0);
+        EXPECT_EQ(QString::fromLatin1(button->metaObject()->className()).startsWith(QStringLiteral("PrimaryButton")),
+                  swiftplay.apply.primary);
+    }
+}
+
 // Going straight from one ban cell to the next leaves the remove button on the new one: a
 // cell's leave clears only its own hover.
 TEST_F(Panel, ABanCellsLeaveKeepsTheNextCellsHover) {

@@ -536,6 +536,17 @@ TEST_F(Panel, AnItemsHoverCardTonesOnlyItsRate) {
     ASSERT_TRUE(shownTexts.contains(QStringLiteral("core item: ")));
     EXPECT_NE(shownTexts.at(QStringLiteral("core item: ")), QColor(91, 208, 138));
 
+    // Beside its card the icon has its name, as it came, as plain help text.
+    QObject* tip = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QObject* child : icon->findChildren<QObject*>())
+            if (child->inherits("QQuickToolTip") && child->property("visible").toBool()) tip = child;
+        return tip != nullptr;
+    }));
+    EXPECT_EQ(tip->property("text").toString(), QStringLiteral("Luden's <i>Companion</i>"));
+    auto* tipText = qvariant_cast<QQuickItem*>(tip->property("contentItem"));
+    ASSERT_TRUE(tipText);
+    EXPECT_EQ(tipText->property("textFormat").toInt(), 0);
 }
 
 // The Swiftplay apply button keeps its look while it is not offered: refused, never dimmed,

@@ -255,8 +255,13 @@ TEST(PanelSources, ShowTextOnlyAsPlainText) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         const QString source = QString::fromUtf8(file.readAll());
         const bool piece = path.endsWith(QStringLiteral("/pieces/PlainText.qml"));
-        EXPECT_EQ(source.contains(bareText), piece) << path.toStdString();
-        EXPECT_EQ(source.contains(QStringLiteral("textFormat")), piece) << path.toStdString();
+        // The narrow swap row's one text is styled text made of escaped pieces.
+        const bool styled = path.endsWith(QStringLiteral("/draft/SwapOfferText.qml"));
+        EXPECT_EQ(source.contains(bareText), piece || styled) << path.toStdString();
+        EXPECT_EQ(source.contains(QStringLiteral("textFormat")), piece || styled) << path.toStdString();
+        if (styled) {
+            EXPECT_TRUE(source.contains(QStringLiteral("Markup.escaped"))) << path.toStdString();
+        }
         EXPECT_FALSE(source.contains(attachedTip)) << path.toStdString();
     };
     struct Folder {

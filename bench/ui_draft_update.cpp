@@ -94,6 +94,7 @@ view::ViewState fullDraft() {
     d.pickTurn = true;
     d.ours = team(true);
     d.theirs = team(false);
+    d.scaling = view::ScalingCard{*d.ours.scaling, d.theirs.scaling, std::nullopt};
     d.pick.title = "Your pick · Mid";
     d.pick.status = {"Selected in the client: Champion 10. One click locks it in.", view::Tint::lumen, {}, {}};
     d.pick.clickable = true;

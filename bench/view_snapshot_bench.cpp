@@ -107,6 +107,7 @@ Draft draft(const std::vector<ChampionName>& all) {
     d.pickTurn = true;
     d.ours = team(all, 0, "Your team");
     d.theirs = team(all, 40, "Enemy team");
+    d.scaling = ScalingCard{*d.ours.scaling, d.theirs.scaling, {}};
     d.pick.title = "Your pick";
     d.pick.status = Line{"Your turn", Tint::lumen, {}, {}};
     d.pick.clickable = true;

@@ -127,7 +127,7 @@ DraftFacts facts(const QVariant& draft) {
     f.counters = hasRows(d.value(QStringLiteral("counters")));
     f.matchup = present(d.value(QStringLiteral("matchup")));
     f.hard = present(d.value(QStringLiteral("hard")));
-    f.scaling = present(ours.value(QStringLiteral("scaling")));
+    f.scaling = present(d.value(QStringLiteral("scaling")));
     return f;
 }
 

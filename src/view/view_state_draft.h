@@ -80,6 +80,7 @@ struct Draft {
     bool declaring = false;
     Team ours;
     Team theirs;
+    std::optional<ScalingCard> scaling;  // none without our team's scaling
     std::optional<Card> ban;
     Card pick;
     std::optional<List> counters;
@@ -100,7 +101,7 @@ struct Draft {
     // is no pick of his.
     OnlyTrue noPickAction;
     std::map<std::string, Item> abilities;  // the pick's abilities keyed "Q", "W", "E", "R"
-    TOVLIN_RECORD(title, picksLeft, banPhase, banTurn, pickTurn, declaring, ours, theirs, ban, pick, counters,
+    TOVLIN_RECORD(title, picksLeft, banPhase, banTurn, pickTurn, declaring, ours, theirs, scaling, ban, pick, counters,
                   mine, meta, build, apply, runes, side, swaps, matchup, lane, pending, hard, head, loading,
                   noPickAction, abilities)
     bool operator==(const Draft&) const = default;

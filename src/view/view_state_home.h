@@ -22,7 +22,8 @@ struct Picks {
         std::string lane;
         std::string title;
         std::vector<Champ> champions;
-        TOVLIN_RECORD(lane, title, champions)
+        std::string spoken;  // the line as one element: the lane, then the champions' names
+        TOVLIN_RECORD(lane, title, champions, spoken)
         bool operator==(const Lane&) const = default;
     };
 

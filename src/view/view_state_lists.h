@@ -79,7 +79,8 @@ struct List {
     std::optional<Usual> usual;
     std::optional<std::string> notice;
     std::optional<std::string> empty;  // the note of an editable list while it holds nothing
-    TOVLIN_RECORD(lane, title, rows, note, editor, lanePicker, usual, notice, empty)
+    std::optional<std::string> spare;  // the ban list's note on its spares, while it has some
+    TOVLIN_RECORD(lane, title, rows, note, editor, lanePicker, usual, notice, empty, spare)
     bool operator==(const List&) const = default;
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "view/view_state_build.h"
+#include "view/view_state_draft.h"
 #include "view/only_true.h"
 #include "view/view_state_lists.h"
 
@@ -40,13 +41,14 @@ struct Lobby {
     std::optional<Swiftplay> swiftplay;
     std::optional<Line> pending;
     OnlyTrue loading;  // the plan's build is on its way, without a failure
+    std::optional<PickHead> head;  // the build area's champion: the plan's pick, whatever its build
     std::optional<std::string> hideBreaks;
     std::optional<std::string> challenge;
     std::optional<std::string> listsFull;
     OnlyTrue pickSet;
     std::vector<Labeled> lanes;  // the positions in their order, jungle and support shortened
     TOVLIN_RECORD(title, subtitle, aram, lists, hint, build, meta, banList, form, note, listsTitle, swiftplay,
-                  pending, loading, hideBreaks, challenge, listsFull, pickSet, lanes)
+                  pending, loading, head, hideBreaks, challenge, listsFull, pickSet, lanes)
     bool operator==(const Lobby&) const = default;
 };
 

@@ -121,6 +121,16 @@ struct Scaling {
     bool operator==(const Scaling&) const = default;
 };
 
+// The scaling card beside the draft's columns: both teams' curves, and the tip while in
+// champion select.
+struct ScalingCard {
+    Scaling ours;
+    std::optional<Scaling> theirs;
+    std::optional<std::string> tip;
+    TOVLIN_RECORD(ours, theirs, tip)
+    bool operator==(const ScalingCard&) const = default;
+};
+
 struct Team {
     struct Damage {
         std::string label;

@@ -5,6 +5,7 @@
 #include "model/client_connection_seam.h"
 #include "model/gameflow_seam.h"
 #include "model/phase_groups.h"
+#include "model/pick_build.h"
 #include "model/static_data.h"
 #include "model/static_data_seam.h"
 #include "shell/builders/build_card.h"
@@ -333,6 +334,7 @@ TEST_F(DraftPage, CountersMatchupAndHardMatchups) {
                       {1, QStringLiteral("Annie"), 900, 450, 0.5}};
     m.match().build.set(build);
     m.match().pick.set(client::MyPick{103, QStringLiteral("mid"), 4, 14, false});
+    m.match().buildPick = *m.match().pick.get();
     m.match().pickState.set(State{});
 
     const auto hard = page().hard;
@@ -416,6 +418,68 @@ TEST_F(DraftPage, PreviewLineInAnOfferedChampionPhase) {
     EXPECT_EQ(page().pending->text, draftEn(Key::previewOffer));
     m.match().loading.set(true);
     EXPECT_EQ(page().pending->text, draftEn(Key::fetching)) << "the loading line comes first";
+}
+
+// A build whose display is not worked out yet (its pick not known) counts as no build: the
+// area gets the loading line while it loads, else the empty-state text, under the pick's head.
+TEST_F(DraftPage, ABuildWithoutItsDisplayGetsThePendingLine) {
+    m.match().pick.set(client::MyPick{103, QStringLiteral("mid"), 4, 14, false});
+    league::Build build;
+    build.position = QStringLiteral("mid");
+    m.match().build.set(build);
+    ASSERT_FALSE(m.model().pickBuild().pickBuildDisplay());
+    struct Case {
+        bool loading;
+        Key line;
+    };
+    for (const Case c : {Case{true, Key::fetching}, Case{false, Key::previewEmpty}}) {
+        SCOPED_TRACE(c.loading);
+        m.match().loading.set(c.loading);
+        const view::Draft d = page();
+        EXPECT_FALSE(d.build);
+        ASSERT_TRUE(d.pending);
+        EXPECT_EQ(d.pending->text, draftEn(c.line));
+        EXPECT_EQ(d.loading.value, c.loading);
+        ASSERT_TRUE(d.head);
+        EXPECT_EQ(d.head->champion, "Ahri");
+    }
+}
+
+// The scaling card keeps both teams' curves whatever the phase, so it stays when the step is
+// kept on the draft by hand after champion select; only its tip needs champion select, as do
+// the columns' own blocks. Without our scaling there is no card.
+TEST_F(DraftPage, TheScalingCardOutlivesChampionSelectItsTipDoesNot) {
+    EXPECT_FALSE(page().scaling);
+    m.match().theirScaling.set(model::Match::Scaling{{-1, 0, 1}, {}});
+    EXPECT_FALSE(page().scaling) << "their curve alone makes no card";
+    m.match().ourScaling.set(model::Match::Scaling{{1, 0, -1}, {QStringLiteral("Zed")}});
+    m.match().scalingTip.set(L10n::Key::scalingTipEarly);
+    struct Case {
+        QString phase;
+        bool tip;
+    };
+    for (const Case& c : {Case{model::phases::champSelect, true}, Case{model::phases::inProgress, false},
+                          Case{model::phases::lobby, false}}) {
+        SCOPED_TRACE(c.phase.toStdString());
+        model::test::phaseOf(m.model()).set(c.phase);
+        const view::Draft d = page();
+        ASSERT_TRUE(d.scaling);
+        ASSERT_EQ(d.scaling->ours.phases.size(), 3u);
+        EXPECT_EQ(d.scaling->ours.phases[0].step, 1);
+        ASSERT_TRUE(d.scaling->theirs);
+        EXPECT_EQ(d.scaling->theirs->phases[2].step, 1);
+        EXPECT_EQ(d.scaling->tip.has_value(), c.tip);
+        if (c.tip) {
+            EXPECT_EQ(*d.scaling->tip, draftEn(Key::scalingTipEarly));
+        }
+        EXPECT_EQ(d.ours.scaling.has_value(), c.tip) << "the column's block is champion select's";
+        EXPECT_EQ(d.ours.tip.has_value(), c.tip);
+    }
+    m.match().theirScaling.set(std::nullopt);
+    model::test::phaseOf(m.model()).set(model::phases::champSelect);
+    const view::Draft d = page();
+    ASSERT_TRUE(d.scaling);
+    EXPECT_FALSE(d.scaling->theirs);
 }
 
 // An ARAM champion select carries the draft beside the ARAM build part (the panel picks its

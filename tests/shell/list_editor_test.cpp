@@ -157,10 +157,14 @@ TEST_F(ListEditor, BanListOfFourHasOneSpare) {
     EXPECT_FALSE(list.rows[3].place);
     EXPECT_TRUE(list.rows[3].dim);
     EXPECT_EQ(list.rows[3].help, "Akshan · " + listEditorEn(Key::banListSpareHelp));
+    EXPECT_EQ(list.spare, listEditorEn(Key::banListSpareHelp)) << "the spare's note alone, for its hint";
     EXPECT_EQ(list.note, listEditorEn(Key::banListHint));
     EXPECT_FALSE(list.empty);
     // Zed is on the top list, but top is no lobby lane (mid, support); Akali's support list is.
     EXPECT_EQ(list.notice, L10n::text(Key::banListOnPickList, Lang::en, {QStringLiteral("Akali")}).toStdString());
+
+    m.settings().setBanList({238, 103, 84});
+    EXPECT_FALSE(banListSection(m.model()).spare) << "three bans: no spare";
 
     m.settings().setBanList({});
     const view::List empty = banListSection(m.model());

@@ -208,6 +208,7 @@ TEST_F(LobbyPage, BuildCardElsePendingLineOfThePlan) {
     positions({QStringLiteral("mid")});
     const client::MyPick pick{103, QStringLiteral("mid"), 4, 14, false};
     EXPECT_FALSE(page().pending);  // no pick yet
+    EXPECT_FALSE(page().head);
     EXPECT_FALSE(page().pickSet.value);
     m.match().pick.set(pick);
     EXPECT_TRUE(page().pickSet.value);
@@ -216,11 +217,27 @@ TEST_F(LobbyPage, BuildCardElsePendingLineOfThePlan) {
     EXPECT_FALSE(p.build);
     ASSERT_TRUE(p.pending);
     EXPECT_EQ(p.pending->text, lobbyPageEn(Key::fetching));
+    EXPECT_TRUE(p.loading.value);
 
+    // A build whose display is not worked out yet counts as none: the loading line while it
+    // loads, then the empty-state text; the head names the pick all along.
     league::Build build;
     build.position = QStringLiteral("mid");
-    m.match().buildPick = pick;
     m.match().build.set(build);
+    p = page();
+    EXPECT_FALSE(p.build);
+    ASSERT_TRUE(p.pending);
+    EXPECT_EQ(p.pending->text, lobbyPageEn(Key::fetching));
+    m.match().loading.set(false);
+    p = page();
+    EXPECT_FALSE(p.build);
+    ASSERT_TRUE(p.pending);
+    EXPECT_EQ(p.pending->text, lobbyPageEn(Key::previewEmpty));
+    EXPECT_FALSE(p.loading.value);
+    ASSERT_TRUE(p.head);
+    EXPECT_EQ(p.head->champion, "Ahri");
+
+    m.match().buildPick = pick;
     p = page();
     ASSERT_TRUE(p.build);
     EXPECT_EQ(p.build->champion, "Ahri");

@@ -138,6 +138,13 @@ TEST_F(BuildArea, ShowsOneStateBelowTheHeader) {
     EXPECT_TRUE(visible("buildChampion"));
     show(cases[4].draft());
     EXPECT_FALSE(visible("buildChampion"));
+    // The champion is the pick's: a build without a pick names none either.
+    view::Draft unpicked = withBuild();
+    unpicked.head.reset();
+    show(unpicked);
+    EXPECT_TRUE(visible("buildAreaRunes"));
+    EXPECT_FALSE(visible("buildChampion"));
+    EXPECT_TRUE(visible("fullBuild"));
 }
 
 // The skeleton's rows stand for the runes, spells, skill order and items at the room level.

@@ -297,7 +297,9 @@ TEST_F(DraftFactsOf, TheSectionsWithSomethingToShow) {
     d.counters = listOf(2);
     d.matchup = view::Matchup{};
     d.hard = view::Matchups{};
-    d.ours.scaling = view::Scaling{};
+    d.ours.scaling = view::Scaling{};  // the column's block alone brings no card
+    EXPECT_FALSE(of(d).scaling);
+    d.scaling = view::ScalingCard{};
     const DraftFacts f = of(d);
     EXPECT_TRUE(f.banPhase);
     EXPECT_TRUE(f.pickTurn);

@@ -5,6 +5,7 @@
 #include "build_samples.h"
 #include "ui/frame_fixture.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QFont>
 #include <QQmlProperty>
@@ -83,6 +84,7 @@ view::Draft sampleDraft() {
     scaling.legend = {"early", "mid", "late"};
     scaling.help = "From the champions' win rates";
     d.ours.scaling = scaling;
+    d.scaling = view::ScalingCard{scaling, std::nullopt, std::nullopt};
     view::Build build;
     build.champion = "Ahri";
     build.caption = {"Mid", "no. 1 on your list"};
@@ -786,6 +788,53 @@ TEST_F(DraftStep, SwapButtonsSendTheSwapAndAFailureShowsUnderTheRows) {
     EXPECT_FALSE(shown(item("swapFailed")));
 }
 
+// Below 600 wide an offer's text and outcome are one text that wraps as a whole, the outcome
+// after " · " bold in lavender; the outside texts stay text, and the reader gets them plain.
+// From 600 the wide row keeps them side by side.
+TEST_F(DraftStep, ANarrowSwapRowIsOneWrappingText) {
+    view::Swaps swaps;
+    swaps.rows = {{"position-swaps", 7, true, "<b>Kai'Sa</b> & co asks: Lane swap", "you'd play Bot, they'd play <i>Mid</i>"},
+                  {"pick-order-swaps", 8, false, "Sent: Pick order swap · Ahri", std::nullopt}};
+    swaps.accept = "Accept";
+    swaps.decline = "Decline";
+    swaps.menu = "Swap";
+    draft.swaps = swaps;
+    struct Case {
+        int width;
+        bool narrow;
+    };
+    for (const Case c : {Case{560, true}, Case{599, true}, Case{600, false}, Case{1400, false}}) {
+        SCOPED_TRACE(c.width);
+        // The row reads the panel's width; it stands where the step puts it.
+        panelSize(std::max(c.width, 900), 1000);
+        QQuickItem* notice = item("swapNotice");
+        ASSERT_TRUE(shown(notice));
+        notice->setProperty("panelWidth", c.width);
+        QQuickItem* row = item("swap.position-swaps.7");
+        ASSERT_TRUE(row);
+        QQuickItem* line = findItem(row, QStringLiteral("swapLine"));
+        ASSERT_TRUE(line);
+        EXPECT_EQ(shown(line), c.narrow);
+        EXPECT_EQ(shown(findItem(row, QStringLiteral("swapText"))), !c.narrow);
+        if (!c.narrow) continue;
+        EXPECT_EQ(line->property("textFormat").toInt(), 4) << "styled text";
+        EXPECT_EQ(line->property("wrapMode").toInt(), 4) << "wraps";
+        EXPECT_EQ(line->property("text").toString(),
+                  QStringLiteral("&lt;b&gt;Kai'Sa&lt;/b&gt; &amp; co asks: Lane swap<b><font color=\"#b9a6ff\"> \u00b7 you'd "
+                                 "play Bot, they'd play &lt;i&gt;Mid&lt;/i&gt;</font></b>"));
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(line);
+        ASSERT_TRUE(spoken);
+        EXPECT_EQ(spoken->text(QAccessible::Name),
+                  QStringLiteral("<b>Kai'Sa</b> & co asks: Lane swap \u00b7 you'd play Bot, they'd play <i>Mid</i>"));
+        // Without an outcome the second part is empty.
+        QQuickItem* sent = findItem(item("swap.pick-order-swaps.8"), QStringLiteral("swapLine"));
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->property("text").toString(), QStringLiteral("Sent: Pick order swap · Ahri"));
+        // The text wraps as a whole: it is as wide as its place, under the row's width.
+        EXPECT_LE(line->width(), row->width());
+    }
+}
+
 // A teammate's scouting line keeps to one line: the rank, the premade chip and no more than
 // two tags, as many as fit beside them. Only the player's own seat glows.
 TEST_F(DraftStep, ASeatsScoutingLineKeepsToOneLineAndOnlyThePlayersSeatGlows) {
@@ -1217,8 +1266,8 @@ TEST_F(DraftStep, TheMatchupsFactsTipAndBotLanePartner) {
 // The card's legend names the three phases under the chart's left edge, centre and right edge,
 // also for a team with only two steps.
 TEST_F(DraftStep, TheScalingLegendStandsUnderTheChartsEdgesAndCentre) {
-    draft.ours.scaling->phases = {{"early", -1}, {"mid", 1}};
-    draft.theirs.scaling = draft.ours.scaling;
+    draft.scaling->ours.phases = {{"early", -1}, {"mid", 1}};
+    draft.scaling->theirs = draft.scaling->ours;
     panelSize(2300, 1100);
     QQuickItem* card = item("scalingSection");
     ASSERT_TRUE(shown(card));
@@ -1240,6 +1289,27 @@ TEST_F(DraftStep, TheScalingLegendStandsUnderTheChartsEdgesAndCentre) {
     EXPECT_NEAR(texts[1].center().x(), frame.center().x(), 0.5);
     EXPECT_NEAR(texts[2].right(), frame.right(), 0.5);
     EXPECT_EQ(texts[0].top(), texts[2].top()) << "one row";
+}
+
+// The scaling card follows the draft's own scaling record: it stays when the columns' blocks
+// are gone (the client has left champion select while the step stays on the draft), and
+// shows a tip only when the record has one.
+TEST_F(DraftStep, TheScalingCardStandsOnItsOwnRecord) {
+    draft.ours.scaling.reset();
+    draft.theirs.scaling.reset();
+    panelSize(2300, 1100);
+    QQuickItem* card = item("scalingSection");
+    ASSERT_TRUE(shown(card));
+    EXPECT_FALSE(shown(findItem(item("ourTeam"), QStringLiteral("scalingBlock"))));
+    EXPECT_FALSE(shown(findItem(card, QStringLiteral("scalingTip"))));
+    draft.scaling->tip = "Strong early: trade before the enemy's items come.";
+    showDraft();
+    card = item("scalingSection");
+    ASSERT_TRUE(shown(card));
+    EXPECT_TRUE(shown(findItem(card, QStringLiteral("scalingTip"))));
+    draft.scaling.reset();
+    showDraft();
+    EXPECT_FALSE(shown(item("scalingSection")));
 }
 
 TEST_F(DraftStep, EveryTextItShowsIsPlain) {

@@ -15,6 +15,7 @@
 #include "ui/record_variant.h"
 
 #include "foundation/disk_cache.h"
+#include "foundation/formatters.h"
 #include "gamedata/data_dragon.h"
 #include "gamedata/game_data.h"
 #include "gamedata/service_roots.h"
@@ -254,8 +255,13 @@ TEST(PanelSources, ShowTextOnlyAsPlainText) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         const QString source = QString::fromUtf8(file.readAll());
         const bool piece = path.endsWith(QStringLiteral("/pieces/PlainText.qml"));
-        EXPECT_EQ(source.contains(bareText), piece) << path.toStdString();
-        EXPECT_EQ(source.contains(QStringLiteral("textFormat")), piece) << path.toStdString();
+        // The narrow swap row's one text is styled text made of escaped pieces.
+        const bool styled = path.endsWith(QStringLiteral("/draft/SwapOfferText.qml"));
+        EXPECT_EQ(source.contains(bareText), piece || styled) << path.toStdString();
+        EXPECT_EQ(source.contains(QStringLiteral("textFormat")), piece || styled) << path.toStdString();
+        if (styled) {
+            EXPECT_TRUE(source.contains(QStringLiteral("Markup.escaped"))) << path.toStdString();
+        }
         EXPECT_FALSE(source.contains(attachedTip)) << path.toStdString();
     };
     struct Folder {
@@ -534,6 +540,52 @@ TEST_F(Panel, AnItemsHoverCardTonesOnlyItsRate) {
     EXPECT_EQ(shownTexts.at(QStringLiteral("53.1%")), QColor(91, 208, 138));
     ASSERT_TRUE(shownTexts.contains(QStringLiteral("core item: ")));
     EXPECT_NE(shownTexts.at(QStringLiteral("core item: ")), QColor(91, 208, 138));
+
+    // Beside its card the icon has its name, as it came, as plain help text.
+    QObject* tip = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QObject* child : icon->findChildren<QObject*>())
+            if (child->inherits("QQuickToolTip") && child->property("visible").toBool()) tip = child;
+        return tip != nullptr;
+    }));
+    EXPECT_EQ(tip->property("text").toString(), QStringLiteral("Luden's <i>Companion</i>"));
+    auto* tipText = qvariant_cast<QQuickItem*>(tip->property("contentItem"));
+    ASSERT_TRUE(tipText);
+    EXPECT_EQ(tipText->property("textFormat").toInt(), 0);
+}
+
+// The Swiftplay apply button keeps its look while it is not offered: refused, never dimmed,
+// in its primary look and, once applied, in the secondary one.
+TEST_F(Panel, TheSwiftplayApplyButtonKeepsItsLookWhileDisabled) {
+    view::ViewState state = shell::viewState(*model);
+    state.shell.client = true;
+    state.shell.page = "live";
+    state.shell.step = "lobby";
+    state.shell.clientOff.reset();
+    view::Lobby lobby;
+    lobby.title = "Get ready";
+    view::Swiftplay swiftplay;
+    swiftplay.hint = "Apply writes the runes and summoner spells to your two Swiftplay slots.";
+    swiftplay.slots = {{"Slot 1 · Mid · Ahri", std::nullopt, "Loading from OP.GG…"},
+                       {"Slot 2 · Top · –", std::nullopt, "No champion in this slot yet."}};
+    struct Case {
+        const char* state;
+        bool enabled;
+    };
+    for (const Case& c : std::vector<Case>{{"idle", true}, {"idle", false}, {"applied", false}, {"applying", false}}) {
+        SCOPED_TRACE(std::string(c.state) + (c.enabled ? " enabled" : " disabled"));
+        swiftplay.apply = ui::test::sampleApply(c.state);
+        swiftplay.apply.enabled = c.enabled;
+        lobby.swiftplay = swiftplay;
+        state.lobby = lobby;
+        show(state);
+        QQuickItem* button = item("applySwiftplay");
+        ASSERT_TRUE(shown(button));
+        EXPECT_EQ(button->isEnabled(), c.enabled);
+        EXPECT_EQ(button->opacity(), 1.0);
+        EXPECT_EQ(QString::fromLatin1(button->metaObject()->className()).startsWith(QStringLiteral("PrimaryButton")),
+                  swiftplay.apply.primary);
+    }
 }
 
 // Going straight from one ban cell to the next leaves the remove button on the new one: a
@@ -585,6 +637,24 @@ TEST_F(Panel, ABanCellsTipShowsWhileThePointerRestsOnIt) {
     EXPECT_EQ(tipOf(second), nullptr);
     QTest::mouseMove(loaded.window, centre + QPoint(0, 200));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !tip->property("visible").toBool(); }));
+}
+
+// A lane line of the home step's pick-list card is one element for the reader: the lane,
+// then its champions' names in the list's order; its pieces are not read apart.
+TEST_F(Panel, AHomeLaneLineIsReadAsOneElement) {
+    tovlin::model::test::runningOf(*model).set(true);
+    model::test::phaseOf(*model).set(QStringLiteral("None"));
+    rig.settings->setPickLists({{QStringLiteral("mid"), {238, 103}}});
+    knowPlayer();
+    QQuickItem* line = item("picksLane.mid");
+    ASSERT_TRUE(shown(line));
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(line);
+    ASSERT_TRUE(element);
+    EXPECT_EQ(element->text(QAccessible::Name),
+              QStringLiteral("%1, %2, %3")
+                  .arg(L10n::laneName(QStringLiteral("mid"), Lang::en), model->staticData().championName(238),
+                       model->staticData().championName(103)));
+    EXPECT_EQ(element->childCount(), 0);
 }
 
 TEST_F(Panel, HomeCardsSitSideBySideFromElevenHundred) {
@@ -883,6 +953,27 @@ TEST_F(Panel, ABanCellsNamedActionsEditTheList) {
     ahri->doAction(ahri->actionNames().value(1));
     update();
     EXPECT_EQ(rig.settings->banList(), (std::vector<int>{238}));
+}
+
+// The first three ban cells are read with their place and no hint; a spare by its bare name,
+// with the spare note alone as its hint.
+TEST_F(Panel, ABanCellIsReadWithItsPlaceOrAsASpare) {
+    enterLobby({QStringLiteral("mid")});
+    const std::vector<int> bans{103, 238, 1, 84, 166};
+    rig.settings->setBanList(bans);
+    update();
+    const QString spare = L10n::text(L10n::Key::banListSpareHelp, Lang::en);
+    for (std::size_t i = 0; i < bans.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QString cell = QStringLiteral("ban.%1").arg(bans[i]);
+        QQuickItem* actions = findItem(item(cell.toLatin1().constData()), QStringLiteral("banActions"));
+        ASSERT_TRUE(actions);
+        QAccessibleInterface* element = QAccessible::queryAccessibleInterface(actions);
+        ASSERT_TRUE(element);
+        const QString name = model->staticData().championName(bans[i]);
+        EXPECT_EQ(element->text(QAccessible::Name), i < 3 ? QStringLiteral("%1. %2").arg(i + 1).arg(name) : name);
+        EXPECT_EQ(element->text(QAccessible::Description), i < 3 ? QString() : spare);
+    }
 }
 
 // A pick list row offers the reader its press and the menu's entries that go somewhere.

@@ -53,8 +53,8 @@ TEST(ViewStateDraft, Full) {
     search.search = "z";
     d.ban = Card{"Ban suggestions", Line{"Your turn: ban", Tint::lumen, {}, {}}, false, true, {}, true,
                  "Banned and picked champions, and those on your pick list, are left out.", 238, search, {}, {}};
-    d.counters = List{{}, "Strong against Zed", {}, {}, {}, {}, {}, {}, {}};
-    d.mine = List{{}, "Your pool · Mid", {}, {}, {}, {}, {}, {}, {}};
+    d.counters = List{{}, "Strong against Zed", {}, {}, {}, {}, {}, {}, {}, {}};
+    d.mine = List{{}, "Your pool · Mid", {}, {}, {}, {}, {}, {}, {}, {}};
     d.build = Build{};
     d.apply = Apply{};
     d.apply->state = "applying";

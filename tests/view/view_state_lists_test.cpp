@@ -120,7 +120,7 @@ TEST(ViewStateHome, Full) {
     h.band = Band{};
     h.focus = Focus{"Coach · Focus", "Vision", "pattern: few wards · 3 of 5 games", "After the first overview.",
                     "Open in the Coach ›"};
-    h.picks = Picks{"Your pick list", "Join a lobby.", {}, {{"mid", "Mid", {Champ{103, "Ahri", "https://x.test/a.png"}}}}};
+    h.picks = Picks{"Your pick list", "Join a lobby.", {}, {{"mid", "Mid", {Champ{103, "Ahri", "https://x.test/a.png"}}, "Mid, Ahri"}}};
     h.recent = Recent{"Recent games", {MatchRow{}, MatchRow{}}};
     // An empty row still writes every field that is always there.
     const std::string row = R"j({"champion":{"id":0,"name":""},"cs":"","csRate":"","duration":"","game":0,"items":[],)j"
@@ -130,7 +130,7 @@ TEST(ViewStateHome, Full) {
               R"j("line":"pattern: few wards · 3 of 5 games","link":"Open in the Coach ›","title":"Coach · Focus"},)j"
               R"j("hint":"Join a lobby.","meta":{"note":"Loading from OP.GG…","rows":[],"title":"Strong right now"},)j"
               R"j("picks":{"hint":"Join a lobby.","lanes":[{"champions":[{"icon":"https://x.test/a.png","id":103,)j"
-              R"j("name":"Ahri"}],"lane":"mid","title":"Mid"}],"title":"Your pick list"},)j"
+              R"j("name":"Ahri"}],"lane":"mid","spoken":"Mid, Ahri","title":"Mid"}],"title":"Your pick list"},)j"
               R"j("recent":{"rows":[)j" + row + "," + row + R"j(],"title":"Recent games"},"title":"Connected to the League client."})j");
 
     // No pick list in any lane.

@@ -36,12 +36,12 @@ TEST(ViewStateLobby, Full) {
     Lobby l;
     l.title = "Get ready";
     l.subtitle = "Your positions in the lobby: Mid and Top.";
-    l.lists = {List{"mid", "Your pick list", {}, {}, {}, {}, {}, {}, {}}};
+    l.lists = {List{"mid", "Your pick list", {}, {}, {}, {}, {}, {}, {}, {}}};
     l.hint = "In champion select, the list of the lane you get leads Your pick.";
     l.build = ahriBuild();
-    l.meta = {List{{}, "Strong right now · Mid", {}, "Loading from OP.GG…", {}, {}, {}, {}, {}}};
-    l.banList = List{{}, "Your ban list", {}, {}, {}, {}, {}, {}, {}};
-    l.form = List{{}, "Your form", {}, {}, {}, {}, {}, {}, {}};
+    l.meta = {List{{}, "Strong right now · Mid", {}, "Loading from OP.GG…", {}, {}, {}, {}, {}, {}}};
+    l.banList = List{{}, "Your ban list", {}, {}, {}, {}, {}, {}, {}, {}};
+    l.form = List{{}, "Your form", {}, {}, {}, {}, {}, {}, {}, {}};
     l.note = "Tier and win rate are for the champion's main position (OP.GG, current patch).";
     l.listsTitle = "Your pick list";
     Swiftplay sp;

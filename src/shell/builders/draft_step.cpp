@@ -250,6 +250,7 @@ view::Draft draftPage(const model::TovlinModel& model) {
             draft.ours.scout = scout;
         }
     draft.theirs = teamSection(model, false);
+    draft.scaling = scalingCard(model);
 
     const std::vector<model::ChampionRow> banRows = model.champSelect().banStepRows();
     if (!banRows.empty() || match.banTurn.get()) draft.ban = banCard(model, banRows);
@@ -294,7 +295,8 @@ view::Draft draftPage(const model::TovlinModel& model) {
         }
     }
     draft.lane = laneRow(model);
-    if (!match.build->has_value()) {
+    // A build whose display is not worked out yet counts as none.
+    if (!draft.build) {
         const std::optional<view::Line> pending = pendingLine(model);
         draft.pending = pending ? *pending : previewLine(model);
     }

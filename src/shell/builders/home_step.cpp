@@ -113,6 +113,8 @@ view::Picks::Lane pickLane(const model::TovlinModel& model, const QString& lane)
     const settings::PickLists lists = model.settings().pickLists();
     if (const auto it = lists.find(lane); it != lists.end())
         for (const int id : it->second) out.champions.push_back(pickChamp(model, id));
+    out.spoken = out.title;
+    for (const view::Champ& champ : out.champions) out.spoken += ", " + champ.name;
     return out;
 }
 

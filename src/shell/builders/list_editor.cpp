@@ -123,6 +123,7 @@ view::List banListSection(const model::TovlinModel& model) {
         } else {
             row.dim = true;
             row.help = wire(dotJoined({saved[i].name, L10n::text(Key::banListSpareHelp, lang)}));
+            list.spare = wire(Key::banListSpareHelp, lang);
         }
         list.rows.push_back(std::move(row));
     }

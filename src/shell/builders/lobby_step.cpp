@@ -10,6 +10,7 @@
 #include "settings/app_settings.h"
 #include "shell/builders/build_card.h"
 #include "shell/builders/champion_rows.h"
+#include "shell/builders/draft_texts.h"
 #include "shell/builders/list_editor.h"
 #include "shell/builders/shell_texts.h"
 #include "shell/builders/snapshot_assembly.h"
@@ -158,9 +159,11 @@ view::Lobby lobbyPage(const model::TovlinModel& model) {
     page.listsTitle = wire(Key::pickListTitle, lang);
     if (lobbyOffered(model)) page.swiftplay = swiftplaySection(model);
     if (planShown && !aram && model.current().pick.get() && !page.build) {
-        page.pending = pendingLine(model);
-        page.loading = page.pending && model.current().loading.get() && !model.current().message->has_value();
+        const std::optional<view::Line> pending = pendingLine(model);
+        page.loading = pending && model.current().loading.get() && !model.current().message->has_value();
+        page.pending = pending ? *pending : previewLine(model);
     }
+    if (planShown && !aram) page.head = pickHead(model);
     if (breakHintOffered(model)) page.hideBreaks = wire(Key::breakHide, lang);
     if (model.gameflow().profile()) page.challenge = wire(challengeLine(model));
     page.pickSet = model.current().pick->has_value();

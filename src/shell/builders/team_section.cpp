@@ -295,4 +295,17 @@ view::Team teamSection(const model::TovlinModel& model, bool ours) {
     return team;
 }
 
+std::optional<view::ScalingCard> scalingCard(const model::TovlinModel& model) {
+    const model::Match& match = model.current();
+    const auto& ours = match.ourScaling.get();
+    if (!ours) return std::nullopt;
+    const Lang lang = langOf(model);
+    view::ScalingCard card;
+    card.ours = scalingSection(*ours, lang);
+    if (const auto& theirs = match.theirScaling.get()) card.theirs = scalingSection(*theirs, lang);
+    if (model.gameflow().phase() == model::phases::champSelect)
+        if (const auto& tip = match.scalingTip.get()) card.tip = wire(*tip, lang);
+    return card;
+}
+
 }  // namespace tovlin::shell

@@ -41,5 +41,8 @@ struct DamageSplit {
 [[nodiscard]] std::optional<DamageSplit> damageSplitNote(const client::TeamSignals& signals, Lang lang);
 
 [[nodiscard]] view::Team teamSection(const model::TovlinModel& model, bool ours);
+// Both teams' curves for the scaling card, whatever the phase; the tip only in champion select.
+// None without our team's scaling.
+[[nodiscard]] std::optional<view::ScalingCard> scalingCard(const model::TovlinModel& model);
 
 }  // namespace tovlin::shell

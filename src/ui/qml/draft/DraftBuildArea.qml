@@ -24,8 +24,8 @@ ColumnLayout {
     // The panel that keeps the expanded entry (the draft step's panel, or the panel itself).
     readonly property var expander: panel && panel.expanded !== undefined ? panel : panel?.panel ?? null
     readonly property bool hasBuild: build !== null
-    // The header's champion: the pick's, else the build's.
-    readonly property var head: draft.head ?? (hasBuild ? build : null)
+    // The header's champion: the pick's alone; without a pick only the link shows.
+    readonly property var head: draft.head ?? null
     readonly property var apply: draft.apply ?? null
     readonly property var pending: draft.pending ?? null
     readonly property bool failed: !hasBuild && pending !== null && pending.tint === "alert"

@@ -136,9 +136,9 @@ Item {
     Component {
         id: scalingCard
         ScalingSection {
-            ours: step.draft.ours ? step.draft.ours.scaling || null : null
-            theirs: step.draft.theirs ? step.draft.theirs.scaling || null : null
-            tip: step.draft.ours && step.draft.ours.tip ? step.draft.ours.tip : ""
+            ours: step.draft.scaling?.ours ?? null
+            theirs: step.draft.scaling?.theirs ?? null
+            tip: step.draft.scaling?.tip ?? ""
         }
     }
     Component {

@@ -46,6 +46,7 @@ Card {
                 spacing: 10
                 PlainText {
                     Layout.preferredWidth: 18
+                    Layout.alignment: notice.wide ? Qt.AlignVCenter : Qt.AlignBaseline
                     horizontalAlignment: Text.AlignHCenter
                     objectName: "swapKind"
                     text: Icons.glyph(DraftLayout.swapKindSymbol(offer.model.kind))
@@ -54,7 +55,9 @@ Card {
                     color: Theme.lavender
                     Accessible.ignored: true
                 }
+                // Wide: the text and the outcome side by side.
                 Flow {
+                    visible: notice.wide
                     Layout.fillWidth: true
                     spacing: 4
                     PlainText {
@@ -75,6 +78,15 @@ Card {
                         font.weight: Font.Bold
                         color: Theme.lavender
                     }
+                }
+                // Narrow: one text that wraps as a whole.
+                SwapOfferText {
+                    objectName: "swapLine"
+                    visible: !notice.wide
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignBaseline
+                    rowText: offer.model.text
+                    outcomeText: offer.model.outcome ?? ""
                 }
             }
             Item { visible: notice.wide; Layout.fillWidth: true; Layout.minimumWidth: 8 }

@@ -100,7 +100,7 @@ ColumnLayout {
                     objectName: "banActions"
                     anchors.fill: parent
                     label: cell.spare ? cell.model.name : (cell.index + 1) + ". " + cell.model.name
-                    description: cell.spare ? cell.model.help || "" : ""
+                    description: cell.spare ? editorItem.record?.spare ?? "" : ""
                     names: editorItem.actionNames(cell.removeText)
                     Accessible.role: Accessible.Button
                     onTriggered: (name) => {

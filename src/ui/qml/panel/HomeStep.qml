@@ -197,16 +197,19 @@ ColumnLayout {
                         required property string lane
                         required property string title
                         required property KeyedListModel champions
+                        required property string spoken
                         objectName: "picksLane." + lane
                         Layout.fillWidth: false
                         spacing: 8
+                        // One element for the reader: the lane and the champions' names.
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: title
+                        Accessible.name: spoken
                         PlainText {
                             text: laneLine.title
                             font: Theme.calloutFont
                             color: Theme.textSecondary
                             Layout.preferredWidth: 64
+                            Accessible.ignored: true
                         }
                         Repeater {
                             model: laneLine.champions
@@ -217,6 +220,7 @@ ColumnLayout {
                                 size: 32
                                 source: icon || ""
                                 Accessible.name: name
+                                Accessible.ignored: true
                                 HoverHandler { id: iconHover }
                                 HelpTip { shown: iconHover.hovered; text: pickIcon.name }
                             }

@@ -29,13 +29,12 @@ Card {
             }
         }
         Item { Layout.fillWidth: true }
-        // The apply button in its look; dimmed while the apply is not offered.
+        // The apply button in its look, which it keeps while the apply is not offered.
         Repeater {
             model: card.apply.primary ? 1 : 0
             PrimaryButton {
                 objectName: "applySwiftplay"
                 Layout.preferredWidth: 220
-                opacity: card.apply.enabled ? 1 : 0.45
                 text: card.apply.button || ""
                 enabled: card.apply.enabled === true
                 onClicked: if (card.panel) card.panel.run("applySwiftplay")
@@ -46,7 +45,6 @@ Card {
             SecondaryButton {
                 objectName: "applySwiftplay"
                 Layout.preferredWidth: 220
-                opacity: card.apply.enabled ? 1 : 0.45
                 text: card.apply.button || ""
                 enabled: card.apply.enabled === true
                 onClicked: if (card.panel) card.panel.run("applySwiftplay")

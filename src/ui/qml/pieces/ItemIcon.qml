@@ -2,8 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
-// The icon of an item, rune or summoner spell (an item record) with its hover card; its name
-// is the spoken name and its text, price and source lines the spoken description.
+// The icon of an item, rune or summoner spell (an item record) with its hover card and its
+// name as help text; its name is the spoken name and its text, price and source lines the
+// spoken description.
 Icon {
     id: icon
     objectName: "item." + (item ? item.name || "" : "")
@@ -20,4 +21,7 @@ Icon {
         anchors.fill: parent
         card: Component { ItemCard { width: 252; item: icon.item } }
     }
+    // The name as help text, unless the row around it has the card.
+    HoverHandler { id: pointer; enabled: icon.carded }
+    HelpTip { shown: icon.carded && pointer.hovered; text: icon.item?.name ?? "" }
 }

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QQmlListReference>
 #include <QQmlProperty>
 #include <QSignalSpy>
 #include <QTest>
@@ -1256,6 +1257,77 @@ TEST_F(DraftStep, EveryTextItShowsIsPlain) {
     });
     EXPECT_GT(texts, 20);
     EXPECT_TRUE(markupShown);
+}
+
+// A new step's page comes in from the side of its place in the step order while the page before
+// leaves towards the other side (from the game back to the draft: the draft from the left, the
+// game page to the right); under reduced motion both only fade. The page leaving takes no input,
+// no part of the scroll height and no lookup, and it is gone once the new page has settled.
+TEST_F(DraftStep, ANewStepComesInAsThePageBeforeLeaves) {
+    panelSize(1400, 1000);
+    QQuickItem* const root = item("rootView");
+    ASSERT_TRUE(root);
+    const auto showGame = [this] {
+        view::ViewState state = shell::viewState(*model);
+        state.shell.client = true;
+        state.shell.step = "game";
+        state.shell.noData.reset();
+        state.lobby.reset();
+        state.home.reset();
+        state.draft.reset();
+        state.game = view::Game{};
+        show(state);
+    };
+    struct Case {
+        const char* step;
+        bool reduced;
+        const char* page;
+        const char* left;
+        int side;  // where the new page comes in from: -1 the left, 1 the right, 0 in place
+    };
+    const std::vector<Case> cases{
+        {"game", false, "panelPage.game", "draftStep", 1},
+        {"draft", false, "panelPage.draft", "gameStep", -1},
+        {"game", true, "panelPage.game", "draftStep", 0},
+        {"draft", true, "panelPage.draft", "gameStep", 0},
+    };
+    const double edge = 16;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.step) + (c.reduced ? ", reduced motion" : ""));
+        root->setProperty("reduced", c.reduced);
+        if (std::string(c.step) == "game") showGame();
+        else showDraft();
+        QQuickItem* const page = item(c.page);
+        QQuickItem* const slot = leavingSlot();
+        ASSERT_TRUE(shown(page));
+        ASSERT_TRUE(slot);
+        const auto leaving = [slot] { return slot->property("item").value<QQuickItem*>(); };
+        ASSERT_TRUE(leaving()) << "the page before stays for its leave";
+        EXPECT_EQ(leaving()->objectName(), QString::fromLatin1(c.left));
+        EXPECT_FALSE(slot->isEnabled());
+        EXPECT_TRUE(page->isEnabled());
+        if (std::string(c.left) == "draftStep") {
+            EXPECT_FALSE(item("pickSection"));
+        }
+        EXPECT_EQ(item("panelScroll")->property("contentHeight").toDouble(), page->implicitHeight() + 2 * edge);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return slot->opacity() < 0.9; }));
+        ASSERT_TRUE(leaving());
+        EXPECT_LT(page->opacity(), 1.0);
+        if (c.side == 0) {
+            EXPECT_EQ(page->x(), edge);
+            EXPECT_EQ(slot->x(), edge);
+        } else {
+            EXPECT_GT((page->x() - edge) * c.side, 0.0) << page->x();
+            EXPECT_LT((slot->x() - edge) * c.side, 0.0) << slot->x();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !leaving() && page->opacity() == 1.0; }));
+        EXPECT_TRUE(slot->childItems().isEmpty());
+        EXPECT_EQ(page->x(), edge);
+        if (std::string(c.left) == "draftStep") {
+            EXPECT_FALSE(item("draftStep"));
+        }
+    }
+    root->setProperty("reduced", false);
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ Item {
     function schedule() {
         if (view.following) return
         view.following = true
-        Qt.callLater(view.follow)
+        Qt.callLater(view.follow)  // qmllint disable type
     }
     function follow() {
         if (!view.following) return

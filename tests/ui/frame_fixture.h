@@ -31,6 +31,8 @@ namespace tovlin::ui {
 // The first item named `name` under `under`, and the first of them that is visible.
 inline void findNamed(QQuickItem* under, const QString& name, QQuickItem*& first, QQuickItem*& firstShown) {
     if (!under || firstShown) return;
+    // The panel's page that leaves on a new step is never the one a test means.
+    if (under->objectName() == QLatin1String("panelPage.leaving")) return;
     if (under->objectName() == name) {
         if (!first) first = under;
         if (under->isVisible()) firstShown = under;
@@ -98,6 +100,14 @@ protected:
         return false;
     }
     QQuickItem* item(const char* name) { return findItem(loaded.window->contentItem(), QString::fromLatin1(name)); }
+    // The panel's slot of the page that leaves on a new step (empty at rest), which lookups skip.
+    QQuickItem* leavingSlot() {
+        QQuickItem* scroll = item("panelScroll");
+        auto* content = scroll ? scroll->property("contentItem").value<QQuickItem*>() : nullptr;
+        for (QQuickItem* slot : content ? content->childItems() : QList<QQuickItem*>{})
+            if (slot->objectName() == QLatin1String("panelPage.leaving")) return slot;
+        return nullptr;
+    }
     void click(QQuickItem* target) {
         ASSERT_TRUE(target);
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));

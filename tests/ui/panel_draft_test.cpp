@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QColor>
 #include <QFont>
+#include <QQmlListReference>
 #include <QQmlProperty>
 #include <QSignalSpy>
 #include <QTest>
@@ -1326,6 +1327,199 @@ TEST_F(DraftStep, EveryTextItShowsIsPlain) {
     });
     EXPECT_GT(texts, 20);
     EXPECT_TRUE(markupShown);
+}
+
+// A new step's page comes in from the side of its place in the step order while the page before
+// leaves towards the other side (from the game back to the draft: the draft from the left, the
+// game page to the right); under reduced motion both only fade. The page leaving takes no input,
+// no part of the scroll height and no lookup, and it is gone once the new page has settled.
+TEST_F(DraftStep, ANewStepComesInAsThePageBeforeLeaves) {
+    panelSize(1400, 1000);
+    QQuickItem* const root = item("rootView");
+    ASSERT_TRUE(root);
+    const auto showGame = [this] {
+        view::ViewState state = shell::viewState(*model);
+        state.shell.client = true;
+        state.shell.step = "game";
+        state.shell.noData.reset();
+        state.lobby.reset();
+        state.home.reset();
+        state.draft.reset();
+        state.game = view::Game{};
+        show(state);
+    };
+    struct Case {
+        const char* step;
+        bool reduced;
+        const char* page;
+        const char* left;
+        int side;  // where the new page comes in from: -1 the left, 1 the right, 0 in place
+    };
+    const std::vector<Case> cases{
+        {"game", false, "panelPage.game", "draftStep", 1},
+        {"draft", false, "panelPage.draft", "gameStep", -1},
+        {"game", true, "panelPage.game", "draftStep", 0},
+        {"draft", true, "panelPage.draft", "gameStep", 0},
+    };
+    const double edge = 16;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.step) + (c.reduced ? ", reduced motion" : ""));
+        root->setProperty("reduced", c.reduced);
+        if (std::string(c.step) == "game") showGame();
+        else showDraft();
+        QQuickItem* const page = item(c.page);
+        QQuickItem* const slot = leavingSlot();
+        ASSERT_TRUE(shown(page));
+        ASSERT_TRUE(slot);
+        const auto leaving = [slot] { return slot->property("item").value<QQuickItem*>(); };
+        ASSERT_TRUE(leaving()) << "the page before stays for its leave";
+        EXPECT_EQ(leaving()->objectName(), QString::fromLatin1(c.left));
+        EXPECT_FALSE(slot->isEnabled());
+        EXPECT_TRUE(page->isEnabled());
+        if (std::string(c.left) == "draftStep") {
+            EXPECT_FALSE(item("pickSection"));
+        }
+        EXPECT_EQ(item("panelScroll")->property("contentHeight").toDouble(), page->implicitHeight() + 2 * edge);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return slot->opacity() < 0.9; }));
+        ASSERT_TRUE(leaving());
+        EXPECT_LT(page->opacity(), 1.0);
+        if (c.side == 0) {
+            EXPECT_EQ(page->x(), edge);
+            EXPECT_EQ(slot->x(), edge);
+        } else {
+            EXPECT_GT((page->x() - edge) * c.side, 0.0) << page->x();
+            EXPECT_LT((slot->x() - edge) * c.side, 0.0) << slot->x();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !leaving() && page->opacity() == 1.0; }));
+        EXPECT_TRUE(slot->childItems().isEmpty());
+        EXPECT_EQ(page->x(), edge);
+        if (std::string(c.left) == "draftStep") {
+            EXPECT_FALSE(item("draftStep"));
+        }
+    }
+    root->setProperty("reduced", false);
+}
+
+// A suggestion row comes in as it is inserted into its list: after its index's delay it fades in
+// rising 6 (under reduced motion it only fades, at once); the rows that stay do not come in
+// again, and a dimmed row keeps its dimmed look once in.
+TEST_F(DraftStep, ASuggestionRowComesInAsItIsInserted) {
+    view::List counters;
+    counters.title = "Strong against Yasuo";
+    counters.rows = {row(238, "Zed"), row(1, "Annie")};
+    draft.counters = counters;
+    panelSize(2300, 1000);
+    QQuickItem* const root = item("rootView");
+    ASSERT_TRUE(root);
+    // A row's item in its list, and the entrance on it.
+    const auto entry = [this](const char* list, std::int64_t id) -> std::pair<QQuickItem*, QObject*> {
+        QQuickItem* row = findItem(item(list), QStringLiteral("pickRow.%1").arg(id));
+        QQuickItem* placed = row ? row->parentItem() : nullptr;
+        if (!placed) return {nullptr, nullptr};
+        QQmlListReference transforms(placed, "transform");
+        return {placed, transforms.count() == 1 ? transforms.at(0) : nullptr};
+    };
+    struct List {
+        const char* name;
+        std::vector<std::int64_t> staying;
+        int index;  // Akali's
+    };
+    const std::vector<List> lists{{"pickSection", {103, 238, 1}, 3}, {"counterSection", {238, 1}, 2}};
+    const auto settled = [&] {
+        for (const List& l : lists)
+            for (std::int64_t id : l.staying) {
+                auto [placed, rise] = entry(l.name, id);
+                if (!rise || rise->property("running").toBool()) return false;
+            }
+        return true;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(settled));
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        root->setProperty("reduced", reduced);
+        draft.pick.rows.push_back(row(84, "Akali"));
+        draft.counters->rows.push_back(row(84, "Akali"));
+        showDraft();
+        for (const List& l : lists) {
+            SCOPED_TRACE(l.name);
+            auto [added, rise] = entry(l.name, 84);
+            ASSERT_TRUE(added && rise);
+            EXPECT_TRUE(rise->property("running").toBool());
+            EXPECT_LT(added->opacity(), 1.0);
+            EXPECT_EQ(rise->property("y").toDouble(), reduced ? 0.0 : 6.0);
+            EXPECT_EQ(rise->property("delay").toInt(), reduced ? 0 : 30 * l.index);
+            for (std::int64_t id : l.staying) {
+                auto [placed, its] = entry(l.name, id);
+                ASSERT_TRUE(placed && its) << id;
+                EXPECT_FALSE(its->property("running").toBool()) << id;
+                EXPECT_EQ(placed->opacity(), 1.0) << id;
+            }
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (const List& l : lists)
+                if (entry(l.name, 84).second->property("running").toBool()) return false;
+            return true;
+        }));
+        for (const List& l : lists) {
+            auto [added, rise] = entry(l.name, 84);
+            EXPECT_EQ(added->opacity(), 1.0) << l.name;
+            EXPECT_EQ(rise->property("y").toDouble(), 0.0) << l.name;
+        }
+        // Annie is dimmed in the pick list: her row keeps its own opacity inside the entrance's.
+        auto [annie, annieRise] = entry("pickSection", 1);
+        EXPECT_EQ(annie->opacity(), 1.0);
+        EXPECT_DOUBLE_EQ(item("pickRow.1")->opacity(), 0.4);
+        draft.pick.rows.pop_back();
+        draft.counters->rows.pop_back();
+        showDraft();
+        EXPECT_TRUE(settled());
+    }
+    root->setProperty("reduced", false);
+}
+
+// The matchup block takes the lane matchup's place of the hard matchups once the opponent is
+// named, and each comes in as a list's first row does; under reduced motion it only fades.
+TEST_F(DraftStep, TheLaneMatchupComesInInPlaceOfTheHardMatchups) {
+    QQuickItem* const root = item("rootView");
+    ASSERT_TRUE(root);
+    const auto entrance = [this](const char* name) -> QObject* {
+        QQuickItem* card = item(name);
+        if (!card) return nullptr;
+        QQmlListReference transforms(card, "transform");
+        return transforms.count() == 1 ? transforms.at(0) : nullptr;
+    };
+    view::Matchups hard;
+    hard.title = "Hard matchups";
+    hard.rows = {{{238, "Zed", std::nullopt}, "46.2%", "negative", "2,311 games"}};
+    view::Matchup matchup;
+    matchup.title = "Matchup vs Zed";
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        root->setProperty("reduced", reduced);
+        draft.matchup.reset();
+        draft.hard = hard;
+        panelSize(2300, 1100);
+        ASSERT_TRUE(shown(item("laneHardMatchups")));
+        ASSERT_TRUE(entrance("laneHardMatchups"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !entrance("laneHardMatchups")->property("running").toBool(); }));
+        EXPECT_EQ(item("laneHardMatchups")->opacity(), 1.0);
+        draft.hard.reset();
+        draft.matchup = matchup;
+        showDraft();
+        QQuickItem* const card = item("matchupBlock");
+        ASSERT_TRUE(shown(card));
+        EXPECT_FALSE(shown(item("laneHardMatchups")));
+        QObject* const rise = entrance("matchupBlock");
+        ASSERT_TRUE(rise);
+        EXPECT_TRUE(rise->property("running").toBool());
+        EXPECT_EQ(rise->property("delay").toInt(), 0);
+        EXPECT_LT(card->opacity(), 1.0);
+        EXPECT_EQ(rise->property("y").toDouble(), reduced ? 0.0 : 6.0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !rise->property("running").toBool(); }));
+        EXPECT_EQ(card->opacity(), 1.0);
+        EXPECT_EQ(rise->property("y").toDouble(), 0.0);
+    }
+    root->setProperty("reduced", false);
 }
 
 }  // namespace

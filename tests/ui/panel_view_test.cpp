@@ -704,8 +704,11 @@ TEST_F(Panel, AnAramChampionSelectsPageFollowsTheWidthAndThePick) {
         {"a locked pick action, wide", false, true, 103, true, 1900, "draftWideBody"},
     };
     const std::vector<const char*> pages{"aramStep", "draftWideBody", "narrowDraftColumn", "draftColumns"};
+    const auto leaving = [this] { return leavingSlot()->property("item").value<QObject*>(); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const bool sameStep = &c != &cases.front();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !leaving(); }));
         resize(c.window);
         enterAram(c.offering);
         model::Match& match = model::test::editMatch(*model);
@@ -720,6 +723,10 @@ TEST_F(Panel, AnAramChampionSelectsPageFollowsTheWidthAndThePick) {
                                       : std::nullopt);
         update();
         for (const char* page : pages) EXPECT_EQ(shown(item(page)), std::string(c.page) == page) << page;
+        // A new form within the step takes the page's place at once.
+        if (sameStep) {
+            EXPECT_FALSE(leaving());
+        }
         if (std::string(c.page) == "aramStep") {
             EXPECT_TRUE(shown(item("benched.238")));
         }

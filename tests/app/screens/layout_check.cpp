@@ -197,6 +197,8 @@ public:
 
     void visit(const QQuickItem* item, Context at) {
         if (!item->isVisible()) return;
+        // The panel's page that leaves on a new step is on its way out, not part of the layout.
+        if (item->objectName() == QLatin1String("panelPage.leaving")) return;
         at.opacity *= item->opacity();
         if (at.opacity < 0.01) return;
         if (!at.overlay) at.overlay = says(item->property("layoutOverlay"));

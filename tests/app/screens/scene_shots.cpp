@@ -124,7 +124,8 @@ QImage Scenes::shoot(Scene scene, const std::function<bool(const model::TovlinMo
 }
 
 QQuickItem* findNamed(QQuickItem* under, const QString& name) {
-    if (!under) return nullptr;
+    // The panel's page that leaves on a new step is never the one a picture means.
+    if (!under || under->objectName() == QLatin1String("panelPage.leaving")) return nullptr;
     if (under->objectName() == name) return under;
     for (QQuickItem* child : under->childItems())
         if (QQuickItem* found = findNamed(child, name)) return found;

@@ -39,15 +39,27 @@ Card {
     }
     Repeater {
         model: section.list?.rows ?? null
-        delegate: SuggestionRow {
+        // Each row comes in as it is inserted, on an item around it, so that the row's own
+        // opacity (a dimmed or waiting row) stays its own.
+        delegate: Item {
+            id: entry
             required property var model
+            required property int index
             Layout.fillWidth: true
-            row: model
-            kind: section.kind
-            clickable: section.clickable
-            busy: section.busy
-            selected: model.id === section.selectedId
-            panel: section.panel
+            implicitWidth: listRow.implicitWidth
+            implicitHeight: listRow.implicitHeight
+            z: listRow.z
+            transform: RowEntrance { row: entry; index: entry.index; atMaking: true }
+            SuggestionRow {
+                id: listRow
+                width: entry.width
+                row: entry.model
+                kind: section.kind
+                clickable: section.clickable
+                busy: section.busy
+                selected: entry.model.id === section.selectedId
+                panel: section.panel
+            }
         }
     }
     Note { text: section.list?.note ?? "" }

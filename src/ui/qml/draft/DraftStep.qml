@@ -131,6 +131,7 @@ Item {
             // popover where the panel is low.
             popovers: step.arranged.matchupPopovers
             panel: step.panel
+            entering: true
         }
     }
     Component {

@@ -148,17 +148,29 @@ Item {
         }
         Repeater {
             model: section.locked ? null : section.card.rows ?? null
-            delegate: SuggestionRow {
+            // Each row comes in as it is inserted, on an item around it, so that the row's own
+            // opacity (a dimmed or waiting row) stays its own.
+            delegate: Item {
+                id: entry
                 required property var model
+                required property int index
                 Layout.fillWidth: true
-                row: model
-                ban: section.ban
-                clickable: section.card.clickable === true
-                busy: section.busy
-                selected: section.selectedId !== null && model.id === section.selectedId
-                wide: section.wide
-                large: section.large
-                panel: section.panel
+                implicitWidth: cardRow.implicitWidth
+                implicitHeight: cardRow.implicitHeight
+                z: cardRow.z
+                transform: RowEntrance { row: entry; index: entry.index; atMaking: true }
+                SuggestionRow {
+                    id: cardRow
+                    width: entry.width
+                    row: entry.model
+                    ban: section.ban
+                    clickable: section.card.clickable === true
+                    busy: section.busy
+                    selected: section.selectedId !== null && entry.model.id === section.selectedId
+                    wide: section.wide
+                    large: section.large
+                    panel: section.panel
+                }
             }
         }
         SearchField {

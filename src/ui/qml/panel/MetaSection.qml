@@ -31,6 +31,8 @@ Card {
         Layout.fillWidth: true
         implicitHeight: contentHeight
         interactive: false
+        // Not navigated: no current row, so no highlight item either.
+        currentIndex: -1
         spacing: 6
         model: section.record.rows || null
         populate: RowTransition {}

@@ -13,7 +13,8 @@ import Tovlin
 // ARAM champion select on a narrow panel), build, game and home steps have their pages here
 // (the build step its columns while wide, else its narrow form), any other step an empty page
 // until its own arrives. A new step slides in by 8 from the side of its place in the step
-// order (only fades under reduced motion). Given a hero (a champion's build), it draws that
+// order while the page before fades out 8 towards the other side (both only fade under reduced
+// motion); a page that only changes its form within a step is swapped at once. Given a hero (a champion's build), it draws that
 // build instead, with no art behind it. A finished ban or lock-in is spoken.
 Item {
     id: view
@@ -111,20 +112,84 @@ Item {
         return ""
     }
 
-    // The first step of a panel made before any state is in shows at once.
-    onStepChanged: {
-        const direction = PanelLayout.stepDirection(step, shownStep, hadShownStep)
-        const entering = hadShownStep
-        shownStep = step
-        hadShownStep = true
-        toTop()
-        if (!entering) return
-        enter.offset = Theme.reduced ? 0 : direction * 8
-        enter.restart()
+    // The page of the current step and the panel's width class, by address.
+    readonly property string address: {
+        switch (view.pageKind) {
+        case "clientOff": return "LoadedClientOff.qml"
+        case "unsupported": return "LoadedUnsupported.qml"
+        case "lobby": return "LoadedLobbyStep.qml"
+        case "home": return "LoadedHomeStep.qml"
+        case "aram": return "LoadedAramStep.qml"
+        case "draft": return "LoadedDraftStep.qml"
+        case "summary": return "LoadedSummaryStep.qml"
+        case "game": return "LoadedGameStep.qml"
+        case "hero": return "LoadedHero.qml"
+        case "build": return view.arranged.wideBuild ? "LoadedBuildStep.qml" : "LoadedPickBuild.qml"
+        default: return ""
+        }
+    }
+    // The slot that shows the page, and the one that holds the page before it while it leaves.
+    property Loader front: first
+    property Loader back: second
+    // A change of the step or of the address waits to be followed.
+    property bool following: false
+
+    // The host tells of its parts one after another in a round (those present first, then the
+    // shell), so the page follows once the round is in, or, for a change of width alone, at
+    // the next turn of the event loop. The first step of a panel made before any state is in
+    // shows at once.
+    function schedule() {
+        if (view.following) return
+        view.following = true
+        Qt.callLater(view.follow)  // qmllint disable type
+    }
+    function follow() {
+        if (!view.following) return
+        view.following = false
+        if (view.step !== view.shownStep) {
+            const direction = PanelLayout.stepDirection(view.step, view.shownStep, view.hadShownStep)
+            const entering = view.hadShownStep
+            view.shownStep = view.step
+            view.hadShownStep = true
+            view.toTop()
+            if (entering) view.turn(direction, view.front.item !== null && view.front.address !== view.address)
+        }
+        if (view.front.address !== view.address) view.load(view.front, view.address)
+    }
+    // Starts the entrance of the front page from the side of `direction`. With `swap` the page
+    // before moves to the back and leaves towards the other side, and the emptied slot comes
+    // to the front for the new page; a page still leaving goes at once.
+    function turn(direction, swap) {
+        enter.stop()
+        enter.direction = direction
+        if (swap) {
+            leave.stop()
+            view.load(view.back, "")
+            const going = view.front
+            view.front = view.back
+            view.back = going
+            going.x = view.contentLeft
+            going.opacity = 1
+            leave.start()
+        }
+        enter.start()
+    }
+    // Makes the page of `address` in `slot`, given the panel as it is made.
+    function load(slot, address) {
+        slot.address = address
+        if (address === "") slot.source = ""
+        else slot.setSource(address, { panel: view })
+    }
+    onStepChanged: schedule()
+    onAddressChanged: schedule()
+    Connections {
+        target: view.host
+        function onApplied() { view.follow() }
     }
     Component.onCompleted: {
         shownStep = step
         hadShownStep = step !== ""
+        view.load(view.front, view.address)
     }
 
     // The ban and lock-in of champion select, and the coach's words, for the screen reader (the
@@ -152,47 +217,47 @@ Item {
         objectName: "panelScroll"
         anchors.fill: parent
         contentWidth: width
-        contentHeight: page.implicitHeight + 2 * view.contentTop
+        contentHeight: view.front.implicitHeight + 2 * view.contentTop
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         ScrollBar.vertical: ScrollBar { policy: live.contentHeight > live.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
 
+        // The slots of the pages by address, so that a step's types are loaded only once it is
+        // shown. The back slot is named apart (lookups skip it), takes no input and is emptied
+        // once its page has left.
         Loader {
-            id: page
-            objectName: "panelPage." + view.pageKind
+            id: first
+            property string address
+            objectName: view.front === first ? "panelPage." + view.pageKind : "panelPage.leaving"
+            enabled: view.front === first
+            z: view.front === first ? 1 : 0
             x: view.contentLeft
             y: view.contentTop
             width: Math.max(0, live.width - 2 * view.contentLeft)
-            // By address, so that a step's types are loaded only once it is shown; the page is
-            // given the panel as it is made.
-            readonly property string address: {
-                switch (view.pageKind) {
-                case "clientOff": return "LoadedClientOff.qml"
-                case "unsupported": return "LoadedUnsupported.qml"
-                case "lobby": return "LoadedLobbyStep.qml"
-                case "home": return "LoadedHomeStep.qml"
-                case "aram": return "LoadedAramStep.qml"
-                case "draft": return "LoadedDraftStep.qml"
-                case "summary": return "LoadedSummaryStep.qml"
-                case "game": return "LoadedGameStep.qml"
-                case "hero": return "LoadedHero.qml"
-                case "build": return view.arranged.wideBuild ? "LoadedBuildStep.qml" : "LoadedPickBuild.qml"
-                default: return ""
-                }
-            }
-            function show() {
-                if (address === "") source = ""
-                else setSource(address, { panel: view })
-            }
-            onAddressChanged: show()
-            Component.onCompleted: show()
+        }
+        Loader {
+            id: second
+            property string address
+            objectName: view.front === second ? "panelPage." + view.pageKind : "panelPage.leaving"
+            enabled: view.front === second
+            z: view.front === second ? 1 : 0
+            x: view.contentLeft
+            y: view.contentTop
+            width: Math.max(0, live.width - 2 * view.contentLeft)
         }
     }
 
     ParallelAnimation {
         id: enter
-        property real offset: 8
-        NumberAnimation { target: page; property: "x"; from: view.contentLeft + enter.offset; to: view.contentLeft; duration: Theme.motion("page", Theme.reduced); easing.type: Easing.OutCubic }
-        NumberAnimation { target: page; property: "opacity"; from: 0; to: 1; duration: Theme.motion("page", Theme.reduced); easing.type: Easing.OutCubic }
+        property int direction: 1
+        readonly property real offset: Theme.reduced ? 0 : enter.direction * 8
+        NumberAnimation { target: view.front; property: "x"; from: view.contentLeft + enter.offset; to: view.contentLeft; duration: Theme.motion("page", Theme.reduced); easing.type: Easing.OutCubic }
+        NumberAnimation { target: view.front; property: "opacity"; from: 0; to: 1; duration: Theme.motion("page", Theme.reduced); easing.type: Easing.OutCubic }
+    }
+    ParallelAnimation {
+        id: leave
+        NumberAnimation { target: view.back; property: "x"; to: view.contentLeft - enter.offset; duration: Theme.motion("page", Theme.reduced); easing.type: Easing.OutCubic }
+        NumberAnimation { target: view.back; property: "opacity"; to: 0; duration: Theme.motion("page", Theme.reduced); easing.type: Easing.OutCubic }
+        onRunningChanged: if (!running) view.load(view.back, "")
     }
 }

@@ -7,6 +7,8 @@ import Tovlin
 // how the pick does against it in its tone, the facts, the tip and the enemy's tips; below
 // it the hard matchups of the pick while the opponent is not known yet. The enemy's tips fold
 // under their header by the stored open state, or with `popovers` open in a popover instead.
+// With `entering` the matchup and the hard matchups each come in as a list's first row does
+// when they appear.
 ColumnLayout {
     id: column
     objectName: "matchupColumn"
@@ -21,6 +23,7 @@ ColumnLayout {
     property int tipLines: 0
     // Outside champion select the guide tip is a button that opens it whole in a popover.
     property bool inChampSelect: true
+    property bool entering: false
     property bool tipPopover: false
     property bool botTipsOpen: false
     property bool botTipsPopover: false
@@ -90,11 +93,13 @@ ColumnLayout {
     spacing: 12
 
     Card {
+        id: matchupCard
         titleStyle: "section"
         padding: 12
         spacing: 6
         titleGap: 6
         objectName: "matchupBlock"
+        transform: RowEntrance { row: matchupCard; shown: column.entering && column.hasMatchup; atMaking: true }
         plain: column.plain
         visible: column.hasMatchup
         Layout.fillWidth: true
@@ -368,11 +373,13 @@ ColumnLayout {
         }
     }
     Card {
+        id: hardCard
         titleStyle: "section"
         padding: 12
         spacing: 6
         titleGap: 6
         objectName: "laneHardMatchups"
+        transform: RowEntrance { row: hardCard; shown: column.entering && column.hasHard; atMaking: true }
         visible: column.hasHard
         Layout.fillWidth: true
         MatchupList { Layout.fillWidth: true; list: column.hard }

@@ -8,6 +8,9 @@ import Tovlin
 // player's pick turn its rows pick like the pick section's.
 Card {
     id: section
+    // Rows made with the list are there from the start; only rows added later come in.
+    property bool settled: false
+    Timer { running: true; interval: 0; onTriggered: section.settled = true }
     property var list: null
     // "counter" or "mine": the rows' list, which keys their hover apart from other lists'.
     property string kind: "counter"
@@ -49,7 +52,7 @@ Card {
             implicitWidth: listRow.implicitWidth
             implicitHeight: listRow.implicitHeight
             z: listRow.z
-            transform: RowEntrance { row: entry; index: entry.index; atMaking: true }
+            transform: RowEntrance { row: entry; index: entry.index; atMaking: section.settled }
             SuggestionRow {
                 id: listRow
                 width: entry.width

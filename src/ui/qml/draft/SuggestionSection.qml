@@ -12,6 +12,9 @@ import Tovlin
 // and that only while the build stands beside the draft (`beside`).
 Item {
     id: section
+    // Rows made with the list are there from the start; only rows added later come in.
+    property bool settled: false
+    Timer { running: true; interval: 0; onTriggered: section.settled = true }
     property var card: ({})
     property bool ban: false
     property bool wide: false
@@ -158,7 +161,7 @@ Item {
                 implicitWidth: cardRow.implicitWidth
                 implicitHeight: cardRow.implicitHeight
                 z: cardRow.z
-                transform: RowEntrance { row: entry; index: entry.index; atMaking: true }
+                transform: RowEntrance { row: entry; index: entry.index; atMaking: section.settled }
                 SuggestionRow {
                     id: cardRow
                     width: entry.width

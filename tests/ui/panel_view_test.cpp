@@ -820,12 +820,14 @@ TEST_F(Panel, TheHeroLaysItsCardsOutInItsColumns) {
     build.hard = view::Matchups{"Hard matchups", {{{238, "Zed", std::nullopt}, "46.2%", "negative", "2,311 games"}}, std::nullopt};
     build.build.emplace();
     build.build->levels = {"Q", "W", "E", "Q", "Q", "R"};
-    build.apply.emplace();
-    build.apply->state = "idle";
-    build.apply->button = "Apply";
+    view::BuildPage current = build;
+    current.apply.emplace();
+    current.apply->state = "idle";
+    current.apply->button = "Apply";
     QObject owner;
     ListPool pool(&owner);
-    const QVariant page = RecordConverter(pool).convert(build, QStringLiteral("hero"));
+    const QVariant pages[] = {RecordConverter(pool).convert(build, QStringLiteral("hero")),
+                              RecordConverter(pool).convert(current, QStringLiteral("hero"))};
     struct Case {
         double width;
         bool current;
@@ -836,9 +838,8 @@ TEST_F(Panel, TheHeroLaysItsCardsOutInItsColumns) {
                                            {1200, true, 272, -1, 320, false},
                                            {850, false, 0, 0, 0, false}}) {
         SCOPED_TRACE(c.width);
-        panel->setProperty("hero", QVariantMap{{QStringLiteral("page"), page},
-                                               {QStringLiteral("width"), c.width},
-                                               {QStringLiteral("current"), c.current}});
+        panel->setProperty("hero", QVariantMap{{QStringLiteral("page"), pages[c.current ? 1 : 0]},
+                                               {QStringLiteral("width"), c.width}});
         update();
         ASSERT_TRUE(shown(item("heroView")));
         EXPECT_FALSE(shown(item("panelArt")));

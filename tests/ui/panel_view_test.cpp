@@ -403,6 +403,75 @@ TEST_F(Panel, TheLobbysStrongRightNowRowsStandApart) {
     EXPECT_EQ(section->property("title").toString(), L10n::text(L10n::Key::metaTitle, Lang::en));
 }
 
+// The positions line under the lobby's title keeps to one line while the header has room for it
+// beside the player card, and wraps only against the card.
+TEST_F(Panel, TheLobbysPositionsLineWrapsOnlyAgainstThePlayerCard) {
+    enterLobby({QStringLiteral("adc"), QStringLiteral("support")});
+    knowPlayer();
+    struct Case {
+        int width;
+        bool oneLine;
+    };
+    for (const Case c : {Case{899, false}, Case{1100, true}, Case{1400, true}}) {
+        SCOPED_TRACE(c.width);
+        panelWidth(c.width);
+        view::ViewState state = shell::viewState(*model);
+        ASSERT_TRUE(state.lobby);
+        state.lobby->subtitle = "Your positions: ADC, then Support. Tovlin plans both lanes from your pick lists, and the "
+                                "Draft step opens on its own once champion select starts.";
+        show(state);
+        show(state);  // the header's width follows the columns measured on the first pass
+        QQuickItem* line = item("lobbySubtitle");
+        QQuickItem* card = item("playerCard");
+        ASSERT_TRUE(shown(line) && shown(card));
+        const double free = item("lobbyHeader")->width() - card->width() - 16;
+        EXPECT_EQ(line->property("lineCount").toInt() == 1, c.oneLine) << "free " << free << ", line " << line->implicitWidth();
+        EXPECT_EQ(line->implicitWidth() <= free, c.oneLine);
+        if (c.oneLine) {
+            EXPECT_GT(line->width(), 520) << "no cap of its own";
+        }
+        const double end = line->mapToScene(QPointF(line->width(), 0)).x();
+        EXPECT_LE(end + 16, card->mapToScene(QPointF()).x() + 0.5) << "it stops short of the card";
+    }
+}
+
+// With the build title due, little room under the columns and the side column taller than the
+// pick lists (nothing left over beside them), the build stands under the columns.
+TEST_F(Panel, TheLobbysBuildShowsWithLittleRoomUnderTheColumns) {
+    loaded.window->setHeight(560);
+    panelWidth(1400);
+    enterLobby({QStringLiteral("mid")});
+    rig.settings->setPickLists({{QStringLiteral("mid"), {103}}});
+    view::ViewState state = shell::viewState(*model);
+    ASSERT_TRUE(state.lobby);
+    ASSERT_FALSE(state.lobby->meta.empty());
+    view::List& meta = state.lobby->meta.front();
+    meta.rows.clear();
+    meta.note.reset();
+    for (int i = 0; i < 8; ++i) {
+        view::Row r;
+        r.id = 100 + i;
+        r.name = "Champion " + std::to_string(i);
+        r.rate = "52.0%";
+        r.winRate = 0.52;
+        meta.rows.push_back(r);
+    }
+    state.lobby->build = view::Build{};
+    state.lobby->build->champion = "Ahri";
+    state.lobby->pickSet = true;
+    show(state);
+    show(state);  // the measures of the first pass are read on the next
+    QQuickItem* step = item("lobbyStep");
+    ASSERT_TRUE(shown(step));
+    ASSERT_TRUE(step->property("buildTitle").toBool());
+    const double panelHeight = step->property("panelHeight").toDouble();
+    const double bottom = step->property("columnsBottom").toDouble();
+    ASSERT_LT(panelHeight - bottom - 28, 64) << "little room under the columns";
+    ASSERT_LE(step->property("leftover").toDouble(), 0) << "the side column is the taller";
+    EXPECT_TRUE(shown(item("buildTitle")));
+    EXPECT_FALSE(shown(item("leftoverBuild")));
+}
+
 // Empty lists say so: the pick list under the lane picker as fill, and the ban list, which
 // keeps its hint under the search field.
 TEST_F(Panel, EmptyListsSayHowToFillThem) {

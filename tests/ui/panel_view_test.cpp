@@ -990,6 +990,50 @@ TEST_F(Panel, TheLobbysPickIsMarkedInItsList) {
     };
     EXPECT_TRUE(element("pick.238")->state().selected);
     EXPECT_FALSE(element("pick.103")->state().selected);
+
+    // The lavender bar along the raised ground follows its rounded corners: beside the middle
+    // of the row it shows, in the corner's curve the card below does.
+    QQuickItem* ground = findItem(item("pick.238"), QStringLiteral("pickSelected"));
+    ASSERT_TRUE(shown(ground));
+    const QImage shot = loaded.window->grabWindow();
+    const double ratio = shot.devicePixelRatio();
+    const auto colourAt = [&](double x, double y) {
+        const QPointF at = ground->mapToScene(QPointF(x, y)) * ratio;
+        return shot.pixelColor(static_cast<int>(at.x()), static_cast<int>(at.y()));
+    };
+    const QColor bar = colourAt(1, ground->height() / 2);
+    const QColor corner = colourAt(1, 1);
+    const QColor card = colourAt(-3, ground->height() / 2);
+    EXPECT_GT(bar.blue() + bar.red(), card.blue() + card.red() + 100) << "the bar is lavender";
+    EXPECT_LT(std::abs(corner.red() - card.red()) + std::abs(corner.blue() - card.blue()), 40)
+        << "the corner is cut: " << corner.name().toStdString() << " over " << card.name().toStdString();
+}
+
+// A pick list row's name line: the name in bold callout, the mastery text with its help.
+TEST_F(Panel, ThePickListsNameLineExplainsTheMastery) {
+    enterLobby({QStringLiteral("mid")});
+    rig.settings->setPickLists({{QStringLiteral("mid"), {238}}});
+    view::ViewState state = shell::viewState(*model);
+    ASSERT_TRUE(state.lobby && !state.lobby->lists.empty() && !state.lobby->lists.front().rows.empty());
+    state.lobby->lists.front().rows.front().mastery = "M7";
+    show(state);
+    QQuickItem* row = item("pick.238");
+    ASSERT_TRUE(row);
+    QQuickItem* name = findItem(row, QStringLiteral("championName"));
+    ASSERT_TRUE(shown(name));
+    const QFont font = name->property("font").value<QFont>();
+    EXPECT_EQ(font.pixelSize(), 12);
+    EXPECT_EQ(font.weight(), QFont::Bold);
+    QQuickItem* mastery = findItem(row, QStringLiteral("masteryText"));
+    ASSERT_TRUE(shown(mastery));
+    EXPECT_EQ(mastery->property("text").toString(), QStringLiteral("M7"));
+    QQuickItem* help = nullptr;
+    for (QQuickItem* child : mastery->childItems())
+        if (child->property("wanted").isValid()) help = child;
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->property("text").toString(), L10n::text(L10n::Key::masteryLevel, Lang::en));
+    QTest::mouseMove(loaded.window, centreOf(mastery));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return help->property("wanted").toBool(); }));
 }
 
 // The Swiftplay card's slots are titled from 1, "–" for a slot without a champion; a done apply

@@ -733,7 +733,8 @@ TEST_F(Panel, AnAramChampionSelectsPageFollowsTheWidthAndThePick) {
 }
 
 // A card takes a click only while its action can run: the offered ones until a pick runs,
-// the bench ones outside the offer phase while no switch runs.
+// the bench ones outside the offer phase while no switch runs. Only the bench dims, and only
+// in the offer phase: a running pick or switch leaves every card's look alone.
 TEST_F(Panel, AramCardsWaitWhileTheirActionCannotRun) {
     panelWidth(1400);
     struct Case {
@@ -743,13 +744,15 @@ TEST_F(Panel, AramCardsWaitWhileTheirActionCannotRun) {
         bool swapping;
         bool offerActive;
         bool benchActive;
+        bool benchDimmed;
     };
     const std::vector<Case> cases{
-        {"the offer phase", true, false, false, true, false},
-        {"a pick under way", true, true, false, false, false},
-        {"after the offer phase", false, false, false, false, true},
-        {"a switch under way", false, false, true, false, false},
+        {"the offer phase", true, false, false, true, false, true},
+        {"a pick under way", true, true, false, false, false, true},
+        {"after the offer phase", false, false, false, false, true, false},
+        {"a switch under way", false, false, true, false, false, false},
     };
+    const auto opacity = [&](const char* name) { return item(name) ? item(name)->opacity() : -1.0; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         enterAram(c.offering);
@@ -761,6 +764,11 @@ TEST_F(Panel, AramCardsWaitWhileTheirActionCannotRun) {
         EXPECT_EQ(active("offered.103"), c.offerActive);
         EXPECT_EQ(active("benched.238"), c.benchActive);
         EXPECT_EQ(active("benched.1"), c.benchActive);
+        if (c.offering) {
+            EXPECT_EQ(opacity("offered.103"), 1.0);
+        }
+        EXPECT_EQ(opacity("benched.238"), c.benchDimmed ? 0.5 : 1.0);
+        EXPECT_EQ(opacity("benched.1"), c.benchDimmed ? 0.5 : 1.0);
     }
 }
 

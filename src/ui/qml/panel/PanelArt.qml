@@ -21,8 +21,8 @@ Item {
 
     // The layer that shows the current art, and the one that takes the next.
     property int front: 0
-    readonly property Item shownLayer: front === 0 ? first : second
-    readonly property Item nextLayer: front === 0 ? second : first
+    readonly property PanelArtLayer shownLayer: front === 0 ? first : second
+    readonly property PanelArtLayer nextLayer: front === 0 ? second : first
 
     enabled: false
     Accessible.ignored: true

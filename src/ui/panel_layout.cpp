@@ -98,6 +98,10 @@ bool leftoverShown(bool buildTitle, double height, double columnsBottom, double 
     return buildTitle && height - columnsBottom - 12 - 16 < 64 && leftover > 0;
 }
 
+bool buildTitleUnder(bool buildTitle, double height, double columnsBottom, double leftover) {
+    return buildTitle && !leftoverShown(buildTitle, height, columnsBottom, leftover);
+}
+
 double lobbyHeaderMaxWidth(bool isVeryNarrow, bool aram, double columnsWidth) {
     if (isVeryNarrow) return 724;
     if (aram) return unlimited;
@@ -195,6 +199,10 @@ double PanelLayout::roomBelow(double height, double columnsBottom) const {
 
 bool PanelLayout::leftoverShown(bool buildTitle, double height, double columnsBottom, double leftover) const {
     return panel_layout::leftoverShown(buildTitle, height, columnsBottom, leftover);
+}
+
+bool PanelLayout::buildTitleUnder(bool buildTitle, double height, double columnsBottom, double leftover) const {
+    return panel_layout::buildTitleUnder(buildTitle, height, columnsBottom, leftover);
 }
 
 double PanelLayout::lobbyHeaderMaxWidth(bool veryNarrow, bool aram, double columnsWidth) const {

@@ -103,6 +103,9 @@ struct PageInputs {
 // Whether the lobby shows the leftover build preview beside its lists: the build title is
 // shown, the room below the columns is under 64 and the lists outgrow the side column.
 [[nodiscard]] bool leftoverShown(bool buildTitle, double height, double columnsBottom, double leftover);
+// Whether the build title stands under the lobby's columns: it is shown and the leftover preview
+// does not take it, so the build shows in one place or the other.
+[[nodiscard]] bool buildTitleUnder(bool buildTitle, double height, double columnsBottom, double leftover);
 // The lobby header's widest: 724 very narrow, unlimited in an ARAM lobby, else the measured
 // width of the columns once known. Unlimited is infinity.
 [[nodiscard]] double lobbyHeaderMaxWidth(bool veryNarrow, bool aram, double columnsWidth);
@@ -171,6 +174,7 @@ public:
                                      bool planFits) const;
     Q_INVOKABLE double roomBelow(double height, double columnsBottom) const;
     Q_INVOKABLE bool leftoverShown(bool buildTitle, double height, double columnsBottom, double leftover) const;
+    Q_INVOKABLE bool buildTitleUnder(bool buildTitle, double height, double columnsBottom, double leftover) const;
     Q_INVOKABLE double lobbyHeaderMaxWidth(bool veryNarrow, bool aram, double columnsWidth) const;
     Q_INVOKABLE bool homeSideBySide(double width) const;
     Q_INVOKABLE int aramGridColumns(double width, double cell) const;

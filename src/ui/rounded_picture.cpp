@@ -57,6 +57,14 @@ void RoundedPicture::setKeepTop(bool keepTop) {
     update();
 }
 
+void RoundedPicture::setVerticalGuide(qreal guide) {
+    guide = std::isfinite(guide) ? std::clamp(guide, 0.0, 1.0) : 0.5;
+    if (qFuzzyCompare(guide + 1, m_verticalGuide + 1)) return;
+    m_verticalGuide = guide;
+    Q_EMIT verticalGuideChanged();
+    update();
+}
+
 void RoundedPicture::setFadeIn(qreal fadeIn) {
     fadeIn = std::isfinite(fadeIn) ? std::clamp(fadeIn, 0.0, 1.0) : 0.0;
     if (qFuzzyCompare(fadeIn + 1, m_fadeIn + 1)) return;
@@ -182,11 +190,12 @@ void RoundedPicture::landed(quint64 generation, QImage image) {
     update();
 }
 
-QRectF RoundedPicture::coverSource(const QSizeF& picture, const QSizeF& frame, bool keepTop) {
+QRectF RoundedPicture::coverSource(const QSizeF& picture, const QSizeF& frame, qreal guide) {
     if (picture.isEmpty() || frame.isEmpty()) return QRectF(QPointF(0, 0), picture);
     const qreal scale = std::max(frame.width() / picture.width(), frame.height() / picture.height());
     const QSizeF shown(frame.width() / scale, frame.height() / scale);
-    const qreal top = keepTop ? 0 : (picture.height() - shown.height()) / 2;
+    const qreal top = std::clamp(guide * picture.height() - shown.height() / 2, 0.0,
+                                 std::max(0.0, picture.height() - shown.height()));
     return QRectF(QPointF((picture.width() - shown.width()) / 2, top), shown);
 }
 
@@ -239,7 +248,7 @@ void RoundedPicture::paint(QPainter* painter) {
     if (frame.isEmpty()) return;
     if (m_grey && m_greyImage.isNull()) m_greyImage = greyOf(m_image);
     const QImage& shown = m_grey ? m_greyImage : m_image;
-    const QRectF source = m_crop ? coverSource(m_image.size(), frame.size(), m_keepTop) : QRectF(m_image.rect());
+    const QRectF source = m_crop ? coverSource(m_image.size(), frame.size(), m_keepTop ? 0.0 : m_verticalGuide) : QRectF(m_image.rect());
     if (source.isEmpty()) return;
     // The picture as the brush of the rounded shape, so the edge is antialiased (a clip path is not).
     QTransform place;

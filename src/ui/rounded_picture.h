@@ -23,6 +23,7 @@ class RoundedPicture : public QQuickItem {
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
     Q_PROPERTY(bool crop READ crop WRITE setCrop NOTIFY cropChanged)
     Q_PROPERTY(bool keepTop READ keepTop WRITE setKeepTop NOTIFY keepTopChanged)
+    Q_PROPERTY(qreal verticalGuide READ verticalGuide WRITE setVerticalGuide NOTIFY verticalGuideChanged)
     Q_PROPERTY(qreal fadeIn READ fadeIn WRITE setFadeIn NOTIFY fadeInChanged)
     Q_PROPERTY(bool grey READ grey WRITE setGrey NOTIFY greyChanged)
     Q_PROPERTY(QColor bottomShade READ bottomShade WRITE setBottomShade NOTIFY bottomShadeChanged)
@@ -45,6 +46,10 @@ public:
     // True: a cropped picture taller than its frame keeps its top (else it is centred).
     [[nodiscard]] bool keepTop() const { return m_keepTop; }
     void setKeepTop(bool keepTop);
+    // Where a cropped picture taller than its frame is cut: the point this share of its height
+    // down sits at the frame's vertical centre, as far as the picture reaches (0.5: centred).
+    [[nodiscard]] qreal verticalGuide() const { return m_verticalGuide; }
+    void setVerticalGuide(qreal guide);
     // The share of the width over which the picture fades in from clear at its left edge; 0: none.
     [[nodiscard]] qreal fadeIn() const { return m_fadeIn; }
     void setFadeIn(qreal fadeIn);
@@ -61,16 +66,17 @@ public:
     // Draws the picture into the item's frame, (0, 0) to its size.
     void paint(QPainter* painter);
 
-    // The part of a `picture`-sized image that covers `frame` with its aspect kept, centred, or
-    // with its top kept when `keepTop`.
     [[nodiscard]] static QImage greyOf(const QImage& image);
-    [[nodiscard]] static QRectF coverSource(const QSizeF& picture, const QSizeF& frame, bool keepTop = false);
+    // The part of a `picture`-sized image that covers `frame` with its aspect kept, centred
+    // across, and placed down by `guide` as `verticalGuide` says (0 keeps the top).
+    [[nodiscard]] static QRectF coverSource(const QSizeF& picture, const QSizeF& frame, qreal guide = 0.5);
 
 Q_SIGNALS:
     void sourceChanged();
     void radiusChanged();
     void cropChanged();
     void keepTopChanged();
+    void verticalGuideChanged();
     void fadeInChanged();
     void greyChanged();
     void bottomShadeChanged();
@@ -90,6 +96,7 @@ private:
     qreal m_radius = 0;
     bool m_crop = false;
     bool m_keepTop = false;
+    qreal m_verticalGuide = 0.5;
     qreal m_fadeIn = 0;
     bool m_grey = false;
     QColor m_bottomShade = Qt::transparent;

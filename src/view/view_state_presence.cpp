@@ -42,7 +42,8 @@ ShownParts shownParts(const PresenceInput& in) {
     s.draft = live && step == Step::draft;
     s.build = live && (step == Step::build || (step == Step::draft && aram));
     s.game = live && (step == Step::game || (step == Step::summary && !in.gameEndRecorded));
-    s.summary = live && step == Step::summary && in.gameEndRecorded;
+    // The ended game's summary asks neither whether the client runs nor about the mode.
+    s.summary = step == Step::summary && in.gameEndRecorded;
     s.home = in.clientRunning && !flagged && !in.manualStep && !stepForPhase(in.phase);
     s.settings = in.page == Page::settings;
     s.profile = in.page == Page::profile && !flagged;

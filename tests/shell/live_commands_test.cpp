@@ -311,10 +311,23 @@ TEST_F(LiveCommands, SummaryOffers) {
              EXPECT_EQ(m.navigation().page(), view::Page::coach);
              EXPECT_EQ(m.coach().chosenPosition(), q("jungle"));
          }},
-        {"backToLobby on an unsupported match", c::BackToLobby{},
+        // The summary asks neither about the mode nor whether the client runs; nor do its buttons.
+        {"backToLobby while the mode is not known", c::BackToLobby{},
          [](TovlinModel& m) {
              summary(m);
              model::test::editMatch(m).unsupported.set(std::nullopt);
+         },
+         std::nullopt, [](auto&, TovlinModel& m) { EXPECT_EQ(m.navigation().manualStep(), view::Step::lobby); }},
+        {"backToLobby of a mode without advice", c::BackToLobby{},
+         [](TovlinModel& m) {
+             summary(m);
+             model::test::editMatch(m).unsupported.set(true);
+         },
+         std::nullopt, [](auto&, TovlinModel& m) { EXPECT_EQ(m.navigation().manualStep(), view::Step::lobby); }},
+        {"backToLobby off the live page", c::BackToLobby{},
+         [](TovlinModel& m) {
+             summary(m);
+             m.navigation().showPage(view::Page::profile);
          },
          q("backToLobby: not offered now")},
     };

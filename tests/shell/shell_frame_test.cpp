@@ -110,7 +110,7 @@ TEST(ShellLabels, FortyFourInOrderInBothLanguages) {
                                                            "lane.short.jungle", "lane.short.support",
                                                            "champions.classHeader", "build.owned",
                                                            "skill.levelUp", "build.source", "build.augments",
-                                                           "lobby.meta"}));
+                                                           "lobby.meta", "champion.mastery"}));
     EXPECT_EQ(native[0].title, L10n::text(Key::lockedCaption, Lang::hu).toStdString());
     EXPECT_EQ(native[1].title, "Tiltások");
     EXPECT_EQ(native[4].title, "Jgl");
@@ -120,6 +120,7 @@ TEST(ShellLabels, FortyFourInOrderInBothLanguages) {
     EXPECT_EQ(native[8].title, "Szintlépés: %1");
     EXPECT_EQ(native[9].title, "A build forrása");
     EXPECT_EQ(native[10].title, L10n::text(Key::augments, Lang::hu).toStdString());
+    EXPECT_EQ(native[12].title, L10n::text(Key::masteryLevel, Lang::hu).toStdString());
 }
 
 TEST(WholeSeconds, HalvesAwayFromZero) {

@@ -74,10 +74,32 @@ TEST_F(SummaryPage, WaitsForTheHistoryThenOpensTheGameWithoutItsReplay) {
     withReplay.replay.reset();
     EXPECT_EQ(*s.open, withReplay);
 
-    // The snapshot carries it, and leaves it out once the match is unsupported.
+    // The snapshot carries it, also for a mode without advice and once the client has quit.
     EXPECT_EQ(viewState(m.model()).summary, s);
     model::test::editMatch(m.model()).unsupported.set(true);
-    EXPECT_FALSE(viewState(m.model()).summary);
+    EXPECT_EQ(viewState(m.model()).summary, s);
+    model::test::runningOf(m.model()).set(false);
+    EXPECT_EQ(viewState(m.model()).summary, s);
+    EXPECT_TRUE(summaryShown(m.model()));
+}
+
+// An ended game's summary needs no data of the match: with the client gone and the mode not
+// known, the step by hand still builds the page, waiting for the history.
+TEST(SummaryWithoutMatch, IsBuiltFromTheGameEndAlone) {
+    test::ShellModel m;
+    model::TovlinModel& model = m.model();
+    model.navigation().showPage(view::Page::live);
+    model::test::gameEndOf(model).set(model::GameEnd{42, std::nullopt, std::nullopt});
+    model.navigation().setManualStep(view::Step::summary);
+    ASSERT_FALSE(model.connection().running());
+    ASSERT_FALSE(model.current().unsupported.get().has_value());
+    EXPECT_TRUE(summaryShown(model));
+    const std::optional<view::Summary> shown = viewState(model).summary;
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->pending);
+    EXPECT_FALSE(shown->open);
+    EXPECT_FALSE(shown->honor);
+    EXPECT_FALSE(viewState(model).lobby || viewState(model).game) << "nothing else of the live steps";
 }
 
 TEST_F(SummaryPage, TheNewOverviewLine) {

@@ -393,6 +393,36 @@ TEST_F(ChampionsScreen, ThePageDrawsItsFiguresAndStates) {
     EXPECT_EQ(title->property("text").toString(), L10n::text(L10n::Key::champSynergies, Lang::en).toUpper());
 }
 
+// The build tab draws the page's build as the panel's hero, with the apply card exactly when the
+// page brings one (the build of the player's pick in champion select).
+TEST_F(ChampionsScreen, TheBuildTabShowsTheApplyCardForThePicksBuild) {
+    click(item("tab.build"));
+    update();
+    struct Case {
+        const char* what;
+        bool apply;
+    };
+    for (const Case c : {Case{"the pick's build", true}, Case{"another build", false}}) {
+        SCOPED_TRACE(c.what);
+        view::ViewState state = shell::viewState(*model);
+        ASSERT_TRUE(state.champions && state.champions->page);
+        view::BuildPage build;
+        build.build.emplace();
+        build.build->levels = {"Q", "W", "E"};
+        if (c.apply) {
+            build.apply.emplace();
+            build.apply->state = "idle";
+            build.apply->button = "Apply";
+        }
+        state.champions->page->build = build;
+        show(state);
+        QQuickItem* tab = item("buildTab");
+        ASSERT_TRUE(shown(tab));
+        ASSERT_TRUE(shown(findItem(tab, QStringLiteral("heroView"))));
+        EXPECT_EQ(shown(findItem(tab, QStringLiteral("heroApply"))), c.apply);
+    }
+}
+
 // The own pool without kept games says so with no column titles over it.
 TEST_F(ChampionsScreen, AnEmptyPoolHasNoHeaderRow) {
     click(item("segment.table"));

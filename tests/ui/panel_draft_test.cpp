@@ -4,6 +4,7 @@
 // QML warning on the way.
 #include "build_samples.h"
 #include "ui/frame_fixture.h"
+#include "ui/rounded_picture.h"
 
 #include <QAccessible>
 #include <QColor>
@@ -155,6 +156,21 @@ protected:
         return label;
     }
     static bool visibleAll(QQuickItem* i) { return i && i->isVisible(); }
+    // The layer of the panel's ground that holds the art of `url`.
+    static QQuickItem* artLayer(QQuickItem* back, const std::string& url) {
+        for (const char* name : {"artLayer0", "artLayer1"}) {
+            QQuickItem* layer = findItem(back, QString::fromLatin1(name));
+            if (layer && layer->property("url").toUrl() == QUrl(QString::fromStdString(url))) return layer;
+        }
+        return nullptr;
+    }
+    // A layer with no address and neither of its pictures kept.
+    static bool holdsNothing(QQuickItem* layer) {
+        if (!layer->property("url").toUrl().isEmpty()) return false;
+        for (const char* name : {"art", "topArtPicture"})
+            if (!qobject_cast<RoundedPicture*>(findItem(layer, QString::fromLatin1(name)))->image().isNull()) return false;
+        return true;
+    }
     static void visit(QQuickItem* under, const std::function<void(QQuickItem*)>& f) {
         if (!under) return;
         f(under);
@@ -503,10 +519,48 @@ TEST_F(DraftStep, TheArtBehindThePageFollowsThePage) {
         EXPECT_DOUBLE_EQ(back->property("topOpacity").toDouble(), c.opacity);
         EXPECT_EQ(back->property("url").toUrl(), QUrl(QString::fromStdString(splash)));
         ASSERT_TRUE(QTest::qWaitFor([&] { return back->property("painted").toBool(); }));
-        QQuickItem* layers = findItem(back, QStringLiteral("artLayers"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return layers->opacity() == 1.0; }));
-        EXPECT_EQ(shown(findItem(back, QStringLiteral("topArtLine"))), c.top && c.line);
+        QQuickItem* layer = artLayer(back, splash);
+        ASSERT_TRUE(layer);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return layer->opacity() == 1.0; }));
+        EXPECT_EQ(shown(findItem(layer, QStringLiteral("topArtLine"))), c.top && c.line);
+        // Both pictures are cut a third of the way down.
+        EXPECT_DOUBLE_EQ(findItem(layer, QStringLiteral("topArtPicture"))->property("verticalGuide").toDouble(), 0.33);
+        EXPECT_DOUBLE_EQ(findItem(layer, QStringLiteral("art"))->property("verticalGuide").toDouble(), 0.33);
     }
+}
+
+// One splash after another: the old one stays while the new one loads, then the two cross-fade
+// (both part-way at once, not a cut); at rest the old layer has let go of its pictures. No art
+// at all fades the last one out.
+TEST_F(DraftStep, ANewSplashCrossFadesOverTheOld) {
+    panelSize(1400, 1000);
+    const std::string first = "https://art.test/Ahri_0.jpg";
+    const std::string second = "https://art.test/Zed_0.jpg";
+    draft.ours.slots[0].splash = {first};
+    showDraft();
+    QQuickItem* back = item("panelArt");
+    ASSERT_TRUE(back);
+    QQuickItem* old = artLayer(back, first);
+    ASSERT_TRUE(old);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return old->opacity() == 1.0; }));
+
+    draft.ours.slots[0].splash = {second};
+    showDraft();
+    QQuickItem* next = artLayer(back, second);
+    ASSERT_TRUE(next);
+    ASSERT_NE(next, old);
+    const auto between = [](QQuickItem* i) { return i->opacity() > 0.0 && i->opacity() < 1.0; };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return between(old) && between(next); }, 2000)) << "a cross-fade";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next->opacity() == 1.0 && old->opacity() == 0.0; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return holdsNothing(old); })) << "the old layer lets its pictures go";
+    EXPECT_TRUE(back->property("painted").toBool());
+
+    draft.ours.slots[0].splash.clear();
+    showDraft();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return between(next); }, 2000)) << "a fade out";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next->opacity() == 0.0; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return holdsNothing(old) && holdsNothing(next); }));
+    EXPECT_FALSE(back->property("painted").toBool());
 }
 
 // Without a pick the build column stands 16 beside the draft column, top-aligned and at most

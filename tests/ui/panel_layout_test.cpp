@@ -83,6 +83,28 @@ TEST(PanelLayout, RoomUnderTheColumnsAndTheLeftoverPreview) {
     EXPECT_FALSE(leftoverShown(false, 760, 700, 10));
 }
 
+// Once the build title is due the build shows exactly once: beside the lists in the leftover
+// preview, or under the columns, also with little room when the side column is the taller.
+TEST(PanelLayout, TheBuildTitleShowsWhereTheLeftoverPreviewDoesNot) {
+    struct Case {
+        const char* what;
+        double columnsBottom, leftover;
+        bool under;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"room under the columns", 600, 10, true},
+             {"little room, the lists outgrow the side", 700, 10, false},
+             {"little room, the side as tall as the lists", 700, 0, true},
+             {"little room, the side taller", 700, -40, true},
+             {"no room at all", 900, -40, true},
+         }) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(buildTitleUnder(true, 760, c.columnsBottom, c.leftover), c.under);
+        EXPECT_NE(buildTitleUnder(true, 760, c.columnsBottom, c.leftover), leftoverShown(true, 760, c.columnsBottom, c.leftover));
+        EXPECT_FALSE(buildTitleUnder(false, 760, c.columnsBottom, c.leftover)) << "no title due";
+    }
+}
+
 TEST(PanelLayout, TheLobbyHeadersWidest) {
     const double unlimited = std::numeric_limits<double>::infinity();
     EXPECT_EQ(lobbyHeaderMaxWidth(true, true, 1300), 724);

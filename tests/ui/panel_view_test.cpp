@@ -409,6 +409,75 @@ TEST_F(Panel, TheLobbysStrongRightNowRowsStandApart) {
     EXPECT_EQ(section->property("title").toString(), L10n::text(L10n::Key::metaTitle, Lang::en));
 }
 
+// The positions line under the lobby's title keeps to one line while the header has room for it
+// beside the player card, and wraps only against the card.
+TEST_F(Panel, TheLobbysPositionsLineWrapsOnlyAgainstThePlayerCard) {
+    enterLobby({QStringLiteral("adc"), QStringLiteral("support")});
+    knowPlayer();
+    struct Case {
+        int width;
+        bool oneLine;
+    };
+    for (const Case c : {Case{899, false}, Case{1100, true}, Case{1400, true}}) {
+        SCOPED_TRACE(c.width);
+        panelWidth(c.width);
+        view::ViewState state = shell::viewState(*model);
+        ASSERT_TRUE(state.lobby);
+        state.lobby->subtitle = "Your positions: ADC, then Support. Tovlin plans both lanes from your pick lists, and the "
+                                "Draft step opens on its own once champion select starts.";
+        show(state);
+        show(state);  // the header's width follows the columns measured on the first pass
+        QQuickItem* line = item("lobbySubtitle");
+        QQuickItem* card = item("playerCard");
+        ASSERT_TRUE(shown(line) && shown(card));
+        const double free = item("lobbyHeader")->width() - card->width() - 16;
+        EXPECT_EQ(line->property("lineCount").toInt() == 1, c.oneLine) << "free " << free << ", line " << line->implicitWidth();
+        EXPECT_EQ(line->implicitWidth() <= free, c.oneLine);
+        if (c.oneLine) {
+            EXPECT_GT(line->width(), 520) << "no cap of its own";
+        }
+        const double end = line->mapToScene(QPointF(line->width(), 0)).x();
+        EXPECT_LE(end + 16, card->mapToScene(QPointF()).x() + 0.5) << "it stops short of the card";
+    }
+}
+
+// With the build title due, little room under the columns and the side column taller than the
+// pick lists (nothing left over beside them), the build stands under the columns.
+TEST_F(Panel, TheLobbysBuildShowsWithLittleRoomUnderTheColumns) {
+    loaded.window->setHeight(560);
+    panelWidth(1400);
+    enterLobby({QStringLiteral("mid")});
+    rig.settings->setPickLists({{QStringLiteral("mid"), {103}}});
+    view::ViewState state = shell::viewState(*model);
+    ASSERT_TRUE(state.lobby);
+    ASSERT_FALSE(state.lobby->meta.empty());
+    view::List& meta = state.lobby->meta.front();
+    meta.rows.clear();
+    meta.note.reset();
+    for (int i = 0; i < 8; ++i) {
+        view::Row r;
+        r.id = 100 + i;
+        r.name = "Champion " + std::to_string(i);
+        r.rate = "52.0%";
+        r.winRate = 0.52;
+        meta.rows.push_back(r);
+    }
+    state.lobby->build = view::Build{};
+    state.lobby->build->champion = "Ahri";
+    state.lobby->pickSet = true;
+    show(state);
+    show(state);  // the measures of the first pass are read on the next
+    QQuickItem* step = item("lobbyStep");
+    ASSERT_TRUE(shown(step));
+    ASSERT_TRUE(step->property("buildTitle").toBool());
+    const double panelHeight = step->property("panelHeight").toDouble();
+    const double bottom = step->property("columnsBottom").toDouble();
+    ASSERT_LT(panelHeight - bottom - 28, 64) << "little room under the columns";
+    ASSERT_LE(step->property("leftover").toDouble(), 0) << "the side column is the taller";
+    EXPECT_TRUE(shown(item("buildTitle")));
+    EXPECT_FALSE(shown(item("leftoverBuild")));
+}
+
 // Empty lists say so: the pick list under the lane picker as fill, and the ban list, which
 // keeps its hint under the search field.
 TEST_F(Panel, EmptyListsSayHowToFillThem) {
@@ -741,7 +810,8 @@ TEST_F(Panel, AnAramChampionSelectsPageFollowsTheWidthAndThePick) {
 }
 
 // A card takes a click only while its action can run: the offered ones until a pick runs,
-// the bench ones outside the offer phase while no switch runs.
+// the bench ones outside the offer phase while no switch runs. Only the bench dims, and only
+// in the offer phase: a running pick or switch leaves every card's look alone.
 TEST_F(Panel, AramCardsWaitWhileTheirActionCannotRun) {
     panelWidth(1400);
     struct Case {
@@ -751,13 +821,15 @@ TEST_F(Panel, AramCardsWaitWhileTheirActionCannotRun) {
         bool swapping;
         bool offerActive;
         bool benchActive;
+        bool benchDimmed;
     };
     const std::vector<Case> cases{
-        {"the offer phase", true, false, false, true, false},
-        {"a pick under way", true, true, false, false, false},
-        {"after the offer phase", false, false, false, false, true},
-        {"a switch under way", false, false, true, false, false},
+        {"the offer phase", true, false, false, true, false, true},
+        {"a pick under way", true, true, false, false, false, true},
+        {"after the offer phase", false, false, false, false, true, false},
+        {"a switch under way", false, false, true, false, false, false},
     };
+    const auto opacity = [&](const char* name) { return item(name) ? item(name)->opacity() : -1.0; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         enterAram(c.offering);
@@ -769,6 +841,11 @@ TEST_F(Panel, AramCardsWaitWhileTheirActionCannotRun) {
         EXPECT_EQ(active("offered.103"), c.offerActive);
         EXPECT_EQ(active("benched.238"), c.benchActive);
         EXPECT_EQ(active("benched.1"), c.benchActive);
+        if (c.offering) {
+            EXPECT_EQ(opacity("offered.103"), 1.0);
+        }
+        EXPECT_EQ(opacity("benched.238"), c.benchDimmed ? 0.5 : 1.0);
+        EXPECT_EQ(opacity("benched.1"), c.benchDimmed ? 0.5 : 1.0);
     }
 }
 
@@ -897,12 +974,14 @@ TEST_F(Panel, TheHeroLaysItsCardsOutInItsColumns) {
     build.hard = view::Matchups{"Hard matchups", {{{238, "Zed", std::nullopt}, "46.2%", "negative", "2,311 games"}}, std::nullopt};
     build.build.emplace();
     build.build->levels = {"Q", "W", "E", "Q", "Q", "R"};
-    build.apply.emplace();
-    build.apply->state = "idle";
-    build.apply->button = "Apply";
+    view::BuildPage current = build;
+    current.apply.emplace();
+    current.apply->state = "idle";
+    current.apply->button = "Apply";
     QObject owner;
     ListPool pool(&owner);
-    const QVariant page = RecordConverter(pool).convert(build, QStringLiteral("hero"));
+    const QVariant pages[] = {RecordConverter(pool).convert(build, QStringLiteral("hero")),
+                              RecordConverter(pool).convert(current, QStringLiteral("hero"))};
     struct Case {
         double width;
         bool current;
@@ -913,9 +992,8 @@ TEST_F(Panel, TheHeroLaysItsCardsOutInItsColumns) {
                                            {1200, true, 272, -1, 320, false},
                                            {850, false, 0, 0, 0, false}}) {
         SCOPED_TRACE(c.width);
-        panel->setProperty("hero", QVariantMap{{QStringLiteral("page"), page},
-                                               {QStringLiteral("width"), c.width},
-                                               {QStringLiteral("current"), c.current}});
+        panel->setProperty("hero", QVariantMap{{QStringLiteral("page"), pages[c.current ? 1 : 0]},
+                                               {QStringLiteral("width"), c.width}});
         update();
         ASSERT_TRUE(shown(item("heroView")));
         EXPECT_FALSE(shown(item("panelArt")));
@@ -1018,6 +1096,50 @@ TEST_F(Panel, TheLobbysPickIsMarkedInItsList) {
     };
     EXPECT_TRUE(element("pick.238")->state().selected);
     EXPECT_FALSE(element("pick.103")->state().selected);
+
+    // The lavender bar along the raised ground follows its rounded corners: beside the middle
+    // of the row it shows, in the corner's curve the card below does.
+    QQuickItem* ground = findItem(item("pick.238"), QStringLiteral("pickSelected"));
+    ASSERT_TRUE(shown(ground));
+    const QImage shot = loaded.window->grabWindow();
+    const double ratio = shot.devicePixelRatio();
+    const auto colourAt = [&](double x, double y) {
+        const QPointF at = ground->mapToScene(QPointF(x, y)) * ratio;
+        return shot.pixelColor(static_cast<int>(at.x()), static_cast<int>(at.y()));
+    };
+    const QColor bar = colourAt(1, ground->height() / 2);
+    const QColor corner = colourAt(1, 1);
+    const QColor card = colourAt(-3, ground->height() / 2);
+    EXPECT_GT(bar.blue() + bar.red(), card.blue() + card.red() + 100) << "the bar is lavender";
+    EXPECT_LT(std::abs(corner.red() - card.red()) + std::abs(corner.blue() - card.blue()), 40)
+        << "the corner is cut: " << corner.name().toStdString() << " over " << card.name().toStdString();
+}
+
+// A pick list row's name line: the name in bold callout, the mastery text with its help.
+TEST_F(Panel, ThePickListsNameLineExplainsTheMastery) {
+    enterLobby({QStringLiteral("mid")});
+    rig.settings->setPickLists({{QStringLiteral("mid"), {238}}});
+    view::ViewState state = shell::viewState(*model);
+    ASSERT_TRUE(state.lobby && !state.lobby->lists.empty() && !state.lobby->lists.front().rows.empty());
+    state.lobby->lists.front().rows.front().mastery = "M7";
+    show(state);
+    QQuickItem* row = item("pick.238");
+    ASSERT_TRUE(row);
+    QQuickItem* name = findItem(row, QStringLiteral("championName"));
+    ASSERT_TRUE(shown(name));
+    const QFont font = name->property("font").value<QFont>();
+    EXPECT_EQ(font.pixelSize(), 12);
+    EXPECT_EQ(font.weight(), QFont::Bold);
+    QQuickItem* mastery = findItem(row, QStringLiteral("masteryText"));
+    ASSERT_TRUE(shown(mastery));
+    EXPECT_EQ(mastery->property("text").toString(), QStringLiteral("M7"));
+    QQuickItem* help = nullptr;
+    for (QQuickItem* child : mastery->childItems())
+        if (child->property("wanted").isValid()) help = child;
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->property("text").toString(), L10n::text(L10n::Key::masteryLevel, Lang::en));
+    QTest::mouseMove(loaded.window, centreOf(mastery));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return help->property("wanted").toBool(); }));
 }
 
 // The Swiftplay card's slots are titled from 1, "–" for a slot without a champion; a done apply

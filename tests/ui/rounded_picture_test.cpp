@@ -229,8 +229,34 @@ TEST(CoverSource, KeepsTheAspectAndCentres) {
         EXPECT_EQ(RoundedPicture::coverSource(c.picture, c.frame), c.expected);
     }
     // Keeping the top: a taller picture loses only its bottom; a wider one is still cut evenly.
-    EXPECT_EQ(RoundedPicture::coverSource({40, 40}, {200, 100}, true), QRectF(0, 0, 40, 20));
-    EXPECT_EQ(RoundedPicture::coverSource({40, 40}, {100, 200}, true), QRectF(10, 0, 20, 40));
+    EXPECT_EQ(RoundedPicture::coverSource({40, 40}, {200, 100}, 0), QRectF(0, 0, 40, 20));
+    EXPECT_EQ(RoundedPicture::coverSource({40, 40}, {100, 200}, 0), QRectF(10, 0, 20, 40));
+}
+
+// A guide puts the point that share down the picture at the frame's middle, unless that would
+// reach past the picture's top or bottom; it never moves a cut across.
+TEST(CoverSource, AGuidePlacesItsPointAtTheMiddleWithinThePicture) {
+    struct Case {
+        const char* what;
+        QSizeF picture, frame;
+        qreal guide;
+        QRectF expected;
+    };
+    for (const Case& c : std::vector<Case>{
+             // A 1200 x 708 splash behind a 1000 x 380 header: 456 of its height show.
+             {"a third down", {1200, 708}, {1000, 380}, 0.33, {0, 233.64 - 228, 1200, 456}},
+             {"a third down, clamped at the top", {100, 100}, {100, 80}, 0.33, {0, 0, 100, 80}},
+             {"near the bottom, clamped there", {100, 100}, {100, 50}, 0.9, {0, 50, 100, 50}},
+             {"a wider picture cut across only", {200, 100}, {100, 100}, 0.33, {50, 0, 100, 100}},
+             {"the middle", {40, 40}, {200, 100}, 0.5, {0, 10, 40, 20}},
+         }) {
+        SCOPED_TRACE(c.what);
+        const QRectF got = RoundedPicture::coverSource(c.picture, c.frame, c.guide);
+        EXPECT_NEAR(got.x(), c.expected.x(), 1e-9);
+        EXPECT_NEAR(got.y(), c.expected.y(), 1e-9);
+        EXPECT_NEAR(got.width(), c.expected.width(), 1e-9);
+        EXPECT_NEAR(got.height(), c.expected.height(), 1e-9);
+    }
 }
 
 // A banner 1000 x 300: the art fills the right 700 with its top kept (all red: the picture's

@@ -200,7 +200,8 @@ std::vector<view::Labeled> makeNativeLabels(Lang lang) {
             labeled("skill.levelUp", L10n::text(Key::levelUp, lang, {QStringLiteral("%1")})),
             labeled("build.source", L10n::text(Key::buildSource, lang)),
             labeled("build.augments", L10n::text(Key::augments, lang)),
-            labeled("lobby.meta", L10n::text(Key::metaTitle, lang))};
+            labeled("lobby.meta", L10n::text(Key::metaTitle, lang)),
+            labeled("champion.mastery", L10n::text(Key::masteryLevel, lang))};
 }
 
 std::vector<view::Labeled> makePageTabs(Lang lang) {

@@ -53,7 +53,8 @@ bool liveStepShown(const model::TovlinModel& model, view::Step step) {
 }
 
 bool summaryShown(const model::TovlinModel& model) {
-    return liveStepShown(model, view::Step::summary) && model.gameflow().gameEnd().has_value();
+    return model.navigation().page() == view::Page::live && model.navigation().shownStep() == view::Step::summary &&
+           model.gameflow().gameEnd().has_value();
 }
 
 bool pageOffered(const model::TovlinModel& model, view::Page page) {

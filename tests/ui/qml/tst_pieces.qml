@@ -392,11 +392,13 @@ Item {
         // A splash that fails to load draws nothing: no dim header, no crop and no line under it.
         function test_aFailedSplashLeavesTheSurfaceAlone() {
             const art = createTemporaryObject(panelArt, scene, {url: "https://art.test/missing.jpg"})
-            const picture = findChild(art, "topArtPicture")
+            const layer = [findChild(art, "artLayer0"), findChild(art, "artLayer1")].find(l => String(l.url) === String(art.url))
+            verify(layer, "a layer takes the splash")
+            const picture = findChild(layer, "topArtPicture")
             tryCompare(picture, "status", RoundedPicture.Error)
-            verify(findChild(art, "topArtLine").visible, "the crop would have its line")
+            verify(findChild(layer, "topArtLine").visible, "the crop would have its line")
             compare(art.painted, false)
-            compare(findChild(art, "artLayers").opacity, 0)
+            compare(layer.opacity, 0)
             const image = grabImage(art)
             for (const y of [20, 83, 200])
                 verify(Qt.colorEqual(image.pixel(400, y), Theme.surface), "row " + y)

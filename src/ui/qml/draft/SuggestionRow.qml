@@ -110,30 +110,19 @@ Item {
         visible: suggestion.lift > 0
         opacity: suggestion.lift
         anchors.fill: parent
-        anchors.leftMargin: -6
-        anchors.rightMargin: -6
-        anchors.topMargin: -2
-        anchors.bottomMargin: -2
         Shadow {
             objectName: "selectedShadow"
-            anchors.fill: parent
+            anchors.fill: selectedGround
             color: Qt.rgba(0, 0, 0, 0.45)
             blur: 10
             offsetY: 4
             cornerRadius: 8
         }
-        Rectangle {
+        SelectedGround {
+            id: selectedGround
             objectName: "selectedGround"
             anchors.fill: parent
-            radius: 8
-            color: Theme.raised
-            // The leading bar follows the ground's rounded corners.
-            Item {
-                width: 2
-                height: parent.height
-                clip: true
-                Rectangle { width: 16; height: parent.height; radius: 8; color: Theme.lavender }
-            }
+            on: true
         }
     }
     RowLayout {

@@ -4,18 +4,21 @@ import Tovlin
 
 // One champion of the ARAM bench or offer (a benched record) as a card that takes the click on
 // its whole area: a pick and lock-in or a switch, named by `label`; `link` gives the pointing
-// hand.
+// hand. Only `dimmed` fades it: a card that is merely inactive (while a pick or a switch runs)
+// keeps its look.
 PressedRow {
     id: card
     // A list's row: null for a moment while the list lets the card go.
     property var champion: ({})
     property bool link: true
+    property bool dimmed: false
     readonly property bool hasStats: (champion?.tier ?? null) !== null
     // The width the card's name line needs: the name at its smallest (0.85 of its size), the
     // games beside it, the card's padding (12 a side) and the row's spacing.
     readonly property real needed: nameMetrics.advanceWidth * 0.85 + (hasStats ? gamesMetrics.advanceWidth + 5 : 0) + 24
 
     implicitHeight: face.implicitHeight
+    opacity: dimmed ? 0.5 : 1
     hoverEnabled: true
     cursorShape: active && link ? Qt.PointingHandCursor : Qt.ArrowCursor
 

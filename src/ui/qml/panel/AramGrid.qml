@@ -3,13 +3,14 @@ import QtQuick
 import Tovlin
 
 // Five equal columns of ARAM champion cards, one per benched record, each known by its
-// champion, fewer where five would squeeze a card under its name line; `active` and `link`
-// hold for every card alike.
+// champion, fewer where five would squeeze a card under its name line; `active`, `link` and
+// `dimmed` hold for every card alike.
 Grid {
     id: grid
     property KeyedListModel champions: null
     property bool active: true
     property bool link: true
+    property bool dimmed: false
     // The width it is given: its columns follow from this, not from its own width while a
     // layout places it.
     property real room: 0
@@ -41,6 +42,7 @@ Grid {
             champion: model
             active: grid.active
             link: grid.link
+            dimmed: grid.dimmed
             onActivated: grid.chosen(model.champion.id)
         }
     }

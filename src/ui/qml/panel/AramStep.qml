@@ -158,6 +158,7 @@ ColumnLayout {
                         champions: step.aram.bench || null
                         active: !step.aram.swapping && !step.waiting
                         link: !step.waiting
+                        dimmed: step.waiting
                         onChosen: (champion) => { if (step.panel) step.panel.run("benchSwap", { champion: champion }) }
                     }
                 }

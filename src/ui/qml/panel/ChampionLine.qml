@@ -17,7 +17,9 @@ RowLayout {
     PlainText {
         objectName: "championName"
         text: line.row?.name || ""
-        font: Theme.headlineFont
+        font.family: Theme.family
+        font.pixelSize: Theme.calloutFont.pixelSize
+        font.weight: Font.Bold
         elide: Text.ElideRight
         Layout.maximumWidth: 200
     }
@@ -45,12 +47,15 @@ RowLayout {
         HelpTip { shown: movedHover.hovered; text: line.rankMove?.help ?? "" }
     }
     PlainText {
+        objectName: "masteryText"
         visible: text.length > 0
         text: line.row?.mastery || ""
         font.family: Theme.family
         font.pixelSize: 12
         font.weight: Font.Bold
         color: Theme.lavender
+        HoverHandler { id: masteryHover }
+        HelpTip { shown: masteryHover.hovered; text: Texts.label("champion.mastery") }
     }
     // The room left over goes after the pieces.
     Item { Layout.fillWidth: true }

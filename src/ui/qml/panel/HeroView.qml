@@ -3,16 +3,15 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// A champion's build drawn large (a hero: a build page record `page`, the width `width` it
-// lays out for, and `current` when it is the build of the player's pick in champion select):
-// the apply card (the apply bar) for the current pick, then the matchups, the runes with the skill order and
-// the build, side by side in the hero's columns, one above the other under 900.
+// A champion's build drawn large (a hero: a build page record `page` and the width it lays out
+// for): the apply card (the apply bar), which the page has only while its build is that of the
+// player's pick in champion select, then the matchups, the runes with the skill order and the
+// build, side by side in the hero's columns, one above the other under 900.
 ColumnLayout {
     id: hero
     objectName: "heroView"
     property var page: ({})
     property real layoutWidth: width
-    property bool current: false
     property var panel: null
     readonly property var columns: PanelLayout.heroColumns(layoutWidth)
     readonly property var build: page.build ?? null
@@ -24,7 +23,7 @@ ColumnLayout {
 
     Card {
         objectName: "heroApply"
-        visible: hero.current && hero.apply !== null
+        visible: hero.apply !== null
         Layout.fillWidth: true
         // As wide as its place: the bar asks for no width of the card.
         implicitWidth: 0

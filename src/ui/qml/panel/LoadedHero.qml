@@ -8,5 +8,4 @@ HeroView {
     required panel
     page: panel.hero ? panel.hero.page || ({}) : ({})
     layoutWidth: panel.hero && panel.hero.width ? panel.hero.width : panel.width
-    current: !!panel.hero && !!panel.hero.current
 }

@@ -79,9 +79,13 @@ ColumnLayout {
         onHeightChanged: Qt.callLater(step.measureHeader) // qmllint disable type
         onWidthChanged: Qt.callLater(step.measureHeader) // qmllint disable type
 
+        // As wide as its lines while the header has room; narrower (the positions wrap) only
+        // against the player card.
         ColumnLayout {
             id: titleBlock
             Layout.alignment: Qt.AlignBottom
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
             spacing: 4
             onWidthChanged: Qt.callLater(step.measureHeader) // qmllint disable type
             PlainText {
@@ -94,7 +98,7 @@ ColumnLayout {
             PlainText {
                 objectName: "lobbySubtitle"
                 visible: text.length > 0
-                Layout.maximumWidth: 520
+                Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 text: step.lobby.subtitle || ""
                 font: Theme.calloutFont
@@ -278,7 +282,6 @@ ColumnLayout {
                 objectName: "leftoverBuild"
                 visible: PanelLayout.leftoverShown(step.buildTitle, step.panelHeight, step.columnsBottom, step.leftover)
                 Layout.fillWidth: true
-                Layout.maximumWidth: 560
                 Layout.preferredHeight: Math.max(0, step.leftover)
                 contentWidth: width
                 contentHeight: leftoverCard.height
@@ -294,11 +297,12 @@ ColumnLayout {
         }
     }
 
-    // The planned champion's build under the columns, when the plan does not fit beside it.
+    // The planned champion's build under the columns, when the plan does not fit beside it and
+    // the leftover preview beside the lists does not hold it.
     PlanBuildCard {
         objectName: "buildTitle"
-        visible: !step.aram && !step.veryNarrow && step.buildTitle
-                 && PanelLayout.roomBelow(step.panelHeight, step.columnsBottom) >= 64
+        visible: !step.aram && !step.veryNarrow
+                 && PanelLayout.buildTitleUnder(step.buildTitle, step.panelHeight, step.columnsBottom, step.leftover)
         Layout.fillWidth: true
         Layout.maximumWidth: step.widthClass === 2 && step.columnsWidth > 0 ? step.columnsWidth : step.room
         lobby: step.lobby
@@ -356,7 +360,7 @@ ColumnLayout {
         objectName: "pickListSection"
         Layout.fillWidth: true
         title: listSection.lobby.listsTitle || ""
-        spacing: 12
+        spacing: 6
         Repeater {
             model: listSection.lobby.lists || null
             PickListColumn {

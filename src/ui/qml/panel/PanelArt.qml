@@ -1,13 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Shapes
 import Tovlin
 
-// The panel's ground: the surface colour and, once the champion's splash has loaded, a dim wide
-// header of it fading out downwards, on the pages that ask for it a soft glow of the art's colour
-// from the top-right corner, and, where the header leaves room, a brighter crop of the art beside
-// the header text, with a line under it where `line` is set. A splash that fails to load leaves
-// the surface colour alone. The art fades in as it lands. Takes no clicks and is not spoken.
+// The panel's ground: the surface colour and, once the champion's splash has loaded, its layers
+// (PanelArtLayer). A new splash loads into a second layer while the old one stays, then fades in
+// as the old one fades out; the old layer then lets go of its pictures, so at rest one layer
+// holds art and nothing animates. A splash that fails to load, or none, fades the old one out
+// to the surface colour. Takes no clicks and is not spoken.
 Item {
     id: art
     property url url
@@ -17,111 +16,108 @@ Item {
     property bool glowShown: false
     property bool line: true
     property real topOpacity: 0.62
-    readonly property real artWidth: PanelLayout.artWidth(width)
-    readonly property var crop: PanelLayout.topCrop(width, headerTextEnd)
-    readonly property real cropHeight: Math.max(0, Math.floor(headerBottom))
-    readonly property bool hasArt: String(url) !== ""
-    // The splash is on screen (the old one stays while a new one loads).
-    readonly property bool painted: hasArt && header.painted
-    property color glow: Qt.rgba(0, 0, 0, 0)
+    // A splash is on screen (the old one stays while a new one loads).
+    readonly property bool painted: (first.painted && first.opacity > 0) || (second.painted && second.opacity > 0)
+
+    // The layer that shows the current art, and the one that takes the next.
+    property int front: 0
+    readonly property PanelArtLayer shownLayer: front === 0 ? first : second
+    readonly property PanelArtLayer nextLayer: front === 0 ? second : first
 
     enabled: false
     Accessible.ignored: true
 
-    function takeGlow() {
-        glow = hasArt ? ArtGlow.glow(String(url)) : Qt.rgba(0, 0, 0, 0)
+    // Read from `url` itself: a change handler may run before the bindings on it.
+    function follow() {
+        const wanted = String(url)
+        if (fade.pending) {
+            fade.complete()
+            settle()
+        }
+        if (String(shownLayer.url) === wanted) {
+            nextLayer.url = ""  // back to the shown art while another one loaded
+            return
+        }
+        nextLayer.opacity = 0
+        nextLayer.url = url
+        if (wanted === "" || nextLayer.painted || nextLayer.failed)
+            start()
     }
-    onUrlChanged: takeGlow()
-    Component.onCompleted: takeGlow()
-    Connections {
-        target: ArtGlow
-        function onGlowReady(url, glow) { if (url === String(art.url)) art.glow = glow }
+    // The next layer has its picture (or none): fade it in over the shown one.
+    function landed(layer) {
+        const wanted = String(url)
+        if (layer === nextLayer && !fade.pending && wanted !== "" && String(layer.url) === wanted)
+            start()
+    }
+    function start() {
+        fadeIn.target = nextLayer
+        fadeIn.to = nextLayer.painted ? 1 : 0
+        fadeOut.target = shownLayer
+        fade.pending = true
+        fade.restart()
+    }
+    function settle() {
+        if (!fade.pending) return
+        fade.pending = false
+        const old = shownLayer
+        front = 1 - front
+        old.url = ""
+        old.opacity = 0
+    }
+    onUrlChanged: follow()
+    Component.onCompleted: follow()
+
+    ParallelAnimation {
+        id: fade
+        property bool pending: false
+        NumberAnimation {
+            id: fadeIn
+            property: "opacity"
+            duration: Theme.motion("page", Theme.reduced)
+            easing.type: Easing.InOutQuad
+        }
+        NumberAnimation {
+            id: fadeOut
+            property: "opacity"
+            to: 0
+            duration: Theme.motion("page", Theme.reduced)
+            easing.type: Easing.InOutQuad
+        }
+        onFinished: art.settle()
     }
 
     Rectangle { anchors.fill: parent; color: Theme.surface }
 
-    Item {
-        id: layers
-        objectName: "artLayers"
-        width: parent.width
-        height: parent.height
-        opacity: art.painted ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: Theme.motion("page", Theme.reduced); easing.type: Easing.InOutQuad } }
-
-        Item {
-            objectName: "headerArt"
-            width: art.artWidth
-            height: 380
-            SlotArt {
-                id: header
-                anchors.fill: parent
-                url: art.url
-                size: "page"
-                artOpacity: 0.13
-            }
-            // The fade downwards over the flat ground.
-            Rectangle {
-                anchors.fill: parent
-                gradient: Gradient {
-                    GradientStop { position: 0; color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0) }
-                    GradientStop { position: 1; color: Theme.surface }
-                }
-            }
-        }
-        // The art's colour glowing in from the top-right corner.
-        Shape {
-            objectName: "artGlow"
-            visible: art.glowShown && art.glow.a > 0
-            width: art.artWidth
-            height: 560
-            ShapePath {
-                strokeWidth: -1
-                strokeColor: "transparent"
-                fillGradient: RadialGradient {
-                    centerX: art.artWidth
-                    centerY: 0
-                    centerRadius: 560
-                    focalX: art.artWidth
-                    focalY: 0
-                    GradientStop { position: 0; color: Qt.rgba(art.glow.r, art.glow.g, art.glow.b, 0.2) }
-                    GradientStop { position: 1; color: Qt.rgba(art.glow.r, art.glow.g, art.glow.b, 0) }
-                }
-                startX: 0
-                startY: 0
-                PathLine { x: art.artWidth; y: 0 }
-                PathLine { x: art.artWidth; y: 560 }
-                PathLine { x: 0; y: 560 }
-                PathLine { x: 0; y: 0 }
-            }
-        }
-        Item {
-            objectName: "topArt"
-            visible: art.topShown && art.crop.shown && art.cropHeight > 1
-            x: art.crop.x
-            width: art.crop.width
-            height: art.cropHeight
-            // Faded in from clear over the leading 55 %, so the dim header shows through.
-            RoundedPicture {
-                objectName: "topArtPicture"
-                width: parent.width
-                height: parent.height - (art.line ? 1 : 0)
-                crop: true
-                fadeIn: 0.55
-                opacity: art.topOpacity
-                source: art.hasArt ? "image://champion/page/" + encodeURIComponent(String(art.url)) : ""
-            }
-            Rectangle {
-                objectName: "topArtLine"
-                visible: art.line
-                y: parent.height - 1
-                width: parent.width
-                height: 1
-                gradient: Gradient {
-                    orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: Qt.rgba(Theme.track.r, Theme.track.g, Theme.track.b, 0) }
-                    GradientStop { position: 0.55; color: Theme.track }
-                }
-            }
-        }
+    PanelArtLayer {
+        id: first
+        objectName: "artLayer0"
+        width: art.width
+        height: art.height
+        opacity: 0
+        artWidth: PanelLayout.artWidth(art.width)
+        crop: PanelLayout.topCrop(art.width, art.headerTextEnd)
+        cropHeight: Math.max(0, Math.floor(art.headerBottom))
+        topShown: art.topShown
+        glowShown: art.glowShown
+        line: art.line
+        topOpacity: art.topOpacity
+        onPaintedChanged: if (painted) art.landed(first)
+        onFailedChanged: if (failed) art.landed(first)
+    }
+    PanelArtLayer {
+        id: second
+        objectName: "artLayer1"
+        width: art.width
+        height: art.height
+        opacity: 0
+        artWidth: PanelLayout.artWidth(art.width)
+        crop: PanelLayout.topCrop(art.width, art.headerTextEnd)
+        cropHeight: Math.max(0, Math.floor(art.headerBottom))
+        topShown: art.topShown
+        glowShown: art.glowShown
+        line: art.line
+        topOpacity: art.topOpacity
+        onPaintedChanged: if (painted) art.landed(second)
+        onFailedChanged: if (failed) art.landed(second)
     }
 }

@@ -22,7 +22,7 @@ Item {
     property var host: null
     property var shell: ({})
     property bool railless: false
-    // {page: a build page record, width, current}; none for the live steps.
+    // {page: a build page record, width}; none for the live steps.
     property var hero: null
 
     // The host's parts, each a record whether the state holds it or not (`host.present`).

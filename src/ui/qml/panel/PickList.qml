@@ -55,18 +55,10 @@ ColumnLayout {
             Accessible.ignored: true
 
             // The lobby's pick: a raised ground with a lavender bar along its leading edge.
-            Rectangle {
+            SelectedGround {
                 objectName: "pickSelected"
-                visible: rowItem.selected
                 anchors.fill: parent
-                anchors.leftMargin: -6
-                anchors.rightMargin: -6
-                anchors.topMargin: -2
-                anchors.bottomMargin: -2
-                radius: 8
-                color: Theme.raised
-                clip: true
-                Rectangle { width: 2; height: parent.height; color: Theme.lavender }
+                on: rowItem.selected
             }
             RowLayout {
                 id: line

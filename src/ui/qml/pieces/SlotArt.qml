@@ -12,8 +12,12 @@ Item {
     property string size: "slot"
     property real artOpacity: 1
     property real radius: 0
+    // Where a picture taller than the frame is cut (see RoundedPicture.verticalGuide).
+    property real verticalGuide: 0.5
     // A picture is painted: one has landed and no failed or empty address has cleared it since.
     readonly property bool painted: shown.holds
+    // The address could not be loaded.
+    readonly property bool failed: shown.status === RoundedPicture.Error
 
     enabled: false
 
@@ -28,6 +32,7 @@ Item {
         anchors.fill: parent
         crop: true
         radius: root.radius
+        verticalGuide: root.verticalGuide
         opacity: root.artOpacity
         property bool holds: false
         onStatusChanged: holds = status === RoundedPicture.Ready || (status === RoundedPicture.Loading && holds)

@@ -12,7 +12,6 @@ RowLayout {
     property var shell: ({})
     property bool compact: false
     property real gap: 8
-    property bool measuring: false  // a copy that only measures: no names, never shown
     property bool ringShown: false  // the page draws the countdown ring in the clock's place
     property bool animate: false    // the steps glide to their new places
     property int duration: 320
@@ -43,7 +42,7 @@ RowLayout {
             }
 
             Rectangle {
-                objectName: row.measuring ? "" : "stepConnector"
+                objectName: "stepConnector"
                 visible: !row.compact && stepItem.index > 0
                 implicitWidth: 16
                 implicitHeight: 1
@@ -54,7 +53,7 @@ RowLayout {
             RowLayout {
                 spacing: 8
                 AbstractButton {
-                    objectName: row.measuring ? "" : "step." + stepItem.key
+                    objectName: "step." + stepItem.key
                     enabled: stepItem.available
                     Accessible.name: stepItem.title
                     Accessible.selected: stepItem.current
@@ -63,7 +62,7 @@ RowLayout {
                         spacing: 8
                         opacity: stepItem.current || stepItem.available ? 1 : 0.6
                         StepDot {
-                            objectName: row.measuring ? "" : "stepDot"
+                            objectName: "stepDot"
                             Layout.preferredWidth: 20
                             Layout.preferredHeight: 20
                             number: stepItem.index + 1
@@ -71,7 +70,7 @@ RowLayout {
                             done: stepItem.done
                         }
                         Text {
-                            objectName: row.measuring ? "" : "stepTitle"
+                            objectName: "stepTitle"
                             visible: !row.compact || stepItem.current
                             text: stepItem.title
                             font.family: Theme.family
@@ -86,7 +85,7 @@ RowLayout {
                 // The countdown to the phase's deadline, else the time in the queue; the page's
                 // ring takes the countdown's place only once it is drawn.
                 Text {
-                    objectName: row.measuring ? "" : "stepClock"
+                    objectName: "stepClock"
                     id: stepClock
                     readonly property bool counting: row.hasDeadline && !(row.shell.ring && row.ringShown)
                     visible: stepItem.isPhaseStep && (stepClock.counting || row.queued)

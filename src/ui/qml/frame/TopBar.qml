@@ -52,14 +52,14 @@ Item {
 
     // The ideal width of the Live layout `index` in the session form.
     function idealWidth(index) {
-        return FrameLayout.barWidth(index, bar.facts, measureFull.implicitWidth, measureCompact.implicitWidth,
+        return FrameLayout.barWidth(index, bar.facts, stepWidths.fullWidth, stepWidths.compactWidth,
                                     teams.implicitWidth, liveIndicator.implicitWidth, statusMetrics.advanceWidth)
     }
     // The four Live arrangements (steps full or compact, teams, status text, spacing, padding):
     // the first that fits the bar's width (its index from 0), the last when none does.
     readonly property real available: barArea.width
     readonly property barArrangement arranged: FrameLayout.arrange(bar.page === "live", bar.railless, bar.available, bar.facts,
-                                                                   measureFull.implicitWidth, measureCompact.implicitWidth,
+                                                                   stepWidths.fullWidth, stepWidths.compactWidth,
                                                                    teams.implicitWidth, liveIndicator.implicitWidth,
                                                                    statusMetrics.advanceWidth)
     readonly property int layoutIndex: arranged.index
@@ -405,12 +405,8 @@ Item {
                 Item { Layout.fillWidth: true }
             }
 
-            // Copies that only measure the two forms of the step row at no spacing.
-            Item {
-                visible: false
-                StepRow { id: measureFull; measuring: true; shell: bar.shell; gap: 0; ringShown: bar.ringShown }
-                StepRow { id: measureCompact; measuring: true; shell: bar.shell; gap: 0; compact: true; ringShown: bar.ringShown }
-            }
+            // The two forms of the step row measured at no spacing.
+            StepRowWidths { id: stepWidths; shell: bar.shell; ringShown: bar.ringShown }
             TextMetrics {
                 id: statusMetrics
                 text: bar.statusLine

@@ -109,14 +109,19 @@ protected:
         showDraft();
     }
     void showDraft() {
+        view::ViewState state = stepState("draft");
+        state.draft = draft;
+        show(state);
+    }
+    // The model's state with the client running on `step`, without the lobby and home parts.
+    view::ViewState stepState(const char* step) {
         view::ViewState state = shell::viewState(*model);
         state.shell.client = true;
-        state.shell.step = "draft";
+        state.shell.step = step;
         state.shell.noData.reset();
         state.lobby.reset();
         state.home.reset();
-        state.draft = draft;
-        show(state);
+        return state;
     }
     // The window sized so the panel is `width` × about `height` (the rail comes and goes).
     void panelSize(int width, int height) {
@@ -1392,12 +1397,7 @@ TEST_F(DraftStep, ANewStepComesInAsThePageBeforeLeaves) {
     QQuickItem* const root = item("rootView");
     ASSERT_TRUE(root);
     const auto showGame = [this] {
-        view::ViewState state = shell::viewState(*model);
-        state.shell.client = true;
-        state.shell.step = "game";
-        state.shell.noData.reset();
-        state.lobby.reset();
-        state.home.reset();
+        view::ViewState state = stepState("game");
         state.draft.reset();
         state.game = view::Game{};
         show(state);

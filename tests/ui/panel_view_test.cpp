@@ -77,6 +77,16 @@ protected:
         update();
     }
 
+    // The model's state on the Live page's lobby step with the client running.
+    view::ViewState lobbyState() {
+        view::ViewState state = shell::viewState(*model);
+        state.shell.client = true;
+        state.shell.page = "live";
+        state.shell.step = "lobby";
+        state.shell.clientOff.reset();
+        return state;
+    }
+
     void enterLobby(std::vector<QString> positions) {
         tovlin::model::test::runningOf(*model).set(true);
         model::test::phaseOf(*model).set(model::phases::lobby);
@@ -553,11 +563,7 @@ TEST_F(Panel, TheListMenusOfferTheMovesThatGoSomewhere) {
 // An item's hover card shows its lines as plain text and colours only the rate in its source
 // line by the rate's tone.
 TEST_F(Panel, AnItemsHoverCardTonesOnlyItsRate) {
-    view::ViewState state = shell::viewState(*model);
-    state.shell.client = true;
-    state.shell.page = "live";
-    state.shell.step = "lobby";
-    state.shell.clientOff.reset();
+    view::ViewState state = lobbyState();
     view::Lobby lobby;
     lobby.title = "Get ready";
     view::List list;
@@ -626,11 +632,7 @@ TEST_F(Panel, AnItemsHoverCardTonesOnlyItsRate) {
 // The Swiftplay apply button keeps its look while it is not offered: refused, never dimmed,
 // in its primary look and, once applied, in the secondary one.
 TEST_F(Panel, TheSwiftplayApplyButtonKeepsItsLookWhileDisabled) {
-    view::ViewState state = shell::viewState(*model);
-    state.shell.client = true;
-    state.shell.page = "live";
-    state.shell.step = "lobby";
-    state.shell.clientOff.reset();
+    view::ViewState state = lobbyState();
     view::Lobby lobby;
     lobby.title = "Get ready";
     view::Swiftplay swiftplay;

@@ -29,7 +29,6 @@ Item {
             NumberBadge { number: 12 }
             PremadeChip { group: 12; label: "Premade group 12" }
             TagChip { text: "High WR"; good: true; spoken: "high win rate" }
-            ChampionTierLine { name: "Ahri"; hasTier: true; tier: 0; tierText: "OP"; mastery: "M7"; masteryHelp: "Champion mastery level" }
             EnglishMarkedText { text: "Strong early"; hungarian: true; badgeHelp: "Az OP.GG ezt csak angolul adja meg" }
             LabeledValue { width: 200; label: "Gold"; value: "3,100" }
             SecondaryButton { text: "Later" }

@@ -1576,5 +1576,54 @@ TEST_F(DraftStep, TheLaneMatchupComesInInPlaceOfTheHardMatchups) {
     root->setProperty("reduced", false);
 }
 
+// A matchup block made once the step is shown comes in; one made with the step is there from the
+// start.
+TEST_F(DraftStep, TheMatchupBlockComesInWhenItsMatchupArrives) {
+    const auto entrance = [this]() -> QObject* {
+        QQuickItem* card = item("matchupBlock");
+        if (!card) return nullptr;
+        QQmlListReference transforms(card, "transform");
+        return transforms.count() == 1 ? transforms.at(0) : nullptr;
+    };
+    view::Matchup matchup;
+    matchup.title = "Matchup vs Zed";
+    draft.matchup = matchup;
+    panelSize(2300, 1100);
+    ASSERT_TRUE(shown(item("matchupBlock")));
+    ASSERT_TRUE(entrance());
+    EXPECT_FALSE(entrance()->property("running").toBool()) << "made with the step";
+    EXPECT_EQ(item("matchupBlock")->opacity(), 1.0);
+    draft.matchup.reset();
+    draft.hard.reset();
+    showDraft();
+    ASSERT_FALSE(shown(item("matchupBlock")));
+    draft.matchup = matchup;
+    showDraft();
+    ASSERT_TRUE(shown(item("matchupBlock")));
+    QObject* const rise = entrance();
+    ASSERT_TRUE(rise);
+    EXPECT_TRUE(rise->property("running").toBool()) << "made into the shown step";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rise->property("running").toBool(); }));
+    EXPECT_EQ(item("matchupBlock")->opacity(), 1.0);
+}
+
+// In a column of its own the build card reaches the panel's foot, its apply bar at the bottom,
+// whatever the rows leave free.
+TEST_F(DraftStep, TheBuildColumnReachesThePanelsFootWithItsApplyBar) {
+    draft.apply = view::Apply{};
+    for (const auto& [width, height] : {std::pair{1900, 880}, std::pair{1900, 1100}, std::pair{2300, 1000}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        panelSize(width, height);
+        QQuickItem* const panel = item("panelView");
+        QQuickItem* const column = item("draftBuildColumn");
+        QQuickItem* const bar = item("buildAreaApply");
+        ASSERT_TRUE(panel && shown(column) && shown(bar));
+        const QRectF columnRect = column->mapRectToItem(panel, QRectF(0, 0, column->width(), column->height()));
+        const QRectF barRect = bar->mapRectToItem(panel, QRectF(0, 0, bar->width(), bar->height()));
+        EXPECT_NEAR(columnRect.bottom(), panel->height() - 16, 1.0) << "to the panel's foot inside its margin";
+        EXPECT_NEAR(barRect.bottom(), columnRect.bottom() - 14, 1.0) << "the apply bar at the card's foot";
+    }
+}
+
 }  // namespace
 }  // namespace tovlin::ui

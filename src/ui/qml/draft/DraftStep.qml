@@ -21,6 +21,9 @@ Item {
     // The bottom of the wide body's columns row in the step's content, while it has no build
     // column (the build title block below sizes itself by it).
     property real columnsBottom: 0
+    // Pieces made with the step are there from the start; pieces made later come in.
+    property bool settled: false
+    Timer { running: true; interval: 0; onTriggered: step.settled = true }
     // Counts the ban and pick sections coming into view; each count runs the turn pulse.
     property int cardShows: 0
 
@@ -132,6 +135,7 @@ Item {
             popovers: step.arranged.matchupPopovers
             panel: step.panel
             entering: true
+            enterAtMaking: step.settled
         }
     }
     Component {
@@ -154,11 +158,13 @@ Item {
             property bool stacked: false
             implicitHeight: area.implicitHeight + 28
             Panel { anchors.fill: parent }
+            // In a column of its own it reaches the panel's foot, its apply bar at the bottom.
             DraftBuildArea {
                 id: area
                 x: 14
                 y: 14
                 width: card.width - 28
+                height: card.stacked ? implicitHeight : Math.max(implicitHeight, card.height - 28)
                 draft: step.draft
                 level: card.level
                 stacked: card.stacked
@@ -182,6 +188,10 @@ Item {
         ColumnLayout {
             objectName: "draftWideBody"
             width: step.width
+            // With a build column, at least the panel's height (inside its margins), which the
+            // columns row fills.
+            height: step.arranged.buildWidth > 0 ? Math.max(implicitHeight, step.panelHeight - 2 * (step.panel ? step.panel.contentTop : 0))
+                                                 : implicitHeight
             spacing: 12
             BoundLoader {
                 id: headerRow
@@ -194,6 +204,7 @@ Item {
             RowLayout {
                 id: columnsRow
                 objectName: "draftColumnsRow"
+                Layout.fillHeight: step.arranged.buildWidth > 0
                 spacing: DraftLayout.columnGap
                 function measure() {
                     if (step.arranged.buildWidth > 0) return
@@ -417,6 +428,7 @@ Item {
                     active: step.arranged.buildWidth > 0
                     visible: active
                     Layout.alignment: Qt.AlignTop
+                    Layout.fillHeight: true
                     Layout.preferredWidth: step.arranged.buildWidth
                     Layout.minimumWidth: step.arranged.buildWidth
                     Layout.maximumWidth: step.arranged.buildWidth

@@ -27,6 +27,8 @@ ColumnLayout {
     // Outside champion select the guide tip is a button that opens it whole in a popover.
     property bool inChampSelect: true
     property bool entering: false
+    // The block is made when there is something in it: made into a shown page, it comes in.
+    property bool enterAtMaking: false
     property bool tipPopover: false
     property bool botTipsOpen: false
     property bool botTipsPopover: false
@@ -102,7 +104,7 @@ ColumnLayout {
         spacing: 6
         titleGap: 6
         objectName: "matchupBlock"
-        transform: RowEntrance { row: matchupCard; shown: column.entering && column.hasMatchup; atMaking: column.settled }
+        transform: RowEntrance { row: matchupCard; shown: column.entering && column.hasMatchup; atMaking: column.settled || column.enterAtMaking }
         plain: column.plain
         visible: column.hasMatchup
         Layout.fillWidth: true
@@ -382,7 +384,7 @@ ColumnLayout {
         spacing: 6
         titleGap: 6
         objectName: "laneHardMatchups"
-        transform: RowEntrance { row: hardCard; shown: column.entering && column.hasHard; atMaking: column.settled }
+        transform: RowEntrance { row: hardCard; shown: column.entering && column.hasHard; atMaking: column.settled || column.enterAtMaking }
         visible: column.hasHard
         Layout.fillWidth: true
         MatchupList { Layout.fillWidth: true; list: column.hard }

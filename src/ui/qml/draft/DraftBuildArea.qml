@@ -24,6 +24,8 @@ ColumnLayout {
     // The panel that keeps the expanded entry (the draft step's panel, or the panel itself).
     readonly property var expander: panel && panel.expanded !== undefined ? panel : panel?.panel ?? null
     readonly property bool hasBuild: build !== null
+    // The apply bar stands at the foot of the room the area is given (else the rows keep to the top).
+    readonly property bool barAtFoot: !stacked && hasBuild && apply !== null
     // The header's champion: the pick's alone; without a pick only the link shows.
     readonly property var head: draft.head ?? null
     readonly property var apply: draft.apply ?? null

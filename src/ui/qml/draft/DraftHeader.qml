@@ -12,6 +12,8 @@ RowLayout {
     property var draft: ({})
     property bool hasDeadline: false
     readonly property alias titleItem: title
+    // Where the header's texts end (the side and picks-left lines included), in its own space.
+    readonly property real textEnd: texts.x + texts.childrenRect.x + texts.childrenRect.width
 
     spacing: 12
 
@@ -21,6 +23,7 @@ RowLayout {
         size: 28
     }
     Flow {
+        id: texts
         Layout.fillWidth: true
         spacing: 12
         PlainText {

@@ -59,9 +59,10 @@ Item {
     implicitHeight: body.item ? (body.item as Item).implicitHeight : 0
 
     function run(name, fields) { return panel ? panel.run(name, fields) : "not offered" }
-    function measureHeader(row, title) {
-        if (!panel || !row || !title) return
-        const end = title.mapToItem(step, title.width, 0).x + panel.contentLeft
+    function measureHeader(row) {
+        const header = row ? row.item as DraftHeader : null
+        if (!panel || !header) return
+        const end = header.mapToItem(step, header.textEnd, 0).x + panel.contentLeft
         const bottom = row.mapToItem(step, 0, row.height).y + panel.contentTop + 8
         panel.recordHeader(end, bottom)
     }
@@ -164,7 +165,7 @@ Item {
                 x: 14
                 y: 14
                 width: card.width - 28
-                height: card.stacked ? implicitHeight : Math.max(implicitHeight, card.height - 28)
+                height: area.barAtFoot ? Math.max(implicitHeight, card.height - 28) : implicitHeight
                 draft: step.draft
                 level: card.level
                 stacked: card.stacked
@@ -195,10 +196,16 @@ Item {
             spacing: 12
             BoundLoader {
                 id: headerRow
+                Layout.fillWidth: true
                 sourceComponent: header
-                onHeightChanged: Qt.callLater(step.measureHeader, headerRow, item ? (item as DraftHeader).titleItem : null) // qmllint disable type
-                onWidthChanged: Qt.callLater(step.measureHeader, headerRow, item ? (item as DraftHeader).titleItem : null) // qmllint disable type
-                onItemChanged: Qt.callLater(step.measureHeader, headerRow, item ? (item as DraftHeader).titleItem : null) // qmllint disable type
+                onHeightChanged: Qt.callLater(step.measureHeader, headerRow) // qmllint disable type
+                onWidthChanged: Qt.callLater(step.measureHeader, headerRow) // qmllint disable type
+                onItemChanged: Qt.callLater(step.measureHeader, headerRow) // qmllint disable type
+                // A line that comes or goes moves where the texts end.
+                Connections {
+                    target: headerRow.item as DraftHeader
+                    function onTextEndChanged() { Qt.callLater(step.measureHeader, headerRow) } // qmllint disable type
+                }
             }
             BoundLoader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && (item as SwapNotice).shown }
             RowLayout {
@@ -473,9 +480,15 @@ Item {
             spacing: 12
             BoundLoader {
                 id: narrowHeader
+                Layout.fillWidth: true
                 sourceComponent: header
-                onItemChanged: Qt.callLater(step.measureHeader, narrowHeader, item ? (item as DraftHeader).titleItem : null) // qmllint disable type
-                onWidthChanged: Qt.callLater(step.measureHeader, narrowHeader, item ? (item as DraftHeader).titleItem : null) // qmllint disable type
+                onItemChanged: Qt.callLater(step.measureHeader, narrowHeader) // qmllint disable type
+                // A line that comes or goes moves where the texts end.
+                Connections {
+                    target: narrowHeader.item as DraftHeader
+                    function onTextEndChanged() { Qt.callLater(step.measureHeader, narrowHeader) } // qmllint disable type
+                }
+                onWidthChanged: Qt.callLater(step.measureHeader, narrowHeader) // qmllint disable type
             }
             BoundLoader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && (item as SwapNotice).shown }
             BoundLoader { Layout.fillWidth: true; sourceComponent: step.arranged.leadSection === "ban" ? banSection : pickSection; visible: !!item && (item as SuggestionSection).shown }
@@ -573,7 +586,12 @@ Item {
                 id: columnHeader
                 Layout.fillWidth: true
                 sourceComponent: header
-                onItemChanged: Qt.callLater(step.measureHeader, columnHeader, item ? (item as DraftHeader).titleItem : null) // qmllint disable type
+                onItemChanged: Qt.callLater(step.measureHeader, columnHeader) // qmllint disable type
+                // A line that comes or goes moves where the texts end.
+                Connections {
+                    target: columnHeader.item as DraftHeader
+                    function onTextEndChanged() { Qt.callLater(step.measureHeader, columnHeader) } // qmllint disable type
+                }
             }
             BoundLoader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && (item as SwapNotice).shown }
             BoundLoader {

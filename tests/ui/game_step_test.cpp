@@ -46,6 +46,9 @@ std::shared_ptr<gamedata::GameData> partsData(const gamedata::GameData& from) {
         data->items[id] = gamedata::Described{QStringLiteral("Item %1").arg(id), {}, {}, price};
         data->itemPrices[id] = price;
     }
+    data->runes[8112] = gamedata::Described{QStringLiteral("Electrocute"), {}, {}, {}};
+    data->spells[4] = gamedata::Described{QStringLiteral("Flash"), {}, {}, {}};
+    data->spells[14] = gamedata::Described{QStringLiteral("Ignite"), {}, {}, {}};
     data->itemParts[6655] = {3802, 1026};
     data->itemParts[3802] = {1052};
     return data;
@@ -250,7 +253,7 @@ TEST_F(GameStep, TheRunesAndTheSkillCellFollowTheWidth) {
         update();
         QQuickItem* step = item("gameStep");
         ASSERT_EQ(step->property("columns").toInt(), c.columns);
-        QQuickItem* runes = item("gameRunePage");
+        QQuickItem* runes = item("gameRuneRows");
         ASSERT_TRUE(runes) << step->property("content").toString().toStdString();
         EXPECT_EQ(runes->property("iconSize").toInt(), c.runes);
         const double panel = step->property("panelWidth").toDouble();
@@ -261,6 +264,44 @@ TEST_F(GameStep, TheRunesAndTheSkillCellFollowTheWidth) {
             EXPECT_GT(cell, 18) << "not the grid's own default";
         }
     }
+}
+
+// The runes and the summoner spells stand on two cards, one after the other: "Runes" in lavender
+// over the full rune rows, the keystone named; "Summoner spells" over the spells, each named after
+// its key, "D" for the first and "F" for the later ones.
+TEST_F(GameStep, TheRunesAndTheSpellsStandOnTheirOwnCards) {
+    league::Build build = lichBuild();
+    build.perkIds = {8112, 8126, 8138, 8135, 8233, 8237, 5008, 5008, 5001};
+    build.spellIds = {4, 14};
+    match().build.set(build);
+    update();
+    QQuickItem* runes = item("gameRunesCard");
+    QQuickItem* spells = item("gameSpellsCard");
+    ASSERT_TRUE(runes && runes->isVisible() && spells && spells->isVisible());
+    EXPECT_GT(spells->mapToScene(QPointF(0, 0)).y(), runes->mapToScene(QPointF(0, runes->height())).y());
+    const auto title = [](QQuickItem* card) { return findItem(card, QStringLiteral("cardSectionTitle")); };
+    ASSERT_TRUE(title(runes) && title(spells));
+    EXPECT_EQ(title(runes)->property("text").toString(), QStringLiteral("RUNES"));
+    EXPECT_EQ(title(runes)->property("color").value<QColor>().rgb(), qRgb(185, 166, 255));
+    EXPECT_EQ(title(spells)->property("text").toString(), QStringLiteral("SUMMONER SPELLS"));
+    EXPECT_EQ(title(spells)->property("color").value<QColor>().rgb(), qRgb(179, 173, 196));
+    QQuickItem* keystone = findItem(runes, QStringLiteral("keystoneEntry"));
+    ASSERT_TRUE(keystone && keystone->isVisible());
+    EXPECT_EQ(keystone->property("name").toString(), QStringLiteral("Electrocute"));
+    EXPECT_FALSE(findItem(runes, QStringLiteral("runeIcons"))->isVisible()) << "the full form";
+
+    std::vector<QString> keys;
+    std::vector<QString> names;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* under) {
+        if (under->objectName() == QLatin1String("describedKey") && under->isVisible())
+            keys.push_back(under->property("text").toString());
+        if (under->objectName() == QLatin1String("describedEntry") && under->isVisible())
+            names.push_back(under->parentItem()->property("name").toString());
+        for (QQuickItem* child : under->childItems()) walk(child);
+    };
+    walk(spells);
+    EXPECT_EQ(keys, (std::vector<QString>{QStringLiteral("D"), QStringLiteral("F")}));
+    EXPECT_EQ(names, (std::vector<QString>{QStringLiteral("Flash"), QStringLiteral("Ignite")}));
 }
 
 // Before the third point the skill column shows the start line with the game's steps: the

@@ -102,6 +102,20 @@ view::Draft sampleDraft() {
     return d;
 }
 
+// A label line of the team column: one styled text that wraps as a whole, the label bold in the
+// text colour, then two spaces and the note in the secondary colour; read out as plain words.
+void expectLabelLine(QQuickItem* line, const QString& label, const QString& note) {
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->property("textFormat").toInt(), 4);  // styled
+    EXPECT_EQ(line->property("wrapMode").toInt(), 4);   // wraps where it can
+    EXPECT_EQ(line->property("text").toString(), QStringLiteral("<b><font color=\"#f3effa\">") + label.toHtmlEscaped() +
+                                                     QStringLiteral("</font></b>\u00a0 ") + note.toHtmlEscaped());
+    EXPECT_EQ(line->property("color").value<QColor>().rgb(), qRgb(179, 173, 196));
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(line);
+    ASSERT_TRUE(spoken);
+    EXPECT_EQ(spoken->text(QAccessible::Name), label + QStringLiteral("  ") + note);
+}
+
 class DraftStep : public FrameFixture {
 protected:
     void SetUp() override {
@@ -247,8 +261,9 @@ TEST_F(DraftStep, TheArrangementAndTheMiddleFollowThePanelsSize) {
 // The tips against the lane opponent fold under their header by the stored setting in the
 // draft column; in the matchup block of a low panel they open in a popover instead, and the
 // setting stays as it was.
-// The draft's matchup shows the pick's bar with whose rate it is; a matchup with the opponent's
-// header rings his icon in red and sets the rate against him bold in its tone.
+// The draft's matchup shows the pick's bar with whose rate it is on one line; a matchup with the
+// opponent's header, read as one element, rings his icon in red, and the sentence of the rate
+// against him wraps as one text with the rate bold in its tone.
 TEST_F(DraftStep, TheMatchupShowsThePicksBarOrTheOpponentsHeader) {
     view::Matchup matchup;
     matchup.title = "Matchup vs Zed";
@@ -268,23 +283,38 @@ TEST_F(DraftStep, TheMatchupShowsThePicksBarOrTheOpponentsHeader) {
     draft.ours.slots[0].place.reset();
     panelSize(1400, 1100);
     ASSERT_TRUE(shown(item("ownMatchupBar")));
-    EXPECT_EQ(item("ownMatchupLine")->property("text").toString(), QStringLiteral("Ahri's win rate against them \u00b7 1,200 games"));
+    QQuickItem* own = item("ownMatchupLine");
+    EXPECT_EQ(own->property("text").toString(), QStringLiteral("Ahri's win rate against them \u00b7 1,200 games"));
+    EXPECT_EQ(own->property("maximumLineCount").toInt(), 1) << "one line under the bar";
     EXPECT_FALSE(shown(item("opponentHeader")));
 
     draft.matchup->bar.reset();
     draft.matchup->opponent = view::Champ{238, "Zed", std::nullopt};
     draft.matchup->caption = "your likely lane opponent";
-    draft.matchup->against = "Win rate against them: 45.0% \u00b7 1,200 games";
+    draft.matchup->against = "Win rate against them <&>: 45.0% \u00b7 1,200 games, 45.0% of them ranked";
     draft.matchup->againstRate = "45.0%";
     draft.matchup->tone = "negative";
     showDraft();
     EXPECT_FALSE(shown(item("ownMatchupBar")));
-    ASSERT_TRUE(shown(item("opponentHeader")));
+    QQuickItem* header = item("opponentHeader");
+    ASSERT_TRUE(shown(header));
     EXPECT_TRUE(shown(item("opponentRing")));
-    QQuickItem* rate = item("againstRate");
-    ASSERT_TRUE(shown(rate));
-    EXPECT_EQ(rate->property("text").toString(), QStringLiteral("45.0%"));
-    EXPECT_EQ(rate->property("color").value<QColor>().rgb(), qRgb(255, 107, 122));
+    // The header is read as one element: the name and the caption.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(header);
+    ASSERT_TRUE(spoken);
+    EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Zed, your likely lane opponent"));
+    EXPECT_EQ(spoken->childCount(), 0);
+    // The sentence is one text wrapping as a whole, escaped, its first percent bold in the tone.
+    QQuickItem* against = item("matchupAgainst");
+    ASSERT_TRUE(shown(against));
+    EXPECT_EQ(against->property("textFormat").toInt(), 4);
+    EXPECT_EQ(against->property("text").toString(),
+              QStringLiteral("Win rate against them &lt;&amp;&gt;: <b><font color=\"#ff6b7a\">45.0%</font></b>"
+                             " \u00b7 1,200 games, 45.0% of them ranked"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(against)->text(QAccessible::Name),
+              QStringLiteral("Win rate against them <&>: 45.0% \u00b7 1,200 games, 45.0% of them ranked"));
+    EXPECT_GT(against->property("lineCount").toInt(), 1);
+    EXPECT_LE(against->width(), item("matchupBlock")->width());
 }
 
 TEST_F(DraftStep, TheEnemyTipsFoldByTheSettingOrOpenInAPopover) {
@@ -369,7 +399,7 @@ TEST_F(DraftStep, TheTeamCardShowsItsTagsDamageAndScoutFacts) {
         "Little crowd control: the team holds no one down for long, so a fed carry walks through every fight";
     draft.ours.signals = true;
     draft.ours.facts = {{longTag, view::Tint::mist, true, {}}, {"No frontline", view::Tint::mist, false, {}}};
-    draft.ours.damage = view::Team::Damage{"Mostly magic damage", "based on 3/5 champions", "magic: 2 · physical: 1",
+    draft.ours.damage = view::Team::Damage{"Mostly magic damage", "based on 3/5 <champions>", "magic: 2 · physical: 1",
                                            2, 0, 1, "From the client's champion data."};
     view::Scout scout;
     scout.title = "Lobby scout";
@@ -388,17 +418,16 @@ TEST_F(DraftStep, TheTeamCardShowsItsTagsDamageAndScoutFacts) {
     QQuickItem* ours = shownOurs();
     ASSERT_TRUE(ours);
 
+    // The label with its note, escaped: the note's "<" stays a character.
     QQuickItem* label = findItem(ours, QStringLiteral("damageLabel"));
-    QQuickItem* based = findItem(ours, QStringLiteral("damageBased"));
-    ASSERT_TRUE(label && based);
-    EXPECT_TRUE(label->property("font").value<QFont>().bold());
-    EXPECT_FALSE(based->property("font").value<QFont>().bold());
-    EXPECT_EQ(based->property("text").toString(), QStringLiteral("  based on 3/5 champions"));
+    expectLabelLine(label, QStringLiteral("Mostly magic damage"), QStringLiteral("based on 3/5 <champions>"));
+    // Too long for the column's one line: it wraps inside the column as one text.
+    QQuickItem* split = findItem(ours, QStringLiteral("damageSplit"));
+    ASSERT_TRUE(split);
+    EXPECT_EQ(label->property("lineCount").toInt(), 2);
+    EXPECT_LE(label->width(), split->width());
     QQuickItem* fact = findItem(ours, QStringLiteral("teamFact"));
     ASSERT_TRUE(fact);
-    EXPECT_EQ(label->property("color").value<QColor>(),
-              findItem(fact, QStringLiteral("teamFactText"))->property("color").value<QColor>());
-    EXPECT_NE(based->property("color").value<QColor>(), label->property("color").value<QColor>());
 
     // The long tag: cut, and whole in its tip.
     QQuickItem* text = findItem(fact, QStringLiteral("teamFactText"));
@@ -433,8 +462,8 @@ TEST_F(DraftStep, TheTeamCardShowsItsTagsDamageAndScoutFacts) {
 }
 
 // Without a pick action and off the pick turn, the draft column with the team's hints (the
-// record's hints, not its tags, whatever their mark); on the pick turn the pick section shows
-// without a hover.
+// record's hints, not its tags, whatever their mark), each in the callout face with its triangle
+// centred on it; on the pick turn the pick section shows without a hover.
 TEST_F(DraftStep, TheDraftColumnShowsThePickSectionOnThePickTurn) {
     draft.ours.slots[0].place.reset();
     draft.ours.slots[0].placeText.reset();
@@ -445,15 +474,28 @@ TEST_F(DraftStep, TheDraftColumnShowsThePickSectionOnThePickTurn) {
     EXPECT_TRUE(shown(item("draftColumn")));
     EXPECT_FALSE(shown(item("pickSection")));
     EXPECT_FALSE(shown(item("teamHintSection"))) << "a tag is no hint";
-    draft.ours.hints = std::vector<std::string>{"No engage", "No magic damage on your team"};
+    const QString longHint = QStringLiteral(
+        "No magic damage on your team: every enemy can stack armour and walk through the fights unharmed, one after another");
+    draft.ours.hints = std::vector<std::string>{"No engage", longHint.toStdString()};
     showDraft();
     ASSERT_TRUE(shown(item("teamHintSection")));
     std::vector<QString> hints;
+    std::vector<int> lines;
     visit(item("teamHintSection"), [&](QQuickItem* i) {
-        if (i->objectName() == QStringLiteral("teamHint") && visibleAll(i))
-            hints.push_back(findItem(i, QStringLiteral("teamHintText"))->property("text").toString());
+        if (i->objectName() != QStringLiteral("teamHint") || !visibleAll(i)) return;
+        QQuickItem* text = findItem(i, QStringLiteral("teamHintText"));
+        hints.push_back(text->property("text").toString());
+        lines.push_back(text->property("lineCount").toInt());
+        // In the callout face, the triangle centred on the text, the wrapped one's too.
+        EXPECT_EQ(text->property("font").value<QFont>().pixelSize(), 12);
+        QQuickItem* mark = findItem(i, QStringLiteral("teamHintMark"));
+        ASSERT_TRUE(mark);
+        EXPECT_NEAR(mark->y() + mark->height() / 2, text->y() + text->height() / 2, 0.5);
     });
-    EXPECT_EQ(hints, (std::vector<QString>{QStringLiteral("No engage"), QStringLiteral("No magic damage on your team")}));
+    EXPECT_EQ(hints, (std::vector<QString>{QStringLiteral("No engage"), longHint}));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], 1);
+    EXPECT_GT(lines[1], 1);
     draft.pickTurn = true;
     showDraft();
     EXPECT_TRUE(shown(item("draftWideBody")));
@@ -930,6 +972,67 @@ TEST_F(DraftStep, ASeatsScoutingLineKeepsToOneLineAndOnlyThePlayersSeatGlows) {
     }
 }
 
+// A seat's card: the least height by its form and the width class, with no room added round a
+// compact card's icon; the ground in the selection colour; the name row with the tier chip beside
+// the name and the verdict at its own size at the far end, all at the row's top, however long the
+// name; the ARAM win rate in the headline face.
+TEST_F(DraftStep, ASeatsCardKeepsItsHeightGroundAndNameRow) {
+    draft.theirs.slots[0].captions.clear();
+    // A teammate with his lane verdict (a muted one, with its games line), and one with his
+    // champion's ARAM figures.
+    view::Slot& judged = draft.ours.slots[1];
+    judged.icon = "https://static.test/img/champion/Lux.png";
+    judged.locked = true;
+    judged.verdict = view::Verdict{view::Champ{238, "Zed", std::nullopt}, "\u25bc 47.0%", "muted", "310 games", "Few games"};
+    view::Slot rated = seat(3, "Lux", false, std::nullopt);
+    rated.icon = judged.icon;
+    rated.locked = true;
+    rated.stats = view::SlotStats{"53.0%", "positive", "2,400 games", 2, "T2"};
+    draft.ours.slots.push_back(rated);
+    const auto box = [](QQuickItem* in, QQuickItem* row) { return in->mapRectToItem(row, QRectF(0, 0, in->width(), in->height())); };
+    struct Case {
+        int width;
+        double compact, full;
+    };
+    for (const Case& c : {Case{1400, 29, 58}, Case{1900, 34, 68}}) {
+        for (const char* name : {"Lux", "Aurelion Sol the Star Forger"}) {
+            SCOPED_TRACE(std::to_string(c.width) + " " + name);
+            draft.ours.slots[1].name = name;
+            panelSize(c.width, 1000);
+            EXPECT_EQ(item("slot.6")->height(), c.compact);
+            EXPECT_EQ(item("slot.1")->height(), c.full);
+            EXPECT_EQ(findItem(item("slot.6"), QStringLiteral("slotGround"))->property("color").value<QColor>(),
+                      QColor::fromRgbF(42 / 255.0, 37 / 255.0, 56 / 255.0, 0.55));
+
+            // The verdict at its own size at the row's far end and top, however long the name.
+            QQuickItem* row = findItem(item("slot.2"), QStringLiteral("slotNameRow"));
+            QQuickItem* text = findItem(row, QStringLiteral("slotName"));
+            QQuickItem* verdict = findItem(row, QStringLiteral("laneVerdict"));
+            QQuickItem* chip = findItem(row, QStringLiteral("verdictChip"));
+            ASSERT_TRUE(shown(text) && shown(verdict) && shown(chip));
+            EXPECT_NEAR(box(chip, row).right(), row->width(), 0.5);
+            EXPECT_NEAR(chip->width(), chip->implicitWidth(), 0.5);
+            EXPECT_GE(verdict->width(), verdict->implicitWidth() - 0.5);
+            EXPECT_GT(verdict->height(), text->height()) << "with its games line";
+            EXPECT_EQ(box(text, row).top(), 0);
+            EXPECT_EQ(box(verdict, row).top(), 0);
+            EXPECT_EQ(text->property("truncated").toBool(), std::string(name) != "Lux");
+
+            // The tier chip right beside the name, at the top.
+            row = findItem(item("slot.3"), QStringLiteral("slotNameRow"));
+            text = findItem(row, QStringLiteral("slotName"));
+            QQuickItem* tier = findItem(row, QStringLiteral("slotTier"));
+            ASSERT_TRUE(shown(text) && shown(tier));
+            EXPECT_FALSE(text->property("truncated").toBool());
+            EXPECT_NEAR(box(tier, row).left(), box(text, row).right() + 4, 0.5);
+            EXPECT_EQ(box(tier, row).top(), 0);
+            const QFont rate = findItem(item("slot.3"), QStringLiteral("slotRate"))->property("font").value<QFont>();
+            EXPECT_EQ(rate.pixelSize(), 14);
+            EXPECT_EQ(rate.weight(), QFont::DemiBold);
+        }
+    }
+}
+
 // A teammate's seat with offers has a swap button whose menu is made on its first tap and lists
 // the offers; an entry sends the swap request. Seats without offers make no menu.
 TEST_F(DraftStep, TheSwapMenuIsMadeOnItsFirstTapAndSendsTheOffer) {
@@ -1156,7 +1259,8 @@ TEST_F(DraftStep, ThePoolShowsThePickLineWhileDeclaringInTheBanPhase) {
 }
 
 // Without the team's signals the profile's damage label leads in bold with its note in the
-// secondary colour, and our check and hint lines stand under the scaling, whole however long.
+// secondary colour, and our check and hint lines stand under the scaling, whole however long,
+// their marks centred on them.
 TEST_F(DraftStep, WithoutSignalsTheProfileNoteLeadsAndTheChecksFollowTheScaling) {
     const std::string longHint =
         "No frontline: nobody on the team can stand in front of the carries, so every fight starts on the back foot";
@@ -1170,13 +1274,8 @@ TEST_F(DraftStep, WithoutSignalsTheProfileNoteLeadsAndTheChecksFollowTheScaling)
     });
     ASSERT_TRUE(ours);
     QQuickItem* note = findItem(ours, QStringLiteral("profileNote"));
-    QQuickItem* label = findItem(ours, QStringLiteral("profileLabel"));
-    ASSERT_TRUE(shown(note) && label);
-    EXPECT_TRUE(label->property("font").value<QFont>().bold());
-    ASSERT_EQ(note->childItems().size(), 2);
-    QQuickItem* based = note->childItems().at(1);
-    EXPECT_EQ(based->property("text").toString(), QStringLiteral("  based on 3/5 champions"));
-    EXPECT_EQ(based->property("color").value<QColor>().rgb(), qRgb(179, 173, 196));
+    ASSERT_TRUE(shown(note));
+    expectLabelLine(note, QStringLiteral("Mostly magic damage"), QStringLiteral("based on 3/5 champions"));
 
     QQuickItem* scaling = findItem(ours, QStringLiteral("scalingBlock"));
     ASSERT_TRUE(shown(scaling));
@@ -1193,6 +1292,13 @@ TEST_F(DraftStep, WithoutSignalsTheProfileNoteLeadsAndTheChecksFollowTheScaling)
     EXPECT_EQ(hint->property("text").toString().toStdString(), longHint);
     EXPECT_FALSE(hint->property("truncated").toBool());
     EXPECT_GT(hint->property("lineCount").toInt(), 1);
+    // The marks stand centred on their texts, the wrapped one's too.
+    for (QQuickItem* line : lines) {
+        QQuickItem* mark = findItem(line, QStringLiteral("teamFactMark"));
+        QQuickItem* text = findItem(line, QStringLiteral("teamFactText"));
+        ASSERT_TRUE(shown(mark) && text);
+        EXPECT_NEAR(mark->y() + mark->height() / 2, text->y() + text->height() / 2, 0.5);
+    }
 }
 
 // On a narrow panel the lane opponent stands in one row: his icon in a red rounded ring, the
@@ -1383,8 +1489,12 @@ TEST_F(DraftStep, EveryTextItShowsIsPlain) {
     visit(item("draftStep"), [&](QQuickItem* it) {
         if (!it->inherits("QQuickText")) return;
         ++texts;
-        EXPECT_EQ(it->property("textFormat").toInt(), 0) << it->property("text").toString().toStdString();
-        markupShown = markupShown || it->property("text").toString() == QStringLiteral("<b>Zed</b>");
+        const QString text = it->property("text").toString();
+        if (styledPiece(it))
+            EXPECT_FALSE(text.contains(QStringLiteral("<img")) || text.contains(QStringLiteral("<b>Zed"))) << text.toStdString();
+        else
+            EXPECT_EQ(it->property("textFormat").toInt(), 0) << text.toStdString();
+        markupShown = markupShown || text == QStringLiteral("<b>Zed</b>");
     });
     EXPECT_GT(texts, 20);
     EXPECT_TRUE(markupShown);

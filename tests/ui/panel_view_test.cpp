@@ -244,9 +244,13 @@ TEST_F(Panel, EveryTextItShowsIsPlain) {
         visitItems(panel, [&](QQuickItem* it) {
             if (!it->inherits("QQuickText")) return;
             ++texts;
-            EXPECT_EQ(it->property("textFormat").toInt(), 0)
-                << it->property("text").toString().toStdString() << " in " << it->parentItem()->metaObject()->className();
-            markupShown = markupShown || it->property("text").toString() == QStringLiteral("<b>Zed</b>");
+            const QString text = it->property("text").toString();
+            if (styledPiece(it))
+                EXPECT_FALSE(text.contains(QStringLiteral("<b>Zed"))) << text.toStdString();
+            else
+                EXPECT_EQ(it->property("textFormat").toInt(), 0)
+                    << text.toStdString() << " in " << it->parentItem()->metaObject()->className();
+            markupShown = markupShown || text == QStringLiteral("<b>Zed</b>");
         });
         EXPECT_GT(texts, 10);
         EXPECT_TRUE(markupShown);  // the name as it came, tags and all
@@ -265,8 +269,10 @@ TEST(PanelSources, ShowTextOnlyAsPlainText) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         const QString source = QString::fromUtf8(file.readAll());
         const bool piece = path.endsWith(QStringLiteral("/pieces/PlainText.qml"));
-        // The narrow swap row's one text is styled text made of escaped pieces.
-        const bool styled = path.endsWith(QStringLiteral("/draft/SwapOfferText.qml"));
+        // The narrow swap row's one text, and the text with a bold piece, are styled text made of
+        // escaped pieces.
+        const bool styled = path.endsWith(QStringLiteral("/draft/SwapOfferText.qml")) ||
+                            path.endsWith(QStringLiteral("/pieces/EmphasisText.qml"));
         EXPECT_EQ(source.contains(bareText), piece || styled) << path.toStdString();
         EXPECT_EQ(source.contains(QStringLiteral("textFormat")), piece || styled) << path.toStdString();
         if (styled) {
@@ -289,7 +295,8 @@ TEST(PanelSources, ShowTextOnlyAsPlainText) {
         EXPECT_GT(files, folder.atLeast);
     }
     for (const char* name : {"PlainText", "HelpTip", "SearchField", "SectionLabel", "ItemIcon", "ItemCard", "BuildPreview",
-                             "CheckLine", "RunePage", "SkillOrderText", "WaitIndicator", "MatchupColumn", "SkillOrderGrid"}) {
+                             "CheckLine", "RunePage", "SkillOrderText", "WaitIndicator", "MatchupColumn", "SkillOrderGrid",
+                             "EmphasisText"}) {
         SCOPED_TRACE(name);
         const QString path = QStringLiteral(TOVLIN_QML_SOURCES "/pieces/") + QLatin1String(name) + QStringLiteral(".qml");
         ASSERT_TRUE(QFileInfo::exists(path));

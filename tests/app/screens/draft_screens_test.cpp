@@ -253,6 +253,20 @@ TEST_F(DraftBuildScenes, TheLaneOpponentInTheNarrowColumnAndTheMatchupBlock) {
         TearDown();
     }
     {
+        // At this size the bar's row was once laid out squeezed: both icons keep their size.
+        (void)shoot(Scene::draftAll, inDraft, QSize(1920, 900), withOpponent);
+        ASSERT_TRUE(loaded.window);
+        QQuickItem* bar = findNamed(loaded.window->contentItem(), QStringLiteral("ownMatchupBar"));
+        ASSERT_TRUE(bar && bar->isVisible());
+        for (const char* name : {"ourIcon", "theirIcon"}) {
+            QQuickItem* icon = findNamed(bar, QString::fromLatin1(name));
+            ASSERT_TRUE(icon) << name;
+            EXPECT_EQ(icon->width(), 40) << name;
+            EXPECT_EQ(icon->height(), 40) << name;
+        }
+        TearDown();
+    }
+    {
         // The build step beside the draft names him in its matchup: the icon in a red ring,
         // his name over the caption, the pick's rate against him.
         const QSize size(1400 + rail, 1000);
@@ -269,9 +283,10 @@ TEST_F(DraftBuildScenes, TheLaneOpponentInTheNarrowColumnAndTheMatchupBlock) {
         QQuickItem* ring = findNamed(header, QStringLiteral("opponentRing"));
         ASSERT_TRUE(ring);
         EXPECT_EQ(QQmlProperty::read(ring, QStringLiteral("border.color")).value<QColor>().rgb(), qRgb(255, 107, 122));
-        QQuickItem* rate = findNamed(column, QStringLiteral("againstRate"));
+        QQuickItem* rate = findNamed(column, QStringLiteral("matchupAgainst"));
         ASSERT_TRUE(rate && rate->isVisible());
-        EXPECT_EQ(rate->property("text").toString(), QStringLiteral("48.8%"));
+        EXPECT_TRUE(rate->property("text").toString().contains(QStringLiteral("<b><font color=\"#f3effa\">48.8%</font></b>")))
+            << rate->property("text").toString().toStdString();
         EXPECT_FALSE(findNamed(column, QStringLiteral("ownMatchupBar"))->isVisible()) << "the header stands for the bar";
         check(QStringLiteral("build-lane-opponent"), picture, size);
     }

@@ -15,6 +15,8 @@ Item {
     Component { id: bench; BenchCard { width: 200; name: "Lux"; hasStats: true; rateText: "51.0%"; gamesText: "12,345 games"; tone: "positive" } }
     Component { id: statTile; StatTile { width: 200; label: "KDA"; value: "3.2" } }
     Component { id: icon; Icon {} }
+    Component { id: emphasis; EmphasisText { width: 300 } }
+    Component { id: wideBuildCard; WideBuildCard { width: 600; page: ({ matchup: { title: "Matchup vs Zed" } }) } }
     Component { id: panelArt; PanelArt { width: 800; height: 500; headerTextEnd: 100; topShown: true; glowShown: true } }
     Component { id: glyph; BarbuteGlyph { width: 22; height: 44 } }
     Component { id: playerLine; PlayerLine {} }
@@ -74,6 +76,41 @@ Item {
             compare(theirs.width, 0)
             bar.winRate = -0.1
             compare(ours.width, 0)
+        }
+
+        function test_emphasisText_data() {
+            return [
+                {tag: "rate in a sentence", before: "Win rate: ", strong: "48.8%", after: " · 4,120 games", gap: false,
+                 text: "Win rate: <b><font color=\"#ff6b7a\">48.8%</font></b> · 4,120 games",
+                 spoken: "Win rate: 48.8% · 4,120 games"},
+                {tag: "label and note", before: "", strong: "Mixed damage", after: "based on 4/5 champions", gap: true,
+                 text: "<b><font color=\"#ff6b7a\">Mixed damage</font></b>\u00a0 based on 4/5 champions",
+                 spoken: "Mixed damage  based on 4/5 champions"},
+                {tag: "label alone", before: "", strong: "Mixed damage", after: "", gap: true,
+                 text: "<b><font color=\"#ff6b7a\">Mixed damage</font></b>", spoken: "Mixed damage"},
+                {tag: "no bold piece", before: "Win rate", strong: "", after: " · 12 games", gap: true,
+                 text: "Win rate · 12 games", spoken: "Win rate · 12 games"},
+                {tag: "markup in every piece", before: "<i>a</i> & ", strong: "<b>5%</b>", after: " <br>", gap: false,
+                 text: "&lt;i&gt;a&lt;/i&gt; &amp; <b><font color=\"#ff6b7a\">&lt;b&gt;5%&lt;/b&gt;</font></b> &lt;br&gt;",
+                 spoken: "<i>a</i> & <b>5%</b> <br>"},
+            ]
+        }
+        function test_emphasisText(data) {
+            const line = createTemporaryObject(emphasis, scene, {before: data.before, strong: data.strong, after: data.after,
+                                                                 gap: data.gap, strongColor: "#ff6b7a"})
+            compare(line.textFormat, Text.StyledText)
+            compare(line.text, data.text)
+            compare(line.Accessible.name, data.spoken)
+            compare(line.lineCount, 1)
+        }
+
+        // Beside the players the matchup is a block of the build card, not a card inside it.
+        function test_wideBuildCardHoldsThePlainMatchup() {
+            const card = createTemporaryObject(wideBuildCard, scene)
+            waitForRendering(card)
+            const block = findChild(card, "matchupBlock")
+            verify(block.visible)
+            verify(block.plain)
         }
 
         function test_benchCardRateBar_data() {

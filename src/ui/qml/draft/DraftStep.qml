@@ -626,8 +626,9 @@ Item {
                         objectName: "teamHint"
                         Layout.fillWidth: true
                         spacing: 6
+                        // Centred on the text, however many lines it wraps to.
                         PlainText {
-                            Layout.alignment: Qt.AlignTop
+                            objectName: "teamHintMark"
                             text: Icons.glyph("exclamationmark.triangle.fill")
                             font.family: Icons.family
                             font.pixelSize: 11
@@ -638,6 +639,7 @@ Item {
                             Layout.fillWidth: true
                             wrapMode: Text.Wrap
                             text: hintLine.modelData
+                            font: Theme.calloutFont
                         }
                     }
                 }

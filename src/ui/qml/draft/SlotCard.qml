@@ -42,7 +42,8 @@ Item {
     readonly property var stats: ours ? slot?.stats ?? null : null
 
     objectName: "slot." + (slot?.cell ?? "")
-    implicitHeight: Math.max(size.minHeight, content.implicitHeight + 10)
+    // A compact card is as high as its least height; a full one keeps some air round a tall text column.
+    implicitHeight: Math.max(size.minHeight, content.implicitHeight + (compact ? 0 : 10))
 
     Accessible.role: Accessible.StaticText
     Accessible.name: {
@@ -71,12 +72,13 @@ Item {
             cornerRadius: 8
         }
     }
-    // The ground: the line colour under the art with its gradient, clipped to the card.
+    // The ground: the selection colour under the art with its gradient, clipped to the card.
     Rectangle {
         id: ground
+        objectName: "slotGround"
         anchors.fill: parent
         radius: 8
-        color: Qt.rgba(Theme.line.r, Theme.line.g, Theme.line.b, 0.55)
+        color: Qt.rgba(Theme.selected.r, Theme.selected.g, Theme.selected.b, 0.55)
         clip: true
         SlotArt {
             objectName: "slotArt"
@@ -155,14 +157,20 @@ Item {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 1
+            // The name with the tier chip beside it, then, at the far end, the verdict at its own
+            // size; all at the top.
             RowLayout {
+                objectName: "slotNameRow"
                 Layout.fillWidth: true
                 spacing: 4
                 PlainText {
                     objectName: "slotName"
                     // Mirrored with the card: at the icon's side on either team.
                     horizontalAlignment: Text.AlignLeft
+                    Layout.alignment: Qt.AlignTop
                     Layout.fillWidth: true
+                    // Rounded up: the layout places whole points, and the name must not be cut when it fits.
+                    Layout.maximumWidth: Math.ceil(implicitWidth)
                     elide: Text.ElideRight
                     text: card.slot?.name || ""
                     font.family: Theme.family
@@ -172,19 +180,24 @@ Item {
                 }
                 TierChip {
                     objectName: "slotTier"
+                    Layout.alignment: Qt.AlignTop
                     visible: !!card.stats
                     tier: card.stats?.tier ?? 0
                     text: card.stats?.tierText ?? ""
                 }
                 // The teammate's lane verdict against his likely lane opponent, made only when there is one.
+                // It takes the rest of the row, its chip at the far end, and never less than its own width.
                 BoundLoader {
+                    Layout.alignment: Qt.AlignTop
                     Layout.fillWidth: true
+                    Layout.minimumWidth: implicitWidth
                     active: !!card.verdict
                     visible: active
                     sourceComponent: ColumnLayout {
                         objectName: "laneVerdict"
                         spacing: 1
                         Rectangle {
+                            objectName: "verdictChip"
                             Layout.alignment: Qt.AlignRight
                             implicitWidth: chip.implicitWidth + 12
                             implicitHeight: chip.implicitHeight + 4
@@ -262,11 +275,10 @@ Item {
             visible: !!card.stats
             spacing: 2
             PlainText {
+                objectName: "slotRate"
                 Layout.alignment: Qt.AlignRight
                 text: card.stats?.rate ?? ""
-                font.family: Theme.family
-                font.pixelSize: 15
-                font.weight: Font.DemiBold
+                font: Theme.headlineFont
                 color: Theme.tone(card.stats?.tone ?? "muted")
             }
             PlainText {

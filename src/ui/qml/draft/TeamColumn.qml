@@ -82,23 +82,14 @@ Card {
         sourceComponent: ColumnLayout {
             objectName: "damageSplit"
             spacing: 3
-            // The label in bold, its based-on note after it in the secondary colour.
-            Flow {
+            // The label in bold, its based-on note after it in the secondary colour: one text.
+            EmphasisText {
+                objectName: "damageLabel"
                 Layout.fillWidth: true
-                PlainText {
-                    objectName: "damageLabel"
-                    text: column.damage?.label ?? ""
-                    font.family: Theme.captionFont.family
-                    font.pixelSize: Theme.captionFont.pixelSize
-                    font.bold: true
-                }
-                PlainText {
-                    objectName: "damageBased"
-                    visible: !!column.damage?.based
-                    text: "  " + (column.damage?.based ?? "")
-                    font: Theme.captionFont
-                    color: Theme.textSecondary
-                }
+                strong: column.damage?.label ?? ""
+                strongColor: Theme.text
+                gap: true
+                after: column.damage?.based ?? ""
             }
             RowLayout {
                 spacing: 6
@@ -130,24 +121,16 @@ Card {
             HelpTip { shown: damageHover.hovered; text: column.damage?.help ?? "" }
         }
     }
-    // The profile's damage label in bold, its based-on note after it in the secondary colour.
-    Flow {
+    // The profile's damage label in bold, its based-on note after it in the secondary colour:
+    // one text.
+    EmphasisText {
         objectName: "profileNote"
         visible: !!column.team.note
         Layout.fillWidth: true
-        PlainText {
-            objectName: "profileLabel"
-            text: column.team.note?.label ?? ""
-            font.family: Theme.captionFont.family
-            font.pixelSize: Theme.captionFont.pixelSize
-            font.bold: true
-        }
-        PlainText {
-            visible: !!column.team.note?.based
-            text: "  " + (column.team.note?.based ?? "")
-            font: Theme.captionFont
-            color: Theme.textSecondary
-        }
+        strong: column.team.note?.label ?? ""
+        strongColor: Theme.text
+        gap: true
+        after: column.team.note?.based ?? ""
     }
     // The make-up: the tags, or the profile's frontline line.
     Repeater {
@@ -247,9 +230,11 @@ Card {
         visible: shownHere
         Layout.fillWidth: true
         spacing: 6
+        // On a tag's first line; centred on a check's or a hint's text, however many lines it wraps to.
         PlainText {
+            objectName: "teamFactMark"
             visible: fact.good || fact.bad
-            Layout.alignment: Qt.AlignTop
+            Layout.alignment: fact.tag ? Qt.AlignTop : Qt.AlignVCenter
             text: Icons.glyph(fact.good ? "checkmark" : "exclamationmark.triangle.fill")
             font.family: Icons.family
             font.pixelSize: 11

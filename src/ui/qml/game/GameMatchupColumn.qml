@@ -12,6 +12,8 @@ ColumnLayout {
     property var enemy: null
     // The guide tip's lines on its popover button.
     property int tipLines: 3
+    // A block of the card around it (the build card beside the players), without cards of its own.
+    property bool plain: false
 
     spacing: 12
 
@@ -20,6 +22,7 @@ ColumnLayout {
         Layout.fillWidth: true
         matchup: column.matchup
         popovers: true
+        plain: column.plain
         inChampSelect: false
         tipLines: column.tipLines
     }
@@ -29,6 +32,7 @@ ColumnLayout {
         spacing: 6
         titleGap: 6
         objectName: "enemyTeamCard"
+        plain: column.plain
         visible: column.enemy !== null
         Layout.fillWidth: true
         title: column.enemy?.title ?? ""

@@ -148,23 +148,45 @@ ColumnLayout {
     }
     Component {
         id: runesBlock
-        Card {
-            titleStyle: "section"
-            padding: 12
-            spacing: 6
-            titleGap: 6
+        // The runes with their names, then the summoner spells with their keys, each on a card.
+        ColumnLayout {
             objectName: "gameRunes"
-            // Larger runes only in the three-column width class.
-            RunePage {
-                objectName: "gameRunePage"
-                build: step.build ?? ({})
-                iconSize: step.columns === 3 ? 26 : 22
+            spacing: 12
+            Card {
+                objectName: "gameRunesCard"
+                Layout.fillWidth: true
+                titleStyle: "section"
+                padding: 12
+                spacing: 6
+                titleGap: 6
+                title: Texts.label("build.runes")
+                titleColor: Theme.lavender
+                // Larger runes only in the three-column width class.
+                RuneRows {
+                    objectName: "gameRuneRows"
+                    Layout.fillWidth: true
+                    build: step.build
+                    iconSize: step.columns === 3 ? 26 : 22
+                    panel: step.panel
+                }
             }
-            Row {
-                spacing: 10
-                Repeater {
-                    model: step.build?.spells ?? null
-                    ItemIcon { required property var model; size: 22; item: model }
+            Card {
+                objectName: "gameSpellsCard"
+                Layout.fillWidth: true
+                titleStyle: "section"
+                padding: 12
+                spacing: 6
+                titleGap: 6
+                title: Texts.label("build.spells")
+                titleColor: Theme.textSecondary
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 12
+                    Repeater {
+                        model: step.build?.spells ?? null
+                        SpellEntry { Layout.alignment: Qt.AlignTop; Layout.fillWidth: false; fitted: true; panel: step.panel }
+                    }
+                    Item { Layout.fillWidth: true }
                 }
             }
         }

@@ -80,6 +80,7 @@ ColumnLayout {
             Layout.fillWidth: true
             matchup: card.page.matchup ?? null
             enemy: null
+            plain: true
         }
     }
     GoldCard {

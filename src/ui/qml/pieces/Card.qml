@@ -83,6 +83,7 @@ Item {
         }
         SectionLabel {
             id: section
+            objectName: "cardSectionTitle"
             visible: card.title.length > 0 && card.titleStyle === "section"
             width: Math.min(implicitWidth, column.width)
             title: card.title

@@ -15,6 +15,9 @@ Item {
     // Drawn fully grey.
     property bool grey: false
 
+    // Its size in a layout too, which would otherwise take it for an empty item.
+    implicitWidth: size
+    implicitHeight: size
     width: size
     height: size
 

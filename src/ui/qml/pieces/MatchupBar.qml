@@ -29,7 +29,7 @@ RowLayout {
 
     Component.onCompleted: fit()
 
-    Icon { size: 40; round: true; source: root.ourIcon }
+    Icon { objectName: "ourIcon"; size: 40; round: true; source: root.ourIcon }
 
     ColumnLayout {
         Layout.fillWidth: true
@@ -93,6 +93,7 @@ RowLayout {
     }
 
     Icon {
+        objectName: "theirIcon"
         size: 40
         round: true
         source: root.theirIcon

@@ -117,7 +117,11 @@ ColumnLayout {
             visible: column.opponent !== null
             Layout.fillWidth: true
             spacing: 10
+            // One element for the screen reader: the name and the caption.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: [column.opponent?.name ?? "", column.matchup?.caption ?? ""].filter((t) => t.length > 0).join(", ")
             Icon {
+                Accessible.ignored: true
                 size: 30
                 round: true
                 source: column.opponent?.icon ?? ""
@@ -135,6 +139,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 PlainText {
                     objectName: "matchupOpponent"
+                    Accessible.ignored: true
                     text: column.opponent?.name ?? ""
                     font.family: Theme.calloutFont.family
                     font.pixelSize: Theme.calloutFont.pixelSize
@@ -142,6 +147,7 @@ ColumnLayout {
                 }
                 PlainText {
                     visible: text.length > 0
+                    Accessible.ignored: true
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
                     text: column.matchup?.caption ?? ""
@@ -150,7 +156,8 @@ ColumnLayout {
                 }
             }
         }
-        Flow {
+        // The sentence wraps as a whole; its first percent is bold in its tone.
+        EmphasisText {
             id: against
             objectName: "matchupAgainst"
             readonly property string whole: column.matchup?.against ?? ""
@@ -158,26 +165,10 @@ ColumnLayout {
             readonly property int at: rate.length > 0 ? whole.indexOf(rate) : -1
             visible: whole.length > 0
             Layout.fillWidth: true
-            PlainText {
-                text: against.at >= 0 ? against.whole.slice(0, against.at) : against.whole
-                font: Theme.captionFont
-                color: Theme.textSecondary
-            }
-            PlainText {
-                objectName: "againstRate"
-                visible: against.at >= 0
-                text: against.rate
-                font.family: Theme.family
-                font.pixelSize: 12
-                font.weight: Font.Bold
-                color: Theme.tone(column.matchup?.tone ?? "muted")
-            }
-            PlainText {
-                visible: against.at >= 0
-                text: against.at >= 0 ? against.whole.slice(against.at + against.rate.length) : ""
-                font: Theme.captionFont
-                color: Theme.textSecondary
-            }
+            before: at >= 0 ? whole.slice(0, at) : whole
+            strong: at >= 0 ? rate : ""
+            strongColor: Theme.tone(column.matchup?.tone ?? "muted")
+            after: at >= 0 ? whole.slice(at + rate.length) : ""
         }
         // The pick against the lane opponent: the split bar, then whose rate over how many games.
         ColumnLayout {
@@ -201,7 +192,9 @@ ColumnLayout {
             PlainText {
                 objectName: "ownMatchupLine"
                 Layout.fillWidth: true
-                wrapMode: Text.Wrap
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                readonly property bool cutAllowed: true
                 text: ownBar.bar?.line ?? ""
                 font: Theme.captionFont
                 color: Theme.textTertiary

@@ -150,5 +150,35 @@ TEST_F(Looks, AHoverCardWaitsForThePointerToRest) {
     EXPECT_TRUE(QTest::qWaitFor(isShown, 100));
 }
 
+// An item icon with its own card is in the Tab chain and shows the card on focus as on a rest
+// of the pointer; an icon whose row brings the card stays out of the chain.
+TEST_F(Looks, AnItemIconsCardOpensFromTheKeyboard) {
+    load(R"(
+        Row {
+            x: 20; y: 20; spacing: 8
+            ItemIcon { objectName: "boots"; size: 32; item: ({ name: "Boots", text: "Moves faster." }) }
+            ItemIcon { objectName: "ward"; size: 32; carded: false; item: ({ name: "Ward" }) }
+            ItemIcon { objectName: "elixir"; size: 32; item: ({ name: "Elixir" }) }
+        }
+    )");
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const auto card = [&](const char* icon) -> QQuickItem* {
+        QQuickItem* anchor = named(icon);
+        return anchor ? anchor->findChild<QQuickItem*>(QStringLiteral("itemCard")) : nullptr;
+    };
+    const auto isShown = [&](const char* icon) { return card(icon)->property("shown").toBool(); };
+    for (const char* icon : {"boots", "ward", "elixir"}) ASSERT_TRUE(card(icon)) << icon;
+    EXPECT_FALSE(card("ward")->activeFocusOnTab());
+
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    ASSERT_TRUE(card("boots")->hasActiveFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isShown("boots"); }, 1000));
+
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    EXPECT_TRUE(card("elixir")->hasActiveFocus()) << "the icon without its own card is passed over";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isShown("elixir"); }, 1000));
+}
+
 }  // namespace
 }  // namespace tovlin::ui

@@ -755,6 +755,57 @@ TEST_F(Panel, HomeCardsSitSideBySideFromElevenHundred) {
     EXPECT_EQ(model->navigation().page(), view::Page::coach);
 }
 
+// With a known player the home step shows the profile's own band (the win-rate ring, the
+// ranks, the mastery box) and, of seven stored games, the first five as compact match rows
+// with their items; a click on one opens that game on the profile's matches.
+TEST_F(Panel, TheHomeStepShowsTheProfilesBandAndCompactMatchRows) {
+    tovlin::model::test::runningOf(*model).set(true);
+    model::test::phaseOf(*model).set(QStringLiteral("None"));
+    client::Profile profile;
+    profile.name = QStringLiteral("Me#EUW");
+    profile.rank = client::Profile::Rank{QStringLiteral("GOLD"), QStringLiteral("II"), 45, 10, 8};
+    profile.mastery = {{103, {7, 900000}}, {238, {5, 12345}}};
+    for (int i = 0; i < 7; ++i) {
+        client::RecentGame game;
+        game.championId = 103;
+        game.win = i % 2 == 0;
+        game.queueId = 420;
+        game.gameId = 100 + i;
+        game.kda = QStringLiteral("5/2/7");
+        game.duration = 1800;
+        game.items = {3089, 3020};
+        profile.recent.push_back(game);
+        profile.games.push_back(game);
+    }
+    model::test::profileOf(*model).set(profile);
+    update();
+    for (const int width : {1099, 1100}) {
+        SCOPED_TRACE(width);
+        panelWidth(width);
+        QQuickItem* band = item("homeBand");
+        ASSERT_TRUE(shown(band));
+        for (const char* piece : {"winRateRing", "ranksArea", "masteryBox", "resultStrip"})
+            EXPECT_TRUE(shown(findItem(band, QString::fromLatin1(piece)))) << piece;
+        EXPECT_EQ(findItem(band, QStringLiteral("bandName"))->property("text").toString(), profile.name);
+        for (int id = 100; id < 107; ++id) {
+            SCOPED_TRACE(id);
+            QQuickItem* row = item(("recentGame." + std::to_string(id)).c_str());
+            ASSERT_EQ(shown(row), id < 105);
+            if (!row) continue;
+            QQuickItem* matchRow = findItem(row, QStringLiteral("matchRow"));
+            ASSERT_TRUE(matchRow);
+            EXPECT_TRUE(matchRow->property("compact").toBool());
+            int itemLines = 0;
+            visitItems(row, [&](QQuickItem* it) { itemLines += it->objectName() == QStringLiteral("rowItems") && it->isVisible(); });
+            EXPECT_EQ(itemLines, 1) << "the row shows its items once";
+        }
+    }
+    click(item("recentGame.102"));
+    update();
+    EXPECT_EQ(model->navigation().page(), view::Page::profile);
+    EXPECT_EQ(model->navigation().profileTab(), model::ProfileTab::matches);
+}
+
 // An ARAM champion select's page by the window's width (no rail under 1100; at 1100 the rail
 // leaves a panel of 1036) and by the player's pick: the ARAM page only on a wide panel without
 // a pick action, the draft with the pick beside it with one; a narrow panel has the draft's

@@ -20,13 +20,6 @@ ColumnLayout {
 
     spacing: 16
 
-    // The parts that have a text, joined by `separator`.
-    function joined(parts, separator) {
-        const kept = []
-        for (const part of parts) if (part) kept.push(part)
-        return kept.join(separator)
-    }
-
     ColumnLayout {
         objectName: "connectedNote"
         visible: !home.band
@@ -49,89 +42,13 @@ ColumnLayout {
         }
     }
 
-    // The player's band.
-    Item {
+    // The player's band, as the profile page has it.
+    ProfileBand {
         objectName: "homeBand"
         visible: !!home.band
         Layout.fillWidth: true
-        implicitHeight: bandColumn.implicitHeight + 32
-        Panel { anchors.fill: parent }
-        SlotArt {
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            width: Math.min(parent.width * 0.45, 420)
-            url: home.band?.art ?? ""
-            size: "page"
-            artOpacity: 0.35
-            radius: 16
-        }
-        ColumnLayout {
-            id: bandColumn
-            x: 16
-            y: 16
-            width: parent.width - 32
-            spacing: 6
-            PlainText {
-                objectName: "bandName"
-                text: home.band?.name ?? ""
-                font.family: Theme.family
-                font.pixelSize: 24
-                font.weight: Font.Bold
-            }
-            PlainText {
-                visible: text.length > 0
-                text: home.band?.subtitle ?? ""
-                color: Theme.textSecondary
-            }
-            RowLayout {
-                Layout.fillWidth: false
-                spacing: 4
-                Repeater {
-                    model: home.band?.recent ?? null
-                    Rectangle {
-                        id: recentGame
-                        required property bool win
-                        required property string help
-                        required property string letter
-                        implicitWidth: 18
-                        implicitHeight: 18
-                        radius: 4
-                        color: win ? Theme.greenDeep : Theme.redDeep
-                        Accessible.name: help
-                        PlainText {
-                            anchors.centerIn: parent
-                            text: recentGame.letter
-                            font: Theme.badgeFont
-                            color: recentGame.win ? Theme.green : Theme.red
-                        }
-                    }
-                }
-            }
-            RowLayout {
-                Layout.fillWidth: false
-                spacing: 24
-                Repeater {
-                    model: home.band?.ranks ?? null
-                    ColumnLayout {
-                        id: rank
-                        required property string title
-                        required property string rank
-                        required property var lpText
-                        required property var record
-                        spacing: 0
-                        PlainText { text: rank.title; font: Theme.labelFont; color: Theme.textSecondary }
-                        PlainText { text: rank.rank; font: Theme.headlineFont }
-                        PlainText {
-                            visible: text.length > 0
-                            text: home.joined([rank.lpText, rank.record], " · ")
-                            font: Theme.captionFont
-                            color: Theme.textSecondary
-                        }
-                    }
-                }
-            }
-        }
+        band: home.band ?? ({})
+        host: home.panel ? home.panel.host : null
     }
 
     GridLayout {
@@ -149,7 +66,6 @@ ColumnLayout {
             spacing: 16
 
             Card {
-                spacing: 8
                 objectName: "coachCard"
                 Layout.fillWidth: true
                 title: home.coachFocus?.title ?? ""
@@ -178,7 +94,6 @@ ColumnLayout {
                 }
             }
             Card {
-                spacing: 8
                 objectName: "picksCard"
                 Layout.fillWidth: true
                 title: home.picks?.title ?? ""
@@ -231,7 +146,6 @@ ColumnLayout {
         }
 
         Card {
-            spacing: 8
             objectName: "recentCard"
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: true
@@ -239,63 +153,25 @@ ColumnLayout {
             title: home.recent?.title ?? ""
             Repeater {
                 model: home.recent?.rows ?? null
+                // A plain button whose label is the game's compact row.
                 Item {
                     id: game
                     required property var model
                     objectName: "recentGame." + model.game
                     Layout.fillWidth: true
-                    implicitHeight: gameLine.implicitHeight + 8
+                    implicitHeight: matchRow.implicitHeight
                     Accessible.role: Accessible.Button
-                    Accessible.name: home.joined([model.champion.name, model.result, model.when], ", ")
-                    Accessible.onPressAction: if (home.panel) home.panel.run("homeMatch", { game: game.model.game })
-                    RowLayout {
-                        id: gameLine
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 10
-                        Rectangle {
-                            implicitWidth: 3
-                            implicitHeight: 32
-                            radius: 1.5
-                            color: game.model.win ? Theme.green : Theme.red
-                        }
-                        Icon { size: 32; round: true; source: game.model.champion.icon || "" }
-                        ColumnLayout {
-                            spacing: 0
-                            Layout.fillWidth: true
-                            PlainText {
-                                Layout.fillWidth: true
-                                elide: Text.ElideRight
-                                text: home.joined([game.model.result, game.model.queue], " · ")
-                                font: Theme.headlineFont
-                                color: game.model.win ? Theme.green : Theme.red
-                            }
-                            PlainText {
-                                Layout.fillWidth: true
-                                elide: Text.ElideRight
-                                text: home.joined([game.model.kda ? game.model.kda.join(" / ") : "", game.model.cs], " · ")
-                                font: Theme.captionFont
-                                color: Theme.textSecondary
-                            }
-                        }
-                        ColumnLayout {
-                            Layout.fillWidth: false
-                            spacing: 0
-                            PlainText {
-                                Layout.alignment: Qt.AlignRight
-                                text: game.model.duration || ""
-                                font: Theme.captionFont
-                            }
-                            PlainText {
-                                Layout.alignment: Qt.AlignRight
-                                text: game.model.when || ""
-                                font: Theme.captionFont
-                                color: Theme.textSecondary
-                            }
-                        }
+                    Accessible.name: matchRow.Accessible.name
+                    Accessible.onPressAction: game.open()
+                    function open() { if (home.panel) home.panel.run("homeMatch", { game: game.model.game }) }
+                    MatchRow {
+                        id: matchRow
+                        objectName: "matchRow"
+                        width: parent.width
+                        row: game.model
+                        compact: true
                     }
-                    TapHandler { onTapped: if (home.panel) home.panel.run("homeMatch", { game: game.model.game }) }
+                    TapHandler { onTapped: game.open() }
                 }
             }
         }

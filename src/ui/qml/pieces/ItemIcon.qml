@@ -2,9 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
-// The icon of an item, rune or summoner spell (an item record) with its hover card and its
-// name as help text; its name is the spoken name and its text, price and source lines the
-// spoken description.
+// The icon of an item, rune or summoner spell (an item record) with its hover card, which
+// keyboard focus opens too, and its name as help text; its name is the spoken name and its
+// text, price and source lines the spoken description.
 Icon {
     id: icon
     objectName: "item." + (item ? item.name || "" : "")
@@ -17,7 +17,9 @@ Icon {
     Accessible.description: item ? [item.text, item.detail, item.source ? item.source.text : ""].filter((t) => !!t).join("\n") : ""
 
     HoverCard {
+        objectName: "itemCard"
         visible: icon.carded
+        focusable: icon.carded
         anchors.fill: parent
         card: Component { ItemCard { width: 252; item: icon.item } }
     }

@@ -989,6 +989,10 @@ TEST_F(DraftStep, ASeatsCardKeepsItsHeightGroundAndNameRow) {
     rated.locked = true;
     rated.stats = view::SlotStats{"53.0%", "positive", "2,400 games", 2, "T2"};
     draft.ours.slots.push_back(rated);
+    view::Slot bare = seat(4, "Aatrox", false, std::nullopt);
+    bare.icon = judged.icon;
+    bare.captions.clear();
+    draft.ours.slots.push_back(bare);
     const auto box = [](QQuickItem* in, QQuickItem* row) { return in->mapRectToItem(row, QRectF(0, 0, in->width(), in->height())); };
     struct Case {
         int width;
@@ -1026,6 +1030,12 @@ TEST_F(DraftStep, ASeatsCardKeepsItsHeightGroundAndNameRow) {
             EXPECT_FALSE(text->property("truncated").toBool());
             EXPECT_NEAR(box(tier, row).left(), box(text, row).right() + 4, 0.5);
             EXPECT_EQ(box(tier, row).top(), 0);
+            EXPECT_EQ(box(text, row).left(), 0) << "at the icon's side";
+            // A seat with neither, and no caption under its name: the name at the icon's side too.
+            row = findItem(item("slot.4"), QStringLiteral("slotNameRow"));
+            text = findItem(row, QStringLiteral("slotName"));
+            ASSERT_TRUE(shown(text));
+            EXPECT_EQ(box(text, row).left(), 0) << "at the icon's side";
             const QFont rate = findItem(item("slot.3"), QStringLiteral("slotRate"))->property("font").value<QFont>();
             EXPECT_EQ(rate.pixelSize(), 14);
             EXPECT_EQ(rate.weight(), QFont::DemiBold);

@@ -185,6 +185,11 @@ Item {
                     tier: card.stats?.tier ?? 0
                     text: card.stats?.tierText ?? ""
                 }
+                // Without a verdict the rest of the row stays free, the name at the icon's side.
+                Item {
+                    visible: !card.verdict
+                    Layout.fillWidth: true
+                }
                 // The teammate's lane verdict against his likely lane opponent, made only when there is one.
                 // It takes the rest of the row, its chip at the far end, and never less than its own width.
                 BoundLoader {

@@ -227,9 +227,8 @@ TEST_F(DraftBuildScenes, TheLaneOpponentInTheNarrowColumnAndTheMatchupBlock) {
         const QSize size(1000, 1150);
         const QImage picture = shoot(Scene::draftAll, inDraft, size, withOpponent);
         ASSERT_TRUE(loaded.window);
-        EXPECT_EQ(text("laneMatchupTitle"), QStringLiteral("Matchup vs Syndra"));
-        EXPECT_EQ(text("laneMatchupRate"), QStringLiteral(" \u00b7 48.8%"));
-        EXPECT_EQ(text("laneMatchupGames"), QStringLiteral(" \u00b7 4,120 games"));
+        EXPECT_EQ(text("laneMatchupText"),
+                  QStringLiteral("Matchup vs Syndra<b> \u00b7 48.8%</b><font color=\"#b3adc4\"> \u00b7 4,120 games</font>"));
         QQuickItem* preview = findNamed(loaded.window->contentItem(), QStringLiteral("draftBuildPreview"));
         ASSERT_TRUE(preview && preview->isVisible());
         QQuickItem* bar = findNamed(preview, QStringLiteral("applyBar"));

@@ -44,6 +44,7 @@ RowLayout {
               + (row.rate.length > 0 ? "<b>" + Markup.escaped(" \u00b7 " + row.rate) + "</b>" : "")
               + (row.games.length > 0 ? "<font color=\"" + Theme.textSecondary + "\">" + Markup.escaped(" \u00b7 " + row.games) + "</font>" : "")
         Accessible.role: Accessible.StaticText
-        Accessible.name: [row.title, row.rate, row.games].filter(t => t.length > 0).join(" \u00b7 ")
+        Accessible.name: row.title + (row.rate.length > 0 ? " \u00b7 " + row.rate : "")
+                         + (row.games.length > 0 ? " \u00b7 " + row.games : "")
     }
 }

@@ -349,6 +349,16 @@ TEST_F(DraftPage, CountersMatchupAndHardMatchups) {
     EXPECT_EQ(hard->rows[1].tone, "muted");
     EXPECT_EQ(hard->rows[0].tone, "negative");
     EXPECT_FALSE(page().pending) << "no pending line beside a build";
+    // The list needs a hovered or picked champion, whether or not the enemy's picks show.
+    for (const bool hasPick : {false, true}) {
+        for (const bool enemyPicksShow : {false, true}) {
+            marks([&](auto& k) {
+                k.hasPick = hasPick;
+                k.enemyPicksShow = enemyPicksShow;
+            });
+            EXPECT_EQ(page().hard.has_value(), hasPick) << hasPick << enemyPicksShow;
+        }
+    }
 
     m.match().counterTarget.set(QStringLiteral("Zed"));
     EXPECT_FALSE(page().hard) << "once the lane opponent is known the matchup takes over";

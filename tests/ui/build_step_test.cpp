@@ -192,6 +192,26 @@ TEST_F(BuildStep, ItsCardsFollowThePanelsSize) {
     EXPECT_TRUE(shown(item("pickBuildView")));
 }
 
+// The narrow build step (the pick's build) keeps to 724 on a panel below 900 and fills the
+// content's width from 900.
+TEST_F(BuildStep, TheNarrowBuildKeepsTo724Below900) {
+    struct Case {
+        int width;
+        double page;
+    };
+    for (const Case c : {Case{700, 668}, Case{899, 724}, Case{900, 868}, Case{1000, 968}}) {
+        SCOPED_TRACE(c.width);
+        panelSize(c.width, 900);
+        QQuickItem* view = item("pickBuildView");
+        ASSERT_TRUE(shown(view));
+        QQuickItem* page = item("panelPage.build");
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->width(), c.page);
+        EXPECT_LE(view->mapRectToScene(QRectF(0, 0, view->width(), view->height())).right(),
+                  page->mapRectToScene(QRectF(0, 0, page->width(), page->height())).right() + 0.5);
+    }
+}
+
 // The header names the pick with its icon, name and chips whether the build loads, failed or
 // is shown, from the narrowest wide step to the widest class; where the wide header fits, its
 // bars stand only while the build loads and its tiles only with the build, and the

@@ -305,6 +305,7 @@ TEST_F(MainWindow, TheClientOffHintWrapsAtTheNarrowestWindow) {
     EXPECT_GE(text.left(), page.left());
     EXPECT_GT(hint->property("lineCount").toInt(), 1);
     EXPECT_LE(hint->property("contentWidth").toDouble(), hint->width() + 0.5);
+    EXPECT_EQ(hint->property("font").value<QFont>().pixelSize(), 12) << "the callout font";
 }
 
 // A check that opens while the window is up lays out the button with its label and the hint

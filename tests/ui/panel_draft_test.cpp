@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QColor>
+#include <QEasingCurve>
 #include <QFont>
 #include <QQmlListReference>
 #include <QQmlProperty>
@@ -255,6 +256,22 @@ TEST_F(DraftStep, TheArrangementAndTheMiddleFollowThePanelsSize) {
         }
         // The build area, with its skill grid, in the build column or in the middle once locked.
         EXPECT_EQ(shown(item("skillGrid")), c.buildColumn || c.locked);
+    }
+}
+
+// In the middle width class the pick's build stands under the columns on a tall panel only
+// until the pick locks in; then the middle column holds it, and it is not shown twice.
+TEST_F(DraftStep, TheBuildUnderTheColumnsGoesOnceThePickLocksIn) {
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked);
+        draft.pickTurn = !locked;
+        draft.ours.slots[0].locked = locked;
+        draft.ours.slots[0].champion = locked ? 103 : 0;
+        draft.ours.slots[0].place = 1;
+        panelSize(1400, 1500);
+        ASSERT_TRUE(shown(item("draftWideBody")));
+        EXPECT_EQ(shown(item("draftMiddle.pickLocked")), locked);
+        EXPECT_EQ(shown(item("draftBuildTitle")), !locked);
     }
 }
 
@@ -909,11 +926,9 @@ TEST_F(DraftStep, ANarrowSwapRowIsOneWrappingText) {
     };
     for (const Case c : {Case{560, true}, Case{599, true}, Case{600, false}, Case{1400, false}}) {
         SCOPED_TRACE(c.width);
-        // The row reads the panel's width; it stands where the step puts it.
-        panelSize(std::max(c.width, 900), 1000);
+        panelSize(c.width, 1000);
         QQuickItem* notice = item("swapNotice");
         ASSERT_TRUE(shown(notice));
-        notice->setProperty("panelWidth", c.width);
         QQuickItem* row = item("swap.position-swaps.7");
         ASSERT_TRUE(row);
         QQuickItem* line = findItem(row, QStringLiteral("swapLine"));
@@ -936,6 +951,17 @@ TEST_F(DraftStep, ANarrowSwapRowIsOneWrappingText) {
         EXPECT_EQ(sent->property("text").toString(), QStringLiteral("Sent: Pick order swap · Ahri"));
         // The text wraps as a whole: it is as wide as its place, under the row's width.
         EXPECT_LE(line->width(), row->width());
+        // Accept and Decline stand under the text, past the symbol, and the row holds them
+        // above the next offer.
+        QQuickItem* answers = findItem(row, QStringLiteral("swapAnswers"));
+        ASSERT_TRUE(answers);
+        QTest::qWait(50);
+        const auto box = [&](QQuickItem* i) { return i->mapRectToItem(notice, QRectF(0, 0, i->width(), i->height())); };
+        const QRectF rowBox = box(row), lineBox = box(line), answersBox = box(answers), nextBox = box(item("swap.pick-order-swaps.8"));
+        EXPECT_GE(answersBox.top(), lineBox.bottom() + 8 - 0.5);
+        EXPECT_NEAR(answersBox.left(), rowBox.left() + 28, 0.5);
+        EXPECT_LE(answersBox.bottom(), rowBox.bottom() + 0.5);
+        EXPECT_NEAR(nextBox.top(), rowBox.bottom() + 6, 0.5) << "the notice's spacing between the rows";
     }
 }
 
@@ -1311,10 +1337,12 @@ TEST_F(DraftStep, WithoutSignalsTheProfileNoteLeadsAndTheChecksFollowTheScaling)
     }
 }
 
-// On a narrow panel the lane opponent stands in one row: his icon in a red rounded ring, the
-// title with the share in bold and the games in the secondary colour; without a row, no card.
+// On a narrow panel the lane opponent stands in one row: his square icon in a red rounded ring,
+// then one text of up to three runs (the title, the share in bold, the games in the secondary
+// colour), escaped, two lines at most; the reader gets it plain. Without a row, no card.
 TEST_F(DraftStep, TheNarrowColumnNamesTheLaneOpponentInOneRow) {
-    draft.lane = view::LaneRow{view::Champ{134, "Syndra", std::nullopt}, "Matchup vs Syndra", "48.8%", "4,120 games"};
+    draft.lane = view::LaneRow{view::Champ{134, "<i>Syndra</i>", std::nullopt}, "Matchup vs <i>Syndra</i> & co",
+                               "48.8%", "4,120 games"};
     view::Matchup matchup;
     matchup.title = "Matchup vs Syndra";
     matchup.tipsTitle = "Tips against Syndra (1)";
@@ -1328,20 +1356,49 @@ TEST_F(DraftStep, TheNarrowColumnNamesTheLaneOpponentInOneRow) {
     ASSERT_TRUE(ring);
     EXPECT_EQ(ring->property("radius").toDouble(), 7);
     EXPECT_EQ(QQmlProperty::read(ring, QStringLiteral("border.color")).value<QColor>().rgb(), qRgb(255, 107, 122));
-    EXPECT_EQ(item("laneOpponentIcon")->width(), 32);
-    EXPECT_EQ(item("laneMatchupTitle")->property("text").toString(), QStringLiteral("Matchup vs Syndra"));
-    QQuickItem* rate = item("laneMatchupRate");
-    EXPECT_EQ(rate->property("text").toString(), QStringLiteral(" \u00b7 48.8%"));
-    EXPECT_TRUE(rate->property("font").value<QFont>().bold());
-    QQuickItem* games = item("laneMatchupGames");
-    EXPECT_EQ(games->property("text").toString(), QStringLiteral(" \u00b7 4,120 games"));
-    EXPECT_EQ(games->property("color").value<QColor>().rgb(), qRgb(179, 173, 196));
+    QQuickItem* icon = item("laneOpponentIcon");
+    EXPECT_EQ(icon->width(), 32);
+    EXPECT_TRUE(icon->property("square").toBool());
 
-    draft.lane->rate.reset();
-    draft.lane->games.reset();
+    struct Case {
+        std::optional<std::string> rate, games;
+        QString text, spoken;
+    };
+    const QString title = QStringLiteral("Matchup vs &lt;i&gt;Syndra&lt;/i&gt; &amp; co");
+    const QString plain = QStringLiteral("Matchup vs <i>Syndra</i> & co");
+    const std::vector<Case> cases{
+        {"48.8%", "4,120 games",
+         title + QStringLiteral("<b> \u00b7 48.8%</b><font color=\"#b3adc4\"> \u00b7 4,120 games</font>"),
+         plain + QStringLiteral(" \u00b7 48.8% \u00b7 4,120 games")},
+        {"0.0%", "0 games", title + QStringLiteral("<b> \u00b7 0.0%</b><font color=\"#b3adc4\"> \u00b7 0 games</font>"),
+         plain + QStringLiteral(" \u00b7 0.0% \u00b7 0 games")},
+        {std::nullopt, std::nullopt, title, plain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spoken.toStdString());
+        draft.lane->rate = c.rate;
+        draft.lane->games = c.games;
+        showDraft();
+        QQuickItem* text = item("laneMatchupText");
+        ASSERT_TRUE(shown(text));
+        EXPECT_EQ(text->property("textFormat").toInt(), 4) << "styled text";
+        EXPECT_EQ(text->property("maximumLineCount").toInt(), 2);
+        EXPECT_EQ(text->property("elide").toInt(), Qt::ElideRight);
+        EXPECT_EQ(text->property("text").toString(), c.text);
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(text);
+        ASSERT_TRUE(spoken);
+        EXPECT_EQ(spoken->text(QAccessible::Name), c.spoken);
+    }
+    // A long title with both runs stays within two lines of the row.
+    draft.lane->title = std::string(300, 'x').replace(50, 1, " ").replace(120, 1, " ").replace(200, 1, " ");
+    draft.lane->rate = "48.8%";
+    draft.lane->games = "4,120 games";
     showDraft();
-    EXPECT_FALSE(shown(item("laneMatchupRate")));
-    EXPECT_FALSE(shown(item("laneMatchupGames")));
+    QQuickItem* text = item("laneMatchupText");
+    EXPECT_EQ(text->property("lineCount").toInt(), 2);
+    EXPECT_TRUE(text->property("truncated").toBool());
+    EXPECT_LE(text->x() + text->width(), item("laneMatchupRow")->width() + 0.5);
+
     draft.lane.reset();
     showDraft();
     EXPECT_FALSE(shown(item("draftMatchupRow")));
@@ -1382,6 +1439,19 @@ TEST_F(DraftStep, TheNarrowColumnsBuildPreviewEndsInTheCompactApplyBar) {
         EXPECT_EQ(shown(findItem(bar, QStringLiteral("overwriteButton"))), c.notice);
         EXPECT_EQ(shown(findItem(bar, QStringLiteral("applyFailed"))), c.failed);
     }
+    // The keystone is round; the spells and the core items are square.
+    int round = 0, square = 0;
+    for (QQuickItem* icon : item("buildPreviewIcons")->childItems()) {
+        if (!icon->isVisible() || !icon->property("square").isValid()) continue;
+        const bool isRound = icon->property("round").toBool();
+        round += isRound;
+        square += !isRound;
+        if (!isRound) {
+            EXPECT_TRUE(icon->property("square").toBool()) << icon->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(round, 1);
+    EXPECT_GE(square, 3);
     draft.apply.reset();
     showDraft();
     ASSERT_TRUE(shown(item("draftBuildPreview")));
@@ -1580,6 +1650,17 @@ TEST_F(DraftStep, ANewStepComesInAsThePageBeforeLeaves) {
         } else {
             std::cerr << "note: the machine was too loaded to see the change mid-way\n";
         }
+        // Under reduced motion the pages ease in and out; else they settle out.
+        int animations = 0;
+        for (QObject* group : item("panelView")->children()) {
+            if (!group->inherits("QQuickParallelAnimation")) continue;
+            for (QObject* animation : group->children()) {
+                ++animations;
+                EXPECT_EQ(QQmlProperty::read(animation, QStringLiteral("easing")).value<QEasingCurve>().type(),
+                          c.reduced ? QEasingCurve::InOutQuad : QEasingCurve::OutCubic);
+            }
+        }
+        EXPECT_EQ(animations, 4) << "the entering page's and the leaving page's move and fade";
         ASSERT_TRUE(QTest::qWaitFor([&] { return !leaving() && page->opacity() == 1.0; }));
         EXPECT_TRUE(slot->childItems().isEmpty());
         EXPECT_EQ(page->x(), edge);

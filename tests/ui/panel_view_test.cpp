@@ -269,9 +269,10 @@ TEST(PanelSources, ShowTextOnlyAsPlainText) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         const QString source = QString::fromUtf8(file.readAll());
         const bool piece = path.endsWith(QStringLiteral("/pieces/PlainText.qml"));
-        // The narrow swap row's one text, and the text with a bold piece, are styled text made of
-        // escaped pieces.
+        // The narrow swap row's one text, the lane matchup row's and the text with a bold piece
+        // are styled text made of escaped pieces.
         const bool styled = path.endsWith(QStringLiteral("/draft/SwapOfferText.qml")) ||
+                            path.endsWith(QStringLiteral("/draft/LaneMatchupRow.qml")) ||
                             path.endsWith(QStringLiteral("/pieces/EmphasisText.qml"));
         EXPECT_EQ(source.contains(bareText), piece || styled) << path.toStdString();
         EXPECT_EQ(source.contains(QStringLiteral("textFormat")), piece || styled) << path.toStdString();
@@ -321,6 +322,34 @@ TEST_F(Panel, TheBanSearchAddsTheBestMatchOnReturn) {
     pressReturn();  // no match: nothing added, the text stays
     EXPECT_EQ(rig.settings->banList(), std::vector<int>{103});
     EXPECT_EQ(item("search.ban")->property("text").toString(), QStringLiteral("Qq"));
+}
+
+// The ban list editor's pieces (grid, search, hint) stand 6 apart, with and without bans.
+TEST_F(Panel, TheBanListEditorsPiecesStandSixApart) {
+    enterLobby({QStringLiteral("mid")});
+    for (const bool banned : {false, true}) {
+        SCOPED_TRACE(banned);
+        if (banned) {
+            type(item("search.ban"), QStringLiteral("Ah"));
+            pressReturn();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return item("ban.103") != nullptr; }));
+        }
+        QTest::qWait(600);
+        // The shown editor: the lobby keeps one for each of its arrangements.
+        QQuickItem* editor = nullptr;
+        visitItems(item("panelView"), [&](QQuickItem* it) {
+            if (it->objectName() == QStringLiteral("banGrid") && it->parentItem()->isVisible()) editor = it->parentItem();
+        });
+        ASSERT_TRUE(editor);
+        std::vector<QQuickItem*> pieces;
+        for (QQuickItem* child : editor->childItems())
+            if (child->isVisible() && child->height() > 0) pieces.push_back(child);
+        std::sort(pieces.begin(), pieces.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+        ASSERT_GE(pieces.size(), 3u);
+        for (std::size_t i = 1; i < pieces.size(); ++i)
+            EXPECT_NEAR(pieces[i]->y() - (pieces[i - 1]->y() + pieces[i - 1]->height()), 6, 0.5)
+                << pieces[i - 1]->objectName().toStdString() << " to " << pieces[i]->objectName().toStdString();
+    }
 }
 
 TEST_F(Panel, APickListsSearchAddsToItsLane) {

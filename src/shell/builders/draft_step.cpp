@@ -140,7 +140,7 @@ std::optional<view::Matchups> draftHardMatchups(const model::TovlinModel& model)
     const auto& pick = match.pick.get();
     const auto& build = match.build.get();
     if (match.counterTarget->has_value() || !mode || *mode != QLatin1String("ranked") ||
-        !match.marks->enemyPicksShow || !pick || !build)
+        !match.marks->hasPick || !pick || !build)
         return std::nullopt;
     std::optional<view::Matchups> list = counterList(model, Key::hardMatchups, build->counters);
     if (!list) return std::nullopt;

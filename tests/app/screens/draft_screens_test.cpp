@@ -2,6 +2,7 @@
 // states: the ban turn, the pick turn with a hover, a locked pick, the swap notice; and the
 // texts it shows against the draft part's.
 #include "scene_shots.h"
+#include "layout_check.h"
 
 #include "foundation/json_record.h"
 #include "model/champ_select.h"
@@ -226,9 +227,8 @@ TEST_F(DraftBuildScenes, TheLaneOpponentInTheNarrowColumnAndTheMatchupBlock) {
         const QSize size(1000, 1150);
         const QImage picture = shoot(Scene::draftAll, inDraft, size, withOpponent);
         ASSERT_TRUE(loaded.window);
-        EXPECT_EQ(text("laneMatchupTitle"), QStringLiteral("Matchup vs Syndra"));
-        EXPECT_EQ(text("laneMatchupRate"), QStringLiteral(" \u00b7 48.8%"));
-        EXPECT_EQ(text("laneMatchupGames"), QStringLiteral(" \u00b7 4,120 games"));
+        EXPECT_EQ(text("laneMatchupText"),
+                  QStringLiteral("Matchup vs Syndra<b> \u00b7 48.8%</b><font color=\"#b3adc4\"> \u00b7 4,120 games</font>"));
         QQuickItem* preview = findNamed(loaded.window->contentItem(), QStringLiteral("draftBuildPreview"));
         ASSERT_TRUE(preview && preview->isVisible());
         QQuickItem* bar = findNamed(preview, QStringLiteral("applyBar"));
@@ -378,6 +378,38 @@ TEST_F(DraftBuildScenes, TheBuildAreasCoreItemsKeepTheirSpacingAfterAResize) {
     ASSERT_GE(std::count_if(entries.begin(), entries.end(), [](const QQuickItem* e) { return e->isVisible() && !e->inherits("QQuickRepeater"); }), 3);
     EXPECT_EQ(roomBeyondSpacing(core), std::vector<std::string>());
     EXPECT_EQ(roomBeyondSpacing(findNamed(area, QStringLiteral("buildItemsList"))), std::vector<std::string>());
+}
+
+// The lobby's build plan card on the tallest panel, with the full runes, the skill grid and the
+// full items: every core item, the boots caption and the boots lie one under the other inside
+// the card, and nothing in the window overlaps or runs out of its card.
+TEST_F(DraftBuildScenes, TheLobbysPlanCardHoldsItsFullItemsOnATallPanel) {
+    (void)shoot(Scene::lobbyFull, [](const model::TovlinModel& m) { return m.gameflow().phase() == QStringLiteral("Lobby"); },
+                QSize(2400, 1100), withBuild());
+    ASSERT_TRUE(loaded.window);
+    (void)still();
+    QQuickItem* card = findNamed(loaded.window->contentItem(), QStringLiteral("buildPlanCard"));
+    ASSERT_TRUE(card && card->isVisible());
+    QQuickItem* core = findNamed(card, QStringLiteral("coreEntries"));
+    ASSERT_TRUE(core && core->isVisible());
+    std::vector<QQuickItem*> stack;
+    for (QQuickItem* entry : core->childItems())
+        if (entry->isVisible() && !entry->inherits("QQuickRepeater")) stack.push_back(entry);
+    ASSERT_GE(stack.size(), 3u);
+    for (const char* name : {"bootsCaption", "bootsEntry"}) {
+        QQuickItem* found = findNamed(card, QString::fromLatin1(name));
+        ASSERT_TRUE(found && found->isVisible()) << name;
+        stack.push_back(found);
+    }
+    const QRectF box = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+    double bottom = 0;
+    for (QQuickItem* piece : stack) {
+        const QRectF at = piece->mapRectToScene(QRectF(0, 0, piece->width(), piece->height()));
+        EXPECT_GE(at.top(), bottom - 0.5) << piece->objectName().toStdString();
+        EXPECT_LE(at.bottom(), box.bottom() + 0.5) << piece->objectName().toStdString();
+        bottom = at.bottom();
+    }
+    for (const layout::Fault& fault : layout::check(*loaded.window)) ADD_FAILURE() << layout::describe(fault).toStdString();
 }
 
 // The lobby's preview of the draft step (no pick: the build column beside the draft column),

@@ -34,7 +34,7 @@ ColumnLayout {
         }
         Repeater {
             model: preview.build?.spells ?? null
-            ItemIcon { required property var model; size: 24; item: model }
+            ItemIcon { required property var model; size: 24; square: true; item: model }
         }
         SkillOrderText {
             visible: preview.skillStart.length > 0
@@ -51,6 +51,7 @@ ColumnLayout {
                 required property int index
                 visible: index < 3
                 size: 24
+                square: true
                 item: model
             }
         }

@@ -451,7 +451,7 @@ Item {
             }
             // Without a build column, the pick's build in the room left under the columns.
             Item {
-                visible: step.arranged.buildWidth === 0
+                visible: step.arranged.buildWidth === 0 && !step.locked
                 Layout.fillWidth: true
                 implicitHeight: visible ? draftTitle.implicitHeight : 0
                 BuildTitle {

@@ -3,12 +3,14 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// The lane opponent in one row (a lane row record): his icon in a red rounded ring, then
-// "Matchup vs …" with the pick's win share in bold and the games in the secondary colour.
+// The lane opponent in one row (a lane row record): his square icon in a red rounded ring,
+// then one text of "Matchup vs …", the pick's win share in bold and the games in the
+// secondary colour, two lines at most. The texts are escaped: only the runs' looks are markup.
 RowLayout {
     id: row
     objectName: "laneMatchupRow"
     property var lane: null
+    readonly property string title: lane?.title ?? ""
     readonly property string rate: lane?.rate ?? ""
     readonly property string games: lane?.games ?? ""
 
@@ -18,6 +20,7 @@ RowLayout {
     Icon {
         objectName: "laneOpponentIcon"
         size: 32
+        square: true
         source: row.lane?.opponent?.icon ?? ""
         Rectangle {
             objectName: "laneOpponentRing"
@@ -28,37 +31,20 @@ RowLayout {
             border.color: Theme.red
         }
     }
-    // One line of three runs: the title, the rate in bold, the games in the secondary colour;
-    // the runs wrap as a whole, two lines at most.
-    Flow {
-        id: runs
+    Text {
         objectName: "laneMatchupText"
         Layout.fillWidth: true
+        textFormat: Text.StyledText
+        font: Theme.calloutFont
+        color: Theme.text
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        text: Markup.escaped(row.title)
+              + (row.rate.length > 0 ? "<b>" + Markup.escaped(" \u00b7 " + row.rate) + "</b>" : "")
+              + (row.games.length > 0 ? "<font color=\"" + Theme.textSecondary + "\">" + Markup.escaped(" \u00b7 " + row.games) + "</font>" : "")
         Accessible.role: Accessible.StaticText
-        Accessible.name: [row.lane?.title ?? "", row.rate, row.games].filter(t => t.length > 0).join(" · ")
-        PlainText {
-            objectName: "laneMatchupTitle"
-            width: Math.min(implicitWidth, runs.width)
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
-            text: row.lane?.title ?? ""
-            font: Theme.calloutFont
-        }
-        PlainText {
-            objectName: "laneMatchupRate"
-            visible: row.rate.length > 0
-            text: " · " + row.rate
-            font.family: Theme.calloutFont.family
-            font.pixelSize: Theme.calloutFont.pixelSize
-            font.bold: true
-        }
-        PlainText {
-            objectName: "laneMatchupGames"
-            visible: row.games.length > 0
-            text: " · " + row.games
-            font: Theme.calloutFont
-            color: Theme.textSecondary
-        }
+        Accessible.name: row.title + (row.rate.length > 0 ? " \u00b7 " + row.rate : "")
+                         + (row.games.length > 0 ? " \u00b7 " + row.games : "")
     }
 }

@@ -24,6 +24,17 @@ Card {
         return panel ? panel.run("swap", { key: row.kind, swap: row.id, value: verb }) : "not offered"
     }
 
+    component KindSymbol: PlainText {
+        property string kind
+        objectName: "swapKind"
+        horizontalAlignment: Text.AlignHCenter
+        text: Icons.glyph(DraftLayout.swapKindSymbol(kind))
+        font.family: Icons.family
+        font.pixelSize: 12
+        color: Theme.lavender
+        Accessible.ignored: true
+    }
+
     visible: shown
     ground: Theme.raised
     horizontalPadding: 16
@@ -32,35 +43,53 @@ Card {
 
     Repeater {
         model: notice.swaps?.rows ?? null
-        GridLayout {
+        // The text row, and under it the buttons of a received offer while narrow; wide, the
+        // buttons end the text row. Placed by hand: a layout inside the card's layout would keep
+        // the arrangement it had while the text wrapped at another width.
+        Item {
             id: offer
             required property var model
             objectName: "swap." + model.kind + "." + model.id
             Layout.fillWidth: true
             enabled: !notice.busy
-            columns: notice.wide ? 3 : 1
-            columnSpacing: 10
-            rowSpacing: 8
+            implicitWidth: Math.max(textRow.implicitWidth, under.active ? under.x + under.implicitWidth : 0)
+            implicitHeight: textRow.implicitHeight + (under.active ? 8 + under.implicitHeight : 0)
+
+            Component {
+                id: answerButtons
+                RowLayout {
+                    objectName: "swapAnswers"
+                    spacing: 10
+                    SecondaryButton {
+                        objectName: "swapAccept"
+                        text: notice.swaps?.accept ?? ""
+                        onClicked: notice.answer(offer.model, "accept")
+                    }
+                    SecondaryButton {
+                        objectName: "swapDecline"
+                        text: notice.swaps?.decline ?? ""
+                        onClicked: notice.answer(offer.model, "decline")
+                    }
+                }
+            }
             RowLayout {
-                Layout.fillWidth: true
+                id: textRow
+                width: offer.width
                 spacing: 10
-                PlainText {
+                KindSymbol {
                     Layout.preferredWidth: 18
                     Layout.alignment: notice.wide ? Qt.AlignVCenter : Qt.AlignBaseline
-                    horizontalAlignment: Text.AlignHCenter
-                    objectName: "swapKind"
-                    text: Icons.glyph(DraftLayout.swapKindSymbol(offer.model.kind))
-                    font.family: Icons.family
-                    font.pixelSize: 12
-                    color: Theme.lavender
-                    Accessible.ignored: true
+                    kind: offer.model.kind
                 }
                 // Wide: the text and the outcome side by side.
                 Flow {
                     visible: notice.wide
                     Layout.fillWidth: true
+                    // From the texts' own widths, not the ones the flow gives them.
+                    Layout.preferredWidth: swapText.implicitWidth + (swapOutcome.visible ? spacing + swapOutcome.implicitWidth : 0)
                     spacing: 4
                     PlainText {
+                        id: swapText
                         objectName: "swapText"
                         width: Math.min(implicitWidth, parent.width)
                         wrapMode: Text.Wrap
@@ -68,6 +97,7 @@ Card {
                         font: Theme.calloutFont
                     }
                     PlainText {
+                        id: swapOutcome
                         objectName: "swapOutcome"
                         visible: text.length > 0
                         width: Math.min(implicitWidth, parent.width)
@@ -88,22 +118,22 @@ Card {
                     rowText: offer.model.text
                     outcomeText: offer.model.outcome ?? ""
                 }
+                Item { visible: notice.wide; Layout.fillWidth: true; Layout.minimumWidth: 8 }
+                BoundLoader {
+                    active: notice.wide && !!offer.model.incoming
+                    visible: active
+                    sourceComponent: answerButtons
+                }
             }
-            Item { visible: notice.wide; Layout.fillWidth: true; Layout.minimumWidth: 8 }
-            RowLayout {
-                visible: offer.model.incoming
-                Layout.leftMargin: notice.wide ? 0 : 28
-                spacing: 10
-                SecondaryButton {
-                    objectName: "swapAccept"
-                    text: notice.swaps.accept
-                    onClicked: notice.answer(offer.model, "accept")
-                }
-                SecondaryButton {
-                    objectName: "swapDecline"
-                    text: notice.swaps.decline
-                    onClicked: notice.answer(offer.model, "decline")
-                }
+            // Narrow: under the text, past the symbol.
+            BoundLoader {
+                id: under
+                x: 28
+                y: textRow.height + 8
+                active: !notice.wide && !!offer.model.incoming
+                visible: active
+                fitsItem: true
+                sourceComponent: answerButtons
             }
         }
     }

@@ -15,7 +15,7 @@ ColumnLayout {
     // The champion under the pointer; a cell's leave clears only its own.
     property var hovered: null
 
-    spacing: 8
+    spacing: 6
 
     function edit(fields) {
         return panel ? panel.run("list", fields) : "not offered"

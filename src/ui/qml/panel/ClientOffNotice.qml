@@ -32,6 +32,7 @@ ColumnLayout {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: notice.clientOff?.hint ?? ""
+        font: Theme.calloutFont
         color: Theme.textSecondary
     }
 }

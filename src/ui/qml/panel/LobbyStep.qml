@@ -334,14 +334,21 @@ ColumnLayout {
     }
 
     // The planned champion's build area beside the pick lists, at the panel height's band.
-    component PlanBuildArea: Card {
+    // Placed by hand, not in a card's layout: a layout inside another keeps the arrangement it
+    // had before the outer one was complete.
+    component PlanBuildArea: Item {
         id: planArea
         property var lobby: ({})
         property var panel: null
         property int level: 0
-        padding: 14
+        implicitWidth: area.implicitWidth + 28
+        implicitHeight: area.implicitHeight + 28
+        Panel { anchors.fill: parent }
         DraftBuildArea {
-            Layout.fillWidth: true
+            id: area
+            x: 14
+            y: 14
+            width: planArea.width - 28
             draft: planArea.lobby
             level: planArea.level
             panel: planArea.panel

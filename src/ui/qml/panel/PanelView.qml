@@ -174,6 +174,11 @@ Item {
         }
         enter.start()
     }
+    // The width of the page of `address`: the content's, the pick's build at most 724 below 900.
+    function pageWidth(address) {
+        const content = Math.max(0, live.width - 2 * view.contentLeft)
+        return address === "LoadedPickBuild.qml" && view.arranged.veryNarrow ? Math.min(content, 724) : content
+    }
     // Makes the page of `address` in `slot`, given the panel as it is made.
     function load(slot, address) {
         slot.address = address
@@ -233,7 +238,7 @@ Item {
             z: view.front === first ? 1 : 0
             x: view.contentLeft
             y: view.contentTop
-            width: Math.max(0, live.width - 2 * view.contentLeft)
+            width: view.pageWidth(address)
         }
         Loader {
             id: second
@@ -243,7 +248,7 @@ Item {
             z: view.front === second ? 1 : 0
             x: view.contentLeft
             y: view.contentTop
-            width: Math.max(0, live.width - 2 * view.contentLeft)
+            width: view.pageWidth(address)
         }
     }
 
@@ -251,13 +256,13 @@ Item {
         id: enter
         property int direction: 1
         readonly property real offset: Theme.reduced ? 0 : enter.direction * 8
-        NumberAnimation { target: view.front; property: "x"; from: view.contentLeft + enter.offset; to: view.contentLeft; duration: Theme.motion("page", Theme.reduced); easing.type: Easing.OutCubic }
-        NumberAnimation { target: view.front; property: "opacity"; from: 0; to: 1; duration: Theme.motion("page", Theme.reduced); easing.type: Easing.OutCubic }
+        NumberAnimation { target: view.front; property: "x"; from: view.contentLeft + enter.offset; to: view.contentLeft; duration: Theme.motion("page", Theme.reduced); easing.type: Theme.reduced ? Easing.InOutQuad : Easing.OutCubic }
+        NumberAnimation { target: view.front; property: "opacity"; from: 0; to: 1; duration: Theme.motion("page", Theme.reduced); easing.type: Theme.reduced ? Easing.InOutQuad : Easing.OutCubic }
     }
     ParallelAnimation {
         id: leave
-        NumberAnimation { target: view.back; property: "x"; to: view.contentLeft - enter.offset; duration: Theme.motion("page", Theme.reduced); easing.type: Easing.OutCubic }
-        NumberAnimation { target: view.back; property: "opacity"; to: 0; duration: Theme.motion("page", Theme.reduced); easing.type: Easing.OutCubic }
+        NumberAnimation { target: view.back; property: "x"; to: view.contentLeft - enter.offset; duration: Theme.motion("page", Theme.reduced); easing.type: Theme.reduced ? Easing.InOutQuad : Easing.OutCubic }
+        NumberAnimation { target: view.back; property: "opacity"; to: 0; duration: Theme.motion("page", Theme.reduced); easing.type: Theme.reduced ? Easing.InOutQuad : Easing.OutCubic }
         onRunningChanged: if (!running) view.load(view.back, "")
     }
 }

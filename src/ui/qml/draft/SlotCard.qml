@@ -170,7 +170,8 @@ Item {
                     Layout.alignment: Qt.AlignTop
                     Layout.fillWidth: true
                     // Rounded up: the layout places whole points, and the name must not be cut when it fits.
-                    Layout.maximumWidth: Math.ceil(implicitWidth)
+                    // Capped only when the tier chip or the verdict follows it.
+                    Layout.maximumWidth: card.stats || card.verdict ? Math.ceil(implicitWidth) : -1
                     elide: Text.ElideRight
                     text: card.slot?.name || ""
                     font.family: Theme.family
@@ -185,9 +186,10 @@ Item {
                     tier: card.stats?.tier ?? 0
                     text: card.stats?.tierText ?? ""
                 }
-                // Without a verdict the rest of the row stays free, the name at the icon's side.
+                // With the tier chip and no verdict the rest of the row stays free, the name and chip
+                // at the icon's side.
                 Item {
-                    visible: !card.verdict
+                    visible: !!card.stats && !card.verdict
                     Layout.fillWidth: true
                 }
                 // The teammate's lane verdict against his likely lane opponent, made only when there is one.

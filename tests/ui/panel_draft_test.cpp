@@ -1057,6 +1057,9 @@ TEST_F(DraftStep, ASeatsCardKeepsItsHeightGroundAndNameRow) {
             EXPECT_NEAR(box(tier, row).left(), box(text, row).right() + 4, 0.5);
             EXPECT_EQ(box(tier, row).top(), 0);
             EXPECT_EQ(box(text, row).left(), 0) << "at the icon's side";
+            const QFont nameFont = text->property("font").value<QFont>();
+            EXPECT_EQ(nameFont.pixelSize(), 12) << "the callout face";
+            EXPECT_EQ(nameFont.weight(), QFont::Bold);
             // A seat with neither, and no caption under its name: the name at the icon's side too.
             row = findItem(item("slot.4"), QStringLiteral("slotNameRow"));
             text = findItem(row, QStringLiteral("slotName"));

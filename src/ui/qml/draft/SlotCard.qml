@@ -174,8 +174,8 @@ Item {
                     Layout.maximumWidth: card.stats || card.verdict ? Math.ceil(implicitWidth) : -1
                     elide: Text.ElideRight
                     text: card.slot?.name || ""
-                    font.family: Theme.family
-                    font.pixelSize: 13
+                    font.family: Theme.calloutFont.family
+                    font.pixelSize: Theme.calloutFont.pixelSize
                     font.weight: Font.Bold
                     color: card.hasIcon ? Theme.text : Theme.textSecondary
                 }

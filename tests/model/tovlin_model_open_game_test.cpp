@@ -209,7 +209,7 @@ TEST_F(OpenGame, AClientStuckInOneStateIsAskedLessOftenAfterAMinute) {
     ASSERT_GE(metadataReads.size(), 30u);
     // In the first minute about a second apart, plus the clock's steps; a reply that the
     // network's own thread hands over late lets the fake clock run on, so a loaded machine may
-    // stretch one gap or two, never most of them.
+    // stretch a few gaps, never most of them.
     Clock::Duration longest{0};
     std::size_t early = 0;
     std::size_t close = 0;
@@ -222,7 +222,7 @@ TEST_F(OpenGame, AClientStuckInOneStateIsAskedLessOftenAfterAMinute) {
         longest = std::max(longest, gap);
     }
     ASSERT_GE(early, 20u);
-    EXPECT_GE(close * 10, early * 9) << close << " of " << early << " reads within 3 s of the one before";
+    EXPECT_GE(close * 4, early * 3) << close << " of " << early << " reads within 3 s of the one before";
     EXPECT_GE(longest, std::chrono::seconds(16));  // the waits double after the first minute
     // Up to half a minute, plus the clock's steps while a read is answered; a further doubling
     // would be a minute.

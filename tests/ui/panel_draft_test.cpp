@@ -1016,7 +1016,7 @@ TEST_F(DraftStep, ASeatsCardKeepsItsHeightGroundAndNameRow) {
     rated.stats = view::SlotStats{"53.0%", "positive", "2,400 games", 2, "T2"};
     draft.ours.slots.push_back(rated);
     view::Slot bare = seat(4, "Aatrox", false, std::nullopt);
-    bare.icon = judged.icon;
+    bare.icon = rated.icon;
     bare.captions.clear();
     draft.ours.slots.push_back(bare);
     const auto box = [](QQuickItem* in, QQuickItem* row) { return in->mapRectToItem(row, QRectF(0, 0, in->width(), in->height())); };

@@ -55,7 +55,7 @@ inline bool shown(QQuickItem* item) { return item && item->isVisible(); }
 // Whether the item is one of the views' styled-text pieces, which escape every outside text.
 inline bool styledPiece(const QQuickItem* item) {
     const QLatin1String type(item->metaObject()->className());
-    return type.startsWith(QLatin1String("EmphasisText_")) || type.startsWith(QLatin1String("SwapOfferText_"));
+    return type.startsWith(QLatin1String("EmphasisText_"));
 }
 
 class FrameFixture : public ::testing::Test {

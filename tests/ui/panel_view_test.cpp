@@ -269,10 +269,9 @@ TEST(PanelSources, ShowTextOnlyAsPlainText) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         const QString source = QString::fromUtf8(file.readAll());
         const bool piece = path.endsWith(QStringLiteral("/pieces/PlainText.qml"));
-        // The narrow swap row's one text, the lane matchup row's and the text with a bold piece
-        // are styled text made of escaped pieces.
-        const bool styled = path.endsWith(QStringLiteral("/draft/SwapOfferText.qml")) ||
-                            path.endsWith(QStringLiteral("/draft/LaneMatchupRow.qml")) ||
+        // The lane matchup row's one text and the text with a bold piece are styled text made
+        // of escaped pieces.
+        const bool styled = path.endsWith(QStringLiteral("/draft/LaneMatchupRow.qml")) ||
                             path.endsWith(QStringLiteral("/pieces/EmphasisText.qml"));
         EXPECT_EQ(source.contains(bareText), piece || styled) << path.toStdString();
         EXPECT_EQ(source.contains(QStringLiteral("textFormat")), piece || styled) << path.toStdString();

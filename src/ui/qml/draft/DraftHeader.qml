@@ -11,7 +11,6 @@ RowLayout {
     objectName: "draftHeader"
     property var draft: ({})
     property bool hasDeadline: false
-    readonly property alias titleItem: title
     // Where the header's texts end (the side and picks-left lines included), in its own space.
     readonly property real textEnd: texts.x + texts.childrenRect.x + texts.childrenRect.width
 

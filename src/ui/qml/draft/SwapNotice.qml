@@ -110,13 +110,16 @@ Card {
                     }
                 }
                 // Narrow: one text that wraps as a whole.
-                SwapOfferText {
+                EmphasisText {
                     objectName: "swapLine"
                     visible: !notice.wide
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignBaseline
-                    rowText: offer.model.text
-                    outcomeText: offer.model.outcome ?? ""
+                    font: Theme.calloutFont
+                    color: Theme.text
+                    before: offer.model.text
+                    strong: offer.model.outcome ? " \u00b7 " + offer.model.outcome : ""
+                    strongColor: Theme.lavender
                 }
                 Item { visible: notice.wide; Layout.fillWidth: true; Layout.minimumWidth: 8 }
                 BoundLoader {

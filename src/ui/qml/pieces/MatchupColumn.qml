@@ -11,9 +11,6 @@ import Tovlin
 // when they appear.
 ColumnLayout {
     id: column
-    // Rows made with the list are there from the start; only rows added later come in.
-    property bool settled: false
-    Timer { running: true; interval: 0; onTriggered: column.settled = true }
     objectName: "matchupColumn"
     property var matchup: null
     property var hard: null
@@ -104,7 +101,7 @@ ColumnLayout {
         spacing: 6
         titleGap: 6
         objectName: "matchupBlock"
-        transform: RowEntrance { row: matchupCard; shown: column.entering && column.hasMatchup; atMaking: column.settled || column.enterAtMaking }
+        transform: RowEntrance { row: matchupCard; shown: column.entering && column.hasMatchup; atMaking: column.enterAtMaking }
         plain: column.plain
         visible: column.hasMatchup
         Layout.fillWidth: true
@@ -377,7 +374,7 @@ ColumnLayout {
         spacing: 6
         titleGap: 6
         objectName: "laneHardMatchups"
-        transform: RowEntrance { row: hardCard; shown: column.entering && column.hasHard; atMaking: column.settled || column.enterAtMaking }
+        transform: RowEntrance { row: hardCard; shown: column.entering && column.hasHard; atMaking: column.enterAtMaking }
         visible: column.hasHard
         Layout.fillWidth: true
         MatchupList { Layout.fillWidth: true; list: column.hard }

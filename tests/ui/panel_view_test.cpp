@@ -68,6 +68,15 @@ void visitItems(QQuickItem* under, const std::function<void(QQuickItem*)>& visit
     for (QQuickItem* child : under->childItems()) visitItems(child, visit);
 }
 
+// The shown children of `under` that take room, top to bottom.
+std::vector<QQuickItem*> shownChildrenDown(QQuickItem* under) {
+    std::vector<QQuickItem*> shown;
+    for (QQuickItem* child : under->childItems())
+        if (child->isVisible() && child->height() > 0) shown.push_back(child);
+    std::sort(shown.begin(), shown.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+    return shown;
+}
+
 class Panel : public FrameFixture {
 protected:
     void SetUp() override {
@@ -340,10 +349,7 @@ TEST_F(Panel, TheBanListEditorsPiecesStandSixApart) {
             if (it->objectName() == QStringLiteral("banGrid") && it->parentItem()->isVisible()) editor = it->parentItem();
         });
         ASSERT_TRUE(editor);
-        std::vector<QQuickItem*> pieces;
-        for (QQuickItem* child : editor->childItems())
-            if (child->isVisible() && child->height() > 0) pieces.push_back(child);
-        std::sort(pieces.begin(), pieces.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+        const std::vector<QQuickItem*> pieces = shownChildrenDown(editor);
         ASSERT_GE(pieces.size(), 3u);
         for (std::size_t i = 1; i < pieces.size(); ++i)
             EXPECT_NEAR(pieces[i]->y() - (pieces[i - 1]->y() + pieces[i - 1]->height()), 6, 0.5)
@@ -437,10 +443,7 @@ TEST_F(Panel, TheLobbysStrongRightNowRowsStandApart) {
     ASSERT_TRUE(shown(list));
     auto* const content = list->property("contentItem").value<QQuickItem*>();
     ASSERT_TRUE(content);
-    std::vector<QQuickItem*> rows;
-    for (QQuickItem* child : content->childItems())
-        if (child->isVisible() && child->height() > 0) rows.push_back(child);
-    std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+    const std::vector<QQuickItem*> rows = shownChildrenDown(content);
     ASSERT_EQ(rows.size(), 3u);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i]->height(), 32) << i;

@@ -6,6 +6,7 @@
 
 #include "foundation/log.h"
 
+#include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlContext>
@@ -29,6 +30,11 @@ void registerQmlTypes() {
         fontsLoaded = true;
         if (QFontDatabase::addApplicationFont(QStringLiteral(":/tovlin/fonts/BricolageGrotesque-ExtraBold.ttf")) < 0)
             tovlin::log(QStringLiteral("ui: the product name's font did not load"));
+        // A text that names no family is in the interface's family too, not the desktop's
+        // (which would load a second family at every size).
+        QFont font = QGuiApplication::font();
+        font.setFamilies({QStringLiteral("Inter")});
+        QGuiApplication::setFont(font);
     }
 }
 

@@ -86,15 +86,18 @@ Item {
         }
     }
 
-    // The recording player, over the screen while a recording plays.
-    BoundLoader {
+    // The recording player, over the screen while a recording plays; by address, so that the
+    // media module is loaded only once a recording is opened.
+    Loader {
+        id: playerSheet
         objectName: "playerSheet"
         anchors.fill: screen
-        active: !!screen.player
-        sourceComponent: RecordingPlayer {
-            player: screen.player || ({})
-            host: screen.host
-            focus: true
+        readonly property bool wanted: !!screen.player
+        onWantedChanged: playerSheet.follow()
+        Component.onCompleted: playerSheet.follow()
+        function follow() {
+            if (!playerSheet.wanted) playerSheet.source = ""
+            else if (playerSheet.status === Loader.Null) playerSheet.setSource("LoadedRecordingPlayer.qml", { screen: screen })
         }
     }
 

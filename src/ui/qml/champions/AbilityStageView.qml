@@ -171,8 +171,9 @@ Item {
                     Accessible.name: stage.paused ? Texts.label("video.play") : Texts.label("video.pause")
                     PlainText {
                         anchors.centerIn: parent
-                        text: stage.paused ? "▶" : "❚❚"
-                        font.pixelSize: 13
+                        text: Icons.glyph(stage.paused ? "play.fill" : "pause.fill")
+                        font.family: Icons.family
+                        font.pixelSize: 18
                     }
                     TapHandler { onTapped: stage.togglePlay() }
                 }

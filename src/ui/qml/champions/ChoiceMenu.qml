@@ -70,8 +70,9 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: menu.plain ? 4 : 7
             anchors.verticalCenter: parent.verticalCenter
-            text: "▾"
-            font.pixelSize: 9
+            text: Icons.glyph("chevron.down")
+            font.family: Icons.family
+            font.pixelSize: 11
             color: Theme.textTertiary
         }
         HoverHandler { id: buttonHover }

@@ -82,8 +82,21 @@ ColumnLayout {
         objectName: "otherRegion"
         visible: !page.found && !!page.lookup.otherRegion
         enabled: !page.busy
-        text: (page.lookup.otherRegion || "") + " ▾"
+        text: page.lookup.otherRegion || ""
+        // The text, then the menu's chevron at the trailing edge.
+        implicitWidth: other.implicitContentWidth + 40
+        rightPadding: 16
         onClicked: regions.open()
+        PlainText {
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            text: Icons.glyph("chevron.down")
+            font.family: Icons.family
+            font.pixelSize: 11
+            color: Theme.text
+            Accessible.ignored: true
+        }
         PopoverMenu {
             id: regions
             y: other.height

@@ -54,7 +54,7 @@ RowLayout {
             anchors.leftMargin: 10
             anchors.rightMargin: 10
             spacing: 6
-            PlainText { text: "⌕"; color: Theme.textSecondary; Accessible.ignored: true }
+            PlainText { text: Icons.glyph("magnifyingglass"); font.family: Icons.family; font.pixelSize: 12; color: Theme.textSecondary; Accessible.ignored: true }
             TextField {
                 id: nameField
                 objectName: "nameField"

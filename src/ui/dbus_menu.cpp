@@ -184,7 +184,7 @@ uint DBusMenuAdaptor::GetLayout(int parentId, int recursionDepth, const QStringL
     return m_menu.revision();
 }
 
-DBusMenuItemPropertiesList DBusMenuAdaptor::GetGroupProperties(const QList<int>& ids, const QStringList& propertyNames) {
+QList<DBusMenuItemProperties> DBusMenuAdaptor::GetGroupProperties(const QList<int>& ids, const QStringList& propertyNames) {
     DBusMenuItemPropertiesList out;
     if (ids.isEmpty()) {
         for (int id = 0; id <= static_cast<int>(m_menu.rows().size()); ++id)
@@ -216,7 +216,7 @@ void DBusMenuAdaptor::Event(int id, const QString& eventId, const QDBusVariant&,
     m_menu.runEvent(id, eventId);
 }
 
-QList<int> DBusMenuAdaptor::EventGroup(const DBusMenuEventList& events) {
+QList<int> DBusMenuAdaptor::EventGroup(const QList<DBusMenuEvent>& events) {
     QList<int> idErrors;
     for (const DBusMenuEvent& event : events) {
         if (known(event.id)) m_menu.runEvent(event.id, event.eventId);

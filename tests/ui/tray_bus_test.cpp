@@ -332,7 +332,11 @@ TEST_F(TrayBus, ClicksActAsTheRowsDoAndNewRowsComeWithANewRevision) {
     click(1);  // a text row
     EXPECT_EQ(opens, 2);
     EXPECT_EQ(quits, 0);
-    click(12);  // Quit
+    // Quit in a group of events, beside an id the menu does not have.
+    const DBusMenuEventList events{{99, QStringLiteral("clicked"), QDBusVariant(0), 0}, {12, QStringLiteral("clicked"), QDBusVariant(0), 0}};
+    const QDBusMessage group = call(QStringLiteral("/MenuBar"), menuInterface, QStringLiteral("EventGroup"), {QVariant::fromValue(events)});
+    ASSERT_EQ(group.type(), QDBusMessage::ReplyMessage) << group.errorMessage().toStdString();
+    EXPECT_EQ(qdbus_cast<QList<int>>(group.arguments().constFirst()), QList<int>{99}) << "the unknown id comes back";
     EXPECT_EQ(quits, 1);
 }
 

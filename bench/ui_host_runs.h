@@ -10,7 +10,7 @@
 #include "model/model_rig.h"
 #include "view/view_state.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -21,14 +21,14 @@
 
 namespace tovlin::ui::host_runs {
 
-inline QApplication& application() {
+inline QGuiApplication& application() {
     static int argc = 1;
     static char name[] = "tovlin_ui_bench";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
+    static std::unique_ptr<QGuiApplication> app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");
-        return std::make_unique<QApplication>(argc, argv);
+        return std::make_unique<QGuiApplication>(argc, argv);
     }();
     return *app;
 }

@@ -14,6 +14,7 @@ packages=(
   qml6-module-qtquick-window qml6-module-qtquick-shapes qml6-module-qtquick-templates
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qttest
   qt6-multimedia-dev qml6-module-qtmultimedia
+  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
   fonts-jetbrains-mono fonts-inter fonts-material-design-icons-iconfont
   libgtest-dev libgmock-dev libbenchmark-dev
   openssl python3

@@ -18,6 +18,9 @@
 #include "shell/builders/shell_texts.h"
 #include "shell/commands/variant_command.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace tovlin::ui {
 
 namespace {
@@ -186,10 +189,12 @@ QString SnapshotHost::answerFolder(const QString& role, const QUrl& path) {
     return refusal.value_or(QString());
 }
 
-QString SnapshotHost::folderStart() const {
-    if (!m_model) return {};
-    const auto& ask = m_model->recordings().folderAsk();
-    return ask && ask->start ? *ask->start : QString();
+QUrl SnapshotHost::folderStart() const {
+    if (m_model) {
+        const auto& ask = m_model->recordings().folderAsk();
+        if (ask && ask->start && QFileInfo(*ask->start).isDir()) return QUrl::fromLocalFile(*ask->start);
+    }
+    return QUrl::fromLocalFile(QDir::homePath());
 }
 
 QVariant SnapshotHost::coreStats() const {

@@ -87,8 +87,9 @@ public:
     // player chose, or with none when the dialog was cancelled (`path` empty), as the shell's
     // folder answer does; an empty text when taken, else the refusal.
     Q_INVOKABLE QString answerFolder(const QString& role, const QUrl& path);
-    // Where the open folder request starts its dialog; empty when it names no folder.
-    Q_INVOKABLE QString folderStart() const;
+    // Where the open folder request starts its dialog: its folder when that exists, else the
+    // home folder.
+    Q_INVOKABLE QUrl folderStart() const;
 
     // The core items' line of the pick's build, {rate, tone, rest} ("52.3%", "positive",
     // "· 1,234 games"); none while the build has no game with them.

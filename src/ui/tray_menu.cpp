@@ -2,15 +2,13 @@
 
 #include "foundation/l10n.h"
 #include "shell/commands/command.h"
+#include "ui/dbus_menu.h"
 #include "ui/snapshot_host.h"
+#include "ui/status_notifier_item.h"
 
 #include <QColor>
-#include <QIcon>
 #include <QImage>
-#include <QMenu>
 #include <QPainter>
-#include <QPixmap>
-#include <QSystemTrayIcon>
 
 #include <map>
 
@@ -109,21 +107,24 @@ TrayMenu::TrayMenu(SnapshotHost& host, QObject* parent) : QObject(parent), m_hos
     if (const view::Shell* shell = host.shellRecord()) follow(*shell);
 }
 
+TrayMenu::TrayMenu(SnapshotHost& host, const QDBusConnection& bus, QObject* parent) : TrayMenu(host, parent) { m_bus = bus; }
+
 TrayMenu::~TrayMenu() { QObject::disconnect(m_hub); }
 
-bool TrayMenu::available() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool TrayMenu::available() { return available(QDBusConnection::sessionBus()); }
+
+bool TrayMenu::available(const QDBusConnection& bus) { return StatusNotifierItem::hostPresent(bus); }
 
 void TrayMenu::show() {
     if (m_icon) return;
-    m_menu = std::make_unique<QMenu>();
-    m_icon = std::make_unique<QSystemTrayIcon>();
-    m_icon->setContextMenu(m_menu.get());
-    m_icon->setToolTip(QStringLiteral("Tovlin"));
-    QObject::connect(m_icon.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason why) {
-        if (why == QSystemTrayIcon::Trigger) Q_EMIT openWindowRequested();
-    });
+    const QDBusConnection bus = m_bus.value_or(QDBusConnection::sessionBus());
+    m_menu = std::make_unique<DBusMenu>(bus, QStringLiteral("/MenuBar"));
+    m_icon = std::make_unique<StatusNotifierItem>(bus, m_menu->path());
+    QObject::connect(m_menu.get(), &DBusMenu::triggered, this, [this](const QString& key) { trigger(key); });
+    QObject::connect(m_icon.get(), &StatusNotifierItem::activated, this, &TrayMenu::openWindowRequested);
     rebuildMenu();
-    m_icon->show();
+    m_menu->start();
+    m_icon->start();
 }
 
 void TrayMenu::follow(const view::Shell& shell) {
@@ -136,20 +137,9 @@ void TrayMenu::follow(const view::Shell& shell) {
 }
 
 void TrayMenu::rebuildMenu() {
-    if (!m_menu) return;
-    m_menu->clear();
-    for (const TrayItem& item : m_items) {
-        if (item.kind == TrayItem::Kind::separator) {
-            if (!m_menu->isEmpty()) m_menu->addSeparator();
-            continue;
-        }
-        // The key text stands after a tab, where menus show shortcuts.
-        QAction* action = m_menu->addAction(item.shortcut.isEmpty() ? item.title : item.title + QLatin1Char('\t') + item.shortcut);
-        action->setEnabled(item.enabled && item.kind == TrayItem::Kind::action);
-        if (item.kind == TrayItem::Kind::action)
-            QObject::connect(action, &QAction::triggered, this, [this, key = item.key] { trigger(key); });
-    }
-    m_icon->setIcon(QIcon(QPixmap::fromImage(trayImage(m_presence))));
+    if (!m_icon) return;
+    m_menu->setRows(m_items);
+    m_icon->setIcon(trayImage(m_presence));
     m_icon->setToolTip(m_badge ? QStringLiteral("Tovlin (") + QString::fromStdString(*m_badge) + QLatin1Char(')') : QStringLiteral("Tovlin"));
 }
 

@@ -1,10 +1,11 @@
-// The menu-bar item: a tray icon whose menu is built from the snapshot's shell part (the
+// The menu-bar item: a tray icon on D-Bus whose menu is built from the snapshot's shell part (the
 // product and patch, the ready check with its accept, the status lines, the full-folder
 // warning, the menu entries and Quit). Entries act through the shell's command dispatch.
 #pragma once
 
 #include "view/view_state_shell.h"
 
+#include <QDBusConnection>
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -14,10 +15,10 @@
 #include <string>
 #include <vector>
 
-class QMenu;
-class QSystemTrayIcon;
-
 namespace tovlin::ui {
+
+class DBusMenu;
+class StatusNotifierItem;
 
 // One row of the menu. Rows without a key are texts only.
 struct TrayItem {
@@ -44,12 +45,16 @@ class TrayMenu : public QObject {
 public:
     // The rows follow the shell part the host last took (the paced rounds of the window's
     // feed), none before its first; the entries run through the host. `host` outlives the menu.
+    // The icon goes on the session bus, or on `bus` when given.
     explicit TrayMenu(SnapshotHost& host, QObject* parent = nullptr);
+    TrayMenu(SnapshotHost& host, const QDBusConnection& bus, QObject* parent = nullptr);
     ~TrayMenu() override;
 
-    // Whether the desktop shows tray icons; without one, closing the window should quit.
+    // Whether the desktop shows tray icons (a watcher with a host on the bus); without one,
+    // closing the window should quit.
     [[nodiscard]] static bool available();
-    // Shows the icon (needs the widget application); rows follow the host from then on.
+    [[nodiscard]] static bool available(const QDBusConnection& bus);
+    // Puts the icon and its menu on the bus; they follow the rows from then on.
     void show();
 
     // Runs the row with this key: a menu entry, "accept" or "quit". Gives the refusal text of
@@ -72,8 +77,9 @@ private:
     std::vector<TrayItem> m_items;
     std::optional<std::string> m_badge;
     std::optional<std::string> m_presence;
-    std::unique_ptr<QMenu> m_menu;
-    std::unique_ptr<QSystemTrayIcon> m_icon;
+    std::optional<QDBusConnection> m_bus;
+    std::unique_ptr<DBusMenu> m_menu;
+    std::unique_ptr<StatusNotifierItem> m_icon;
     QMetaObject::Connection m_hub;
 };
 

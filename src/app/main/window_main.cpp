@@ -2,7 +2,7 @@
 #include "app/program_main.h"
 #include "app/main/window_mode.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -10,11 +10,11 @@
 
 namespace {
 
-std::unique_ptr<QCoreApplication> makeWidgetApplication(int& argc, char** argv) {
+std::unique_ptr<QCoreApplication> makeWindowApplication(int& argc, char** argv) {
     // The ability clips and the recording player play through the FFmpeg media backend
     // unless another one is asked for.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    return std::make_unique<QApplication>(argc, argv);
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 }  // namespace
@@ -25,6 +25,6 @@ int main(int argc, char** argv) {
     // rather than raising the threshold and staying in the heap.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
-    static const tovlin::app::WindowedProgram windowed{&makeWidgetApplication, &tovlin::app::runWindowed};
+    static const tovlin::app::WindowedProgram windowed{&makeWindowApplication, &tovlin::app::runWindowed};
     return tovlin::app::programMain(argc, argv, &windowed);
 }

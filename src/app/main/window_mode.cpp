@@ -28,7 +28,7 @@
 #include "ui/system_alerts.h"
 #include "ui/tray_menu.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QStyleHints>
@@ -126,7 +126,7 @@ int showModel(model::TovlinModel& model, bool preview, const std::function<void(
         QObject::connect(tray.get(), &ui::TrayMenu::quitRequested, &quitScope, quit, Qt::QueuedConnection);
         tray->show();
     }
-    QApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     if (!tray)
         QObject::connect(
             shown, &QWindow::visibleChanged, &quitScope, [quit](bool visible) { if (!visible) quit(); },
@@ -152,7 +152,7 @@ int showModel(model::TovlinModel& model, bool preview, const std::function<void(
         pieces.alerts().start();
         QTimer::singleShot(1000, &host, showOnce);
     });
-    const int status = QApplication::exec();
+    const int status = QGuiApplication::exec();
     feed.stop();
     coach::terminateAllProcesses();
     overlay.reset();

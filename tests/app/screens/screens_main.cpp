@@ -1,12 +1,12 @@
 // Main of the screenshot tests. Run plainly, it starts a private Xvfb on a free display number
-// and runs itself again on that display; the second run is a widget application on the X
+// and runs itself again on that display; the second run is a Qt Quick application on the X
 // display, drawn by the software renderer, or with TOVLIN_SCREENS_RENDERER=opengl by OpenGL
 // (Mesa's software rasteriser), which video frames need. Without Xvfb the tests run offscreen
 // and skip.
 #include "support/test_run.h"
 #include "support/virtual_display.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -58,6 +58,6 @@ int main(int argc, char** argv) {
     // The ability clips and the recording player play through the FFmpeg media backend, as in
     // the program.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     return tovlin::test::runAllTestsInPrivateFolders();
 }

@@ -24,12 +24,14 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {}
 
-    // A folder choice asks the model first, then the desktop's folder dialog, opened where the
-    // request starts, answers it.
+    // A folder choice asks the model first, then a folder dialog answers it; the dialog's
+    // file is made only then, so the page loads no dialog module before.
     function send(name, fields) {
         const refusal = page.host ? page.host.command(name, fields) : ""
-        if (refusal === "" && name === "chooseFolder")
-            page.host.answerFolder(fields.value, FolderChooser.choose(page.settings.title ?? "", page.host.folderStart()))
+        if (refusal === "" && name === "chooseFolder") {
+            const dialog = Qt.createComponent("SettingsFolderDialog.qml")
+            dialog.createObject(page, {host: page.host, role: fields.value, title: page.settings.title ?? ""})
+        }
         return refusal
     }
 

@@ -1,6 +1,7 @@
 // The champion page brings up Qt Multimedia's media backend only once an ability clip is asked
-// to play: building the page (under reduced motion, where nothing plays by itself) maps no
-// media plugin, and Play then still shows the clip's frames.
+// to play: building the page (under reduced motion, where nothing plays by itself) maps neither
+// the program's players module nor the media plugin, and Play then still shows the clip's
+// frames.
 #include "scene_shots.h"
 
 #include "../../recording/test_video.h"
@@ -11,6 +12,7 @@
 #include "model/tovlin_model.h"
 #include "support/temp_dir.h"
 #include "ui/ability_video.h"
+#include "ui/qt_media_module.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -28,11 +30,13 @@ namespace {
 
 // Whether this process has Qt's FFmpeg media plugin mapped (the test program itself links
 // FFmpeg's libraries for its test videos; the plugin is what the program maps them through).
-bool mediaPluginMapped() {
+bool mapped(const char* name) {
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly)) return true;
-    return maps.readAll().contains("ffmpegmediaplugin");
+    return maps.readAll().contains(name);
 }
+bool mediaPluginMapped() { return mapped("ffmpegmediaplugin"); }
+bool playersMapped() { return mapped(ui::qtMediaModuleFile); }
 
 // The first video stage under `item`, through the item tree (items made by repeaters are not
 // the objects' children of their parents).
@@ -57,7 +61,7 @@ TEST_F(Scenes, TheChampionPageMapsTheMediaBackendOnlyOnceAClipPlays) {
     video.audio = false;
     ASSERT_TRUE(test::writeTestVideo(clip, video));
     const auto run = [this, &clip]() -> int {
-        if (mediaPluginMapped()) return mappedBefore;
+        if (mediaPluginMapped() || playersMapped()) return mappedBefore;
         qputenv("TOVLIN_REDUCED_MOTION", "1");  // the clip waits for Play
         (void)shoot(preview::Scene::home,
                     [](const model::TovlinModel& m) {
@@ -70,13 +74,13 @@ TEST_F(Scenes, TheChampionPageMapsTheMediaBackendOnlyOnceAClipPlays) {
                     });
         auto* stage = loaded.window ? stageUnder(loaded.window->contentItem()) : nullptr;
         if (!stage) return noStage;
-        if (mediaPluginMapped()) return mappedByThePage;
+        if (mediaPluginMapped() || playersMapped()) return mappedByThePage;
         stage->setVideo(QUrl::fromLocalFile(clip));
         stage->load();  // Play
         if (!QTest::qWaitFor([&] { return stage->state() == QStringLiteral("playing"); }, 15000)) return noPlay;
         auto* sink = qobject_cast<QVideoSink*>(stage->videoSink());
         if (!sink || !QTest::qWaitFor([&] { return sink->videoFrame().isValid(); }, 15000)) return noFrame;
-        return mediaPluginMapped() ? passed : notMapped;
+        return mediaPluginMapped() && playersMapped() ? passed : notMapped;
     };
     // The child ends without the exit handlers: the instrumented build's leak check would list
     // what the font and media libraries keep until a process ends, which this test is not about.

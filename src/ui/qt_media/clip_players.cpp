@@ -2,6 +2,7 @@
 // video sink, and the still frames taken from a second, silent player as it runs through the
 // clip (each the first frame at or past its time).
 #include "ui/ability_video.h"
+#include "ui/qt_media_module.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
@@ -9,7 +10,6 @@
 #include <QVideoSink>
 
 namespace tovlin::ui {
-
 namespace {
 
 class MediaClipPlayer final : public ClipPlayer {
@@ -124,12 +124,11 @@ private:
 };
 
 }  // namespace
-
-ClipBackend mediaBackend() {
-    ClipBackend backend;
-    backend.player = [](const QUrl& clip) -> std::unique_ptr<ClipPlayer> { return std::make_unique<MediaClipPlayer>(clip); };
-    backend.stills = []() -> std::unique_ptr<StillMaker> { return std::make_unique<MediaStillMaker>(); };
-    return backend;
-}
-
 }  // namespace tovlin::ui
+
+extern "C" {
+TOVLIN_QT_MEDIA_EXPORT tovlin::ui::ClipPlayer* tovlin_qt_media_clip_player(const QUrl* clip) {
+    return new tovlin::ui::MediaClipPlayer(*clip);
+}
+TOVLIN_QT_MEDIA_EXPORT tovlin::ui::StillMaker* tovlin_qt_media_still_maker() { return new tovlin::ui::MediaStillMaker(); }
+}

@@ -1,3 +1,5 @@
+// The recording player's backend on Qt Multimedia: a QMediaPlayer with the desktop's sound.
+#include "ui/qt_media_module.h"
 #include "ui/recording_player.h"
 
 #include <QAudioDevice>
@@ -66,6 +68,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<PlayerBackend> multimediaBackend() { return std::make_unique<MultimediaBackend>(); }
-
 }  // namespace tovlin::ui
+
+extern "C" TOVLIN_QT_MEDIA_EXPORT tovlin::ui::PlayerBackend* tovlin_qt_media_player_backend() {
+    return new tovlin::ui::MultimediaBackend();
+}

@@ -145,6 +145,21 @@ function(tovlin_unity_batches target)
   set_source_files_properties(${batches} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
 endfunction()
 
+# tovlin_add_module(<target> SOURCES ... LIBS ...): a module the program opens beside itself
+# (<target>.so in src/app), exporting only what it marks visible.
+function(tovlin_add_module target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${target} MODULE ${ARG_SOURCES})
+  set_target_properties(${target} PROPERTIES
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/src/app
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+  tovlin_warnings(${target})
+endfunction()
+
 # tovlin_add_library(NAME <area> [SUBFOLDERS] DEPS ...): every .cpp and .h of the area's folder
 # (with SUBFOLDERS, of its subfolders too).
 function(tovlin_add_library)

@@ -35,14 +35,14 @@ Item {
     Shadow {
         anchors.fill: parent
         color: Qt.rgba(view.glow.r, view.glow.g, view.glow.b, 0.22)
-        blur: 30
+        blur: 60
         cornerRadius: 16
     }
     Shadow {
         anchors.fill: parent
         color: Qt.rgba(0, 0, 0, 0.55)
-        blur: 14
-        offsetY: 12
+        blur: 25
+        offsetY: 18
         cornerRadius: 16
     }
     Rectangle {
@@ -89,7 +89,8 @@ Item {
                 objectName: "stageAction"
                 visible: stage.state === "failed" || stage.state === "waiting"
                 Layout.alignment: Qt.AlignHCenter
-                text: stage.state === "failed" ? Texts.label("build.retry") : "▶ " + Texts.label("video.play")
+                symbol: stage.state === "failed" ? "" : "play.fill"
+                text: stage.state === "failed" ? Texts.label("build.retry") : Texts.label("video.play")
                 onClicked: stage.load()
             }
             PlainText {
@@ -101,6 +102,16 @@ Item {
                 font: Theme.captionFont
                 color: Theme.textSecondary
             }
+        }
+
+        // The edge over the picture and the controls.
+        Rectangle {
+            anchors.fill: parent
+            z: 1
+            radius: 16
+            color: "transparent"
+            border.width: 1
+            border.color: Qt.rgba(46 / 255, 42 / 255, 60 / 255, 1)
         }
 
         // Controls over the bottom edge while a clip is on screen.
@@ -184,8 +195,10 @@ Item {
     component StageButton: Rectangle {
         id: button
         property string text
+        // A symbol before the text, if any.
+        property string symbol: ""
         signal clicked()
-        implicitWidth: buttonLabel.implicitWidth + 24
+        implicitWidth: buttonRow.implicitWidth + 24
         implicitHeight: 28
         radius: 14
         color: Theme.raised
@@ -193,7 +206,20 @@ Item {
         border.color: Theme.line
         Accessible.role: Accessible.Button
         Accessible.name: text
-        PlainText { id: buttonLabel; anchors.centerIn: parent; text: button.text }
+        Row {
+            id: buttonRow
+            anchors.centerIn: parent
+            spacing: 4
+            PlainText {
+                visible: button.symbol !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                text: Icons.glyph(button.symbol)
+                font.family: Icons.family
+                font.pixelSize: 14
+                Accessible.ignored: true
+            }
+            PlainText { anchors.verticalCenter: parent.verticalCenter; text: button.text }
+        }
         TapHandler { onTapped: button.clicked() }
     }
 }

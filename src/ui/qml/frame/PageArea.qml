@@ -95,14 +95,14 @@ Item {
         }
         ParallelAnimation {
             id: enter
-            NumberAnimation { target: loader; property: "x"; from: Theme.reduced || loader.first ? 0 : 8; to: 0; duration: loader.duration; easing.type: Easing.OutCubic }
-            NumberAnimation { target: loader; property: "opacity"; from: loader.first ? 1 : 0; to: 1; duration: loader.duration; easing.type: Easing.OutCubic }
+            NumberAnimation { target: loader; property: "x"; from: Theme.reduced || loader.first ? 0 : 8; to: 0; duration: loader.duration; easing.type: Theme.reduced ? Easing.InOutQuad : Easing.OutCubic }
+            NumberAnimation { target: loader; property: "opacity"; from: loader.first ? 1 : 0; to: 1; duration: loader.duration; easing.type: Theme.reduced ? Easing.InOutQuad : Easing.OutCubic }
             onFinished: PageEntry.entering = false
         }
         ParallelAnimation {
             id: leave
-            NumberAnimation { target: loader; property: "x"; to: Theme.reduced ? 0 : -8; duration: loader.duration; easing.type: Easing.OutCubic }
-            NumberAnimation { target: loader; property: "opacity"; to: 0; duration: loader.duration; easing.type: Easing.OutCubic }
+            NumberAnimation { target: loader; property: "x"; to: Theme.reduced ? 0 : -8; duration: loader.duration; easing.type: Theme.reduced ? Easing.InOutQuad : Easing.OutCubic }
+            NumberAnimation { target: loader; property: "opacity"; to: 0; duration: loader.duration; easing.type: Theme.reduced ? Easing.InOutQuad : Easing.OutCubic }
             // What the page compiled and allocated goes back once the window is quiet.
             onFinished: {
                 loader.source = ""

@@ -62,8 +62,9 @@ Item {
     Rectangle {
         objectName: "pulseOutline"
         anchors.fill: parent
-        anchors.margins: -1.5
-        radius: pulse.radius + 1.5
+        // The stroke is centred on the card's edge.
+        anchors.margins: -0.75
+        radius: pulse.radius + 0.75
         color: "transparent"
         border.width: 1.5
         border.color: Theme.accent

@@ -15,13 +15,13 @@ Transition {
         PropertyAction { property: "opacity"; value: 0 }
         PauseAnimation { duration: entrance.delayFor(entrance.ViewTransition.index) }
         ParallelAnimation {
-            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.motion("row", entrance.reduced); easing.type: Easing.OutCubic }
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.motion("row", entrance.reduced); easing.type: entrance.reduced ? Easing.InOutQuad : Easing.OutCubic }
             NumberAnimation {
                 property: "y"
                 from: entrance.ViewTransition.destination.y + (entrance.reduced ? 0 : 6)
                 to: entrance.ViewTransition.destination.y
                 duration: Theme.motion("row", entrance.reduced)
-                easing.type: Easing.OutBack
+                easing.type: entrance.reduced ? Easing.InOutQuad : Easing.OutBack
                 easing.overshoot: 0.6
             }
         }

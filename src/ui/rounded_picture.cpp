@@ -110,6 +110,18 @@ void RoundedPicture::setStatus(Status status) {
     Q_EMIT statusChanged();
 }
 
+namespace {
+
+// The picture of a base64 "data:" address (a still frame the view made), or none.
+QImage dataImage(const QUrl& address) {
+    const QByteArray text = QByteArray::fromPercentEncoding(address.toString(QUrl::FullyEncoded).toLatin1());
+    const qsizetype comma = text.indexOf(',');
+    if (comma < 0 || !text.left(comma).endsWith(";base64")) return {};
+    return QImage::fromData(QByteArray::fromBase64(text.mid(comma + 1)));
+}
+
+}  // namespace
+
 void RoundedPicture::load() {
     const quint64 generation = ++m_generation;
     if (m_pending) {
@@ -123,6 +135,10 @@ void RoundedPicture::load() {
     }
     setStatus(Loading);
     const QString scheme = m_source.scheme();
+    if (scheme == QLatin1String("data")) {
+        landed(generation, dataImage(m_source));
+        return;
+    }
     if (scheme == QLatin1String("file") || scheme == QLatin1String("qrc")) {
         const QString path = scheme == QLatin1String("qrc") ? QLatin1Char(':') + m_source.path() : m_source.toLocalFile();
         landed(generation, QImage(path));

@@ -17,6 +17,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <QBuffer>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -143,6 +145,27 @@ TEST_F(RoundedPictures, CardArtCoversAndKeepsTheCardCorners) {
     named("art")->setProperty("url", QStringLiteral("https://static.test/missing.jpg"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return art->property("status").toInt() == RoundedPicture::Error; }));
     EXPECT_TRUE(near(at(100, 50), Qt::white));
+}
+
+// A still frame made in memory comes as a base64 "data:" address and is cut at its corners;
+// an address that is not base64 leaves nothing.
+TEST_F(RoundedPictures, ADataAddressIsDrawnAndAMalformedOneFails) {
+    QImage red(62, 35, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    const QString address = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    load(R"(RoundedPicture { objectName: "frame"; x: 0; y: 0; width: 62; height: 35; radius: 4; crop: true })");
+    QQuickItem* frame = named("frame");
+    frame->setProperty("source", QUrl(address));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->property("status").toInt() == RoundedPicture::Ready; }));
+    EXPECT_TRUE(near(at(30, 17), Qt::red));
+    EXPECT_TRUE(near(at(0, 0), Qt::white)) << "the corner is cut";
+    frame->setProperty("source", QUrl(QStringLiteral("data:image/png,") + QString::fromLatin1(png.toBase64())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->property("status").toInt() == RoundedPicture::Error; }));
+    EXPECT_TRUE(near(at(30, 17), Qt::white));
 }
 
 // Grey keeps each pixel's lightness and alpha; a grey picture paints grey where the picture is.

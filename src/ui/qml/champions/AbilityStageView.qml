@@ -145,7 +145,7 @@ Item {
                         spacing: 6
                         Repeater {
                             model: stage.frames
-                            Image {
+                            RoundedPicture {
                                 id: frame
                                 required property int index
                                 required property string modelData
@@ -153,7 +153,8 @@ Item {
                                 width: 62
                                 height: 35
                                 source: modelData
-                                fillMode: Image.PreserveAspectCrop
+                                radius: 4
+                                crop: true
                                 opacity: 0.8
                                 Accessible.ignored: true
                                 transform: [frameLift.rise]

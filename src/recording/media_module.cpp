@@ -43,17 +43,25 @@ std::optional<QString> absence(const QString& path) {
 
 MediaUnavailable::MediaUnavailable(const QString& reason) : FileError(QStringLiteral("module"), ENOENT, reason) {}
 
-LoadedEngine loadMediaEngine(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    if (!QFileInfo(path).isAbsolute()) return {nullptr, unavailable(name + QStringLiteral(" has no absolute path"))};
-    if (const auto absent = absence(path)) return {nullptr, *absent};
+OpenedModule openModule(const QString& path) {
+    const QFileInfo file(path);
+    const QString name = file.fileName();
+    if (!file.isAbsolute()) return {nullptr, name + QStringLiteral(" has no absolute path")};
+    if (!file.exists()) return {nullptr, name + QStringLiteral(" is missing beside the program")};
     // An absolute path: the dynamic loader searches nowhere else.
-    void* handle = dlopen(QFileInfo(path).absoluteFilePath().toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = dlopen(file.absoluteFilePath().toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* error = dlerror();
-        return {nullptr, unavailable(name + QStringLiteral(" does not load: ") +
-                                     QString::fromLocal8Bit(error ? error : "unknown error"))};
+        return {nullptr, name + QStringLiteral(" does not load: ") + QString::fromLocal8Bit(error ? error : "unknown error")};
     }
+    return {handle, {}};
+}
+
+LoadedEngine loadMediaEngine(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const OpenedModule opened = openModule(path);
+    if (!opened.handle) return {nullptr, unavailable(opened.failure)};
+    void* const handle = opened.handle;
     auto version = reinterpret_cast<TovlinMediaVersion>(dlsym(handle, mediaVersionSymbol));
     auto create = reinterpret_cast<TovlinMediaCreate>(dlsym(handle, mediaCreateSymbol));
     if (!version || !create) {

@@ -28,6 +28,15 @@ struct LoadedEngine {
 };
 [[nodiscard]] LoadedEngine loadMediaEngine(const QString& path);
 
+// A module file at `path` (absolute) opened with its symbols private to it, for the rest of
+// the process: its handle, or why not, led by the file's name ("… has no absolute path",
+// "… is missing beside the program", "… does not load: …").
+struct OpenedModule {
+    void* handle = nullptr;
+    QString failure;
+};
+[[nodiscard]] OpenedModule openModule(const QString& path);
+
 // The folder of the running executable, from /proc/self/exe.
 [[nodiscard]] QString programFolder();
 

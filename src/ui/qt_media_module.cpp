@@ -59,15 +59,10 @@ private:
 }  // namespace
 
 LoadedQtMedia loadQtMedia(const QString& path) {
-    const QFileInfo file(path);
-    const QString name = file.fileName();
-    if (!file.isAbsolute()) return {std::nullopt, unavailable(name + QStringLiteral(" has no absolute path"))};
-    if (!file.exists()) return {std::nullopt, unavailable(name + QStringLiteral(" is missing beside the program"))};
-    void* handle = dlopen(file.absoluteFilePath().toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char* error = dlerror();
-        return {std::nullopt, unavailable(name + QStringLiteral(" does not load: ") + QString::fromLocal8Bit(error ? error : "unknown error"))};
-    }
+    const recording::OpenedModule opened = recording::openModule(path);
+    if (!opened.handle) return {std::nullopt, unavailable(opened.failure)};
+    void* const handle = opened.handle;
+    const QString name = QFileInfo(path).fileName();
     QtMedia media;
     media.clipPlayer = reinterpret_cast<ClipPlayer* (*)(const QUrl*)>(dlsym(handle, "tovlin_qt_media_clip_player"));
     media.stillMaker = reinterpret_cast<StillMaker* (*)()>(dlsym(handle, "tovlin_qt_media_still_maker"));

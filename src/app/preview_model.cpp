@@ -94,7 +94,7 @@ PreviewServices makeModel(Scene scene, gamedata::DataDragon dataDragon, const Mo
     const Source source = *out.source;
     std::optional<records::MatchStore> store;
     if (scene == Scene::coach)
-        store = coachStore(appSettings.lang(), options.opened);
+        store = coachStore(appSettings.lang(), options.opened, folder);
     else if (scene == Scene::home)
         store = homeStore(options.profile, folder);
     else

@@ -3,6 +3,8 @@
 #include "app/preview_answers.h"
 #include "app/preview_fixtures.h"
 
+#include <algorithm>
+
 namespace tovlin::app::preview {
 
 namespace {
@@ -55,6 +57,43 @@ coach::Overview overview(Date made, std::vector<long long> games) {
     o.position = QStringLiteral("adc");
     o.games = std::move(games);
     return o;
+}
+
+// The full-game fixture as one sample game: the bottom carrier of the blue side is the player
+// (his champion, result and length), against the red side's bottom carrier.
+QString sampleGame(const QString& full, const SampleGame& sample, int index) {
+    json::Json game = jsonObject(full);
+    if (!game.is_object()) return full;
+    game["gameId"] = sample.gameId;
+    if (auto participants = member(game, "participants"); participants && participants->is_array()) {
+        for (json::Json& p : *participants) {
+            if (p.is_object() && p.value("participantId", 0) == 4) p["championId"] = sample.championId;
+        }
+        game["participants"] = *participants;
+    }
+    const QString listed = coachGameEntry(index, sample.gameId, sample.championId, sample.win, 0);
+    return fitGame(jsonText(game), jsonObject(listed), QStringLiteral("preview-account"));
+}
+
+// The timeline fixture with, when `ganked`, the player killed in lane before 10:00 by the red
+// jungler with the red bottom carrier's help.
+QString sampleTimeline(const QString& timeline, bool ganked, int index) {
+    json::Json t = jsonObject(timeline);
+    auto frames = member(t, "frames");
+    if (!ganked || !frames || !frames->is_array() || frames->size() < 10) return timeline;
+    const int seconds = 200 + 41 * (index % 9);
+    json::Json& frame = (*frames)[static_cast<std::size_t>(seconds / 60 + 1)];
+    if (!frame.is_object()) return timeline;
+    json::Json events = frame.contains("events") && frame["events"].is_array() ? frame["events"] : json::Json::array();
+    events.push_back({{"type", "CHAMPION_KILL"},
+                      {"timestamp", seconds * 1000 + 500},
+                      {"killerId", 7},
+                      {"victimId", 4},
+                      {"assistingParticipantIds", json::Json::array({9})},
+                      {"position", {{"x", 11200}, {"y", 1400}}}});
+    frame["events"] = events;
+    t["frames"] = *frames;
+    return jsonText(t);
 }
 
 }  // namespace
@@ -153,10 +192,25 @@ std::vector<coach::Overview> coachOverviews(Lang lang, Date now) {
     return {first, second, third};
 }
 
-records::MatchStore coachStore(Lang lang, Date now) {
+records::MatchStore coachStore(Lang lang, Date now, const QString& folder) {
     records::MatchStore store = memoryStore();
     if (!store.hasDatabase()) return store;
-    for (const coach::Overview& o : coachOverviews(lang, now)) (void)store.saveOverview(o);
+    const std::vector<coach::Overview> overviews = coachOverviews(lang, now);
+    for (const coach::Overview& o : overviews) (void)store.saveOverview(o);
+    // Every sample game's details, the early gank in the games of the newest gank pattern.
+    const QString full = fixtureText(QStringLiteral("lcu-game-full.json"), folder);
+    const QString timeline = fixtureText(QStringLiteral("lcu-timeline.json"), folder);
+    if (full.isEmpty() || timeline.isEmpty()) return store;
+    std::vector<long long> ganked;
+    for (const coach::Pattern& p : overviews.back().patterns)
+        if (p.kind == Kind::earlyGanked) ganked.insert(ganked.end(), p.hits.begin(), p.hits.end());
+    const std::vector<SampleGame>& games = sampleGames();
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const bool hit = std::find(ganked.begin(), ganked.end(), games[i].gameId) != ganked.end();
+        const int index = static_cast<int>(i);
+        (void)store.saveDetails(games[i].gameId, sampleGame(full, games[i], index).toUtf8(),
+                                sampleTimeline(timeline, hit, index).toUtf8());  // a failed write is logged
+    }
     return store;
 }
 

@@ -2,6 +2,7 @@
 // stored data ("home" and "coach"); nothing of them reaches the disk.
 #pragma once
 
+#include "app/preview_fixtures.h"
 #include "coach/overview.h"
 #include "foundation/date.h"
 #include "foundation/lang.h"
@@ -32,7 +33,8 @@ namespace tovlin::app::preview {
 // the words of the newest in `lang`; times count back from `now`.
 [[nodiscard]] std::vector<coach::Overview> coachOverviews(Lang lang, Date now);
 
-// "coach": a store holding `coachOverviews`.
-[[nodiscard]] records::MatchStore coachStore(Lang lang, Date now = Date::now());
+// "coach": a store holding `coachOverviews` and the details of every sample game (the fixtures
+// of `folder` fitted to each game; none when they cannot be read).
+[[nodiscard]] records::MatchStore coachStore(Lang lang, Date now = Date::now(), const QString& folder = fixturesFolder());
 
 }  // namespace tovlin::app::preview

@@ -1,10 +1,14 @@
 #include "app/preview_store.h"
 
+#include "app/preview_answers.h"
 #include "app/preview_fixtures.h"
+#include "records/match_detail.h"
 #include "support/qt_print.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tovlin::app {
 namespace {
@@ -137,6 +141,41 @@ TEST(PreviewStore, CoachStoreReadsBackNewestFirst) {
         EXPECT_EQ(overviews[2].patterns[0].games.back(), 9115);
         EXPECT_FALSE(overviews[2].goal);
         EXPECT_FALSE(overviews[2].first);
+    }
+}
+
+// Every sample game has its details: the player on the blue bottom lane against Caitlyn, the
+// duels at 10:00 and 15:00, and in the games of the newest gank pattern (only there) a gank
+// before 10:00 by the red jungler.
+TEST(PreviewStore, CoachStoreHoldsEverySampleGamesDetails) {
+    const Date now = Date::now();
+    const records::MatchStore store = preview::coachStore(Lang::en, now, preview::fixturesFolder());
+    const std::vector<coach::Overview> overviews = preview::coachOverviews(Lang::en, now);
+    const std::vector<long long>& ganked = overviews.back().patterns[0].hits;
+    ASSERT_EQ(overviews.back().patterns[0].kind, Kind::earlyGanked);
+    for (const preview::SampleGame& game : preview::sampleGames()) {
+        SCOPED_TRACE(game.gameId);
+        const auto texts = store.detailTexts(game.gameId);
+        ASSERT_TRUE(texts);
+        const auto detail = records::MatchDetail::fromTexts(texts->first, texts->second,
+                                                            QStringLiteral("preview-account"), game.championId);
+        ASSERT_TRUE(detail);
+        const records::MatchDetail::Line* me = detail->myLine();
+        ASSERT_TRUE(me);
+        EXPECT_EQ(me->championId, game.championId);
+        EXPECT_EQ(me->position, QStringLiteral("adc"));
+        ASSERT_TRUE(detail->opponent);
+        const auto opponent = std::find_if(detail->lines.begin(), detail->lines.end(),
+                                           [&](const records::MatchDetail::Line& l) { return l.id == *detail->opponent; });
+        ASSERT_NE(opponent, detail->lines.end());
+        EXPECT_EQ(opponent->championId, 51);
+        EXPECT_TRUE(std::any_of(detail->duels.begin(), detail->duels.end(),
+                                [](const records::MatchDetail::Duel& d) { return d.minute == 15; }));
+        const bool early = std::any_of(detail->deaths.begin(), detail->deaths.end(), [](const records::MatchDetail::Spot& d) {
+            return d.time < 600 && d.kind == records::MatchDetail::DeathKind::ganked && d.by == 7;
+        });
+        EXPECT_EQ(early, std::find(ganked.begin(), ganked.end(), game.gameId) != ganked.end());
+        EXPECT_GT(detail->duration, 900);
     }
 }
 

@@ -408,5 +408,75 @@ TEST_F(CoachPageTest, EarlierAdviceOpensAndClosesItsPopover) {
     EXPECT_FALSE(page->property("allMemory").toBool());
 }
 
+// Closing a row keeps its games while they leave, then drops them; under reduced motion they
+// only fade, otherwise they also slide up under the row's top edge.
+TEST_F(CoachPageTest, TheGamesOfAClosingRowLeaveBeforeTheyGo) {
+    QQuickItem* root = item("rootView");
+    ASSERT_TRUE(root);
+    for (const bool reduced : {true, false}) {
+        SCOPED_TRACE(reduced);
+        root->setProperty("reduced", reduced);
+        showCoach(coachPart());
+        QQuickItem* row = item("pattern.csDrop0farming");
+        ASSERT_TRUE(row);
+        QQuickItem* games = findItem(row, QStringLiteral("patternGames"));
+        ASSERT_TRUE(shown(games));
+        ASSERT_TRUE(findItem(games, QStringLiteral("patternGame")));
+        const qreal openHeight = games->height();
+        EXPECT_GT(openHeight, 36);
+
+        Page closed = coachPart();
+        closed.overview->patterns[0] = pattern("csDrop0farming", true, false);
+        showCoach(closed);
+        ASSERT_TRUE(shown(games)) << "the games are still leaving";
+        EXPECT_TRUE(findItem(games, QStringLiteral("patternGame")));
+        bool slid = false;
+        const bool gone = QTest::qWaitFor([&] {
+            QQuickItem* list = games->childItems().value(0);
+            if (list && list->y() < 0) slid = true;
+            return !games->isVisible();
+        }, 3000);
+        EXPECT_TRUE(gone);
+        EXPECT_EQ(slid, !reduced);
+        EXPECT_FALSE(findItem(games, QStringLiteral("patternGame")));
+
+        // Open again: the games come back at their full height.
+        showCoach(coachPart());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return games->isVisible() && std::abs(games->height() - openHeight) < 0.5; }, 3000));
+    }
+}
+
+// A question being answered keeps its waiting mark under reduced motion (still, in its place,
+// no gap before the text); its bubble settles without a binding loop through narrow resizes.
+TEST_F(CoachPageTest, TheWaitingExchangeUnderReducedMotionAndResizes) {
+    QQuickItem* root = item("rootView");
+    ASSERT_TRUE(root);
+    root->setProperty("reduced", true);
+    Page waiting = coachPart();
+    Page::Ask::Exchange e;
+    e.id = 7;
+    e.question = "Miért veszítek Caitlyn ellen, amikor a lane-t jól kezdem, de a 15. perc után lemaradok?";
+    e.lang = "hu";
+    e.working = "Claude válaszol… (fél percig is eltarthat)";
+    e.stop = "Leállítás";
+    waiting.ask->exchanges = {e};
+    waiting.ask->placeholder.reset();
+    showCoach(waiting);
+    for (const int width : {1600, 700, 560, 900, 1600}) {
+        SCOPED_TRACE(width);
+        resize(width);
+        show(last);
+        QQuickItem* spinner = item("askSpinner");
+        ASSERT_TRUE(shown(spinner));
+        EXPECT_EQ(spinner->width(), 16);
+        QQuickItem* bubble = item("askBubble");
+        ASSERT_TRUE(bubble);
+        const QQuickItem* line = bubble->parentItem();
+        EXPECT_LE(bubble->width(), line->width() - 40 + 0.5);
+        EXPECT_NEAR(bubble->x() + bubble->width(), line->width(), 0.5);
+    }
+    for (const std::string& message : logs.messages()) EXPECT_EQ(message.find("Binding loop"), std::string::npos) << message;
+}
+
 }  // namespace
 }  // namespace tovlin::ui

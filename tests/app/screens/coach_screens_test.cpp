@@ -6,7 +6,9 @@
 
 #include "model/client_connection.h"
 #include "model/coach.h"
+#include "model/coach_pattern_key.h"
 #include "model/gameflow.h"
+#include "settings/app_settings.h"
 #include "support/coro_test.h"
 #include "model/tovlin_model.h"
 #include "shell/builders/snapshot_assembly.h"
@@ -197,6 +199,11 @@ TEST_F(CoachScenes, OverviewCardStates) {
              p.overview->clientOff = "The client isn't running: new games come in when it starts. The overview uses your kept games.";
              p.overview->riftOnly = "ARAM and Arena games don't count: they have no lanes. The per-game AI analysis still works there.";
          }},
+        {"words-stopped", [](Page& p) {
+             p.overview->words->note = "Stopped: the earlier words stay.";
+             p.overview->words->alert = false;
+             p.overview->words->retry = "Retry";
+         }},
         {"words-off", [](Page& p) {
              p.overview->words = Page::Words{};
              p.overview->words->line = "The AI analysis is off (Settings). The patterns' numbers are still here.";
@@ -224,23 +231,63 @@ TEST_F(CoachScenes, InGameOnlyTheNote) {
     check(QStringLiteral("coach-in-game"), picture, size);
 }
 
-// The CS-drop and the matchup rows opened through the host, each with its games; the few row
-// under them does not open.
+// The gank, CS-drop and matchup rows opened through the host, each with its games and what
+// made each count (the opponent, the early gank, the CS a minute, the gold at 15:00); the few
+// row under them does not open.
 TEST_F(CoachScenes, OpenPatternRows) {
     (void)scene(size);
     const view::ViewState state = shell::viewState(*run.services.model);
-    for (const char* sign : {"drop", "matchup"}) {
-        SCOPED_TRACE(sign);
+    const struct {
+        const char* sign;
+        const char* name;
+        const char* event;
+    } opened[] = {{"alert", "ganked", "gank: "}, {"drop", "drop", " CS/min"}, {"matchup", "matchup", "gold difference at 15:00: "}};
+    for (const auto& o : opened) {
+        SCOPED_TRACE(o.name);
         const auto& rows = state.coach->overview->patterns;
-        const auto row = std::find_if(rows.begin(), rows.end(), [&](const Page::Pattern& p) { return p.sign == sign; });
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const Page::Pattern& p) { return p.sign == o.sign; });
         ASSERT_NE(row, rows.end());
         EXPECT_EQ(host->command(QStringLiteral("coachPattern"), {{QStringLiteral("key"), QString::fromStdString(row->key)}}), QString());
-        check(QStringLiteral("coach-open-%1").arg(QString::fromLatin1(sign)), changed([](Page&) {}), size);
+        const view::ViewState now = shell::viewState(*run.services.model);
+        const auto& shown = now.coach->overview->patterns;
+        const auto open = std::find_if(shown.begin(), shown.end(), [&](const Page::Pattern& p) { return p.key == row->key; });
+        ASSERT_NE(open, shown.end());
+        ASSERT_FALSE(open->games.empty());
+        for (const Page::Game& g : open->games) {
+            EXPECT_NE(g.head.find(" · vs "), std::string::npos) << g.head;
+            ASSERT_TRUE(g.event) << g.head;
+            EXPECT_NE(g.event->find(o.event), std::string::npos) << *g.event;
+        }
+        check(QStringLiteral("coach-open-%1").arg(QString::fromLatin1(o.name)), changed([](Page&) {}), size);
     }
     const auto& rows = state.coach->overview->patterns;
     const auto few = std::find_if(rows.begin(), rows.end(), [](const Page::Pattern& p) { return p.few.has_value(); });
     ASSERT_NE(few, rows.end());
     EXPECT_NE(host->command(QStringLiteral("coachPattern"), {{QStringLiteral("key"), QString::fromStdString(few->key)}}), QString());
+}
+
+// Below 600 the open row's games drop their dates and put the event on a second line.
+TEST_F(CoachScenes, OpenRowOnANarrowPage) {
+    const QSize narrow(560, 900);
+    (void)scene(narrow, [](model::TovlinModel& m) {
+        for (const coach::Pattern& p : m.coach().overviews().front().patterns)
+            if (p.kind == coach::Pattern::Kind::earlyGanked) m.coach().toggleOpen(model::coachPatternKey(p));
+    });
+    QQuickItem* games = item("patternGames");
+    ASSERT_TRUE(games && games->isVisible());
+    check(QStringLiteral("coach-open-narrow"), still(), narrow);
+}
+
+// In Hungarian under the second look: the open gank row and the side column.
+TEST_F(CoachScenes, HungarianUnderTheSecondLook) {
+    const QSize wide(1366, 768);
+    (void)scene(wide, [](model::TovlinModel& m) {
+        m.settings().setLang(Lang::hu);
+        m.settings().setSkin(settings::Skin::b);
+        for (const coach::Pattern& p : m.coach().overviews().front().patterns)
+            if (p.kind == coach::Pattern::Kind::earlyGanked) m.coach().toggleOpen(model::coachPatternKey(p));
+    });
+    check(QStringLiteral("coach-hu-open-ganked"), still(), wide);
 }
 
 // The challenge suggested (the scene), running, and none.
@@ -281,6 +328,20 @@ TEST_F(CoachScenes, EarlierAdvicePopover) {
             page->setProperty("allMemory", true);
         });
     check(QStringLiteral("coach-memory-popover"), picture, size);
+}
+
+// Before any question of the position: the example questions under the field.
+TEST_F(CoachScenes, AskBoxExamples) {
+    (void)scene(size);
+    const QImage picture = changed([](Page& p) {
+        p.ask->exchanges.clear();
+        p.ask->placeholder = "Ask about your games…";
+        p.ask->chips = {"Why do I lose against Caitlyn?", "What changed in my last 10 games?",
+                        "Which of my champions dies early most often?"};
+    });
+    QQuickItem* chips = item("askChips");
+    ASSERT_TRUE(chips && chips->isVisible());
+    check(QStringLiteral("coach-ask-examples"), picture, size);
 }
 
 // The scene's question answered, then failed, then waiting.

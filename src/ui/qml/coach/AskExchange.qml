@@ -29,7 +29,9 @@ ColumnLayout {
             id: bubble
             objectName: "askBubble"
             anchors.right: parent.right
-            width: Math.min(question.implicitWidth + 24, parent.width - 40)
+            // The question's own width, measured apart from the wrapped text (whose natural
+            // width follows the width it is given).
+            width: Math.max(0, Math.min(natural.implicitWidth + 24, parent.width - 40))
             height: question.implicitHeight + 16
             radius: 12
             color: Theme.raised
@@ -41,6 +43,13 @@ ColumnLayout {
                 height: 12
                 radius: 4
                 color: parent.color
+            }
+            Text {
+                id: natural
+                visible: false
+                text: question.text
+                textFormat: Text.PlainText
+                font: question.font
             }
             Text {
                 id: question
@@ -127,10 +136,11 @@ ColumnLayout {
         }
         RowLayout {
             Layout.fillWidth: true
-            BusyIndicator {
-                implicitWidth: 18
-                implicitHeight: 18
-                running: exchange.pending && !Theme.reduced
+            // Still under reduced motion, in its place.
+            WaitIndicator {
+                objectName: "askSpinner"
+                size: 16
+                running: exchange.pending
             }
             CoachText {
                 text: exchange.exchange && exchange.exchange.working ? exchange.exchange.working : ""

@@ -3,13 +3,14 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// A boxed note: the information or alert icon, the wrapping text and, when it has a title,
-// a button at the trailing edge that keeps its full title; icon and button stay with the
-// first line.
+// A boxed note: the information or alert icon (unless left out), the wrapping text and, when
+// it has a title, a button at the trailing edge that keeps its full title; icon and button
+// stay with the first line.
 Rectangle {
     id: note
     property string text: ""
     property bool alert: false
+    property bool symbol: true
     property string button: ""
     property bool buttonEnabled: true
     signal clicked()
@@ -27,6 +28,7 @@ Rectangle {
         width: parent.width - 24
         spacing: 12
         Text {
+            visible: note.symbol
             Layout.alignment: Qt.AlignTop
             text: Icons.glyph(note.alert ? "exclamationmark.circle" : "info.circle")
             font.family: Icons.family

@@ -11,7 +11,8 @@ RowLayout {
     property var row: null
     spacing: 8
     Accessible.role: Accessible.StaticText
-    Accessible.name: row ? [row.day, row.focus + " · " + row.outcome].join(", ") : ""
+    Accessible.name: row ? [row.day, row.focus + " · " + row.outcome].concat(
+        row.change ? [row.change.title + "  " + row.change.then + " → " + row.change.now] : []).join(", ") : ""
 
     Text {
         Layout.preferredWidth: 52

@@ -22,7 +22,9 @@ ColumnLayout {
     CoachNote {
         objectName: "partialNotice"
         visible: !!older.end && older.end.alert
+        // The notice is its text and Retry on the alert ground, without a symbol.
         alert: true
+        symbol: false
         text: older.end && older.end.text ? older.end.text : ""
         button: older.end && older.end.button ? older.end.button : ""
         onClicked: older.page.run("coachFetch")

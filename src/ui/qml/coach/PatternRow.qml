@@ -4,7 +4,9 @@ import QtQuick.Layouts
 import Tovlin
 
 // One recurring pattern: its mark, title, line and the written sentence, its figure with a
-// dot per game (or the few-games badge) and, when it opens, the games behind it.
+// dot per game (or the few-games badge) and, when it opens, the games behind it. Opening and
+// closing follow a spring (an ease under reduced motion): the games fade and slide in from the
+// top and leave the same way (they only fade under reduced motion).
 ColumnLayout {
     id: pr
     objectName: "pattern." + (pr.row ? pr.row.key : "")
@@ -21,20 +23,58 @@ ColumnLayout {
     readonly property string sign: pr.row ? pr.row.sign : ""
     spacing: 0
 
+    // How far the row is open, 0 to 1.
+    SpringProgress { id: motion; on: pr.open }
+    readonly property real opened: motion.value
+
+    // The open row's games as plain values: they stay while the row closes, so they can leave.
+    function copied(list) {
+        const out = []
+        if (!list) return out
+        const n = list.count !== undefined ? list.count : list.length
+        for (let i = 0; i < n; ++i) {
+            const g = list.get !== undefined ? list.get(i) : list[i]
+            if (!g) continue
+            out.push({ game: g.game, win: !!g.win, when: g.when || "", head: g.head || "",
+                       event: g.event || "", result: g.result || "",
+                       champion: g.champion ? { icon: g.champion.icon || "", name: g.champion.name || "" } : null })
+        }
+        return out
+    }
+    readonly property var liveGames: pr.open && pr.row ? pr.copied(pr.row.games) : null
+    readonly property string liveLink: pr.open && pr.row && pr.row.link ? pr.row.link : ""
+    property var shownGames: []
+    property string shownLink: ""
+    function keepShown() {
+        if (pr.liveGames) {
+            pr.shownGames = pr.liveGames
+            pr.shownLink = pr.liveLink
+        } else if (pr.opened <= 0.001) {
+            pr.shownGames = []
+            pr.shownLink = ""
+        }
+    }
+    onLiveGamesChanged: pr.keepShown()
+    onLiveLinkChanged: pr.keepShown()
+    onOpenedChanged: if (!pr.open) pr.keepShown()
+    Component.onCompleted: pr.keepShown()
+
+    function mix(a, b, t) {
+        return Qt.rgba(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t)
+    }
+
     Rectangle {
         id: header
         objectName: "patternHeader"
         Layout.fillWidth: true
         implicitHeight: Math.max(56, headerRow.implicitHeight + 24)
         radius: 8
-        color: pr.open ? Theme.selected : Qt.rgba(20 / 255, 18 / 255, 27 / 255, 0.6)
+        color: pr.mix(Qt.rgba(20 / 255, 18 / 255, 27 / 255, 0.6), Theme.selected, pr.opened)
         border.width: 1
-        border.color: pr.open ? Qt.rgba(185 / 255, 166 / 255, 255 / 255, 0.3) : Theme.track
+        border.color: pr.mix(Theme.track, Qt.rgba(185 / 255, 166 / 255, 255 / 255, 0.3), pr.opened)
         Accessible.role: pr.opens ? Accessible.Button : Accessible.StaticText
         Accessible.name: pr.row ? pr.row.spoken : ""
         Accessible.onPressAction: if (pr.opens) pr.toggled(pr.row.key)
-
-        Behavior on color { ColorAnimation { duration: 200; easing.type: Easing.InOutQuad } }
 
         MouseArea {
             anchors.fill: parent
@@ -73,7 +113,7 @@ ColumnLayout {
                         text: Icons.glyph(pr.sign === "strength" ? "checkmark"
                                           : pr.sign === "drop" ? "arrow.down.right" : "exclamationmark")
                         font.family: Icons.family
-                        font.pixelSize: 16
+                        font.pixelSize: 14
                         font.weight: Font.Bold
                         color: pr.sign === "strength" ? Theme.green : Theme.lavender
                     }
@@ -170,47 +210,54 @@ ColumnLayout {
                 visible: pr.opens
                 text: Icons.glyph(pr.open ? "chevron.down" : "chevron.right")
                 font.family: Icons.family
-                font.pixelSize: 18
+                font.pixelSize: 13
                 color: Theme.textFaint
             }
         }
     }
 
-    // The games behind the open pattern.
-    ColumnLayout {
+    // The games behind the open pattern: the list grows with the row and, unless motion is
+    // reduced, slides down from the row's top edge as it fades in.
+    Item {
+        id: gamesBox
         objectName: "patternGames"
-        visible: pr.open
-        opacity: pr.open ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 200 } }
+        visible: pr.opened > 0.001 && pr.shownGames.length + (pr.shownLink.length > 0 ? 1 : 0) > 0
         Layout.fillWidth: true
-        Layout.leftMargin: pr.narrow ? 0 : 44
-        Layout.topMargin: 8
-        spacing: 2
-        Repeater {
-            model: pr.open && pr.row ? pr.row.games : null
-            GameRow {
-                required property var model
-                Layout.fillWidth: true
-                game: model
-                narrow: pr.narrow
-                onClicked: pr.gameOpened(model.game)
+        implicitHeight: (games.implicitHeight + 8) * pr.opened
+        clip: pr.opened < 1
+        ColumnLayout {
+            id: games
+            x: pr.narrow ? 0 : 44
+            y: 8 - (Theme.reduced ? 0 : (games.implicitHeight + 8) * (1 - pr.opened))
+            width: gamesBox.width - x
+            opacity: pr.opened
+            spacing: 2
+            Repeater {
+                model: pr.shownGames
+                GameRow {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    game: modelData
+                    narrow: pr.narrow
+                    onClicked: pr.gameOpened(modelData.game)
+                }
             }
-        }
-        Text {
-            objectName: "gamesLink"
-            visible: !!(pr.row && pr.row.link)
-            topPadding: 4
-            text: pr.row && pr.row.link ? pr.row.link : ""
-            textFormat: Text.PlainText
-            font.family: Theme.family
-            font.pixelSize: 12
-            color: Theme.lavender
-            Accessible.role: Accessible.Link
-            Accessible.onPressAction: pr.matchesOpened()
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: pr.matchesOpened()
+            Text {
+                objectName: "gamesLink"
+                visible: pr.shownLink.length > 0
+                topPadding: 4
+                text: pr.shownLink
+                textFormat: Text.PlainText
+                font.family: Theme.family
+                font.pixelSize: 12
+                color: Theme.lavender
+                Accessible.role: Accessible.Link
+                Accessible.onPressAction: pr.matchesOpened()
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: pr.matchesOpened()
+                }
             }
         }
     }

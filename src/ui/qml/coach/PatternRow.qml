@@ -54,8 +54,10 @@ ColumnLayout {
             pr.shownLink = ""
         }
     }
-    onLiveGamesChanged: pr.keepShown()
-    onLiveLinkChanged: pr.keepShown()
+    // Once the whole record has its new fields: a closing row may lose its games before it
+    // says that it is closed.
+    onLiveGamesChanged: Qt.callLater(pr.keepShown)
+    onLiveLinkChanged: Qt.callLater(pr.keepShown)
     onOpenedChanged: if (!pr.open) pr.keepShown()
     Component.onCompleted: pr.keepShown()
 

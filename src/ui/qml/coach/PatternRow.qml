@@ -56,8 +56,9 @@ ColumnLayout {
     }
     // Once the whole record has its new fields: a closing row may lose its games before it
     // says that it is closed.
-    onLiveGamesChanged: Qt.callLater(pr.keepShown)
-    onLiveLinkChanged: Qt.callLater(pr.keepShown)
+    Timer { id: settle; interval: 0; onTriggered: pr.keepShown() }
+    onLiveGamesChanged: settle.restart()
+    onLiveLinkChanged: settle.restart()
     onOpenedChanged: if (!pr.open) pr.keepShown()
     Component.onCompleted: pr.keepShown()
 

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <QtQuickTest/quicktest.h>
 
 #include <algorithm>
@@ -133,6 +134,7 @@ struct Cover {
     QRectF area;
     int order = 0;
     bool card = false;  // a card's own ground
+    const QQuickItem* popup = nullptr;
 };
 
 // A card's own opaque ground, where it shows.
@@ -212,14 +214,20 @@ public:
         const bool look = isType(item, "Panel") && parent && isCard(parent);
         if (at.opacity > 0.99 && opaque(item)) {
             const bool ground = parent && isCard(parent) && !isPopupItem(parent) && !leaves(sceneRect(parent), area, true, true);
-            m_covers.push_back({area & at.clip & m_window, order, ground || look || at.ground});
+            m_covers.push_back({area & at.clip & m_window, order, ground || look || at.ground, at.popup});
             if (ground && !at.overlay && !m_groundOf.contains(parent)) {
                 m_groundOf.insert(parent, m_grounds.size());
                 m_grounds.push_back({parent, area & at.clip & m_window, order, at.popup});
             }
         }
         at.ground = at.ground || look;
-        if (isPopupItem(item)) at.popup = item;
+        if (isPopupItem(item)) {
+            at.popup = item;
+            if (item->parent() && item->parent()->inherits("QQuickToolTip")) m_tips.push_back(item);
+            else m_popups.push_back(item);
+        }
+        m_orderOf.insert(item, order);
+        surface(item);
         if (drawsText(item) && !textOf(item).isEmpty()) {
             keep(item, item->mapRectToScene(paintedRect(item)), at, true, order);
         } else if ((isPicture(item) || isControl(item)) && item->width() >= 1 && item->height() >= 1) {
@@ -262,6 +270,7 @@ public:
     }
 
     std::vector<Fault> faults() {
+        tipsOverOpened();
         underCards();
         cardsOverCards();
         hideCovered();
@@ -276,6 +285,38 @@ public:
     }
 
 private:
+    // A control a screen names on a surface (its `layoutSurface`) lies inside that surface.
+    void surface(const QQuickItem* item) {
+        const auto* on = item->property("layoutSurface").value<QQuickItem*>();
+        if (!on || !on->isVisible()) return;
+        const QRectF area = sceneRect(item);
+        const QRectF bound = sceneRect(on);
+        if (leaves(area, bound, true, true))
+            m_faults.push_back({Rule::outside, pathOf(item), area, QStringLiteral("out of its surface ") + pathOf(on) + rectText(bound)});
+    }
+
+    // No tool tip stays over what opened above the control it is for: a pop-up, a dialog, or a
+    // sheet painted over the control.
+    void tipsOverOpened() {
+        for (const QQuickItem* tip : m_tips) {
+            const auto* control = tip->parent()->property("parent").value<QQuickItem*>();
+            if (!control) continue;
+            const QString what = QStringLiteral("the tip ") + quoted(tip->parent()->property("text").toString()) +
+                                 QStringLiteral(" of ") + pathOf(control);
+            for (const QQuickItem* popup : m_popups)
+                if (!popup->isAncestorOf(control))
+                    m_faults.push_back({Rule::tooltip, pathOf(control), sceneRect(tip), what + QStringLiteral(" over ") + pathOf(popup)});
+            const QRectF seen = (sceneRect(control) & m_window).adjusted(slack, slack, -slack, -slack);
+            if (seen.isEmpty()) continue;
+            const int order = m_orderOf.value(control, -1);
+            for (const Cover& c : m_covers)
+                if (!c.popup && c.order > order && c.area.contains(seen)) {
+                    m_faults.push_back({Rule::tooltip, pathOf(control), sceneRect(tip), what + QStringLiteral(" over what covers it") + rectText(c.area)});
+                    break;
+                }
+        }
+    }
+
     void keep(const QQuickItem* item, const QRectF& drawn, const Context& at, bool text, int order) {
         // Scrolled or folded out of sight.
         if ((drawn & at.clip).isEmpty()) return;
@@ -508,6 +549,9 @@ private:
 
     QRectF m_window;
     QSet<const QQuickItem*> m_rows;
+    std::vector<const QQuickItem*> m_tips;    // the tool tips' items that show
+    std::vector<const QQuickItem*> m_popups;  // the other pop-ups' items that show
+    QHash<const QQuickItem*, int> m_orderOf;
     std::vector<Seen> m_seen;
     std::vector<Seen> m_clickable;  // the controls that take clicks, whatever they draw
     std::vector<Cover> m_covers;  // in the order they are painted
@@ -663,8 +707,10 @@ std::vector<Fault> check(QQuickWindow& window) {
     return walk.faults();
 }
 
-std::vector<Fault> clickThroughs(QQuickWindow& window) {
-    std::vector<Fault> out;
+namespace {
+
+// The window's pop-ups, tool tips left out.
+std::vector<QPointer<QObject>> popupsOf(QQuickWindow& window) {
     std::vector<QPointer<QObject>> found;
     QSet<const QObject*> seen;
     const auto take = [&](QObject* object) {
@@ -680,9 +726,67 @@ std::vector<Fault> clickThroughs(QQuickWindow& window) {
         for (QQuickItem* child : item->childItems()) under(child);
     };
     under(window.contentItem());
-    // An inactive window takes its first click as a focus click only.
+    return found;
+}
+
+// An inactive window takes its first click as a focus click only.
+void activate(QQuickWindow& window) {
     window.requestActivate();
     (void)QTest::qWaitForWindowActive(&window, 1000);
+}
+
+bool shut(QObject* popup) {
+    return QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, 1000);
+}
+
+// A shown control, or a small item that takes taps: what a player clicks to open its pop-up.
+bool opensOnClick(const QQuickItem* item) {
+    if (!item->isVisible() || !item->isEnabled() || item->width() < 1 || item->height() < 1) return false;
+    if (isControl(item)) return true;
+    if (item->width() > 400 || item->height() > 80) return false;
+    const auto taps = [](const QQuickItem* on) {
+        const QObjectList children = on->children();
+        return std::any_of(children.begin(), children.end(), [](const QObject* child) {
+            return (child->inherits("QQuickTapHandler") || child->inherits("QQuickMouseArea")) &&
+                   child->property("enabled").toBool();
+        });
+    };
+    if (taps(item)) return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [&](const QQuickItem* child) {
+        return child->isVisible() && taps(child) && child->width() >= item->width() - slack && child->height() >= item->height() - slack;
+    });
+}
+
+// The nearest scrolling view above `item` that scrolls down or up now.
+QQuickItem* scrollerAbove(QQuickItem* item) {
+    for (QQuickItem* at = item->parentItem(); at; at = at->parentItem()) {
+        if (!at->inherits("QQuickFlickable") || !at->property("interactive").toBool()) continue;
+        if (scrolls(at).second) return at;
+    }
+    return nullptr;
+}
+
+// Whether a turn of the wheel at `at` scrolls `view`; it is put back where it was.
+bool wheelMoves(QQuickWindow& window, QQuickItem& view, QPointF at) {
+    const double before = view.property("contentY").toDouble();
+    const double top = -view.property("topMargin").toDouble() + view.property("originY").toDouble();
+    const int step = before > top + 1 ? 120 : -120;
+    QWheelEvent wheel(at, window.mapToGlobal(at), QPoint(), QPoint(0, step), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&window, &wheel);
+    const bool moved = QTest::qWaitFor([&] { return view.property("contentY").toDouble() != before; }, 500);
+    QMetaObject::invokeMethod(&view, "cancelFlick");
+    view.setProperty("contentY", before);
+    return moved;
+}
+
+}  // namespace
+
+std::vector<Fault> clickThroughs(QQuickWindow& window) {
+    std::vector<Fault> out;
+    const std::vector<QPointer<QObject>> found = popupsOf(window);
+    activate(window);
     for (const QPointer<QObject>& popup : found) {
         // Only what the player can open now: a pop-up whose opener shows.
         const auto* opener = popup ? popup->property("parent").value<QQuickItem*>() : nullptr;
@@ -735,16 +839,71 @@ std::vector<Fault> clickThroughs(QQuickWindow& window) {
     return out;
 }
 
+std::vector<Fault> popupsOpenAndClose(QQuickWindow& window) {
+    std::vector<Fault> out;
+    activate(window);
+    for (const QPointer<QObject>& popup : popupsOf(window)) {
+        auto* opener = popup ? popup->property("parent").value<QQuickItem*>() : nullptr;
+        if (!opener || !opensOnClick(opener) || popup->property("visible").toBool()) continue;
+        const QRectF at = sceneRect(opener);
+        const QPointF centre = at.center();
+        if (!QRectF(0, 0, window.width(), window.height()).contains(centre)) continue;
+        const QString path = pathOf(opener);
+        const auto press = [&] {
+            QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+            QTest::qWait(20);
+        };
+        // Whether the wheel over the button scrolls the page before the pop-up opens.
+        QQuickItem* view = scrollerAbove(opener);
+        const bool wheelScrolls = view && wheelMoves(window, *view, centre);
+        // Only the pop-up this button opens.
+        press();
+        if (!popup || !QTest::qWaitFor([&popup] { return !popup || popup->property("opened").toBool(); }, 1000) || !popup)
+            continue;
+        settle(window);
+        if (QQuickItem* shell = shellOf(popup); shell && !opener->inherits("QQuickComboBox")) {
+            const QRectF both = sceneRect(shell) & at;
+            if (both.width() > slack && both.height() > slack)
+                out.push_back({Rule::popup, path, sceneRect(shell), QStringLiteral("the pop-up covers the control that opened it")});
+        }
+        press();
+        settle(window);
+        if (!popup) continue;
+        if (popup->property("visible").toBool()) {
+            out.push_back({Rule::popup, path, at, QStringLiteral("a second press does not close the pop-up it opened")});
+            QMetaObject::invokeMethod(popup, "close");
+            (void)shut(popup);
+        }
+        press();
+        if (!popup || !QTest::qWaitFor([&popup] { return !popup || popup->property("opened").toBool(); }, 1000) || !popup)
+            continue;
+        settle(window);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        if (!popup) continue;
+        if (!shut(popup)) {
+            out.push_back({Rule::popup, path, at, QStringLiteral("Escape does not close the pop-up it opened")});
+            QMetaObject::invokeMethod(popup, "close");
+            (void)shut(popup);
+        }
+        settle(window);
+        // Closed, it lets the wheel through to the page again.
+        if (wheelScrolls && !wheelMoves(window, *view, centre))
+            out.push_back({Rule::popup, path, at, QStringLiteral("the wheel does not scroll ") + pathOf(view) +
+                                                      QStringLiteral(" once the pop-up is closed")});
+    }
+    return out;
+}
+
 QString describeWhat(const Fault& fault) {
     static const char* const names[] = {"overlap", "outside", "collapsed", "cut", "repeated", "click-through", "reserved", "control over control",
-                                          "under a card"};
+                                          "under a card", "pop-up", "tool tip"};
     return QString::fromLatin1(names[static_cast<int>(fault.rule)]) + QStringLiteral(": ") + fault.path +
            QLatin1Char(' ') + fault.detail;
 }
 
 QString describe(const Fault& fault) {
     static const char* const names[] = {"overlap", "outside", "collapsed", "cut", "repeated", "click-through", "reserved", "control over control",
-                                          "under a card"};
+                                          "under a card", "pop-up", "tool tip"};
     return QString::fromLatin1(names[static_cast<int>(fault.rule)]) + QStringLiteral(": ") + fault.path +
            rectText(fault.rect) + QLatin1Char(' ') + fault.detail;
 }

@@ -19,7 +19,7 @@ class QQuickWindow;
 
 namespace tovlin::app::layout {
 
-enum class Rule { overlap, outside, collapsed, cut, repeated, clickThrough, reserved, controlOverlap, underCard };
+enum class Rule { overlap, outside, collapsed, cut, repeated, clickThrough, reserved, controlOverlap, underCard, popup, tooltip };
 
 struct Fault {
     Rule rule = Rule::overlap;
@@ -35,6 +35,11 @@ struct Fault {
 // entry's own handler takes the click, and no handler outside the pop-up reacts. Clicking runs
 // the entries' actions; what they ask of the model shows only once the window is fed again.
 [[nodiscard]] std::vector<Fault> clickThroughs(QQuickWindow& window);
+
+// Opens each pop-up of the window whose opener is a shown button by clicking that button, as
+// the player does: a second click on the button closes it, so does Escape, and once it is
+// closed the wheel over the button scrolls the page under it again.
+[[nodiscard]] std::vector<Fault> popupsOpenAndClose(QQuickWindow& window);
 
 // Waits for a page going out to be gone, then runs the window's polish, and what it starts,
 // until none is pending; items dropped on the way are deleted.

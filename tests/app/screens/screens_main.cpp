@@ -3,6 +3,7 @@
 // display, drawn by the software renderer, or with TOVLIN_SCREENS_RENDERER=opengl by OpenGL
 // (Mesa's software rasteriser), which video frames need. Without Xvfb the tests run offscreen
 // and skip.
+#include "support/qt_warnings.h"
 #include "support/test_run.h"
 #include "support/virtual_display.h"
 
@@ -59,5 +60,6 @@ int main(int argc, char** argv) {
     // the program.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QGuiApplication app(argc, argv);
+    tovlin::test::failTestsOnQtWarnings();
     return tovlin::test::runAllTestsInPrivateFolders();
 }

@@ -1,5 +1,6 @@
 // Main of the interface tests: a Qt Quick application on the offscreen platform (unless the
 // environment names another), and the tests run in private folders.
+#include "support/qt_warnings.h"
 #include "support/test_run.h"
 
 #include <QGuiApplication>
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QGuiApplication app(argc, argv);
+    tovlin::test::failTestsOnQtWarnings();
     return tovlin::test::runAllTestsInPrivateFolders();
 }

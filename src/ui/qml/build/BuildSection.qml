@@ -17,6 +17,8 @@ Item {
     readonly property string rateText: numbers?.rate ?? ""
     readonly property bool hasNumbers: rateText.length > 0 && trailing === null
     readonly property bool figuresBeside: head.width >= label.implicitWidth + 8 + figures.implicitWidth
+    // The trailing piece beside the title while it fits there, else under it.
+    readonly property bool trailerBeside: head.width >= label.implicitWidth + 8 + trailer.implicitWidth
 
     implicitWidth: card.implicitWidth
     implicitHeight: card.implicitHeight
@@ -32,14 +34,16 @@ Item {
             id: head
             Layout.fillWidth: true
             implicitWidth: label.implicitWidth
-            implicitHeight: section.trailing ? Math.max(label.implicitHeight, trailer.implicitHeight)
+            implicitHeight: section.trailing ? (section.trailerBeside ? Math.max(label.implicitHeight, trailer.implicitHeight)
+                                                                      : label.implicitHeight + 2 + trailer.implicitHeight)
                             : section.hasNumbers && !section.figuresBeside ? label.implicitHeight + 2 + figures.implicitHeight
                             : Math.max(label.implicitHeight, section.hasNumbers ? figures.implicitHeight : 0)
             SectionLabel {
                 id: label
                 title: section.title
                 color: section.titleColor
-                anchors.verticalCenter: section.trailing ? head.verticalCenter : undefined
+                // Placed, not anchored: an anchor taken away leaves the title where it put it.
+                y: section.trailing && section.trailerBeside ? (head.height - height) / 2 : 0
             }
             Row {
                 id: figures
@@ -67,7 +71,8 @@ Item {
             BoundLoader {
                 id: trailer
                 anchors.right: head.right
-                anchors.verticalCenter: head.verticalCenter
+                y: section.trailerBeside ? (head.height - height) / 2 : label.implicitHeight + 2
+                width: Math.min(implicitWidth, head.width)
                 sourceComponent: section.trailing
             }
         }

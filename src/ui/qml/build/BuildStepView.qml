@@ -32,9 +32,21 @@ ColumnLayout {
     readonly property bool failedLoad: !hasBuild && page.pending?.tint === "alert"
     readonly property string hint: page.hint ?? ""
 
+    // Taken once the pass that measured it is over: a room changed inside the layout pass
+    // would change what that pass lays out, and the layouts would go round (a polish loop).
+    property var measuredHeights: ({})
     function settle(name, measured) {
-        const next = BuildLayout.damped(step[name], measured)
-        if (next !== step[name]) step[name] = next
+        step.measuredHeights[name] = measured
+        if (!settleLater.running) settleLater.start()
+    }
+    Timer { id: settleLater; interval: 0; onTriggered: step.settleMeasured() }
+    function settleMeasured() {
+        const all = step.measuredHeights
+        step.measuredHeights = ({})
+        for (const name in all) {
+            const next = BuildLayout.damped(step[name], all[name])
+            if (next !== step[name]) step[name] = next
+        }
     }
 
     spacing: 0

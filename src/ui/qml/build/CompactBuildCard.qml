@@ -190,6 +190,7 @@ Card {
             }
             ApplyButton {
                 id: headerButton
+                property Item layoutSurface: card
                 visible: card.champSelect && card.band !== "full" && card.applyState !== "pagesFull" && headerButton.label.length > 0
                 Layout.fillWidth: false
                 Layout.preferredWidth: 140

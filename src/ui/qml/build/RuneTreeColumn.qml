@@ -1,4 +1,5 @@
 pragma ComponentBehavior: Bound
+import QtQml.Models
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -61,13 +62,18 @@ Item {
         color: Theme.textSecondary
         HoverHandler { id: titleHover; enabled: column.editable; cursorShape: Qt.PointingHandCursor }
         HelpTip { shown: titleHover.hovered && column.editable; text: column.treeHelp }
-        TapHandler { enabled: column.editable; onTapped: menu.open() }
+        TapHandler { enabled: column.editable; onTapped: menu.toggle() }
         PopoverMenu {
             id: menu
+            fromParent: true
             objectName: column.primary ? "primaryTreeMenu" : "secondaryTreeMenu"
             y: title.height
-            Repeater {
+            // Made and put into the menu by hand: a repeater's items, remade while the menu is
+            // closed, are stacked against items the menu no longer holds.
+            Instantiator {
                 model: column.editable ? column.trees : null
+                onObjectAdded: (index, object) => menu.insertItem(index, object)
+                onObjectRemoved: (index, object) => menu.removeItem(object)
                 MenuItem {
                     id: treeItem
                     required property string key

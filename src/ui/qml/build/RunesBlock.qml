@@ -76,8 +76,9 @@ ColumnLayout {
                 text: block.editedText
                 font: Theme.captionFont
                 color: Theme.textSecondary
-                maximumLineCount: 1
-                elide: Text.ElideRight
+                // What the page still lacks, whole: it wraps where the row is narrow.
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
                 Layout.maximumWidth: 260
             }
             SecondaryButton {

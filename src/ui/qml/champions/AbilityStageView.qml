@@ -46,6 +46,7 @@ Item {
         cornerRadius: 16
     }
     Rectangle {
+        id: stageSurface
         anchors.fill: parent
         radius: 16
         color: Theme.background
@@ -135,10 +136,14 @@ Item {
                 anchors.margins: 14
                 spacing: 12
                 ColumnLayout {
+                    id: framesColumn
+                    // What the play/pause button leaves: the frames shrink to it.
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 0
                     Layout.alignment: Qt.AlignBottom
                     spacing: 8
                     Row {
+                        id: frameStrip
                         objectName: "stageFrames"
                         visible: view.strip && stage.frames.length > 0
                         Layout.alignment: Qt.AlignHCenter
@@ -150,8 +155,8 @@ Item {
                                 required property int index
                                 required property string modelData
                                 objectName: "stageFrame." + index
-                                width: 62
-                                height: 35
+                                width: Math.min(62, Math.max(0, (framesColumn.width - frameStrip.spacing * (stage.frames.length - 1)) / stage.frames.length))
+                                height: width * 35 / 62
                                 source: modelData
                                 radius: 4
                                 crop: true
@@ -172,6 +177,7 @@ Item {
                 }
                 Rectangle {
                     objectName: "stagePlayPause"
+                    property Item layoutSurface: stageSurface
                     Layout.alignment: Qt.AlignBottom
                     width: 40
                     height: 40

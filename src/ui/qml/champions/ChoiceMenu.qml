@@ -77,7 +77,7 @@ Item {
         }
         HoverHandler { id: buttonHover }
         HelpTip { shown: buttonHover.hovered && menu.help.length > 0; text: menu.help }
-        TapHandler { id: tap; onTapped: popup.open() }
+        TapHandler { id: tap; onTapped: popup.toggle() }
     }
 
     Popover {

@@ -48,7 +48,7 @@ Item {
                 text: String(filters.count)
             }
         }
-        TapHandler { onTapped: popup.opened ? popup.close() : popup.open() }
+        TapHandler { onTapped: popup.toggle() }
     }
 
     // The class checkboxes in two columns and "Clear filters", under the title and the

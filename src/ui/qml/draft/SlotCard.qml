@@ -269,11 +269,16 @@ Item {
                 active: card.slot?.player ? true : false
                 visible: active
                 sourceComponent: PlayerLine {
+                    id: playerLine
                     objectName: "slotPlayer"
                     compact: true
                     rank: card.slot?.player ?? ""
                     tags: card.tagList
                     premade: card.premade
+                    // The rank and its games on two lines where one is too narrow for them.
+                    readonly property list<string> rankParts: playerLine.rank.split(" · ")
+                    seasonRank: rankParts.length > 1 ? rankParts[0] : ""
+                    seasonGames: rankParts.length > 1 ? rankParts.slice(1).join(" · ") : ""
                 }
             }
         }

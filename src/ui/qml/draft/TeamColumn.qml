@@ -17,7 +17,7 @@ Card {
     property bool tipShown: true
     property var swaps: null
     property var panel: null
-    readonly property int banCount: team.bans.count
+    readonly property int banCount: team.bans?.count ?? 0
     readonly property real banSize: widthClass === 1 ? 32 : widthClass === 2 ? 22 : 18
     readonly property string bansText: Texts.label("draft.bans")
     readonly property var damage: team.damage
@@ -33,13 +33,21 @@ Card {
         id: titleRow
         objectName: "teamTitleRow"
         Layout.fillWidth: true
-        implicitWidth: titleLabel.implicitWidth + 8 + Math.max(besideBans.implicitWidth, bansLabel.implicitWidth)
-        implicitHeight: Math.max(titleLabel.implicitHeight, besideBans.visible ? besideBans.implicitHeight : 0,
-                                 bansLabel.visible ? bansLabel.implicitHeight : 0)
+        readonly property real trailingWidth: Math.max(besideBans.visible ? besideBans.implicitWidth : 0,
+                                                       bansLabel.visible ? bansLabel.implicitWidth : 0)
+        readonly property real trailingHeight: Math.max(besideBans.visible ? besideBans.implicitHeight : 0,
+                                                        bansLabel.visible ? bansLabel.implicitHeight : 0)
+        // Where the title and the bans do not fit side by side (a long title), the bans go
+        // under the title.
+        readonly property bool stacked: trailingWidth > 0 && titleLabel.implicitWidth + 8 + trailingWidth > width
+        implicitWidth: titleLabel.implicitWidth + 8 + trailingWidth
+        implicitHeight: stacked ? titleLabel.implicitHeight + 4 + trailingHeight : Math.max(titleLabel.implicitHeight, trailingHeight)
         SectionLabel {
             id: titleLabel
-            anchors.verticalCenter: parent.verticalCenter
-            title: column.team.title
+            y: titleRow.stacked ? 0 : (titleRow.height - height) / 2
+            width: Math.min(implicitWidth, titleRow.width)
+            elide: Text.ElideRight
+            title: column.team.title ?? ""
             color: column.ours ? Theme.lavender : Theme.textSecondary
         }
         // The bans beside the title, made only in the other width classes. The loader stays
@@ -48,7 +56,7 @@ Card {
         BoundLoader {
             id: besideBans
             anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
+            y: titleRow.stacked ? titleLabel.implicitHeight + 4 : (titleRow.height - height) / 2
             width: implicitWidth
             height: implicitHeight
             active: column.widthClass !== 1
@@ -59,7 +67,7 @@ Card {
             id: bansLabel
             objectName: "bansLabel"
             anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
+            y: titleRow.stacked ? titleLabel.implicitHeight + 4 : (titleRow.height - height) / 2
             visible: column.widthClass === 1
             text: column.banCount > 0 ? column.bansText : ""
             font: Theme.captionFont
@@ -137,7 +145,7 @@ Card {
         model: column.team.facts
         FactRow {
             shownHere: column.team.signals || mark === null || mark === undefined
-            tag: column.team.signals
+            tag: !!column.team.signals
             lines: column.widthClass === 2 ? 2 : 1
         }
     }

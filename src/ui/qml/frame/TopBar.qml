@@ -90,13 +90,14 @@ Item {
                 implicitHeight: 28
                 hoverEnabled: true
                 Accessible.name: bar.pageTitle(bar.page)
-                onClicked: pageMenu.open()
+                onClicked: pageMenu.toggle()
                 background: Rectangle { radius: 8; color: pageMenuButton.hovered ? Theme.raised : "transparent" }
                 contentItem: Item {
                     TovlinLogo { anchors.centerIn: parent; size: 20 }
                 }
                 PopoverMenu {
                     id: pageMenu
+                    fromParent: true
                     y: pageMenuButton.height
                     Repeater {
                         model: bar.shell.pages || null

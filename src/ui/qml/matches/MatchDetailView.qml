@@ -39,7 +39,10 @@ Rectangle {
         if (isFinite(m)) run("play", { game: root.game.game, minute: Math.max(0, Math.min(1440, m)) })
     }
 
-    ColumnLayout {
+    // A positioner, not a layout: the tabs' layouts lie directly in it, so that switching
+    // tabs or resizing lays each out again on its own (a layout inside a layout keeps the
+    // arrangement of a pass it was changed in).
+    Column {
         id: column
         x: 14
         y: 14
@@ -52,13 +55,13 @@ Rectangle {
             text: root.game.pending ? root.game.pending.text : ""
             color: root.game.pending ? Theme.tint(root.game.pending.tint) : Theme.textSecondary
             wrapMode: Text.Wrap
-            Layout.fillWidth: true
+            width: column.width
         }
 
         ResultHeader {
             objectName: "resultHeader"
             visible: !!root.game.end
-            Layout.fillWidth: true
+            width: column.width
             end: root.game.end || ({})
             tiles: root.game.tiles || null
             highlights: root.game.highlights || null
@@ -89,27 +92,27 @@ Rectangle {
             text: root.game.tabLine ? root.game.tabLine.text : ""
             color: root.game.tabLine ? Theme.tint(root.game.tabLine.tint) : Theme.textSecondary
             wrapMode: Text.Wrap
-            Layout.fillWidth: true
+            width: column.width
         }
 
         RatingTab {
             objectName: "ratingTab"
             visible: root.tab === "rating" && !!root.game.rating
-            Layout.fillWidth: true
+            width: column.width
             rating: root.game.rating || ({})
             onWriteNote: (key, text) => root.run("note", { key: key, value: text })
         }
         DamageTab {
             objectName: "damageTab"
             visible: root.tab === "damage" && !!root.game.damage
-            Layout.fillWidth: true
+            width: column.width
             damage: root.game.damage || ({})
         }
 
         ColumnLayout {
             objectName: "overviewTab"
             visible: !root.game.pending && root.tab === "overview"
-            Layout.fillWidth: true
+            width: column.width
             spacing: 18
 
             CoachPanel {

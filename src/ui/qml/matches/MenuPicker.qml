@@ -27,7 +27,7 @@ AbstractButton {
     implicitHeight: 28
     Accessible.role: Accessible.ComboBox
     Accessible.description: picker.currentTitle
-    onClicked: menu.open()
+    onClicked: menu.toggle()
 
     background: Rectangle {
         radius: 8
@@ -49,6 +49,7 @@ AbstractButton {
 
     PopoverMenu {
         id: menu
+        fromParent: true
         y: picker.height
         Repeater {
             model: picker.options

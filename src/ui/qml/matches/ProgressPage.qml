@@ -84,7 +84,7 @@ ColumnLayout {
                     PlainText { text: tile.model.title; font: Theme.headlineFont; elide: Text.ElideRight; Layout.fillWidth: true; Layout.alignment: Qt.AlignBaseline }
                     PlainText { objectName: "tileLatest"; text: tile.model.latest; font: Theme.headingFont; Layout.alignment: Qt.AlignBaseline }
                 }
-                PlainText { text: tile.model.sub; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                PlainText { text: tile.model.sub; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
                 Sparkline {
                     objectName: "tileChart"
                     Layout.fillWidth: true

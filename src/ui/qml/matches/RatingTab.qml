@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
@@ -55,13 +56,23 @@ GridLayout {
                 color: Theme.lavender
                 Accessible.role: Accessible.Button
                 Accessible.name: text
-                Accessible.onPressAction: how.open()
+                Accessible.onPressAction: how.toggle()
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
-                TapHandler { onTapped: how.open() }
+                TapHandler { onTapped: how.toggle() }
                 Popover {
                     id: how
                     objectName: "ratingHowPopup"
                     y: parent ? parent.height + 6 : 0
+                    // Under its link where it fits there, else over it: never pushed onto the link.
+                    onAboutToShow: {
+                        const link = how.parent
+                        const ground = Overlay.overlay
+                        if (!link || !ground) return
+                        const top = link.mapToItem(ground, 0, 0).y
+                        const below = ground.height - top - link.height - 6 - how.margins
+                        const above = top - 6 - how.margins
+                        how.y = how.implicitHeight <= below || below >= above ? link.height + 6 : -how.implicitHeight - 6
+                    }
                     x: parent ? parent.width - width : 0
                     preferredWidth: 460
                     padding: 14

@@ -188,7 +188,8 @@ ColumnLayout {
         id: statTiles
         objectName: "statTiles"
         readonly property int columns: Math.max(1, Math.min(6, Math.floor(width / 150)))
-        readonly property real tileWidth: Math.max(0, (width - spacing * (columns - 1)) / columns)
+        // Whole points: a row of fractions can add up past the width, and its last tile wrap.
+        readonly property real tileWidth: Math.max(0, Math.floor((width - spacing * (columns - 1)) / columns))
         visible: root.tiles !== null && root.tiles.count > 0
         Layout.fillWidth: true
         // Its width comes from the header, never from the tiles it places.

@@ -35,7 +35,8 @@ ColumnLayout {
     }
     function removeText(index) {
         const removes = editor?.removes
-        return removes && index < removes.length ? removes[index] : ""
+        // A row on its way out has no index.
+        return removes && index >= 0 && index < removes.length ? (removes[index] ?? "") : ""
     }
 
     Repeater {

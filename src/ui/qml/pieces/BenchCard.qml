@@ -41,7 +41,7 @@ Rectangle {
         spacing: 4
         RowLayout {
             Rectangle {
-                width: 20; height: 20; radius: 10
+                implicitWidth: 20; implicitHeight: 20; radius: 10
                 color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.8)
                 Text { anchors.centerIn: parent; text: String(root.place); textFormat: Text.PlainText; font: Theme.badgeFont; color: Theme.text }
             }

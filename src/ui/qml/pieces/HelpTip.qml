@@ -10,11 +10,28 @@ Item {
     id: holder
     property bool shown: false
     property string text
-    readonly property bool wanted: shown && text.length > 0
+    readonly property bool wanted: shown && text.length > 0 && !pressed
     property ToolTip tip: null
+    // A press on the piece ends the tip until the pointer leaves it: what the press opens
+    // (a player, a question, a menu) comes over the piece, and the tip is not left over it.
+    property bool pressed: false
 
     visible: false
+    property PointHandler pressWatch: null
+    onShownChanged: {
+        if (!shown) pressed = false
+        // On the piece itself, the first time it is hovered: the holder is hidden and takes
+        // no pointer events.
+        else if (!pressWatch && holder.parent) pressWatch = press.createObject(holder.parent, { parent: holder.parent })
+    }
     onWantedChanged: if (wanted && !tip) tip = bubble.createObject(holder)
+    Component {
+        id: press
+        PointHandler {
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onActiveChanged: if (active) holder.pressed = true
+        }
+    }
 
     Component {
         id: bubble

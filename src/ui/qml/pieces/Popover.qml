@@ -14,6 +14,20 @@ Popup {
 
     margins: 8
     width: Math.min(popover.preferredWidth > 0 ? popover.preferredWidth : popover.implicitWidth, popover.room)
+    // Its opener's toggle: the press on the opener has closed it already (a press outside), so
+    // the tap that follows that press does not open it again.
+    property double closedAt: 0
+    onClosed: popover.closedAt = Date.now()
+    function toggle() {
+        if (popover.opened) popover.close()
+        else if (Date.now() - popover.closedAt > 300) popover.open()
+    }
+    // Escape closes it wherever the keys' focus is.
+    Shortcut {
+        sequence: "Escape"
+        enabled: popover.opened
+        onActivated: popover.close()
+    }
 
     // An entry's tap handler takes a press only passively, and the delivery goes on to the
     // handlers of the items beneath the pop-up, whose taps would fire too. This one, on the

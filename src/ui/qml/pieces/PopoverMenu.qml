@@ -19,6 +19,14 @@ Menu {
         return widest
     }
 
+    // A menu opened by a press on its parent: that press is the parent's (which toggles it),
+    // not a press outside.
+    property bool fromParent: false
+    closePolicy: fromParent ? Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+                            : Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    function toggle() { if (menu.opened) menu.close(); else menu.open() }
+
     margins: 8
     width: Math.min(menu.widestEntry > 0 ? menu.widestEntry + menu.leftPadding + menu.rightPadding : menu.implicitWidth,
                     menu.room)

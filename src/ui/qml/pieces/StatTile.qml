@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 // A label, a big value and a sub line (a space when none, so every tile has three lines) on a
-// card.
+// card; a long label or sub line wraps.
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -16,7 +16,7 @@ Card {
     Accessible.role: Accessible.StaticText
     Accessible.name: root.label + " " + root.value + (root.sub.length > 0 ? " " + root.sub : "")
 
-    Text { text: root.label; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+    Text { text: root.label; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
     Text {
         text: root.value
         font: Theme.scoreFont
@@ -25,5 +25,5 @@ Card {
         minimumPixelSize: Theme.scoreFont.pixelSize * 0.7
         Layout.fillWidth: true
     }
-    Text { text: root.sub.length > 0 ? root.sub : " "; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+    Text { text: root.sub.length > 0 ? root.sub : " "; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
 }

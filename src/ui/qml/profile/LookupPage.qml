@@ -86,7 +86,7 @@ ColumnLayout {
         // The text, then the menu's chevron at the trailing edge.
         implicitWidth: other.implicitContentWidth + 40
         rightPadding: 16
-        onClicked: regions.open()
+        onClicked: regions.toggle()
         PlainText {
             anchors.right: parent.right
             anchors.rightMargin: 12
@@ -99,6 +99,7 @@ ColumnLayout {
         }
         PopoverMenu {
             id: regions
+            fromParent: true
             y: other.height
             Repeater {
                 model: page.lookup.otherRegions || []

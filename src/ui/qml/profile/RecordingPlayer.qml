@@ -33,6 +33,8 @@ Rectangle {
         videoSink: output.videoSink
     }
 
+    // Over the matches tab: what lies under the player is not hovered (its tips stay closed).
+    MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
     Keys.onSpacePressed: playback.toggle()
     Keys.onEscapePressed: root.send("playClose", {})
 

@@ -19,7 +19,7 @@ AbstractButton {
     implicitHeight: 28
     Accessible.role: Accessible.ComboBox
     Accessible.description: picker.currentText
-    onClicked: menu.open()
+    onClicked: menu.toggle()
 
     background: Rectangle {
         radius: 8
@@ -41,6 +41,7 @@ AbstractButton {
 
     PopoverMenu {
         id: menu
+        fromParent: true
         y: picker.height
         Repeater {
             model: picker.regions

@@ -136,7 +136,8 @@ view::Slot teamSlot(const model::TovlinModel& model, const model::StripSlot& sea
     view::Slot slot;
     slot.cell = seat.id;
     slot.champion = seat.champion;
-    slot.name = seat.icon ? wire(seat.name) : wire(Key::notPickedYet, lang);
+    // A seat with a champion names it, with the static data's art or without.
+    slot.name = seat.icon || seat.champion >= 1 ? wire(seat.name) : wire(Key::notPickedYet, lang);
     slot.icon = seat.icon ? urlText(seat.icon) : std::nullopt;
     slot.mine = seat.mine;
     slot.opponent = seat.opponent;
@@ -228,7 +229,7 @@ std::vector<std::pair<QString, view::Tint>> slotCaption(const model::TovlinModel
     }
     if (ours) {
         if (const auto lane = allyLaneLabel(model, seat.id))
-            captions.emplace_back(!seat.icon || seat.locked ? *lane
+            captions.emplace_back((!seat.icon && seat.champion < 1) || seat.locked ? *lane
                                                             : dotJoined({L10n::text(Key::wouldPick, lang), *lane}),
                                   view::Tint::haze);
         return captions;

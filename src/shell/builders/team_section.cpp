@@ -228,10 +228,11 @@ std::vector<std::pair<QString, view::Tint>> slotCaption(const model::TovlinModel
         return captions;
     }
     if (ours) {
-        if (const auto lane = allyLaneLabel(model, seat.id))
-            captions.emplace_back((!seat.icon && seat.champion < 1) || seat.locked ? *lane
-                                                            : dotJoined({L10n::text(Key::wouldPick, lang), *lane}),
+        if (const auto lane = allyLaneLabel(model, seat.id)) {
+            const bool hovering = (seat.icon || seat.champion >= 1) && !seat.locked;
+            captions.emplace_back(hovering ? dotJoined({L10n::text(Key::wouldPick, lang), *lane}) : *lane,
                                   view::Tint::haze);
+        }
         return captions;
     }
     if (seat.opponent) captions.emplace_back(L10n::text(Key::likelyLaneOpponent, lang), view::Tint::alert);

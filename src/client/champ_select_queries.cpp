@@ -105,6 +105,10 @@ std::optional<MyPick> ChampSelectSnapshot::myLockedPick() const {
         const auto done = std::find_if(picks.begin(), picks.end(), [](const Action& a) { return a.isCompleted(); });
         if (done == picks.end()) return std::nullopt;
         champion = done->championId;
+        // A bench swap or a trade changes the seat and leaves the action as it was: the seat
+        // holds the champion the game starts with.
+        const auto me = myMember();
+        if (champion && *champion >= 1 && me && me->championId && *me->championId >= 1) champion = me->championId;
     } else {
         const auto me = myMember();
         if (!me) return std::nullopt;

@@ -52,6 +52,8 @@ public:
     // The client's region, and the region of the player lookup.
     [[nodiscard]] virtual std::optional<QString> region() const = 0;
     [[nodiscard]] virtual QString lookupRegion() const = 0;
+    // The client was asked for its region and gave none.
+    [[nodiscard]] virtual bool regionUnread() const = 0;
     // The stored account, else the profile's puuid.
     [[nodiscard]] virtual std::optional<QString> account() const = 0;
 

@@ -32,6 +32,12 @@ std::optional<Lookup::Suggestion> ChampSelect::lookupQuery(const client::Profile
 void ChampSelect::scoutProfiles(const std::shared_ptr<Match>& m) {
     // A finished task counts as none (one that ended before it was stored, too).
     const std::optional<QString> region = m_reads.region();
+    // Without a region no profile is asked for; once the client said it has none, the cards
+    // stop waiting, and they wait again when a region comes and the scouting starts.
+    if (const bool unavailable = !region && m_reads.regionUnread(); unavailable != m->profilesUnavailable) {
+        m->profilesUnavailable = unavailable;
+        m->updatePlayerCards();
+    }
     if (m->profilesTask.task().isRunning() || !region) return;
     bool due = false;
     for (const scouting::players::Seat& seat : m->seats) {

@@ -59,6 +59,8 @@ std::pair<std::vector<StripSlot>, std::vector<StripSlot>> ChampSelect::stripSlot
         if (const auto* champion = slot.champion >= 1 ? gamedata::championOf(game, slot.champion) : nullptr) {
             slot.icon = championIcon(game, slot.champion);
             slot.name = champion->name;
+        } else if (slot.champion >= 1) {
+            slot.name = m_reads.championName(slot.champion);  // a champion the static data lack yet
         }
         slot.opponent = slot.champion >= 1 && opponentChampion && *opponentChampion == slot.champion;
     };

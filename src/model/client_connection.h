@@ -51,6 +51,8 @@ public:
     [[nodiscard]] bool running() const { return m_running.get(); }
     // The client's region; none before it was read.
     [[nodiscard]] const std::optional<QString>& region() const { return m_region.get(); }
+    // The last region read gave none (a failed answer, or one without a region).
+    [[nodiscard]] bool regionUnread() const { return !m_region->has_value() && m_regionFailedAt.has_value(); }
     // The poll was started; a second start does nothing.
     [[nodiscard]] bool pollWanted() const { return m_pollWanted; }
     [[nodiscard]] bool ticking() const { return m_ticking; }

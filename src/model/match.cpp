@@ -99,6 +99,8 @@ void Match::updatePlayerCards() {
     cards.reserve(seats.size());
     for (std::size_t i = 0; i < seats.size(); ++i) {
         scouting::PlayerCard card = scouting::players::card(seats[i], knownOf[i]);
+        if (profilesUnavailable && card.state == scouting::PlayerCard::State::loading)
+            card.state = scouting::PlayerCard::State::noData;
         const std::optional<int> group = i < groups.numbers.size() ? groups.numbers[i] : std::nullopt;
         card.premade = group;
         card.premadeGames = 0;

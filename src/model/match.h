@@ -301,6 +301,9 @@ public:
     int gameIdReads = 0;
     std::vector<scouting::players::Seat> seats;
     std::map<QString, scouting::players::Known> known;
+    // No profile can be asked for (the client gave no region): the cards still awaited show
+    // that nothing comes.
+    bool profilesUnavailable = false;
     TaskSlot profilesTask;
     bool ownRowMissed = false;
     std::set<QString> metAsked;

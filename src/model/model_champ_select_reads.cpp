@@ -42,6 +42,7 @@ public:
     void setMetaLane(const QString& lane) override { m_model.gameflow().setMetaLane(lane); }
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.gameflow().profile(); }
     [[nodiscard]] std::optional<QString> region() const override { return m_model.connection().region(); }
+    [[nodiscard]] bool regionUnread() const override { return m_model.connection().regionUnread(); }
     [[nodiscard]] QString lookupRegion() const override { return m_model.playerLookup().region(); }
     [[nodiscard]] std::optional<QString> account() const override { return m_model.storedGames().currentAccount(); }
 

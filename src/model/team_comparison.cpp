@@ -67,8 +67,16 @@ QCoro::Task<> TeamComparison::compareTeams(std::shared_ptr<Match> m, TaskContext
         enemies = session->enemyChampionIds();
     }
     const std::optional<client::MyPick> pick = m->pick.get();
-    std::optional<std::int64_t> mine = pick ? std::optional<std::int64_t>(pick->championId) : std::nullopt;
-    if (!mine && session) mine = session->myChampionId();
+    // The player's champion as his seat shows it: a champion only proposed by the pick lists
+    // stays out of the team's make-up and scaling.
+    std::optional<std::int64_t> mine;
+    if (session) {
+        const std::map<std::int64_t, client::ChampSelectSnapshot::Shown> shown = session->championsByCell();
+        if (const auto seat = shown.find(session->localPlayerCellId); seat != shown.end() && seat->second.id >= 1)
+            mine = seat->second.id;
+    } else if (pick) {
+        mine = pick->championId;
+    }
     std::vector<std::int64_t> ours = allies;
     if (mine) ours.push_back(*mine);
     const QString lane = m_reads.draftLane();

@@ -1,5 +1,6 @@
 #include "client/champ_select_snapshot.h"
 #include "client/swap.h"
+#include "foundation/json_record.h"
 #include "snapshot_text.h"
 #include "support/fixtures.h"
 
@@ -130,6 +131,59 @@ TEST(ChampSelectQueries, LockedPickFallsBackOnTheMemberOnlyWithoutPickActions) {
     EXPECT_EQ(text(s.myLockedPick()), "none");  // locked with champion 0
     s.myTeam.clear();
     EXPECT_EQ(text(s.makePick(3, false)), "3 all 0/0 open");
+}
+
+// Real recorded sessions, as the client changes them after a bench swap or a trade: the seat
+// changes, the completed pick action keeps the champion it was locked with.
+json::Json capturedSession(const char* name) {
+    const QByteArray bytes = test::sharedData(QStringLiteral("captures/lcu-champselect/") + QLatin1String(name));
+    json::Json j = json::Json::parse(bytes.toStdString());
+    return j.contains("data") ? j["data"] : j;
+}
+
+json::Json& memberOfCell(json::Json& session, std::int64_t cell) {
+    for (json::Json& member : session["myTeam"])
+        if (member["cellId"] == cell) return member;
+    ADD_FAILURE() << "no member in cell " << cell;
+    return session["myTeam"][0];
+}
+
+TEST(ChampSelectQueries, TheSeatHoldsTheChampionTheGameStartsWith) {
+    const char* const bench = "lcu_champselect_session_custom3120_bench_finalization_2026_anonymized.json";
+    const char* const draft = "lcu_wamp_event_champselect_session_draft_finalization_2026.json";
+    struct Case {
+        const char* what;
+        const char* capture;
+        std::function<void(json::Json&)> change;
+        std::string pick;
+    };
+    const std::vector<Case> cases{
+        {"ARAM: seat and action agree on Lucian", bench, [](json::Json&) {}, "236 top 6/7 locked"},
+        {"ARAM: Alistar swapped in from the bench, the action keeps Lucian", bench,
+         [](json::Json& s) {
+             s["myTeam"][0]["championId"] = 12;
+             s["benchChampions"] = json::Json::array({json::Json{{"championId", 236}, {"isPriority", false}}});
+         },
+         "12 top 6/7 locked"},
+        {"draft: seat and action agree on Poppy", draft, [](json::Json&) {}, "78 top 12/4 locked"},
+        {"draft: Poppy traded for Aphelios at finalization", draft,
+         [](json::Json& s) {
+             memberOfCell(s, 3)["championId"] = 523;
+             memberOfCell(s, 4)["championId"] = 78;
+         },
+         "523 top 12/4 locked"},
+        {"draft: an empty seat keeps the action's champion", draft,
+         [](json::Json& s) { memberOfCell(s, 3)["championId"] = 0; }, "78 top 12/4 locked"},
+        {"draft: a seat without a champion field keeps it too", draft,
+         [](json::Json& s) { memberOfCell(s, 3).erase("championId"); }, "78 top 12/4 locked"},
+    };
+    for (const Case& c : cases) {
+        json::Json j = capturedSession(c.capture);
+        c.change(j);
+        const auto s = json::decode<ChampSelectSnapshot>(j);
+        EXPECT_EQ(text(s.myLockedPick()), c.pick) << c.what;
+        EXPECT_EQ(text(s.pickState(200, QStringLiteral("mid"))), c.pick) << c.what << ": the pick whose build loads";
+    }
 }
 
 TEST(ChampSelectQueries, NoIdOnMyOpenPickGivesNoSubsetAction) {

@@ -51,6 +51,7 @@ public:
     void setMetaLane(const QString& to) override { lane = to; }
     [[nodiscard]] const std::optional<tovlin::client::Profile>& profile() const override { return player; }
     [[nodiscard]] std::optional<QString> region() const override { return std::nullopt; }
+    [[nodiscard]] bool regionUnread() const override { return false; }
     [[nodiscard]] QString lookupRegion() const override { return {}; }
     [[nodiscard]] std::optional<QString> account() const override { return std::nullopt; }
     [[nodiscard]] std::vector<ChampionRow> searchRows(const QString&) const override { return {}; }

@@ -31,6 +31,7 @@ struct ClientConnectionSeam {
     static auto& reconnecting(C& c) { return c.m_reconnecting; }
 
     static void setClientRunning(C& c, bool running) { c.setClientRunning(running); }
+    static QCoro::Task<> readRegion(C& c, client::LCUClient client) { return c.readRegion(std::move(client)); }
     static void storePushed(C& c, const QString& path, std::optional<client::LCUEvents::Value> value) {
         c.storePushed(path, std::move(value));
     }

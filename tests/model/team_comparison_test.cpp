@@ -52,7 +52,7 @@ TEST(TeamComparisonAlone, WritesOnlyIntoTheMatchItBeganFor) {
         if (c.replaced == Wait::none) {
             ASSERT_TRUE(tovlin::test::spinUntil([&] { return begun->theirProfile.get().has_value(); }));
             EXPECT_EQ(begun->theirProfile.get()->count, 5);
-            EXPECT_EQ(begun->ourProfile.get()->count, 4);
+            EXPECT_EQ(begun->ourProfile.get()->count, 5) << "the player's seat shows his champion too";
             EXPECT_FALSE(begun->teamHints->empty());
             // Without lane meta the run is incomplete and waits to ask again.
             EXPECT_FALSE(run.isFinished());

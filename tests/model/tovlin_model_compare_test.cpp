@@ -7,6 +7,7 @@
 #include "model_rig.h"
 
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/client_connection.h"
 #include "model/team_comparison.h"
 #include "support/champion_ids.h"
@@ -144,6 +145,40 @@ TEST_F(TeamComparisonRun, RankedDraft) {
     rig.advance(10s);
     tovlin::test::drainEvents();
     EXPECT_TRUE(match().lastSides.has_value());
+}
+
+// Nobody hovers or holds a champion in the player's seat while his pick list proposes one: the
+// team's make-up counts the champions the seats show, the proposal left out.
+TEST_F(TeamComparisonRun, AnEmptyOwnSeatLeavesTheProposedChampionOut) {
+    client::ChampSelectSnapshot session = match().session.get().value();
+    session.myTeam[0].championId.reset();
+    match().session.set(session);
+    match().pick.set(client::MyPick{1001, QStringLiteral("mid"), 4, 14, false});  // the pick list's proposal
+    test::clientOf(*model) = rig.lcuClient();
+    for (const std::int64_t id : {garen, leeSin, jinx, nami, std::int64_t{1001}, zed, darius, vi, caitlyn, lux}) {
+        const bool magic = id == nami || id == 1001 || id == lux;
+        rig.answer(QByteArray("/lol-game-data/assets/v1/champions/") + QByteArray::number(id) + ".json",
+                   magic ? R"({"roles":["mage"],"tacticalInfo":{"damageType":"kMagic"}})"
+                         : R"({"roles":["fighter"],"tacticalInfo":{"damageType":"kPhysical"}})");
+    }
+    const TaskHandle run = compare();
+    ASSERT_TRUE(spinUntil([&] { return run.isFinished(); }));
+    ASSERT_TRUE(match().ourSignals.get());
+    EXPECT_EQ(match().ourSignals.get()->count, 4);
+    EXPECT_EQ(match().ourSignals.get()->magic, 1) << "Nami alone, not the proposal";
+    EXPECT_EQ(match().ourSignals.get()->physical, 3);
+    ASSERT_TRUE(match().ourProfile.get());
+    EXPECT_EQ(match().ourProfile.get()->count, 4);
+    EXPECT_EQ(match().teamHints.get(), model->teamComparison().teamHints({garen, leeSin, jinx, nami}).first);
+    ASSERT_TRUE(match().theirSignals.get());
+    EXPECT_EQ(match().theirSignals.get()->count, 5);
+
+    // Once the seat shows a champion, it counts.
+    session.myTeam[0].championId = ahri;
+    match().session.set(session);
+    const TaskHandle again = compare();
+    ASSERT_TRUE(spinUntil([&] { return again.isFinished(); }));
+    EXPECT_EQ(match().ourProfile.get()->count, 5);
 }
 
 TEST_F(TeamComparisonRun, WithoutAPickNoMatchupGuideButTheCounters) {

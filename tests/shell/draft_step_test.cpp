@@ -278,9 +278,46 @@ TEST_F(DraftPage, BanCardPresenceAndPickCardOnceLocked) {
     EXPECT_EQ(page().title, "Locked in · Mid");
 }
 
-TEST_F(DraftPage, EmptyPickListStillGetsTheNote) {
-    m.settings().setPickLists({{QStringLiteral("mid"), {}}});
-    EXPECT_EQ(page().pick.note, "You have no list for this lane: Mid. Showing your usual champions.");
+// The no-list note says the usual champions are shown: only while they are.
+TEST_F(DraftPage, TheNoListNoteOnlyOverTheUsualChampions) {
+    const std::optional<std::string> note = "You have no list for this lane: Mid. Showing your usual champions.";
+    const auto usual = [this](bool has) {
+        client::Profile profile;
+        if (has) profile.mastery[103] = {7, 50000};
+        model::test::profileOf(m.model()).set(profile);
+        opgg::MetaChampion ahri;
+        ahri.name = QStringLiteral("Ahri");
+        model::test::setLanes(m.model(), {{QStringLiteral("mid"), {ahri}}});
+    };
+    struct Case {
+        const char* what;
+        bool usual;
+        std::optional<settings::PickLists> lists;
+        bool hovering;
+        bool locked;
+        std::optional<std::string> note;
+    };
+    const std::vector<Case> cases{
+        {"no list, the usual champions shown", true, std::nullopt, false, false, note},
+        {"an empty list, the usual champions shown", true, settings::PickLists{{QStringLiteral("mid"), {}}}, false,
+         false, note},
+        {"no list and no usual champions: no rows", false, std::nullopt, false, false, std::nullopt},
+        {"no usual champions, only the hovered one", false, std::nullopt, true, false, std::nullopt},
+        {"a list for the lane", true, settings::PickLists{{QStringLiteral("mid"), {238}}}, false, false, std::nullopt},
+        {"locked in: the list gives way", true, std::nullopt, false, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        usual(c.usual);
+        m.settings().setPickLists(c.lists.value_or(settings::PickLists{}));
+        marks([&](auto& k) { k.pickOn = c.hovering ? std::optional<std::int64_t>(103) : std::nullopt; });
+        m.match().pickState.set(State{});
+        if (c.locked) lockPick(103);
+        const view::Card pick = page().pick;
+        EXPECT_EQ(pick.note, c.note) << c.what;
+        if (!c.locked) {
+            EXPECT_EQ(pick.rows.empty(), !c.usual && !c.hovering && !c.lists) << c.what;
+        }
+    }
 }
 
 // The strong champions of the meta lane carry the win and pick rates as fractions (their bars

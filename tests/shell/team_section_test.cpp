@@ -4,6 +4,7 @@
 #include "model/client_connection_seam.h"
 #include "model/gameflow_seam.h"
 #include "model/phase_groups.h"
+#include "shell/builders/chips.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
 
@@ -195,6 +196,42 @@ TEST_F(TeamSection, ScalingFactsAndTip) {
     ours = teamSection(m.model(), true);
     EXPECT_FALSE(ours.scaling);
     EXPECT_FALSE(ours.tip);
+}
+
+// The damage split reaches the team with its counts line under the label and the note.
+TEST_F(TeamSection, TheDamageSplitCarriesItsCounts) {
+    client::TeamSignals signals;
+    signals.count = 1;
+    signals.magic = 1;
+    m.match().ourSignals.set(signals);
+    const view::Team ours = teamSection(m.model(), true);
+    ASSERT_TRUE(ours.damage);
+    EXPECT_EQ(ours.damage->label, "Mostly magic damage");
+    EXPECT_EQ(ours.damage->based, "based on 1/5 champions");
+    EXPECT_EQ(ours.damage->split, "magic: 1 · physical: 0");
+    EXPECT_EQ(ours.damage->magic + ours.damage->mixed + ours.damage->physical, 1);
+    EXPECT_FALSE(ours.note) << "the signals come first";
+}
+
+// A seat holding a champion the static data lack yet (a new champion in a Mayhem game) names it
+// by its id, never "Not picked yet"; a seat without a champion still says so.
+TEST_F(TeamSection, ASeatNamesAChampionTheStaticDataLack) {
+    model::Match::Marks marks = m.match().marks.get();
+    marks.allyShown[0] = {950, true};
+    marks.allyShown[1] = {951, false};
+    m.match().marks.set(marks);
+    m.match().pick.set(client::MyPick{950, QStringLiteral("mid"), 4, 14, true});
+    const view::Team ours = teamSection(m.model(), true);
+    ASSERT_EQ(ours.slots.size(), 3u);
+    EXPECT_EQ(ours.slots[0].name, "#950");
+    EXPECT_FALSE(ours.slots[0].icon);
+    ASSERT_EQ(ours.slots[0].captions.size(), 1u);
+    EXPECT_EQ(ours.slots[0].captions[0].text, "locked in");
+    EXPECT_EQ(ours.slots[1].name, "#951");
+    ASSERT_EQ(ours.slots[1].captions.size(), 1u);
+    EXPECT_EQ(ours.slots[1].captions[0].text, "would pick · Jungle");
+    EXPECT_EQ(ours.slots[2].name, "Not picked yet");
+    EXPECT_EQ(stripSlot(seat(true, 0), true, Lang::en).label, "#950 · your champion");
 }
 
 // The card's legend always names the three phases in the interface language, however few steps

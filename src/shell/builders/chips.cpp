@@ -88,7 +88,7 @@ view::ProfileChip profileChip(const model::TovlinModel& model, const client::Pro
 
 view::Strip::Slot stripSlot(const model::StripSlot& seat, bool ours, Lang lang) {
     view::Strip::Slot slot;
-    const bool hasIcon = seat.icon && !seat.icon->isEmpty();
+    const bool hasIcon = (seat.icon && !seat.icon->isEmpty()) || seat.champion >= 1;
     QStringList parts{hasIcon ? seat.name : L10n::text(Key::notPickedYet, lang)};
     if (seat.mine)
         parts.append(L10n::text(Key::yourChampion, lang));

@@ -110,8 +110,11 @@ view::Card pickCard(const model::TovlinModel& model) {
         for (const model::ChampionRow& row : model.champSelect().draftPickRows())
             card.rows.push_back(suggestionRow(model, row, false));
     card.clickable = match.pickCardShown();
+    // The note names the usual champions: only while they stand in the list.
     const QString lane = model.champSelect().draftLane();
-    if (settings::laneList(model.settings().pickLists(), lane).empty())
+    if (!match.pickState->is(model::Match::SelectState::Kind::done) &&
+        settings::laneList(model.settings().pickLists(), lane).empty() &&
+        !model.lobbyPlan().pickListOrDefault().empty())
         card.note = wire(Key::pickListNoneForLane, lang, {L10n::laneName(lane, lang)});
     card.selected = turnHover(model, false);
     card.heads = {wire(Key::colWinRate, lang), wire(Key::colPickRate, lang)};

@@ -24,7 +24,7 @@ QString premadeMemberLabel(const model::TovlinModel& model, const scouting::Play
         for (const model::StripSlot& seat : model.champSelect().stripSlots().first) {
             if (seat.id != *card.cell) continue;
             if (const auto lane = allyLaneLabel(model, seat.id)) return *lane;
-            if (seat.icon) return seat.name;
+            if (seat.icon || seat.champion >= 1) return seat.name;
             break;
         }
     return L10n::text(Key::notPickedYet, langOf(model));

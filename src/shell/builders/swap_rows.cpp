@@ -52,7 +52,7 @@ QString swapPartnerText(const model::TovlinModel& model, std::int64_t cell) {
     QStringList parts;
     for (const model::StripSlot& slot : model.champSelect().stripSlots().first)
         if (slot.id == cell) {
-            parts.append(slot.icon ? slot.name : L10n::text(Key::notPickedYet, lang));
+            parts.append(slot.icon || slot.champion >= 1 ? slot.name : L10n::text(Key::notPickedYet, lang));
             break;
         }
     const SwapMember* member = teamMember(model.current().marks->myTeam, cell);

@@ -136,7 +136,8 @@ view::Slot teamSlot(const model::TovlinModel& model, const model::StripSlot& sea
     view::Slot slot;
     slot.cell = seat.id;
     slot.champion = seat.champion;
-    slot.name = seat.icon ? wire(seat.name) : wire(Key::notPickedYet, lang);
+    // A seat with a champion names it, with the static data's art or without.
+    slot.name = seat.icon || seat.champion >= 1 ? wire(seat.name) : wire(Key::notPickedYet, lang);
     slot.icon = seat.icon ? urlText(seat.icon) : std::nullopt;
     slot.mine = seat.mine;
     slot.opponent = seat.opponent;
@@ -227,10 +228,11 @@ std::vector<std::pair<QString, view::Tint>> slotCaption(const model::TovlinModel
         return captions;
     }
     if (ours) {
-        if (const auto lane = allyLaneLabel(model, seat.id))
-            captions.emplace_back(!seat.icon || seat.locked ? *lane
-                                                            : dotJoined({L10n::text(Key::wouldPick, lang), *lane}),
+        if (const auto lane = allyLaneLabel(model, seat.id)) {
+            const bool hovering = (seat.icon || seat.champion >= 1) && !seat.locked;
+            captions.emplace_back(hovering ? dotJoined({L10n::text(Key::wouldPick, lang), *lane}) : *lane,
                                   view::Tint::haze);
+        }
         return captions;
     }
     if (seat.opponent) captions.emplace_back(L10n::text(Key::likelyLaneOpponent, lang), view::Tint::alert);

@@ -27,10 +27,8 @@ struct EnginePlatform {
     }
 
     // Whether an engine in effect works on its own after a game (when the automatic coach is
-    // on): the on-device model always; Claude Code only where it is the platform's engine.
-    [[nodiscard]] constexpr bool worksAlone(Engine inEffect) const {
-        return inEffect == Engine::apple || (inEffect == Engine::claude && !onDeviceModel);
-    }
+    // on): the on-device model only; Claude Code spends the player's plan, so it waits for a click.
+    [[nodiscard]] constexpr bool worksAlone(Engine inEffect) const { return inEffect == Engine::apple; }
 };
 
 // This platform's.

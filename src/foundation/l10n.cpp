@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <utility>
+
 namespace tovlin::L10n {
 namespace {
 
@@ -89,6 +91,37 @@ std::optional<Key> keyNamed(QStringView name) {
     const auto it = byName.constFind(name.toString());
     if (it == byName.constEnd()) return std::nullopt;
     return *it;
+}
+
+Key byCount(Key plural, std::int64_t count) {
+    // Each counting text with its singular, a key of its own.
+    static constexpr std::pair<Key, Key> singulars[] = {
+        {Key::gamesCount, Key::gameCount},
+        {Key::filterCount, Key::filterCountOne},
+        {Key::champCount, Key::champCountOne},
+        {Key::champGroupHeader, Key::champGroupHeaderOne},
+        {Key::champRareFooter, Key::champRareFooterOne},
+        {Key::skinChromas, Key::skinChromasOne},
+        {Key::lookupChampLine, Key::lookupChampLineOne},
+        {Key::versusSub, Key::versusSubOne},
+        {Key::versusSubAny, Key::versusSubAnyOne},
+        {Key::matchMoments, Key::matchMomentsOne},
+        {Key::ratingDeaths, Key::ratingDeathsOne},
+        {Key::factWards, Key::factWardsOne},
+        {Key::moreGames, Key::moreGamesOne},
+        {Key::medianNeedsMore, Key::medianNeedsMoreOne},
+        {Key::coachOverviewWindow, Key::coachOverviewWindowOne},
+        {Key::coachCounted, Key::coachCountedOne},
+        {Key::coachFetchDone, Key::coachFetchDoneOne},
+        {Key::coachNewOverview, Key::coachNewOverviewOne},
+        {Key::streakWins, Key::streakWinsOne},
+        {Key::streakLosses, Key::streakLossesOne},
+        {Key::premadeHelp, Key::premadeHelpOne},
+    };
+    if (count != 1) return plural;
+    for (const auto& [many, one] : singulars)
+        if (many == plural) return one;
+    return plural;
 }
 
 QString text(Key key, Lang lang) {

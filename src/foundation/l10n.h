@@ -36,6 +36,10 @@ inline constexpr std::size_t keyCount = 0
 [[nodiscard]] QString keyName(Key key);
 [[nodiscard]] std::optional<Key> keyNamed(QStringView name);
 
+// The key for `count` of a text that counts: its singular key when the count is 1 and the
+// text has one, else the key itself.
+[[nodiscard]] Key byCount(Key plural, std::int64_t count);
+
 // The key's text in the language; a key without an entry gives its case name.
 // The table is built on the first call, safely from any thread.
 [[nodiscard]] QString text(Key key, Lang lang);

@@ -22,8 +22,8 @@ const ServiceRoots& ServiceRoots::standard() {
     static const ServiceRoots roots{
         rootFrom("TOVLIN_DDRAGON_ROOT", "https://ddragon.leagueoflegends.com/"),
         rootFrom("TOVLIN_CDRAGON_ROOT", "https://raw.communitydragon.org/"),
-        QUrl(QStringLiteral("https://d28xe8vt774jo5.cloudfront.net/")),
-        QUrl(QStringLiteral("https://www.leagueoflegends.com/")),
+        rootFrom("TOVLIN_ABILITY_VIDEO_ROOT", "https://d28xe8vt774jo5.cloudfront.net/"),
+        rootFrom("TOVLIN_SITE_ROOT", "https://www.leagueoflegends.com/"),
     };
     return roots;
 }

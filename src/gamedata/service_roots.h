@@ -1,6 +1,6 @@
 // Base URLs of the static-data services. The public hosts are the defaults; the environment
-// variables TOVLIN_DDRAGON_ROOT and TOVLIN_CDRAGON_ROOT replace the first two for the whole
-// process (end-to-end tests against local servers).
+// variables TOVLIN_DDRAGON_ROOT, TOVLIN_CDRAGON_ROOT, TOVLIN_ABILITY_VIDEO_ROOT and
+// TOVLIN_SITE_ROOT replace them for the whole process (end-to-end tests against local servers).
 #pragma once
 
 #include <QString>

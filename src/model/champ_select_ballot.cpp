@@ -3,6 +3,7 @@
 
 #include "client/applier.h"
 #include "client/honor_requests.h"
+#include "client/lcu_error.h"
 #include "foundation/log.h"
 #include "model/failure_texts.h"
 #include "model/phase_groups.h"
@@ -25,12 +26,19 @@ QCoro::Task<> ChampSelect::readBallot(std::shared_ptr<Match> m, client::LCUClien
     for (int attempt = 1;; ++attempt) {
         if (m_match.get() != m || !honorPhase(m_reads.phase())) co_return;
         std::optional<client::Ballot> ballot;
+        bool missing = false;
         try {
             ballot = co_await client::HonorRequests::ballotIfAny(client);
+        } catch (const client::LCUError& error) {
+            missing = error.isHttp(404);
+            ballot.reset();
         } catch (const std::exception&) {
             ballot.reset();
         }
         if (!alive) co_return;
+        // No ballot in the client: not asked again while the match stays in its end phases
+        // (`ballotAsked` stays set until they end).
+        if (missing) co_return;
         if (ballot && !ballot->allies().empty()) {
             if (m_match.get() == m && honorPhase(m_reads.phase())) {
                 if (!m->ballot.get()) log(QStringLiteral("honor ballot: ") + ballot->logSummary());

@@ -22,7 +22,8 @@ constexpr std::array<const char16_t*, 5> laneWords{u"top", u"jungle", u"mid", u"
 constexpr std::array<const char16_t*, 6> classWords{u"Assassin", u"Fighter", u"Mage", u"Marksman", u"Support", u"Tank"};
 
 QString header(const QString& label, std::size_t count, Lang lang) {
-    return L10n::text(Key::champGroupHeader, lang, {label, static_cast<std::int64_t>(count)});
+    const auto n = static_cast<std::int64_t>(count);
+    return L10n::text(L10n::byCount(Key::champGroupHeader, n), lang, {label, n});
 }
 
 ChampionBrowse::Divided byName(const Ids& ids, const ChampionBrowse& browse, const ChampionBrowse::SectionInputs& in) {

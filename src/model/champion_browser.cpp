@@ -46,4 +46,14 @@ ChampionBrowse::Divided championBrowserGroups(const TovlinModel& model, const QS
     return ChampionBrowse::sections(ids, browse, in);
 }
 
+std::optional<std::int64_t> firstListedChampion(const TovlinModel& model, const QString& search) {
+    const ChampionBrowse& browse = model.championPage().browse();
+    const ChampionBrowse::Divided divided =
+        championBrowserGroups(model, search, model.staticData().metaByChampion(browse.position));
+    for (const ChampionBrowse::Section& section : divided.sections)
+        if (!section.ids.empty()) return section.ids.front();
+    if (browse.showRare && !divided.rare.empty()) return divided.rare.front();
+    return std::nullopt;
+}
+
 }  // namespace tovlin::model

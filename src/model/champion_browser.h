@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+
 namespace tovlin::model {
 
 class TovlinModel;
@@ -13,5 +16,9 @@ class TovlinModel;
 // The champions matching the search, filtered by the browser's classes, in sections.
 [[nodiscard]] ChampionBrowse::Divided championBrowserGroups(const TovlinModel& model, const QString& search,
                                                             const MetaByChampion& meta);
+
+// The first champion the browser lists for the search text, in display order (the rare ones
+// last, while shown); none when it lists none.
+[[nodiscard]] std::optional<std::int64_t> firstListedChampion(const TovlinModel& model, const QString& search);
 
 }  // namespace tovlin::model

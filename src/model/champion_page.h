@@ -204,6 +204,10 @@ public:
     [[nodiscard]] bool askNeedsRetry(const PageAsk& ask) const;
     // The time until the page ask is made again, when it is due for that.
     [[nodiscard]] std::optional<Clock::Duration> retryDue() const;
+    // The shown champion's page, asked in the settings' language, came back without its data.
+    [[nodiscard]] bool pageFailed() const;
+    // Asks the failed page again now.
+    void retryPage();
 
     [[nodiscard]] const KeyedLoad<QString>& buildDetailLoad() const { return m_buildDetailLoad; }
     [[nodiscard]] const KeyedLoad<QString>& buildKeptLoad() const { return m_buildKeptLoad; }
@@ -291,6 +295,7 @@ private:
     KeyedLoad<std::int64_t> m_recordsLoad;
     KeyedLoad<std::int64_t> m_skinsLoad;
     std::shared_ptr<PageAsk> m_ask;  // shared with the load that sets it done
+    Observed<std::optional<QString>> m_failedAsk{&m_services.hub};  // the key of the ask that failed
     TaskHandle m_pageTask;
 };
 

@@ -34,6 +34,19 @@ std::optional<Clock::Duration> ChampionPage::retryDue() const {
     return m_services.timing.retryDelay - since;
 }
 
+bool ChampionPage::pageFailed() const {
+    const std::optional<QString>& failed = m_failedAsk.get();
+    if (!failed || !m_ask || m_ask->key != *failed || !askNeedsRetry(*m_ask)) return false;
+    const std::optional<std::int64_t> champion = shownChampion();
+    return champion && pageKey(*champion, m_services.settings.lang()) == *failed;
+}
+
+void ChampionPage::retryPage() {
+    if (!pageFailed()) return;
+    m_ask.reset();
+    m_failedAsk.set(std::nullopt);
+}
+
 std::optional<std::int64_t> ChampionPage::championOnTab(bool shown, int tab) const {
     const std::optional<ChampionPageData>& page = m_loaded.get();
     const bool pageShown = shown && page && page->lang == m_services.settings.lang() && page->detail.has_value();
@@ -79,13 +92,18 @@ void ChampionPage::followPage(bool shown) {
         if (!m_ask || m_ask->key != key) {
             if (!m_chosen.get()) m_chosen.set(champion);
             m_ask = std::make_shared<PageAsk>(PageAsk{key, m_services.clock->now(), false});
+            m_failedAsk.set(std::nullopt);
             m_pageTask.cancel();
             const std::int64_t id = *champion;
             m_pageTask = TaskHandle::start(QStringLiteral("champion-page"), this,
                                            [this, id, ask = m_ask](TaskContext context) -> QCoro::Task<> {
+                                               const QPointer<ChampionPage> alive(this);
                                                QCoro::Task<> load = loadChampionPage(id, context);  // pitfall: co_await temporary
                                                co_await std::move(load);
                                                ask->done = true;
+                                               // The page says so: an ask that came back without its page.
+                                               if (alive && context.alive() && m_ask == ask && askNeedsRetry(*ask))
+                                                   m_failedAsk.set(ask->key);
                                            });
         }
     }

@@ -24,7 +24,10 @@ bool ChampionPage::pageLoaded(std::int64_t championId) const {
 
 std::optional<std::int64_t> ChampionPage::shownChampion() const {
     if (const std::optional<std::int64_t>& chosen = m_chosen.get()) return chosen;
-    if (const std::optional<client::MyPick>& pick = m_reads.match().pick.get()) return pick->championId;
+    // The pick only while its champion select runs: a game's or a lobby plan's pick is not the page's.
+    if (const std::optional<client::MyPick>& pick = m_reads.match().pick.get();
+        pick && m_reads.phase() == phases::champSelect)
+        return pick->championId;
     const std::vector<int> all = m_reads.championIdsMatching(QString());
     if (all.empty()) return std::nullopt;
     return all.front();

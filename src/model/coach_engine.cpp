@@ -1,7 +1,5 @@
 #include "model/coach_engine.h"
 
-#include "coach/claude_runner.h"
-
 namespace tovlin::model {
 
 coach::Engine coachEngine(const settings::AppSettings& settings, const ModelFunctions& functions,
@@ -14,13 +12,10 @@ bool coachWorksAlone(const settings::AppSettings& settings, const ModelFunctions
                      const coach::EnginePlatform& platform) {
     if (!settings.coachAuto()) return false;
     const coach::Engine engine = coachEngine(settings, functions, platform);
+    // Only the on-device engine works alone; it needs its writer of the work at hand.
     if (!platform.worksAlone(engine)) return false;
-    const bool review = work == CoachWork::review;
-    if (engine == coach::Engine::apple)
-        return review ? static_cast<bool>(functions.appleAnalysis) : static_cast<bool>(functions.appleOverview);
-    const bool runner = review ? static_cast<bool>(functions.analysisRunner) : static_cast<bool>(functions.overviewRunner);
-    // Last: a look at the disk.
-    return runner || coach::claudeExecutable().has_value();
+    return work == CoachWork::review ? static_cast<bool>(functions.appleAnalysis)
+                                     : static_cast<bool>(functions.appleOverview);
 }
 
 }  // namespace tovlin::model

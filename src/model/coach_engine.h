@@ -15,9 +15,8 @@ namespace tovlin::model {
 
 enum class CoachWork { review, overview };
 
-// Whether the coach does the work after a game without a click: the automatic coach on, an
-// engine in effect that works on its own, and that engine at hand (the on-device writer of the
-// work, or the Claude Code tool or a runner in its place).
+// Whether the coach does the work after a game without a click: the automatic coach on, the
+// on-device engine in effect and its writer of the work at hand. Claude Code never starts alone.
 [[nodiscard]] bool coachWorksAlone(const settings::AppSettings& settings, const ModelFunctions& functions,
                                    CoachWork work, const coach::EnginePlatform& platform = coach::enginePlatform());
 

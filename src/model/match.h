@@ -186,6 +186,8 @@ public:
     Observed<ApplyState> slotApply{m_hub};
     Observed<std::set<QString>> slotFailed{m_hub};
     std::map<QString, int> slotRetries;
+    // The client's recommended pages answered 404 for these "<champion>@<lane>@<map>": not asked again.
+    std::set<QString> recommendedMissing;
     Observed<std::optional<client::MyPick>> pick{m_hub};
     Observed<std::optional<Viewed>> viewed{m_hub};
 

@@ -62,6 +62,9 @@ public:
     // Loads the pick's build when its key changed; true when a load started. No pick forgets
     // the build.
     bool loadBuild(const std::optional<client::MyPick>& pick, const client::LCUClient& client);
+    // No pick, and so no build of one: a game that begins without champion select waits for
+    // the game's own data to name the champion.
+    void forgetPick();
     // The pick's build loaded again (a plain reload of the shown pick).
     void reloadPickBuild();
     // A champion viewed in the lobby, whose build the lobby plan shows.

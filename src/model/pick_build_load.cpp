@@ -2,6 +2,7 @@
 // when wanted, an earlier patch's build when the fresh one rests on few games, and on failure
 // the saved copy or the client's own recommended runes, with a retry after a pause.
 #include "client/gameflow_requests.h"
+#include "client/lcu_error.h"
 #include "client/perk_requests.h"
 #include "foundation/l10n.h"
 #include "foundation/log.h"
@@ -241,13 +242,22 @@ QCoro::Task<> PickBuild::buildLoadEntry(client::MyPick pick, client::LCUClient c
             const QString lane = aram                                       ? QStringLiteral("aram")
                                  : pick.position == QLatin1String("all") ? mainLane(pick.championId)
                                                                           : pick.position;
-            try {
-                const std::vector<client::RecommendedPage> pages =
-                    co_await client::PerkRequests::recommendedPages(client, pick.championId, lane, aram ? 12 : 11);
-                if (!alive) co_return;
-                fallback = opgg::fromRecommendedPages(pages, opgg::championKey(*alias).text(), lane);
-            } catch (const std::exception&) {
-                if (!alive) co_return;
+            const int map = aram ? 12 : 11;
+            const QString asked = QString::number(pick.championId) + QLatin1Char('@') + lane + QLatin1Char('@') +
+                                  QString::number(map);
+            // A 404 stands for this pick: the retries of the build do not ask it again.
+            if (!m->recommendedMissing.contains(asked)) {
+                try {
+                    const std::vector<client::RecommendedPage> pages =
+                        co_await client::PerkRequests::recommendedPages(client, pick.championId, lane, map);
+                    if (!alive) co_return;
+                    fallback = opgg::fromRecommendedPages(pages, opgg::championKey(*alias).text(), lane);
+                } catch (const client::LCUError& error) {
+                    if (!alive) co_return;
+                    if (error.isHttp(404)) m->recommendedMissing.insert(asked);
+                } catch (const std::exception&) {
+                    if (!alive) co_return;
+                }
             }
         }
     }

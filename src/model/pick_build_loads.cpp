@@ -26,7 +26,14 @@ bool PickBuild::loadBuild(const std::optional<client::MyPick>& pick, const clien
         runBuildLoad(*pick, client, false);
         return true;
     }
-    if (!m.loadedKey && !m.build.get() && !m.message.get()) return false;
+    forgetPick();
+    return false;
+}
+
+void PickBuild::forgetPick() {
+    Match& m = current();
+    m.pick.set(std::nullopt);
+    if (!m.loadedKey && !m.build.get() && !m.message.get() && !m.buildPick) return;
     m.buildTask.cancel();
     m.cancelChoiceLoad();
     m.extrasTask.cancel();
@@ -44,7 +51,6 @@ bool PickBuild::loadBuild(const std::optional<client::MyPick>& pick, const clien
     m.otp.set(std::nullopt);
     m.otpFailed.set(false);
     m.otpPlayers.set({});
-    return false;
 }
 
 void PickBuild::runBuildLoad(const client::MyPick& pick, const client::LCUClient& client, bool refresh) {

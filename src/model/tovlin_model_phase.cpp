@@ -77,6 +77,10 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
     Match& m = currentMatch();
     if (next == phases::champSelect && m_lobbyPlan->blind()) m.blindLane.set(m_gameflow->metaLane());
     if (newStep == view::Step::game && !oldStep) m.startedInGame.set(true);
+    // A game not reached through champion select has no pick yet: the last game's or the lobby
+    // plan's champion is not this game's.
+    if (newStep == view::Step::game && oldStep != view::Step::draft && oldStep != view::Step::game)
+        m_pickBuild->forgetPick();
     if ((next == phases::champSelect || next == phases::inProgress) && idle) m_navigation->showPage(view::Page::live);
 
     if (next == phases::inProgress && !m.rankBefore.get()) {

@@ -55,6 +55,11 @@ QCoro::Task<ChampionArt::Fetched> ChampionArt::fetchBytes(std::shared_ptr<Champi
     Fetched fetched;
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
         co_return fetched;
+    // Answered once without a picture: the answer stands.
+    if (self->failedBefore(url)) {
+        fetched.answered = true;
+        co_return fetched;
+    }
     const DiskCache cache = self->m_cache;
     const QString name = cacheName(url);
     auto readCopy = [cache, name]() -> std::pair<std::optional<QByteArray>, bool> {
@@ -76,11 +81,14 @@ QCoro::Task<ChampionArt::Fetched> ChampionArt::fetchBytes(std::shared_ptr<Champi
         if (reply.status == 200) {
             fetched.bytes = reply.body;
             fetched.store = reply.body != disk.first;
+        } else {
+            self->markFailed(url);
         }
     } catch (const gamedata::StaticDataError& e) {
         // No answer at all: the disk copy stands in, however old.
         if (e.kind() == gamedata::StaticDataError::Kind::badServerResponse) {
             fetched.answered = true;
+            self->markFailed(url);
         } else if (disk.first) {
             fetched.bytes = disk.first;
             fetched.answered = true;
@@ -103,7 +111,10 @@ QCoro::Task<std::optional<ArtImages>> ChampionArt::load(std::shared_ptr<Champion
             return images;
         };
         std::optional<ArtImages> images = co_await offMain(std::move(decode));
-        if (!images) co_return std::nullopt;
+        if (!images) {
+            self->markFailed(url);
+            co_return std::nullopt;
+        }
         co_return self->keep(url, size, std::move(images));
     }
     if (!fetched.answered || fallbacks <= 0) co_return std::nullopt;
@@ -128,7 +139,18 @@ QCoro::Task<std::optional<QImage>> ChampionArt::pictureOf(std::shared_ptr<Champi
         return std::optional<QImage>(std::move(image));
     };
     std::optional<QImage> image = co_await offMain(std::move(decode));
+    if (!image) self->markFailed(url);
     co_return image;
+}
+
+bool ChampionArt::failedBefore(const QUrl& url) const {
+    const std::lock_guard hold(m_lock);
+    return m_failed.contains(url.toString(QUrl::FullyEncoded));
+}
+
+void ChampionArt::markFailed(const QUrl& url) {
+    const std::lock_guard hold(m_lock);
+    m_failed.insert(url.toString(QUrl::FullyEncoded));
 }
 
 std::optional<ArtImages> ChampionArt::keptPageImages(const QUrl& url) const {

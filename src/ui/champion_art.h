@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,9 @@ public:
     // The kept entries, least recent first, and their summed cost.
     [[nodiscard]] std::vector<std::pair<QUrl, ArtSize>> keptEntries() const;
     [[nodiscard]] qint64 keptBytes() const;
+    // Whether `url` was answered without a picture; such an address is not asked again (a new
+    // patch of the static data gives new addresses). Any thread.
+    [[nodiscard]] bool failedBefore(const QUrl& url) const;
 
 private:
     struct Entry {
@@ -78,8 +82,11 @@ private:
     DiskCache m_cache;
     qint64 m_budget;
     Decode m_decode;
+    void markFailed(const QUrl& url);
+
     mutable std::mutex m_lock;
     std::vector<Entry> m_kept;
+    std::set<QString> m_failed;  // addresses answered without a picture
 };
 
 }  // namespace tovlin::ui

@@ -471,7 +471,8 @@ struct Champions {
     ChampionList list;
     std::optional<ChampionPage> page;
     std::optional<std::string> pending;  // exactly when `page` is absent
-    TOVLIN_RECORD(list, page, pending)
+    std::optional<std::string> retry;    // the Retry label, while the chosen champion's data failed
+    TOVLIN_RECORD(list, page, pending, retry)
     bool operator==(const Champions&) const = default;
 };
 

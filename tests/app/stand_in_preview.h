@@ -14,6 +14,8 @@ inline app::preview::PreviewServices standInPreview(app::preview::Scene scene, F
     gamedata::ServiceRoots roots;
     roots.ddragon = staticData.root();
     roots.cdragon = QUrl(staticData.root().toString() + QStringLiteral("cdragon/"));
+    roots.abilityVideo = QUrl(staticData.root().toString() + QStringLiteral("videos/"));
+    roots.patchNotes = QUrl(staticData.root().toString() + QStringLiteral("site/"));
     return app::preview::makeModel(
         scene, gamedata::DataDragon(DiskCache(dir.file(QStringLiteral("ddragon"))), gamedata::defaultFetch(), roots),
         options);

@@ -8,7 +8,7 @@
 namespace tovlin::coach {
 namespace {
 
-TEST(EnginePlatform, WithoutAnOnDeviceModelClaudeCodeStandsInAndWorksAlone) {
+TEST(EnginePlatform, ClaudeCodeStandsInForTheOnDeviceModelButNeverWorksAlone) {
     const EnginePlatform mac{.onDeviceModel = true};
     const EnginePlatform linux{.onDeviceModel = false};
     EXPECT_EQ(mac.byDefault(), Engine::apple);
@@ -26,10 +26,10 @@ TEST(EnginePlatform, WithoutAnOnDeviceModelClaudeCodeStandsInAndWorksAlone) {
         {"mac, on-device", mac, Engine::apple, false, Engine::apple, true},
         {"mac, claude waits for the click", mac, Engine::claude, false, Engine::claude, false},
         {"mac, off", mac, Engine::off, false, Engine::off, false},
-        {"linux, a stored on-device choice", linux, Engine::apple, false, Engine::claude, true},
+        {"linux, a stored on-device choice", linux, Engine::apple, false, Engine::claude, false},
         {"linux, an on-device writer put in place", linux, Engine::apple, true, Engine::apple, true},
-        {"linux, claude", linux, Engine::claude, false, Engine::claude, true},
-        {"linux, claude beside an on-device writer", linux, Engine::claude, true, Engine::claude, true},
+        {"linux, claude waits for the click", linux, Engine::claude, false, Engine::claude, false},
+        {"linux, claude beside an on-device writer", linux, Engine::claude, true, Engine::claude, false},
         {"linux, off", linux, Engine::off, false, Engine::off, false},
         {"linux, off beside an on-device writer", linux, Engine::off, true, Engine::off, false},
     };

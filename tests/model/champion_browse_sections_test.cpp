@@ -28,7 +28,7 @@ using Section = ChampionBrowse::Section;
 using tovlin::test::latin1;
 
 QString header(const QString& label, int count, Lang lang = Lang::en) {
-    return L10n::text(Key::champGroupHeader, lang, {label, count});
+    return L10n::text(L10n::byCount(Key::champGroupHeader, count), lang, {label, count});
 }
 QString az(int count) { return header(L10n::text(Key::champGroupNone, Lang::en), count); }
 QString tierTitle(int tier, int count) {

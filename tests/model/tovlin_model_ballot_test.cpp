@@ -88,6 +88,25 @@ TEST_F(HonorBallot, GivesUpAfterThreeReads) {
     EXPECT_FALSE(model->current().ballotAsked);
 }
 
+// A scripted end of game in which the client has no ballot: the core loop comes back every
+// tick; a 404 is asked once until the end phases end.
+TEST_F(HonorBallot, A404IsNotAskedAgainWhileTheGameEndLasts) {
+    rig.client->route("GET", ballotPath, [](const tovlin::test::HttpRequestSeen&) {
+        return tovlin::test::HttpAnswer::json(R"({"httpStatus":404,"message":"no ballot"})", 404);
+    });
+    for (int tick = 0; tick < 20; ++tick) {
+        if (model->current().ballotAsked) continue;
+        test::editMatch(*model).ballotAsked = true;
+        readBallot();
+    }
+    EXPECT_EQ(rig.requestsTo(ballotPath), 1);
+    EXPECT_FALSE(model->current().ballot->has_value());
+    EXPECT_TRUE(model->current().ballotAsked);
+    // The end phases left and came back: a new question.
+    model->phaseChanged(QStringLiteral("WaitingForStats"));
+    EXPECT_FALSE(model->current().ballotAsked);
+}
+
 TEST_F(HonorBallot, EndsWhenThePhaseMovesOn) {
     test::editMatch(*model).ballotAsked = true;
     answers({"null"});

@@ -43,7 +43,7 @@ opgg::MetaChampion championBrowserMeta(const char* name, std::int64_t tier, std:
 }
 
 QString championBrowserHeader(const QString& label, int count, Lang lang = Lang::en) {
-    return L10n::text(Key::champGroupHeader, lang, {label, count});
+    return L10n::text(L10n::byCount(Key::champGroupHeader, count), lang, {label, count});
 }
 
 class ChampionBrowser : public ::testing::Test {

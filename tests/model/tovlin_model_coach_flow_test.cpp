@@ -115,10 +115,10 @@ TEST(CoachFlow, TheEngineInEffectAndWhetherItWorksAlone) {
     };
     using E = coach::Engine;
     const Case cases[] = {
-        {"claude with the tool", E::claude, true, true, false, false, E::claude, true, true},
-        {"a stored on-device choice with the tool", E::apple, true, true, false, false, E::claude, true, true},
+        {"claude with the tool waits for a click", E::claude, true, true, false, false, E::claude, false, false},
+        {"a stored on-device choice with the tool", E::apple, true, true, false, false, E::claude, false, false},
         {"a stored on-device choice without the tool", E::apple, true, false, false, false, E::claude, false, false},
-        {"claude without the tool, a runner in its place", E::claude, true, false, false, true, E::claude, true, false},
+        {"claude without the tool, a runner in its place", E::claude, true, false, false, true, E::claude, false, false},
         {"the automatic coach off", E::claude, false, true, false, false, E::claude, false, false},
         {"the coach off", E::off, true, true, false, false, E::off, false, false},
         {"an on-device writer put in place", E::apple, true, true, true, false, E::apple, true, false},
@@ -149,7 +149,8 @@ TEST(CoachFlow, TheEngineInEffectAndWhetherItWorksAlone) {
     }
 }
 
-TEST(CoachFlow, WithClaudeCodeTheEngineADueOverviewIsWordedAtOnceUnlessTheCoachIsOff) {
+// Claude Code spends the player's plan: it writes only on a click, never on its own.
+TEST(CoachFlow, WithClaudeCodeADueOverviewWaitsForTheClick) {
     struct Case {
         const char* what;
         coach::Engine stored;
@@ -157,8 +158,8 @@ TEST(CoachFlow, WithClaudeCodeTheEngineADueOverviewIsWordedAtOnceUnlessTheCoachI
         bool worded;
     };
     const Case cases[] = {
-        {"claude", coach::Engine::claude, true, true},
-        {"a stored on-device choice", coach::Engine::apple, true, true},
+        {"claude", coach::Engine::claude, true, false},
+        {"a stored on-device choice", coach::Engine::apple, true, false},
         {"the automatic coach off", coach::Engine::claude, false, false},
         {"the coach off", coach::Engine::off, true, false},
     };

@@ -137,6 +137,26 @@ TEST_F(PickBuildLoad, FailureTextAndRetryByPhase) {
     }
 }
 
+// A game's worth of retries while OP.GG is down: the client's 404 for the pick's recommended
+// pages is asked once; another pick is a new question.
+TEST_F(PickBuildLoad, ARecommendedPages404IsNotAskedAgainByTheRetries) {
+    opggDown = true;
+    rig.client->route("GET", pickBuildPagesPath, HttpAnswer::json(R"({"message":"none"})", 404));
+    test::phaseOf(*model).set(QStringLiteral("InProgress"));
+    for (int retry = 0; retry < 12; ++retry) {
+        SCOPED_TRACE(retry);
+        load(ahri, "mid", true);
+        ASSERT_TRUE(spinUntil([&] { return match().message.get().has_value() && !match().loading.get(); }));
+        rig.advance(std::chrono::seconds(10));
+        ASSERT_TRUE(spinUntil([&] { return settled(); }));
+    }
+    EXPECT_EQ(rig.requestsTo(pickBuildPagesPath), 1);
+    const QByteArray topPages = "/lol-perks/v1/recommended-pages/champion/103/position/TOP/map/11";
+    rig.client->route("GET", topPages, HttpAnswer::json(R"({"message":"none"})", 404));
+    load(ahri, "top", true);
+    ASSERT_TRUE(spinUntil([&] { return rig.requestsTo(topPages) == 1; }));
+}
+
 TEST_F(PickBuildLoad, TheClientsOwnRunesStandInWhenOpggFails) {
     tovlin::test::LogCapture logs;
     opggDown = true;

@@ -270,13 +270,13 @@ std::vector<CommandDispatchCase> cases() {
         [](auto&, TovlinModel& m) { EXPECT_TRUE(m.settings().proBuild()); });
     add("setting coachAuto with the coach off", c::Setting{q("coachAuto"), false},
         [](auto&, TovlinModel& m) { m.settings().setCoach(coach::Engine::off); },
-        q("setting: coachAuto only with Claude Code"));
-    add("setting coachAuto with Claude Code", c::Setting{q("coachAuto"), false},
-        [](auto&, TovlinModel& m) { m.settings().setCoach(coach::Engine::claude); }, std::nullopt,
-        [](auto&, TovlinModel& m) { EXPECT_FALSE(m.settings().coachAuto()); });
-    add("setting coachAuto with a stored on-device choice", c::Setting{q("coachAuto"), false},
-        [](auto&, TovlinModel& m) { m.settings().setCoach(coach::Engine::apple); }, std::nullopt,
-        [](auto&, TovlinModel& m) { EXPECT_FALSE(m.settings().coachAuto()); });
+        q("setting: coachAuto only with Apple's model"));
+    add("setting coachAuto with Claude Code", c::Setting{q("coachAuto"), true},
+        [](auto&, TovlinModel& m) { m.settings().setCoach(coach::Engine::claude); },
+        q("setting: coachAuto only with Apple's model"));
+    add("setting coachAuto with a stored on-device choice", c::Setting{q("coachAuto"), true},
+        [](auto&, TovlinModel& m) { m.settings().setCoach(coach::Engine::apple); },
+        q("setting: coachAuto only with Apple's model"));
     add("setting recordGames off the settings page", c::Setting{q("recordGames"), true}, nothing,
         q("setting: recordGames not here"));
     add("setting recordGames in a preview", c::Setting{q("recordGames"), true},

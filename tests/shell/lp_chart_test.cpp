@@ -140,7 +140,7 @@ TEST_F(LPChart, DaysLastPointAndBestDay) {
     EXPECT_EQ(lp.days[1].index, 2);
     EXPECT_EQ(lp.days[1].text, "Mar 4");
     EXPECT_EQ(lp.last, "90 LP");  // no change known
-    EXPECT_EQ(lp.line, "this week: 0 LP \u00b7 2 wins \u00b7 1 losses");
+    EXPECT_EQ(lp.line, "this week: 0 LP \u00b7 2 wins \u00b7 1 loss");
     EXPECT_EQ(lp.boxes.at(1).title, "Best day");
     EXPECT_EQ(lp.boxes.at(1).value, "\u2013");  // every day sums to 0 or less
 

@@ -373,6 +373,27 @@ TEST(GameOpeningCommands, SummaryDetailsOpensTheEndedGame) {
     EXPECT_EQ(r.m.matchesPage().pendingGame(), 3);
 }
 
+TEST(GameOpeningCommands, HomeMatchOfAGameWithoutAnIdOpensTheMatchesTab) {
+    Rig home;
+    home.matches(3);
+    std::vector<client::RecentGame> list = games(3);
+    list[1].gameId.reset();
+    model::test::StoredGamesSeam::games(home.m.storedGames()).set(list);
+    home.m.navigation().showPage(view::Page::live);
+    model::test::runningOf(home.m).set(true);
+    model::test::profileOf(home.m).set(std::nullopt);
+    EXPECT_EQ(home.run(c::HomeMatch{}), std::nullopt);
+    EXPECT_EQ(home.m.navigation().page(), view::Page::profile);
+    EXPECT_EQ(home.m.navigation().profileTab(), model::ProfileTab::matches);
+    EXPECT_EQ(home.m.matchesPage().pendingGame(), std::nullopt);
+
+    Rig allNamed;
+    allNamed.matches(3);
+    allNamed.m.navigation().showPage(view::Page::live);
+    model::test::runningOf(allNamed.m).set(true);
+    EXPECT_EQ(allNamed.run(c::HomeMatch{}), q("homeMatch: not offered now")) << "every game has its id";
+}
+
 TEST(GameOpeningCommands, HomeMatchTakesOneOfTheFiveNewestGames) {
     Rig home;
     home.matches(6);

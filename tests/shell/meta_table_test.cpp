@@ -70,10 +70,10 @@ TEST_F(MetaTable, LargestFirstOffReversesAndTurnsTheArrow) {
 TEST_F(MetaTable, ByTierGroupsInTierOrder) {
     const view::MetaTable t = table();  // sorted by tier by default
     ASSERT_EQ(t.groups.size(), 3u);
-    EXPECT_EQ(t.groups[0].title, "OP · 1 champions");
+    EXPECT_EQ(t.groups[0].title, "OP · 1 champion");
     EXPECT_EQ(t.groups[0].tier, 0);
-    EXPECT_EQ(t.groups[1].title, "Tier 1 · 1 champions");
-    EXPECT_EQ(t.groups[2].title, "Tier 4 · 1 champions");
+    EXPECT_EQ(t.groups[1].title, "Tier 1 · 1 champion");
+    EXPECT_EQ(t.groups[2].title, "Tier 4 · 1 champion");
     EXPECT_EQ(t.heads.at(2).title, "Tier ↓");
 
     m.browse([](model::ChampionBrowse& b) { b.largestFirst = false; });

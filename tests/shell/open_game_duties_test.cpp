@@ -184,74 +184,40 @@ TEST_F(AutoAnalysis, NotDueWithTheCoachOffWithoutAGoldTimelineOrInAPreview) {
     EXPECT_EQ(asked, 0);
 }
 
-// The same ended game with this platform's engine, Claude Code, reviewing on its own: the fake
-// tool answers from ~/.local/bin/claude.
+// The same ended game with this platform's engine, Claude Code, at hand: it spends the
+// player's plan, so it never reviews on its own, whatever the stored choice.
 struct ClaudeAutoAnalysis : AutoAnalysis {
     ClaudeAutoAnalysis() {
         m.functions.appleAnalysis = nullptr;
         m.settings().setCoach(coach::enginePlatform().byDefault());
     }
-    static QString reviewLine() {
-        return QStringLiteral(
-            R"({"type":"result","is_error":false,"structured_output":{"verdict":"You held the lane.",)"
-            R"("moments":[{"time":"1:00","what":"You traded well","better":"Push first"},)"
-            R"({"time":"2:00","what":"You backed late","better":"Back earlier"}],"missed":["Vision"],)"
-            R"("next":["Ward the river.","Back with the wave.","Group for the objectives."]},)"
-            R"("usage":{"input_tokens":100,"output_tokens":40}})");
-    }
-    // Runs the round's duties until the game's review is done; its entry.
-    std::optional<model::Coaching> reviewedByItself() {
-        duties.afterBuild(view::ViewState{});
-        if (!tovlin::test::spinUntil([&] { return m.coach().reviews().count(5) && !m.coach().reviews().at(5).working; }))
-            return std::nullopt;
-        return m.coach().reviews().at(5);
-    }
-    tovlin::test::ClaudeAtHome home{tovlin::test::FakeClaude::printLines({reviewLine()})};
+    tovlin::test::ClaudeAtHome home{tovlin::test::FakeClaude::printLines({QStringLiteral("{}")})};
 };
 
-TEST_F(ClaudeAutoAnalysis, TheDefaultEngineReviewsAnEndedGameThroughTheToolOnItsOwn) {
+TEST_F(ClaudeAutoAnalysis, ClaudeCodeNeverReviewsAnEndedGameOnItsOwn) {
+    struct Case {
+        const char* what;
+        coach::Engine stored;
+        bool automatic;
+    };
+    const Case cases[] = {
+        {"the default engine", coach::Engine::claude, true},
+        {"a stored on-device choice", coach::Engine::apple, true},
+        {"the automatic coach off", coach::Engine::claude, false},
+        {"the coach off", coach::Engine::off, true},
+    };
     ASSERT_EQ(m.settings().coach(), coach::Engine::claude);
-    EXPECT_EQ(autoAnalysisTarget(m), 5);
-    const std::optional<model::Coaching> entry = reviewedByItself();
-    ASSERT_TRUE(entry);
-    ASSERT_TRUE(entry->analysis) << entry->failure.value_or(QString()).toStdString();
-    EXPECT_EQ(entry->analysis->review.verdict, QStringLiteral("You held the lane."));
-    EXPECT_EQ(entry->analysis->usage, (coach::Usage{100, 40}));
-    EXPECT_NE(home.fake().input().indexOf("Game: "), -1) << "the fact sheet went to the tool";
-    EXPECT_EQ(asked, 0);
-    EXPECT_EQ(autoAnalysisTarget(m), std::nullopt) << "a stored review is never asked again";
-}
-
-TEST_F(ClaudeAutoAnalysis, AStoredOnDeviceChoiceReviewsThroughTheToolAndStaysStored) {
-    m.settings().setCoach(coach::Engine::apple);
-    EXPECT_EQ(autoAnalysisTarget(m), 5);
-    const std::optional<model::Coaching> entry = reviewedByItself();
-    ASSERT_TRUE(entry);
-    ASSERT_TRUE(entry->analysis) << entry->failure.value_or(QString()).toStdString();
-    EXPECT_TRUE(entry->analysis->usage);
-    EXPECT_FALSE(home.fake().input().isEmpty());
-    EXPECT_EQ(m.settings().coach(), coach::Engine::apple);
-}
-
-TEST_F(ClaudeAutoAnalysis, NothingRunsWithTheCoachOffOrWithoutTheTool) {
-    m.settings().setCoach(coach::Engine::off);
-    EXPECT_EQ(autoAnalysisTarget(m), std::nullopt);
-    duties.afterBuild(view::ViewState{});
-    EXPECT_FALSE(m.coach().reviews().count(5));
-
-    m.settings().setCoach(coach::Engine::claude);
-    m.settings().setCoachAuto(false);
-    EXPECT_EQ(autoAnalysisTarget(m), std::nullopt);
-    m.settings().setCoachAuto(true);
-    {
-        const tovlin::test::ClaudeAtHome empty{tovlin::test::ClaudeAtHome::Empty{}};
-        if (coach::claudeExecutable()) GTEST_SKIP() << "Claude Code is installed outside HOME";
-        EXPECT_EQ(autoAnalysisTarget(m), std::nullopt) << "Claude Code is not on this computer";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m.settings().setCoach(c.stored);
+        m.settings().setCoachAuto(c.automatic);
+        EXPECT_EQ(autoAnalysisTarget(m), std::nullopt);
         duties.afterBuild(view::ViewState{});
         EXPECT_FALSE(m.coach().reviews().count(5));
+        EXPECT_EQ(m.settings().coach(), c.stored) << "the stored choice stays";
     }
-    EXPECT_FALSE(QFile::exists(home.fake().file(QStringLiteral("args"))));
-    EXPECT_EQ(autoAnalysisTarget(m), 5) << "due again with the tool back";
+    EXPECT_FALSE(QFile::exists(home.fake().file(QStringLiteral("args")))) << "the tool never ran";
+    EXPECT_EQ(asked, 0);
 }
 
 }  // namespace

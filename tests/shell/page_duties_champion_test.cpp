@@ -3,6 +3,10 @@
 // leaving the page forgets; and the build page's detail and lane summary.
 #include "shell/protocol/page_duties.h"
 
+#include "foundation/l10n.h"
+#include "shell/builders/champions_page.h"
+#include "shell/commands/command_dispatch.h"
+
 #include "model/champ_select_seam.h"
 #include "model/champion_page_seam.h"
 #include "model/client_connection_seam.h"
@@ -113,6 +117,40 @@ TEST_F(ChampionPageLoads, OneAskPerChampionAndLanguageAndAMissingPageIsAskedAgai
     EXPECT_EQ(duties.nextDue(longest), longest);
     round();
     EXPECT_EQ(m.championPage().pageAsk(), answered);
+}
+
+// A champion whose data did not come says so, with Retry, and Retry asks again at once.
+TEST_F(ChampionPageLoads, AFailedPageSaysSoAndRetryAsksAgain) {
+    m.championPage().chooseChampion(aatrox);
+    round();
+    ASSERT_TRUE(spinUntil([&] { return m.championPage().pageAsk()->done; }));
+    EXPECT_TRUE(m.championPage().pageFailed());
+    view::Champions shown = championsPage(m);
+    EXPECT_FALSE(shown.page);
+    EXPECT_EQ(shown.pending, L10n::text(L10n::Key::champPageFailed, Lang::en).toStdString());
+    EXPECT_EQ(shown.retry, std::string("Retry"));
+    m.settings().setLang(Lang::hu);
+    EXPECT_FALSE(m.championPage().pageFailed()) << "the ask was for English";
+
+    m.settings().setLang(Lang::en);
+    EXPECT_TRUE(m.championPage().pageFailed());
+    const std::shared_ptr<model::ChampionPage::PageAsk> asked = m.championPage().pageAsk();
+    EXPECT_EQ(Dispatch::execute(commands::Retry{}, m), std::nullopt);
+    EXPECT_FALSE(m.championPage().pageFailed());
+    EXPECT_EQ(championsPage(m).retry, std::nullopt);
+    round();
+    ASSERT_NE(m.championPage().pageAsk(), asked) << "asked again before the ten seconds";
+    ASSERT_TRUE(spinUntil([&] { return m.championPage().pageAsk()->done; }));
+    EXPECT_EQ(detailReads(rig.staticData.server, "Aatrox.json"), 2);
+    EXPECT_TRUE(m.championPage().pageFailed());
+
+    // A page that loads shows no failure.
+    m.championPage().chooseChampion(annie);
+    round();
+    ASSERT_TRUE(spinUntil([&] { return m.championPage().pageAsk()->done; }));
+    EXPECT_FALSE(m.championPage().pageFailed());
+    EXPECT_TRUE(championsPage(m).page);
+    EXPECT_EQ(championsPage(m).retry, std::nullopt);
 }
 
 TEST_F(ChampionPageLoads, ANewLanguageAsksAtOnceAndCancelsTheOldLoad) {

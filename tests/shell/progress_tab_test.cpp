@@ -78,7 +78,7 @@ TEST_F(ProgressTab, CountsFocusAndOpponents) {
     keep(QStringLiteral("mid"), 4, progress, matchups);
     view::Progress tab = progressTab(m.model());
     EXPECT_EQ(tab.position, "mid");
-    EXPECT_EQ(tab.count, "1 more games for your median");
+    EXPECT_EQ(tab.count, "1 more game for your median");
     EXPECT_FALSE(tab.empty);
     EXPECT_FALSE(tab.emptyLink);
     ASSERT_EQ(tab.tiles.size(), 7u);

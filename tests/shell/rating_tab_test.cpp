@@ -72,7 +72,7 @@ TEST_F(RatingTab, AGameWithFiveMedianGamesGolden) {
 TEST_F(RatingTab, FourMedianGamesAskForOneMore) {
     const std::optional<view::RatingTab> t = tab(ratingCard(4));
     ASSERT_TRUE(t);
-    EXPECT_EQ(t->sub, L10n::text(Key::medianNeedsMore, Lang::en, {1}).toStdString());
+    EXPECT_EQ(t->sub, "1 more game for your median");
     EXPECT_FALSE(tab(std::nullopt));
 }
 
@@ -122,7 +122,7 @@ TEST_F(RatingTab, TheSentencesOfTheFacts) {
     vision.vision = {1, 0.62};
     vision.opponentVision = records::Review::Vision{4, 0.95};
     vision.median = 0.8;
-    EXPECT_EQ(sentence(vision), "1 Control Wards (Zed: 4) · vision score per minute 0.62 (Zed: 0.95) · your median: 0.80");
+    EXPECT_EQ(sentence(vision), "1 Control Ward (Zed: 4) · vision score per minute 0.62 (Zed: 0.95) · your median: 0.80");
 }
 
 TEST(RatingTexts, PointsDeltaAndMeasureDigits) {

@@ -131,7 +131,7 @@ TEST_F(NativeSettings, CoachChoiceHasNoOnDeviceModelHere) {
         // A choice stored where the on-device model exists works, and shows, as Claude Code.
         {coach::Engine::apple, "claude", claudeHint, automatic},
         {coach::Engine::claude, "claude", claudeHint, automatic},
-        {coach::Engine::off, "off", std::nullopt, {"coach"}},
+        {coach::Engine::off, "off", std::nullopt, automatic},
     };
     for (const Case& c : cases) {
         m.settings().setCoach(c.stored);
@@ -139,11 +139,11 @@ TEST_F(NativeSettings, CoachChoiceHasNoOnDeviceModelHere) {
         const Page::Section* section = sectionOf(p, "Post-game AI analysis");
         ASSERT_TRUE(section);
         ASSERT_EQ(settingsPageKeysOf(*section), c.keys);
-        if (c.keys.size() > 1) {
-            EXPECT_EQ(section->rows[1].title,
-                      "Analyse on its own after a game (through your Claude Code, from your plan)");
-            EXPECT_EQ(section->rows[1].on, true);
-        }
+        // Nothing here reviews a game by itself: the toggle is off and disabled, whatever is stored.
+        ASSERT_TRUE(m.settings().coachAuto());
+        EXPECT_EQ(section->rows[1].title, "Analyse on its own after a game (free)");
+        EXPECT_EQ(section->rows[1].on, false);
+        EXPECT_EQ(section->rows[1].disabled, true);
         EXPECT_EQ(m.settings().coach(), c.stored) << "showing changes nothing stored";
         const auto& row = section->rows[0];
         EXPECT_EQ(row.value, c.value);

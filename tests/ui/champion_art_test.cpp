@@ -108,6 +108,25 @@ TEST_F(ChampionArtTest, FailuresGiveNothingAndKeepNothing) {
     EXPECT_FALSE(runTask(art->images(QUrl(QStringLiteral("file:///etc/passwd")), ArtSize::row)).value_or(std::nullopt));
 }
 
+// A picture answered without one is asked once: every later draw takes that answer.
+TEST_F(ChampionArtTest, AFailedPictureIsAskedOnce) {
+    server.setStatus(QStringLiteral("item/9999.png"), 404);
+    server.setFile(QStringLiteral("item/1001.png"), QByteArrayLiteral("not a picture"));
+    server.setFile(QStringLiteral("item/1036.png"), picture(8, 8, Qt::blue));
+    for (int draw = 0; draw < 5; ++draw) {
+        EXPECT_FALSE(runTask(art->picture(url(QStringLiteral("item/9999.png")))).value_or(std::nullopt));
+        EXPECT_FALSE(runTask(art->picture(url(QStringLiteral("item/1001.png")))).value_or(std::nullopt));
+        EXPECT_FALSE(load(*art, QStringLiteral("item/9999.png"), ArtSize::row));
+        EXPECT_TRUE(runTask(art->picture(url(QStringLiteral("item/1036.png")))).value_or(std::nullopt));
+    }
+    EXPECT_EQ(server.requestCount(QStringLiteral("item/9999.png")), 1);
+    EXPECT_EQ(server.requestCount(QStringLiteral("item/1001.png")), 1);
+    EXPECT_TRUE(art->failedBefore(url(QStringLiteral("item/9999.png"))));
+    EXPECT_FALSE(art->failedBefore(url(QStringLiteral("item/1036.png"))));
+    // Another patch's address is asked anew.
+    EXPECT_FALSE(runTask(art->picture(url(QStringLiteral("item/9999.png?v=2")))).value_or(std::nullopt));
+}
+
 TEST_F(ChampionArtTest, WithoutNetworkAnOldDiskCopyAnswers) {
     server.setFile(QStringLiteral("tiles/Ahri_0.jpg"), picture(400, 200, Qt::red));
     ASSERT_TRUE(load(*art, QStringLiteral("tiles/Ahri_0.jpg"), ArtSize::row));

@@ -82,6 +82,28 @@ TEST_F(ChampionsScreen, TypingNarrowsReturnOpensEscapeClears) {
     EXPECT_EQ(chosen(), found.front());
 }
 
+// Typed and Return at once, before any snapshot shows the matches: the text as typed decides.
+TEST_F(ChampionsScreen, ReturnOpensTheFirstMatchOfTheTextAsTyped) {
+    struct Case {
+        const char* typed;
+        std::optional<std::int64_t> opens;  // none: nothing opens
+    };
+    const Case cases[] = {{"ahri", 103}, {"zed", 238}, {"mf", 21}, {"qxqx", std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        model::test::ChampionPageSeam::chosen(page()).set(std::int64_t{266});
+        page().setSearch(QString());
+        update();
+        QQuickItem* f = field();
+        ASSERT_TRUE(f);
+        f->setProperty("text", QString());
+        for (const char ch : std::string(c.typed)) QTest::keyClick(loaded.window, ch);
+        QTest::keyClick(loaded.window, Qt::Key_Return);
+        EXPECT_EQ(page().search(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(chosen(), c.opens.value_or(266));
+    }
+}
+
 // A champion in the mastery section and again in A–Z is stepped over once: Down from it goes
 // on after its first place and never jumps back; the list does not scroll with the keys.
 TEST_F(ChampionsScreen, ArrowsStepThroughTheListOnce) {

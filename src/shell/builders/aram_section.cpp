@@ -38,7 +38,7 @@ view::Aram::Benched benchedOf(const model::TovlinModel& model, std::int64_t id, 
         benched.rate = wire(L10n::percent(rate, 1, lang));
         benched.tone = toneWord(opgg::Sample::rated(s.games, rate));
         benched.bar = std::clamp((rate - 0.44) / 0.14, 0.0, 1.0);
-        benched.games = wire(Key::gamesCount, lang, {L10n::number(s.games, lang)});
+        benched.games = wire(L10n::byCount(Key::gamesCount, s.games), lang, {L10n::number(s.games, lang)});
     }
     return benched;
 }

@@ -35,7 +35,7 @@ QString buildRowSub(const league::Build& build, Lang lang) {
     if (thinBuild(build))
         return dotJoined({L10n::text(Key::lowData, lang),
                           L10n::text(Key::runePageGames, lang, {L10n::number(build.games, lang)})});
-    return L10n::text(Key::gamesCount, lang, {L10n::number(build.games, lang)});
+    return L10n::text(L10n::byCount(Key::gamesCount, build.games), lang, {L10n::number(build.games, lang)});
 }
 
 // The rate and games of a row made from a build.
@@ -191,7 +191,7 @@ std::vector<BuildRow> buildRows(const model::TovlinModel& model) {
         row.title = L10n::text(Key::roleBuild, lang, {L10n::laneName(second->name, lang)});
         const QString tier = second->stats.tier == 0 ? L10n::text(Key::tierZero, lang)
                                                      : L10n::text(Key::tierLong, lang, {second->stats.tier});
-        row.sub = dotJoined({tier, L10n::text(Key::gamesCount, lang, {L10n::number(second->stats.games, lang)})});
+        row.sub = dotJoined({tier, L10n::text(L10n::byCount(Key::gamesCount, second->stats.games), lang, {L10n::number(second->stats.games, lang)})});
         row.on = choice.kind == ChoiceKind::role;
         rows.push_back(std::move(row));
     }

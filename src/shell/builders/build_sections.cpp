@@ -71,7 +71,7 @@ std::map<std::string, view::Item> abilityItems(const gamedata::ChampionDetail& d
 
 GamesCount gamesCountText(std::int64_t games, bool withGames, double winRate, double pickRate, Lang lang) {
     winRate = finiteOr0(winRate);
-    const QString gamesText = L10n::text(Key::gamesCount, lang, {sectionCount(games, lang)});
+    const QString gamesText = L10n::text(L10n::byCount(Key::gamesCount, games), lang, {sectionCount(games, lang)});
     const QString pickText = L10n::text(Key::pickRateShort, lang, {L10n::percent(finiteOr0(pickRate), 0, lang)});
     QStringList parts;
     if (games >= sectionsThickGames) {
@@ -88,7 +88,7 @@ std::optional<Hover> choiceHover(std::int64_t games, std::int64_t wins, Lang lan
     if (games < 1) return std::nullopt;
     const double rate = static_cast<double>(wins) / static_cast<double>(games);
     const QString percent = L10n::percent(rate, 1, lang);
-    return Hover{percent + QStringLiteral(" · ") + L10n::text(Key::gamesCount, lang, {L10n::number(games, lang)}),
+    return Hover{percent + QStringLiteral(" · ") + L10n::text(L10n::byCount(Key::gamesCount, games), lang, {L10n::number(games, lang)}),
                  percent, opgg::Sample::rated(games, rate)};
 }
 

@@ -190,7 +190,8 @@ view::ChampionList championList(const model::TovlinModel& model) {
 
     std::set<std::int64_t> counted;
     for (const auto& section : divided.sections) counted.insert(section.ids.begin(), section.ids.end());
-    list.count = wire(Key::champCount, lang, {static_cast<qint64>(counted.size())});
+    list.count = wire(L10n::byCount(Key::champCount, static_cast<qint64>(counted.size())), lang,
+                      {static_cast<qint64>(counted.size())});
     list.searchHelp = wire(Key::champSearchHelp, lang);
 
     // Without the champion data every view is empty: the list says why.
@@ -212,7 +213,8 @@ view::ChampionList championList(const model::TovlinModel& model) {
         list.empty = wire(noData ? Key::staticDataFailed : Key::noChampionFound, lang);
     if (!divided.rare.empty()) {
         view::Rare rare;
-        rare.text = wire(Key::champRareFooter, lang, {static_cast<qint64>(divided.rare.size())});
+        rare.text = wire(L10n::byCount(Key::champRareFooter, static_cast<qint64>(divided.rare.size())), lang,
+                         {static_cast<qint64>(divided.rare.size())});
         if (browse.showRare)
             rare.rows = rowsOf(model, divided.rare, meta, suggested, browse.grid);
         else

@@ -45,7 +45,7 @@ void fillGuideBuild(const model::BuildDisplay& build, Lang lang, view::ChampionM
     runes.insert(runes.end(), build.primaryRunes.begin(), build.primaryRunes.end());
     runes.insert(runes.end(), build.secondaryRunes.begin(), build.secondaryRunes.end());
     guide.parts.push_back({wire(Key::runes, lang), guideItems(runes, lang),
-                           wire(Key::gamesCount, lang, {L10n::number(build.games, lang)})});
+                           wire(L10n::byCount(Key::gamesCount, build.games), lang, {L10n::number(build.games, lang)})});
     guide.parts.push_back({wire(Key::items, lang), guideItems(build.core, lang), std::nullopt});
     if (build.boots)
         guide.parts.push_back({wire(Key::boots, lang), {describedItem(*build.boots, std::nullopt, lang)}, std::nullopt});
@@ -79,7 +79,7 @@ view::ChampionMatchups::Guide matchupGuide(const model::TovlinModel& model, cons
     guide.champion = champOf(model, opponent);
     guide.rate = wire(L10n::percent(rate, 1, lang));
     guide.tone = toneWord(opgg::Sample::rated(games, rate));
-    guide.games = wire(Key::gamesCount, lang, {L10n::number(games, lang)});
+    guide.games = wire(L10n::byCount(Key::gamesCount, games), lang, {L10n::number(games, lang)});
 
     const model::ChampionPage& page = model.championPage();
     const std::optional<model::ChampionPage::KeyedGuide>& stored = page.guide();

@@ -48,7 +48,7 @@ constexpr std::array<TabEntry, 4> aramTabBar{{{0, Key::champAbilities},
 QString opponentRecord(std::int64_t games, std::int64_t wins, Lang lang) {
     const QString rate = games < 5 ? L10n::text(Key::recordFew, lang)
                                    : L10n::percent(static_cast<double>(wins) / static_cast<double>(games), 1, lang);
-    return L10n::text(Key::gamesCount, lang, {L10n::number(games, lang)}) + QStringLiteral(" · ") + rate;
+    return L10n::text(L10n::byCount(Key::gamesCount, games), lang, {L10n::number(games, lang)}) + QStringLiteral(" · ") + rate;
 }
 
 void fillBuildArea(const model::TovlinModel& model, const gamedata::ChampionDetail& detail, bool laneEntry,

@@ -71,7 +71,7 @@ view::Pool::Row poolRow(const model::TovlinModel& model, const model::PoolEntry&
         const double rate = static_cast<double>(played.wins) / static_cast<double>(std::max<std::int64_t>(played.games, 1));
         const QString rateText = L10n::percent(rate, 1, lang);
         row.rate = wire(rateText);
-        row.line = wire(Key::lookupChampLine, lang, {played.games, rateText, oneDecimalText(played.kda, lang)});
+        row.line = wire(L10n::byCount(Key::lookupChampLine, played.games), lang, {played.games, rateText, oneDecimalText(played.kda, lang)});
         row.tone = toneWord(opgg::Sample::rated(played.games < toneGames ? 0 : ratedGames, rate));
     } else {
         std::int64_t points = 0;

@@ -88,7 +88,7 @@ view::Row snapshotRow(const model::TovlinModel& model, const model::ChampionRow&
     if (row.detailTone) out.detailTone = toneWord(*row.detailTone);
     if (row.synergyWith) out.synergy = wire(Key::synergyFits, lang, {*row.synergyWith});
     if (row.detailGames)
-        out.toneHelp = wire(*row.detailGames == 1 ? Key::gameCount : Key::gamesCount, lang,
+        out.toneHelp = wire(L10n::byCount(Key::gamesCount, *row.detailGames), lang,
                             {L10n::number(*row.detailGames, lang)});
     return out;
 }

@@ -133,7 +133,8 @@ view::ChampionSkins championSkins(const model::TovlinModel& model, const gamedat
             card.shown = skin.number == header;
             card.chromas = skinChromas(c, skin, false);
             if (!card.chromas.empty())
-                card.chromasLabel = wire(Key::skinChromas, lang, {static_cast<qint64>(card.chromas.size())});
+                card.chromasLabel = wire(L10n::byCount(Key::skinChromas, static_cast<qint64>(card.chromas.size())), lang,
+                                         {static_cast<qint64>(card.chromas.size())});
             tab.skins.push_back(std::move(card));
         }
     }

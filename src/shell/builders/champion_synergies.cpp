@@ -24,7 +24,7 @@ view::ChampionSynergies::Row synergyRow(const model::TovlinModel& model, const l
     view::ChampionSynergies::Row row;
     row.champion = champNamed(model, synergy.championId, synergy.name);
     row.few = synergy.games < 20;
-    QString games = L10n::text(Key::gamesCount, lang, {L10n::number(synergy.games, lang)});
+    QString games = L10n::text(L10n::byCount(Key::gamesCount, synergy.games), lang, {L10n::number(synergy.games, lang)});
     if (row.few) games += QStringLiteral(" · ") + L10n::text(Key::recordFew, lang);
     row.games = wire(games);
     row.rate = wire(L10n::percent(synergy.winRate, 1, lang));

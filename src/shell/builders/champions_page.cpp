@@ -23,6 +23,11 @@ view::Champions championsPage(const model::TovlinModel& model) {
         else
             out.pending = wire(L10n::Key::champPageLoading, lang);
     }
+    // Data that did not come (a file, or the whole language) is a failure to say, with Retry.
+    if (!out.page && state.pageFailed()) {
+        out.pending = wire(L10n::Key::champPageFailed, lang);
+        out.retry = wire(L10n::Key::retry, lang);
+    }
     if (!out.page && !out.pending) out.pending = wire(L10n::Key::champPick, lang);
     return out;
 }

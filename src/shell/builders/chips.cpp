@@ -23,9 +23,10 @@ QString todayRecordText(int won, int lost, int streak, Lang lang) {
     if (static_cast<long long>(won) + lost < 1) return L10n::text(Key::todayNone, lang);
     QStringList parts{L10n::text(Key::todayRecord, lang, {won, lost})};
     if (streak >= 1)
-        parts.append(L10n::text(Key::streakWins, lang, {streak}));
+        parts.append(L10n::text(L10n::byCount(Key::streakWins, streak), lang, {streak}));
     else if (streak < 0)
-        parts.append(L10n::text(Key::streakLosses, lang, {std::llabs(static_cast<long long>(streak))}));
+        parts.append(L10n::text(L10n::byCount(Key::streakLosses, std::llabs(static_cast<long long>(streak))), lang,
+                                {std::llabs(static_cast<long long>(streak))}));
     return dotJoined(parts);
 }
 
@@ -174,7 +175,7 @@ std::optional<QString> coachNewNotice(const model::TovlinModel& model) {
     const auto& overview = model.coach().newOverview();
     if (!overview || model.current().unsupported->value_or(false) || model.coach().coachInGamePhase()) return std::nullopt;
     const Lang lang = langOf(model);
-    return L10n::text(Key::coachNewOverview, lang,
+    return L10n::text(L10n::byCount(Key::coachNewOverview, static_cast<qint64>(overview->games.size())), lang,
                       {L10n::laneName(overview->position, lang), static_cast<qint64>(overview->games.size())});
 }
 

@@ -52,7 +52,7 @@ std::vector<view::LP::Figure> summaryBoxes(const records::MatchStats::LPSummary&
                                            const QTimeZone& zone, Lang lang) {
     const QString dash = QStringLiteral("\u2013");
     const QString sep = QStringLiteral(" \u00b7 ");
-    const QString today = L10n::text(Key::gamesCount, lang, {L10n::number(summary.todayGames, lang)}) + sep +
+    const QString today = L10n::text(L10n::byCount(Key::gamesCount, summary.todayGames), lang, {L10n::number(summary.todayGames, lang)}) + sep +
                           L10n::signedNumber(summary.todayLP, lang) + QStringLiteral(" LP");
     const QString best = summary.bestDay ? lpDayText(*summary.bestDay, zone, lang) + sep +
                                                L10n::signedNumber(summary.bestLP, lang) + QStringLiteral(" LP")
@@ -126,9 +126,14 @@ view::LP chartOf(const model::LPSeries& series, const records::MatchStats::LPSum
         wins += point->win ? 1 : 0;
     }
     out.now = wire(tierDivisionText(last.value, lang));
-    out.line = wire(Key::lpWindowLine, lang,
+    const std::int64_t losses = static_cast<std::int64_t>(shown.size()) - wins;
+    const Key lineKey = wins == 1 && losses == 1 ? Key::lpWindowLineOneEach
+                        : wins == 1             ? Key::lpWindowLineOneWin
+                        : losses == 1           ? Key::lpWindowLineOneLoss
+                                                : Key::lpWindowLine;
+    out.line = wire(lineKey, lang,
                     {L10n::text(week ? Key::lpWindowWeek : Key::lpWindowDay, lang), L10n::signedNumber(change, lang),
-                     wins, static_cast<std::int64_t>(shown.size()) - wins});
+                     wins, losses});
     for (const LPPoint* point : shown) out.points.push_back({point->value, point->win});
     out.footnote = wire(Key::lpFootnote, lang);
     out.boxes = summaryBoxes(summary, last.value, day.zone, lang);

@@ -63,7 +63,7 @@ view::MatchFilters filterBar(const model::TovlinModel& model, const model::Match
     out.position = view.position ? wire(*view.position) : std::string("all");
     out.losses = wire(Key::filterLosses, lang);
     out.lossesOnly = view.lossesOnly;
-    out.count = wire(Key::filterCount, lang, {static_cast<std::int64_t>(count)});
+    out.count = wire(L10n::byCount(Key::filterCount, static_cast<std::int64_t>(count)), lang, {static_cast<std::int64_t>(count)});
     if (view.champion) out.champion = champOf(model, *view.champion);
     if (const auto& only = model.matchesPage().only())
         out.coach = wire(Key::coachMatchesOnly, lang, {static_cast<std::int64_t>(only->size())});
@@ -97,7 +97,7 @@ view::Chip championChip(const model::TovlinModel& model, const records::MatchSta
     const Lang lang = langOf(model);
     view::Chip chip;
     chip.champion = champOf(model, champion.id);
-    chip.games = wire(Key::filterCount, lang, {champion.games});
+    chip.games = wire(L10n::byCount(Key::filterCount, champion.games), lang, {champion.games});
     const double share = static_cast<double>(champion.wins) / static_cast<double>(std::max<std::int64_t>(champion.games, 1));
     chip.rate = wire(L10n::percent(share, 0, lang));
     chip.win = share >= 0.5;
@@ -128,7 +128,8 @@ view::Matches matchesList(const model::TovlinModel& model) {
     out.hint = wire(page.recentGames().empty() ? Key::matchesEmpty : Key::matchesHint, lang);
     out.open = openGameOf(model);
     if (shown < games.size())
-        out.more = wire(Key::moreGames, lang, {static_cast<std::int64_t>(games.size() - shown)});
+        out.more = wire(L10n::byCount(Key::moreGames, static_cast<std::int64_t>(games.size() - shown)), lang,
+                    {static_cast<std::int64_t>(games.size() - shown)});
     out.pick = wire(Key::matchesPick, lang);
     out.player = playerState(model);
     out.full = recordingsFull(model);

@@ -63,7 +63,7 @@ LaneVerdict laneVerdictLine(const QString& opponentName, std::int64_t games, std
         verdict.text = mark + QLatin1Char(' ') + percent;
     }
     const QString count = L10n::number(games, lang);
-    if (verdict.tone == opgg::Sample::Tone::muted) verdict.games = L10n::text(Key::gamesCount, lang, {count});
+    if (verdict.tone == opgg::Sample::Tone::muted) verdict.games = L10n::text(L10n::byCount(Key::gamesCount, games), lang, {count});
     verdict.help = L10n::text(Key::laneVerdictHelp, lang, {name, opponentName, percent, count});
     return verdict;
 }
@@ -109,7 +109,7 @@ std::optional<view::LaneRow> laneRow(const model::TovlinModel& model) {
     row.rate = wire(L10n::percent(share, 1, lang));
     QString games = L10n::number(counter->games, lang);
     if (lang == Lang::hu) games.replace(QChar(0x00A0), QChar(0x202F));
-    row.games = wire(Key::gamesCount, lang, {games});
+    row.games = wire(L10n::byCount(Key::gamesCount, counter->games), lang, {games});
     return row;
 }
 

@@ -126,7 +126,7 @@ view::MetaTable::Group tableGroup(const model::TovlinModel& model, std::optional
     for (const auto& [id, meta] : rows) group.rows.push_back(tableRow(model, id, meta, lane));
     if (tier) {
         group.tier = *tier;
-        group.title = wire(Key::champGroupHeader, langOf(model),
+        group.title = wire(L10n::byCount(Key::champGroupHeader, static_cast<qint64>(rows.size())), langOf(model),
                            {tierLongText(*tier, langOf(model)), static_cast<qint64>(rows.size())});
     }
     return group;
@@ -183,7 +183,7 @@ view::MetaTable metaTable(const model::TovlinModel& model) {
         table.heads.push_back(std::move(head));
     }
     const std::size_t counted = browse.mine ? own.size() : rows.size();
-    table.title = wire(dotJoined({L10n::laneName(lane, lang), L10n::text(Key::champCount, lang, {static_cast<qint64>(counted)})}));
+    table.title = wire(dotJoined({L10n::laneName(lane, lang), L10n::text(L10n::byCount(Key::champCount, static_cast<qint64>(counted)), lang, {static_cast<qint64>(counted)})}));
     table.sources = {{"meta", wire(Key::meta, lang)}, {"mine", wire(Key::champSourceMine, lang)}};
     table.source = browse.mine ? "mine" : "meta";
     if (browse.mine) {

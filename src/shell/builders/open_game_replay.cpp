@@ -80,9 +80,9 @@ std::optional<view::Versus> versusBlock(const model::TovlinModel& model, const c
     view::Versus versus;
     versus.title = wire(Key::versusTitle, lang);
     if (row.position == league::lane::all) {
-        versus.sub = wire(Key::versusSubAny, lang, {rows->count});
+        versus.sub = wire(L10n::byCount(Key::versusSubAny, rows->count), lang, {rows->count});
     } else {
-        versus.sub = wire(Key::versusSub, lang, {rows->count, L10n::laneName(row.position, lang)});
+        versus.sub = wire(L10n::byCount(Key::versusSub, rows->count), lang, {rows->count, L10n::laneName(row.position, lang)});
     }
     for (const records::MatchStats::Versus& r : rows->rows) {
         const VersusKind kind = versusKind(r.kind);

@@ -60,7 +60,7 @@ QString ratingMeasure(Area area, const records::MatchDetail::Line& me, const rec
                                                  static_cast<double>(std::max<std::int64_t>(teamDamage, 1)),
                                              0, lang)});
         case Area::survival:
-            return L10n::text(Key::ratingDeaths, lang, {me.deaths});
+            return L10n::text(L10n::byCount(Key::ratingDeaths, me.deaths), lang, {me.deaths});
         case Area::vision:
             return L10n::text(Key::ratingVision, lang,
                               {measureDecimalText(area, lang, static_cast<double>(me.vision) / minutes),

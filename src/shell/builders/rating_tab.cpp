@@ -111,7 +111,7 @@ std::optional<view::RatingTab> ratingTab(const model::TovlinModel& model,
     const auto others = static_cast<qint64>(detail.lines.size()) - 1;
     view::RatingTab tab;
     tab.title = wire(Key::ratingTitle, lang);
-    tab.sub = card->games <= 4 ? wire(Key::medianNeedsMore, lang, {5 - card->games})
+    tab.sub = card->games <= 4 ? wire(L10n::byCount(Key::medianNeedsMore, 5 - card->games), lang, {5 - card->games})
                                : wire(Key::ratingSub, lang, {others, card->games});
     tab.how = wire(Key::howMeasured, lang);
     for (const Area area : allAreas) tab.howRows.push_back({wire(areaLabel(area, lang)), wire(howKey(area), lang)});

@@ -91,13 +91,13 @@ QString ratingSentences(const model::TovlinModel& model, const Fact& fact, const
                               {static_cast<qint64>(fact.times.size()), times.join(QStringLiteral(", "))});
         }
         case Fact::Kind::deaths: {
-            QStringList parts{L10n::text(Key::ratingDeaths, lang, {fact.mine})};
+            QStringList parts{L10n::text(L10n::byCount(Key::ratingDeaths, fact.mine), lang, {fact.mine})};
             parts << yourMedianLines(fact.median, std::nullopt, lang);
             return parts.join(sep);
         }
         case Fact::Kind::vision: {
             const QString opponent = opponentName(model, detail);
-            QString wards = L10n::text(Key::factWards, lang, {fact.vision.wards});
+            QString wards = L10n::text(L10n::byCount(Key::factWards, fact.vision.wards), lang, {fact.vision.wards});
             QString perMinute = L10n::text(Key::factVisionPerMin, lang, {decimalText(2, lang, fact.vision.perMinute)});
             if (fact.opponentVision) {
                 wards += QStringLiteral(" (") + opponent + QStringLiteral(": ") +

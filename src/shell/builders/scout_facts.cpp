@@ -74,7 +74,8 @@ std::optional<ScoutFacts> scoutFacts(const model::TovlinModel& model) {
         for (const scouting::PlayerCard* card : cards) names.append(premadeMemberLabel(model, *card));
         const QString joined = names.join(QStringLiteral(" + "));
         facts.groups.push_back(joined);
-        facts.premades.push_back(L10n::text(Key::premadeHelp, lang, {joined, cards.front()->premadeGames}));
+        facts.premades.push_back(L10n::text(L10n::byCount(Key::premadeHelp, cards.front()->premadeGames), lang,
+                                            {joined, cards.front()->premadeGames}));
     }
     facts.loading = std::any_of(counted.begin(), counted.end(),
                                 [](const scouting::PlayerCard* card) { return card->state == CardState::loading; });

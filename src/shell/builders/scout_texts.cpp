@@ -34,7 +34,7 @@ std::optional<QString> gamesCountShort(Lang lang, const scouting::PlayerCard& ca
         if (entry.id != *card.championId) continue;
         if (entry.games <= 0) return std::nullopt;
         const double rate = static_cast<double>(entry.wins) / static_cast<double>(entry.games);
-        return L10n::text(Key::gamesCount, lang, {L10n::number(entry.games, lang)}) + QLatin1Char(' ') +
+        return L10n::text(L10n::byCount(Key::gamesCount, entry.games), lang, {L10n::number(entry.games, lang)}) + QLatin1Char(' ') +
                L10n::percent(rate, 0, lang);
     }
     return std::nullopt;
@@ -92,7 +92,7 @@ std::optional<QString> junglerLine(Lang lang, const scouting::PlayerCard& card) 
     return L10n::text(Key::junglerLine, lang,
                       {decimalText(1, lang, s.enemyJungleMonsters), decimalText(0, lang, s.jungleCS10),
                        L10n::percent(s.invadeGames, 0, lang), decimalText(1, lang, s.firstCrab),
-                       L10n::text(Key::gamesCount, lang, {L10n::number(s.games, lang)})});
+                       L10n::text(L10n::byCount(Key::gamesCount, s.games), lang, {L10n::number(s.games, lang)})});
 }
 
 }  // namespace tovlin::shell

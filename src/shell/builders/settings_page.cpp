@@ -258,8 +258,15 @@ view::SettingsPage settingsPage(const model::TovlinModel& model) {
                          {make.choice("coach", Key::coachTitle, coachHint, view::wireWord(engine), engines)},
                          "recording"};
     coachSection.rows.back().menu = true;
-    if (coach::enginePlatform().worksAlone(engine))
+    if (coach::enginePlatform().worksAlone(engine)) {
         coachSection.rows.push_back(make.toggle("coachAuto", Key::coachAutoToggle));
+    } else if (!coach::enginePlatform().onDeviceModel) {
+        // Without an on-device model nothing reviews a game by itself: off, and not to be turned on.
+        Row automatic = make.toggle("coachAuto", Key::coachAutoToggle, Key::coachAppleUnavailable);
+        automatic.on = false;
+        automatic.disabled = true;
+        coachSection.rows.push_back(std::move(automatic));
+    }
     page.sections.push_back(std::move(coachSection));
 
     page.aboutTitle = wire(Key::aboutTitle, lang);

@@ -16,7 +16,7 @@ std::optional<QString> summaryCoachNewLine(const model::TovlinModel& model) {
     const std::optional<coach::Overview>& overview = model.coach().newOverview();
     if (!overview) return std::nullopt;
     const Lang lang = langOf(model);
-    return L10n::text(Key::coachNewOverview, lang,
+    return L10n::text(L10n::byCount(Key::coachNewOverview, static_cast<qint64>(overview->games.size())), lang,
                       {L10n::laneName(overview->position, lang), static_cast<qint64>(overview->games.size())}) +
            QStringLiteral(" ›");
 }

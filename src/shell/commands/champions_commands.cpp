@@ -1,4 +1,5 @@
 // The champions page's commands: the champion shown, its tabs and mode, and the browser.
+#include "model/champion_browser.h"
 #include "model/champion_page.h"
 #include "model/champion_tabs.h"
 #include "model/static_data.h"
@@ -86,6 +87,11 @@ Refusal handle(const commands::Browse& c, model::TovlinModel& m) {
                 page.browseSort(edit.sort);
             } else if constexpr (std::is_same_v<E, browse::Search>) {
                 page.setSearch(edit.text);
+            } else if constexpr (std::is_same_v<E, browse::Open>) {
+                // The text as typed decides, not the list last shown.
+                page.setSearch(edit.text);
+                const std::optional<std::int64_t> first = model::firstListedChampion(m, edit.text);
+                if (first && first != page.chosen()) page.chooseChampion(*first);
             } else if constexpr (std::is_same_v<E, browse::Rare>) {
                 page.browseRare();
             } else {

@@ -97,6 +97,11 @@ struct Search {
     QString text;
     bool operator==(const Search&) const = default;
 };
+// Return in the search field: the text as typed, whose first listed champion opens.
+struct Open {
+    QString text;
+    bool operator==(const Open&) const = default;
+};
 struct Rare {
     bool operator==(const Rare&) const = default;
 };
@@ -108,7 +113,8 @@ struct Grid {
 };
 }  // namespace browse
 using BrowseEdit = std::variant<browse::Position, browse::Role, browse::Group, browse::Table, browse::Mine,
-                                browse::Sort, browse::Search, browse::Rare, browse::Clear, browse::Grid>;
+                                browse::Sort, browse::Search, browse::Rare, browse::Clear, browse::Grid,
+                                browse::Open>;
 
 namespace play {
 struct At {
@@ -179,7 +185,8 @@ TOVLIN_COMMAND(PickOffered, "pickOffered", std::int64_t champion = 0;)
 TOVLIN_COMMAND(Runes, "runes", RuneEdit edit;)
 TOVLIN_COMMAND(ComboVideo, "comboVideo", int row = 0;)
 TOVLIN_COMMAND(Honor, "honor", int index = 0;)
-TOVLIN_COMMAND(HomeMatch, "homeMatch", std::int64_t game = 0;)
+// No game: a recent game the client gave without an id.
+TOVLIN_COMMAND(HomeMatch, "homeMatch", std::optional<std::int64_t> game;)
 TOVLIN_COMMAND(Play, "play", std::int64_t game = 0; PlayFrom from;)
 TOVLIN_COMMAND(PlayClip, "playClip", QString clip;)
 TOVLIN_COMMAND(PlayRecording, "playRecording", QString recording;)

@@ -262,6 +262,10 @@ Command browseCommand(const Fields& f) {
         if (!value || scalarCount(*value) > 40) throw badValue();
         return Browse{browse::Search{*value}};
     }
+    if (is("open")) {
+        if (!value || scalarCount(*value) > 40) throw badValue();
+        return Browse{browse::Open{*value}};
+    }
     throw BadMessage(QStringLiteral("browse: bad or missing key"));
 }
 
@@ -388,7 +392,10 @@ const QHash<QString, Decoder>& decoders() {
         add("backToLobby", &bare<BackToLobby>);
         add("reconnect", &bare<Reconnect>);
         add("honor", [](const Fields& f) -> Command { return Honor{f.index(0, 8)}; });
-        add("homeMatch", [](const Fields& f) -> Command { return HomeMatch{f.game()}; });
+        add("homeMatch", [](const Fields& f) -> Command {
+            if (!f.r.game) return HomeMatch{};
+            return HomeMatch{f.game()};
+        });
         add("play", &playCommand);
         add("playClose", &bare<PlayClose>);
         add("clipSave", [](const Fields& f) -> Command {

@@ -36,6 +36,7 @@ Refusal handle(const commands::HomeMatch& c, model::TovlinModel& m) {
     if (m.gameflow().profile().has_value() && m.gameflow().profile() == client::Profile{}) return notOffered(c);
     const std::vector<client::RecentGame>& games = m.recentGames();
     const auto end = games.begin() + static_cast<std::ptrdiff_t>(std::min(games.size(), homeGames));
+    // A game without an id is named by no id: it opens the matches tab.
     if (std::none_of(games.begin(), end, [&](const client::RecentGame& g) { return g.gameId == c.game; }))
         return notOffered(c);
     m.matchesPage().openGame(c.game);

@@ -94,8 +94,7 @@ Refusal handle(const commands::Setting& c, model::TovlinModel& m) {
     }
     const coach::EnginePlatform& platform = coach::enginePlatform();
     if (c.key == QLatin1StringView("coachAuto") && !platform.worksAlone(model::coachEngine(s, m.functions))) {
-        return platform.onDeviceModel ? QStringLiteral("setting: coachAuto only with Apple's model")
-                                      : QStringLiteral("setting: coachAuto only with Claude Code");
+        return QStringLiteral("setting: coachAuto only with Apple's model");
     }
     if (c.key == QLatin1StringView("recordGames")) {
         if (!recordingHere(m)) return QStringLiteral("setting: recordGames not here");

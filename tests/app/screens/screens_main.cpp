@@ -3,6 +3,8 @@
 // display, drawn by the software renderer, or with TOVLIN_SCREENS_RENDERER=opengl by OpenGL
 // (Mesa's software rasteriser), which video frames need. Without Xvfb the tests run offscreen
 // and skip.
+#include "resolver_guard.h"
+
 #include "support/qt_warnings.h"
 #include "support/test_run.h"
 #include "support/virtual_display.h"
@@ -36,6 +38,14 @@ int runOn(const QString& display) {
     return 1;
 }
 
+// The run fails when any test looked up an outside name.
+class NoOutsideLookups : public testing::Environment {
+public:
+    void TearDown() override {
+        for (const std::string& name : tovlin::app::outsideLookups()) ADD_FAILURE() << "looked up an outside name: " << name;
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,6 +59,8 @@ int main(int argc, char** argv) {
         return runOn(display.name());
     }
     testing::InitGoogleTest(&argc, argv);
+    tovlin::app::putRootsOnLoopback();
+    testing::AddGlobalTestEnvironment(new NoOutsideLookups);
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty(onDisplay) ? "offscreen" : "xcb");
     if (qEnvironmentVariable("TOVLIN_SCREENS_RENDERER") == QStringLiteral("opengl")) {
         qunsetenv("QT_QUICK_BACKEND");

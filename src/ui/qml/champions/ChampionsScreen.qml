@@ -40,9 +40,6 @@ Item {
     function choose(id) {
         if (id > 0 && id !== chosenId()) run("champion", { champion: id })
     }
-    function chooseFirst(ids) {
-        if (ids.length > 0) choose(ids[0])
-    }
     // An arrow key's step through the listed champions; false when there are none.
     function step(ids, by) {
         const next = ChampionLayout.stepThrough(ids, chosenId(), by)
@@ -145,6 +142,18 @@ Item {
             y: 20
             text: championsScreen.part ? championsScreen.part.pending || "" : ""
             color: Theme.textSecondary
+        }
+        // The chosen champion's data did not come: asked again on click.
+        SecondaryButton {
+            objectName: "pageRetry"
+            visible: championsScreen.page === null && !!(championsScreen.part && championsScreen.part.retry)
+            x: 20
+            y: 48
+            leftPadding: 14
+            rightPadding: 14
+            implicitWidth: implicitContentWidth + leftPadding + rightPadding
+            text: championsScreen.part ? championsScreen.part.retry || "" : ""
+            onClicked: championsScreen.run("retry")
         }
     }
 

@@ -42,8 +42,9 @@ Rectangle {
             hint: header.list.searchHelp || ""
             background: Item {}
             onTextEdited: header.screen.browse("search", { value: field.text })
-            Keys.onReturnPressed: header.screen.chooseFirst(header.ids)
-            Keys.onEnterPressed: header.screen.chooseFirst(header.ids)
+            // The model opens the first champion of the text as typed, whatever list shows.
+            Keys.onReturnPressed: header.screen.browse("open", { value: field.text })
+            Keys.onEnterPressed: header.screen.browse("open", { value: field.text })
             Keys.onEscapePressed: {
                 field.text = ""
                 header.screen.browse("search", { value: "" })

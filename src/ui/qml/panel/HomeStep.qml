@@ -163,7 +163,8 @@ ColumnLayout {
                     Accessible.role: Accessible.Button
                     Accessible.name: matchRow.Accessible.name
                     Accessible.onPressAction: game.open()
-                    function open() { if (home.panel) home.panel.run("homeMatch", { game: game.model.game }) }
+                    // A game without an id opens the matches tab.
+                    function open() { if (home.panel) home.panel.run("homeMatch", game.model.game ? { game: game.model.game } : {}) }
                     MatchRow {
                         id: matchRow
                         objectName: "matchRow"

@@ -66,7 +66,7 @@ GridLayout {
                 Accessible.role: Accessible.Button
                 Accessible.name: matchRow.Accessible.name
                 Accessible.onPressAction: recentRow.open()
-                function open() { if (overview.host) overview.host.command("homeMatch", { game: recentRow.model.game }) }
+                function open() { if (overview.host) overview.host.command("homeMatch", recentRow.model.game ? { game: recentRow.model.game } : {}) }
                 MatchRow {
                     id: matchRow
                     width: parent.width

@@ -4,11 +4,11 @@
 #include "client/client_records.h"
 #include "client/lcu_error.h"
 #include "client/region_requests.h"
-#include "foundation/http_message.h"
 #include "foundation/log.h"
 #include "model/failure_texts.h"
 #include "model/phase_groups.h"
 
+#include <QNetworkReply>
 #include <QPointer>
 
 #include <utility>
@@ -96,8 +96,9 @@ QCoro::Task<> ClientConnection::tick() {
     try {
         QString text = co_await readPushedFirst<QString>(client, client::LCUEvents::phasePath);
         read = std::move(text);
-    } catch (const http::TransportError& e) {
-        if (alive && e.kind() == http::TransportError::Kind::tls) m_peerRefused.set(true);
+    } catch (const client::LCUTransportError& e) {
+        // The certificate was refused: a program that is not the client answers on its port.
+        if (alive && e.code() == QNetworkReply::SslHandshakeFailedError) m_peerRefused.set(true);
     } catch (const std::exception&) {
     }
     if (!alive) co_return;

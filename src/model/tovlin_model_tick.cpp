@@ -124,7 +124,7 @@ QCoro::Task<> TovlinModel::loadProfile(client::LCUClient client, TaskContext con
     if (lcu && *lcu == client && context.alive()) {
         m_gameflow->setProfile(p);
         if (m_matchStore && m_storedGames->erasures() == erasuresBefore) {
-            if (m_matchStore->hasDatabase())
+            if (m_matchStore->hasDatabase() && p.puuid)
                 m_storedGames->keepProfileGames(p.puuid, given, std::move(merged), saved);
             else
                 m_storedGames->keepAccountGames(p.puuid, std::move(merged));

@@ -156,11 +156,11 @@ void AppDelegate::finishQuit() {
 }
 
 int runShellChild(const QStringList& arguments) {
-    if (const auto reason = shellChildRefusal(processFacts(arguments))) {
-        const QByteArray line = refusalLine(*reason);
+    if (const auto refusal = shellChildAdmission(processFacts(arguments))) {
+        const QByteArray line = refusalLine(refusal->reason);
         (void)std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
         std::fflush(stderr);
-        return lockHeldStatus;
+        return refusal->status;
     }
     AppDelegate::Io io;
     io.lines = shell::startReading(STDIN_FILENO);

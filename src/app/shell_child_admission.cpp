@@ -69,12 +69,21 @@ std::vector<pid_t> otherInstances(const QString& program, pid_t self, pid_t pare
     return found;
 }
 
-std::optional<QString> shellChildRefusal(const AdmissionFacts& facts) {
-    if (facts.arguments.size() != 2) return QStringLiteral("takes no other argument");
-    if (!facts.parentIsShell) return QStringLiteral("not started by its shell");
-    if (!facts.otherInstances.empty()) return QStringLiteral("another Tovlin is running");
-    if (!facts.takeLock || !facts.takeLock()) return QStringLiteral("another --shell-child is running");
+std::optional<Refusal> shellChildAdmission(const AdmissionFacts& facts) {
+    if (facts.arguments.size() != 2) return Refusal{QStringLiteral("takes no other argument")};
+    if (!facts.parentIsShell) return Refusal{QStringLiteral("not started by its shell")};
+    if (!facts.otherInstances.empty()) return Refusal{QStringLiteral("another Tovlin is running")};
+    QString unusable;
+    const LockHold hold = facts.takeLock ? facts.takeLock(&unusable) : LockHold::elsewhere;
+    if (hold == LockHold::unusable)
+        return Refusal{QStringLiteral("lock file unusable: ") + unusable, lockUnusableStatus};
+    if (hold != LockHold::held) return Refusal{QStringLiteral("another --shell-child is running")};
     return std::nullopt;
+}
+
+std::optional<QString> shellChildRefusal(const AdmissionFacts& facts) {
+    const auto refusal = shellChildAdmission(facts);
+    return refusal ? std::optional<QString>(refusal->reason) : std::nullopt;
 }
 
 AdmissionFacts processFacts(const QStringList& arguments) {
@@ -90,7 +99,7 @@ AdmissionFacts processFacts(const QStringList& arguments) {
         others.insert(others.end(), found.begin(), found.end());
     }
     return AdmissionFacts{arguments, parentIsShell(parent, QCoreApplication::applicationDirPath()), std::move(others),
-                          [] { return holdLockForProcess(lockPath(), std::chrono::seconds(15)); }};
+                          [](QString* unusable) { return holdLockForProcess(lockPath(), std::chrono::seconds(15), unusable); }};
 }
 
 QByteArray refusalLine(const QString& reason) {

@@ -6,6 +6,8 @@
 // to "<shell>/Contents" (first line; no "..", not absolute).
 #pragma once
 
+#include "app/single_instance_lock.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,11 +34,21 @@ struct AdmissionFacts {
     QStringList arguments;
     bool parentIsShell = false;
     std::vector<pid_t> otherInstances;
-    std::function<bool()> takeLock;  // waits up to 15 s in the program
+    // Waits up to 15 s in the program; why the lock file is unusable goes into the text.
+    std::function<LockHold(QString* unusable)> takeLock;
 };
 
-// The reason after "--shell-child: ", or nothing when admitted (the lock is then held).
-// Checked in order: the arguments, the parent, another instance, the lock.
+struct Refusal {
+    QString reason;  // the text after "--shell-child: "
+    int status = lockHeldStatus;
+    bool operator==(const Refusal&) const = default;
+};
+
+// Why the shell child is refused, or nothing when admitted (the lock is then held). Checked in
+// order: the arguments, the parent, another instance, the lock. A lock file that cannot be
+// used is "lock file unusable: <why>" with its own status.
+[[nodiscard]] std::optional<Refusal> shellChildAdmission(const AdmissionFacts& facts);
+// Its reason alone.
 [[nodiscard]] std::optional<QString> shellChildRefusal(const AdmissionFacts& facts);
 
 // The facts of this process: the parent read now, this program's folder, the other

@@ -14,6 +14,9 @@ namespace tovlin::app {
 
 // The exit status when the lock is held elsewhere or the shell child is refused.
 inline constexpr int lockHeldStatus = 75;
+// The exit status when the lock file cannot be used at all (a folder, a dangling link, a file
+// that cannot be opened): no other process holds it, and waiting would not help.
+inline constexpr int lockUnusableStatus = 73;
 
 // "<caches>/shell-child.lock"; the caches folder is the program's own ("Tovlin").
 [[nodiscard]] QString lockPath();
@@ -42,14 +45,24 @@ struct LockWaiting {
 
 inline constexpr std::chrono::milliseconds lockRetryStep{100};
 
-// Creates the folder (a failure is ignored), opens the file (0600, closed on exec) and tries
-// the lock, again every retry step until `wait` has passed; with a zero wait exactly once.
-// Nothing when the file cannot be opened or the lock stays held elsewhere.
+// Creates the folder (0700; a failure is ignored), opens the file (0600, closed on exec) and
+// tries the lock, again every retry step until `wait` has passed; with a zero wait exactly once.
+// Nothing when the file cannot be opened or the lock stays held elsewhere; when it cannot be
+// opened, `unusable` (if given) gets why, as in "lock file unusable: <why>".
 [[nodiscard]] std::optional<HeldLock> takeLock(const QString& path, std::chrono::milliseconds wait,
-                                               const LockWaiting& waiting = LockWaiting::system());
+                                               const LockWaiting& waiting = LockWaiting::system(),
+                                               QString* unusable = nullptr);
 
-// Takes the lock for the rest of the process (the descriptor is never closed); false when
-// another process holds it.
-[[nodiscard]] bool holdLockForProcess(const QString& path, std::chrono::milliseconds wait);
+// Why the lock file at `path` cannot be opened, from the open's errno and what stands there:
+// "<path> is a folder", "<path> is a link to nothing", "<path> cannot be opened: <error>".
+[[nodiscard]] QString lockFileProblem(const QString& path, int error);
+
+enum class LockHold { held, elsewhere, unusable };
+
+// Takes the lock for the rest of the process (the descriptor is never closed); `elsewhere`
+// when another process holds it, `unusable` (with why in `unusable`) when the file cannot be
+// opened.
+[[nodiscard]] LockHold holdLockForProcess(const QString& path, std::chrono::milliseconds wait,
+                                          QString* unusable = nullptr);
 
 }  // namespace tovlin::app

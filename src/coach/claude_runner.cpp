@@ -5,6 +5,7 @@
 #include "foundation/characters.h"
 #include "foundation/log.h"
 #include "foundation/paths.h"
+#include "foundation/private_files.h"
 #include "foundation/task.h"
 
 #include <QCoreApplication>
@@ -142,7 +143,7 @@ namespace {
 // Creates the folder private to this user, or refuses one that is a link or someone else's.
 void ensurePrivateFolder(const QString& path) {
     const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath())) throw std::runtime_error("cannot create " + info.absolutePath().toStdString());
+    if (!files::makePrivateFolder(info.absolutePath())) throw std::runtime_error("cannot create " + info.absolutePath().toStdString());
     const QByteArray native = QFile::encodeName(path);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
         throw std::runtime_error("cannot create " + path.toStdString() + ": " + std::strerror(errno));

@@ -2,10 +2,13 @@
 #include "foundation/database.h"
 
 #include "foundation/log.h"
+#include "foundation/private_files.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <mutex>
+#include <set>
 
 namespace tovlin {
 namespace {
@@ -43,6 +46,19 @@ void checkVersion(db::Value::Int stored, db::Value::Int scripts) {
     if (stored > scripts) throw db::Failure(QStringLiteral("version %1 is a newer Tovlin's").arg(stored));
 }
 
+// The store is the player's alone: its folder 0700, the file made 0600 before SQLite opens it,
+// so that the "-wal", "-shm" and "-journal" files SQLite makes beside it take that mode too.
+// Companions an older run left readable by others are narrowed once per process.
+void keepStorePrivate(const QString& path) {
+    files::makePrivateFolder(QFileInfo(path).absolutePath());
+    files::preparePrivateFile(path);
+    static std::mutex lock;
+    static std::set<QString> narrowed;
+    const std::lock_guard guard(lock);
+    if (!narrowed.insert(path).second) return;
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) files::keepFilePrivate(path + QLatin1String(suffix));
+}
+
 }  // namespace
 
 Database::Memory::Memory() {
@@ -71,7 +87,7 @@ bool Database::runBody(const Database& db, const std::function<void(Connection)>
     }
 
     const QFileInfo file(db.m_path);
-    QDir().mkpath(file.absolutePath());
+    keepStorePrivate(db.m_path);
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(db.m_path).constData(), &raw,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);

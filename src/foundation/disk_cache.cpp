@@ -2,6 +2,7 @@
 
 #include "foundation/log.h"
 #include "foundation/paths.h"
+#include "foundation/private_files.h"
 #include "foundation/regular_file.h"
 
 #include <QDir>
@@ -47,7 +48,7 @@ std::optional<QString> DiskCache::path(const QString& name) const {
 
 bool DiskCache::foldersReady(const QString& name, bool create) const {
     QString folder = m_root;
-    if (create && !QDir().mkpath(m_root)) return false;
+    if (create && !files::makePrivateFolder(m_root)) return false;
     const auto parts = QStringView(name).split(QLatin1Char('/'));
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
         folder += QLatin1Char('/') + parts[i].toString();
@@ -56,7 +57,7 @@ bool DiskCache::foldersReady(const QString& name, bool create) const {
         case Kind::missing:
             if (!create) return false;
             // Another writer may have made it meanwhile.
-            if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && !(errno == EEXIST && kindOf(folder) == Kind::folder))
+            if (::mkdir(QFile::encodeName(folder).constData(), files::privateFolderMode) != 0 && !(errno == EEXIST && kindOf(folder) == Kind::folder))
                 return false;
             break;
         case Kind::link:
@@ -94,6 +95,7 @@ bool DiskCache::write(const QByteArray& data, const QString& name) const {
     }
     QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly)) return false;
+    files::keepFilePrivate(file.handle());
     if (file.write(data) != data.size()) {
         file.cancelWriting();
         return false;

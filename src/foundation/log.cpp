@@ -1,6 +1,7 @@
 #include "foundation/log.h"
 
 #include "foundation/paths.h"
+#include "foundation/private_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,8 +105,11 @@ private:
             appendToLog(line->text, file, sizeLimit);
         } else {
             const QByteArray path = QFile::encodeName(file);
-            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-            if (fd >= 0) ::close(fd);
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, files::privateFileMode);
+            if (fd >= 0) {
+                files::keepFilePrivate(fd);
+                ::close(fd);
+            }
             ::unlink(QFile::encodeName(rotatedPath(file)).constData());
         }
     }
@@ -114,7 +118,7 @@ private:
     const QString& location() {
         if (m_location.isEmpty()) {
             const QString folder = paths::logs();
-            QDir().mkpath(folder);
+            files::makePrivateFolder(folder);
             m_location = folder + QLatin1String("/tovlin.log");
         }
         return m_location;
@@ -132,8 +136,9 @@ private:
 };
 
 bool writeWhole(const QByteArray& path, std::string_view bytes) {
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, files::privateFileMode);
     if (fd < 0) return false;
+    files::keepFilePrivate(fd);
     const bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     ::close(fd);
     return ok;
@@ -167,6 +172,7 @@ void appendToLog(std::string_view line, const QString& file, std::uint64_t limit
         const off_t end = ::lseek(fd, 0, SEEK_END);
         const std::uint64_t size = end < 0 ? 0 : static_cast<std::uint64_t>(end);
         if (size <= limit) {
+            files::keepFilePrivate(fd);  // a file an older run left readable by others
             [[maybe_unused]] const ssize_t written = ::write(fd, line.data(), line.size());
             ::close(fd);
             return;
@@ -194,15 +200,35 @@ std::string timeStamp() {
 }
 
 std::string escapeMessage(std::string_view message) {
+    static constexpr char hex[] = "0123456789abcdef";
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(message[i]); };
     std::string out;
     out.reserve(message.size());
-    for (char c : message) {
-        if (c == '\n')
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        const unsigned char c = at(i);
+        if (c == '\n') {
             out += "\\n";
-        else if (c == '\r')
+        } else if (c == '\r') {
             out += "\\r";
-        else
-            out += c;
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7f) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 0xf];
+        } else if (c == 0xc2 && i + 1 < message.size() && at(i + 1) >= 0x80 && at(i + 1) <= 0x9f) {
+            // A C1 control (NEL among them), in UTF-8.
+            const unsigned char code = at(++i);
+            out += "\\u00";
+            out += hex[code >> 4];
+            out += hex[code & 0xf];
+        } else if (c == 0xe2 && i + 2 < message.size() && at(i + 1) == 0x80 && (at(i + 2) == 0xa8 || at(i + 2) == 0xa9)) {
+            // The line and paragraph separators.
+            out += at(i + 2) == 0xa8 ? "\\u2028" : "\\u2029";
+            i += 2;
+        } else {
+            out += static_cast<char>(c);
+        }
     }
     return out;
 }

@@ -12,8 +12,9 @@
 namespace tovlin {
 
 // Stamps the message with the current UTC time and queues it for the log file; never waits
-// for the disk and never fails. Line breaks in the message are escaped as "\n" and "\r", so
-// outside text cannot forge extra lines.
+// for the disk and never fails. Line breaks and other control characters in the message are
+// escaped ("\n", "\r", "\t", "\x1b", "\u0085", "\u2028"), so outside text cannot forge extra
+// lines or steer a terminal that shows the log.
 void log(std::string_view message);
 void log(const QString& message);
 inline void log(const char* message) { log(std::string_view(message)); }

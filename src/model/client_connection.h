@@ -49,6 +49,10 @@ public:
     [[nodiscard]] const std::optional<client::LCUClient>& client() const { return m_client; }
     [[nodiscard]] const DiscoverFunction& discover() const { return m_discover; }
     [[nodiscard]] bool running() const { return m_running.get(); }
+    // A program answers on the port the lockfile names, but its certificate does not chain to
+    // the pinned root: refused, and not the League client. Cleared when the client answers or
+    // the lockfile is gone.
+    [[nodiscard]] bool peerRefused() const { return m_peerRefused.get(); }
     // The client's region; none before it was read.
     [[nodiscard]] const std::optional<QString>& region() const { return m_region.get(); }
     // The last region read gave none (a failed answer, or one without a region).
@@ -120,6 +124,7 @@ private:
 
     std::optional<client::LCUClient> m_client;
     Observed<bool> m_running{&m_hub};
+    Observed<bool> m_peerRefused{&m_hub};
     // Failed phase reads in a row while polling.
     int m_missed = 0;
     bool m_pollWanted = false;

@@ -8,6 +8,7 @@
 #include "model/failure_texts.h"
 #include "model/phase_groups.h"
 
+#include <QNetworkReply>
 #include <QPointer>
 
 #include <utility>
@@ -80,6 +81,7 @@ QCoro::Task<> ClientConnection::tick() {
     if (!m_client) {
         std::optional<client::LCUClient> found = m_discover ? m_discover() : std::nullopt;
         if (!found) {
+            m_peerRefused.set(false);
             setClientRunning(false);
             m_reads.updatePresence();
             co_return;
@@ -94,6 +96,9 @@ QCoro::Task<> ClientConnection::tick() {
     try {
         QString text = co_await readPushedFirst<QString>(client, client::LCUEvents::phasePath);
         read = std::move(text);
+    } catch (const client::LCUTransportError& e) {
+        // The certificate was refused: a program that is not the client answers on its port.
+        if (alive && e.code() == QNetworkReply::SslHandshakeFailedError) m_peerRefused.set(true);
     } catch (const std::exception&) {
     }
     if (!alive) co_return;
@@ -127,6 +132,7 @@ QCoro::Task<> ClientConnection::tick() {
 
     const QString next = *read;
     m_missed = 0;
+    m_peerRefused.set(false);
     if (!m_running.get()) m_running.set(true);
 
     co_await m_reads.phaseRead(next, client);

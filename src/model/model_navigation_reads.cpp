@@ -22,6 +22,7 @@ public:
 
     [[nodiscard]] QString phase() const override { return m_model.gameflow().phase(); }
     [[nodiscard]] bool clientRunning() const override { return m_model.connection().running(); }
+    [[nodiscard]] bool clientRefused() const override { return m_model.connection().peerRefused(); }
     [[nodiscard]] std::optional<Presence> presence() const override { return m_model.gameflow().presence(); }
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.gameflow().profile(); }
     [[nodiscard]] bool gameEnded() const override { return m_model.gameflow().gameEnd().has_value(); }

@@ -86,7 +86,8 @@ struct UnsavedWrites {
     std::set<std::int64_t> reviews;                 // game ids
     std::set<std::pair<QString, Date>> overviews;   // position and `made`
     std::set<std::int64_t> lp;                      // game ids
-    [[nodiscard]] bool empty() const { return reviews.empty() && overviews.empty() && lp.empty(); }
+    std::set<std::int64_t> games;                   // game ids of games shown but not stored
+    [[nodiscard]] bool empty() const { return reviews.empty() && overviews.empty() && lp.empty() && games.empty(); }
     bool operator==(const UnsavedWrites&) const = default;
 };
 

@@ -25,6 +25,8 @@ public:
 
     [[nodiscard]] virtual QString phase() const = 0;
     [[nodiscard]] virtual bool clientRunning() const = 0;
+    // A program on the client's port whose certificate was refused.
+    [[nodiscard]] virtual bool clientRefused() const { return false; }
     [[nodiscard]] virtual std::optional<Presence> presence() const = 0;
     [[nodiscard]] virtual const std::optional<client::Profile>& profile() const = 0;
     // An ended game is kept, so its summary can show.

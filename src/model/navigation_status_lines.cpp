@@ -28,7 +28,7 @@ QString Navigation::phaseLabel() const {
     const Lang lang = m_services.settings.lang();
     const QString now = m_reads.phase();
     L10n::Key key = L10n::Key::phaseOther;
-    if (!m_reads.clientRunning()) key = L10n::Key::clientOff;
+    if (!m_reads.clientRunning()) key = m_reads.clientRefused() ? L10n::Key::clientRefused : L10n::Key::clientOff;
     else if (now == phases::lobby) key = L10n::Key::phaseLobby;
     else if (now == phases::matchmaking) key = L10n::Key::phaseQueue;
     else if (now == phases::readyCheck) key = L10n::Key::matchFound;

@@ -65,6 +65,9 @@ recording::RecorderHost RecorderFeed::host() {
     host.storeFellBack = [feed](bool fellBack) {
         if (feed) feed->m_model.settings().setRecordFellBack(fellBack);
     };
+    host.troubleChanged = [feed](std::optional<recording::RecordingTrouble> trouble) {
+        if (feed) feed->m_model.recordings().setRecordingTrouble(trouble);
+    };
     // The recorder reads the permission right after asking, so the fresh answer goes along.
     host.refreshAccess = [feed] {
         if (!feed) return;

@@ -17,6 +17,7 @@
 #include "recording/listed_game.h"
 #include "recording/markers.h"
 #include "recording/playing.h"
+#include "recording/recorder_input.h"
 #include "recording/recordings_list.h"
 #include "recording/saved_recordings.h"
 
@@ -56,6 +57,8 @@ public:
     // The video being recorded now.
     [[nodiscard]] const std::optional<QString>& recordingFile() const { return m_recordingFile.get(); }
     [[nodiscard]] int fullNotices() const { return m_fullNotices.get(); }
+    // Why the last game was not recorded or its recording stopped, as the recorder told it.
+    [[nodiscard]] const std::optional<recording::RecordingTrouble>& recordingTrouble() const { return m_trouble.get(); }
     [[nodiscard]] int folderNotices() const { return m_folderNotices.get(); }
     [[nodiscard]] const std::optional<FolderAsk>& folderAsk() const { return m_folderAsk.get(); }
     [[nodiscard]] bool backupRefused() const { return m_backupRefused.get(); }
@@ -118,6 +121,7 @@ public:
     void refuseBackup(bool refused);
     // The recorder's file (none when it stops).
     void setRecordingFile(const std::optional<QString>& video);
+    void setRecordingTrouble(const std::optional<recording::RecordingTrouble>& trouble);
 
 private:
     friend struct test::RecordingsSeam;
@@ -141,6 +145,7 @@ private:
 
     Observed<std::optional<std::int64_t>> m_bytes{&m_services.hub};
     Observed<std::optional<QString>> m_recordingFile{&m_services.hub};
+    Observed<std::optional<recording::RecordingTrouble>> m_trouble{&m_services.hub};
     Observed<int> m_fullNotices{&m_services.hub};
     Observed<int> m_folderNotices{&m_services.hub};
     Observed<std::optional<FolderAsk>> m_folderAsk{&m_services.hub};

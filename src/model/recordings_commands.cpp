@@ -161,4 +161,6 @@ void Recordings::refuseBackup(bool refused) { m_backupRefused.set(refused); }
 
 void Recordings::setRecordingFile(const std::optional<QString>& video) { m_recordingFile.set(video); }
 
+void Recordings::setRecordingTrouble(const std::optional<recording::RecordingTrouble>& trouble) { m_trouble.set(trouble); }
+
 }  // namespace tovlin::model

@@ -25,6 +25,7 @@ void StoredGames::readStored() {
         if (row.account != account) continue;
         games.push_back(row.recentGame());
     }
+    noteStored(games);
     m_account.set(account);
     m_games.set(std::move(games));
 }

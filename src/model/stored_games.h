@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -84,6 +85,20 @@ public:
     void setGames(std::vector<client::RecentGame> games);
     void setHistoryNext(const QString& account, int start);
 
+    // ---- The profile's games (stored_games_unsaved.cpp) ----
+    // The profile's games after their merge into the store. Stored (`saved`): the store's answer
+    // is the list. Not stored (a full disk, a read-only or locked file): the games stay shown
+    // beside the ones kept before, those the store does not hold are noted as not stored, and
+    // they are written again (StoreWriter's tries) until the store takes them.
+    void keepProfileGames(std::optional<QString> account, const std::vector<client::RecentGame>& given,
+                          std::vector<client::RecentGame> merged, bool saved);
+    // The games of `account` shown but not stored.
+    [[nodiscard]] std::vector<client::RecentGame> unstoredGames(const QString& account) const;
+    // What the profile's next merge writes: its games, then the account's games not stored yet
+    // that are not among them.
+    [[nodiscard]] std::vector<client::RecentGame> withUnstored(const QString& account,
+                                                               std::vector<client::RecentGame> games) const;
+
     // ---- LP records (stored_games_lp.cpp) ----
     void keepLP(const GameEnd& end, const std::optional<client::Profile::Rank>& after);
 
@@ -120,6 +135,9 @@ private:
     friend struct test::StoredGamesSeam;
 
     void readStored();
+    void noteStored(const std::vector<client::RecentGame>& games);
+    void writeUnstored();
+    void showUnstored();
     QCoro::Task<> keepEndedGameBody(client::RecentGame row, std::int64_t gameId);
     static QCoro::Task<DetailTexts> fetchDetailTexts(client::LCUClient client, std::int64_t gameId);
     [[nodiscard]] std::optional<StoredSize> storeSize() const;
@@ -137,6 +155,12 @@ private:
     Observed<int> m_lpKept{&m_services.hub};
     Observed<int> m_detailsKept{&m_services.hub};
     std::optional<std::int64_t> m_keptEnd;
+    // The ids the store is known to hold (its last read or merge), and the games shown that it
+    // does not, with their account.
+    std::set<std::int64_t> m_storedIds;
+    std::map<std::int64_t, client::RecentGame> m_unstored;
+    std::optional<QString> m_unstoredAccount;
+    bool m_unstoredQueued = false;
     std::map<QString, int> m_historyNext;
     std::map<std::int64_t, SharedTask<DetailTexts>> m_detailReads;
     // Last, so it goes first: what is still queued is written while the rest is there.

@@ -40,6 +40,10 @@ bool StoredGames::eraseAll() {
         erased = false;
     }
     m_writer.dropQueued();
+    m_storedIds.clear();
+    m_unstored.clear();
+    m_unstoredAccount.reset();
+    m_unstoredQueued = false;
 
     m_games.set({});
     m_account.set(std::nullopt);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 namespace tovlin::model {
@@ -104,18 +105,29 @@ QCoro::Task<> TovlinModel::loadProfile(client::LCUClient client, TaskContext con
     if (!alive) co_return;
     const int erasuresBefore = m_storedGames->erasures();
     std::vector<client::RecentGame> merged;
+    // The games an earlier merge could not store go with this one.
+    std::vector<client::RecentGame> given = p.games;
+    bool saved = false;
     if (m_matchStore && p.puuid) {
-        auto work = [store = *m_matchStore, games = p.games, account = *p.puuid] {
-            return store.mergedRecentGames(games, account);
+        given = m_storedGames->withUnstored(*p.puuid, std::move(given));
+        auto work = [store = *m_matchStore, games = given, account = *p.puuid] {
+            bool stored = false;
+            std::vector<client::RecentGame> list = store.mergedRecentGames(games, account, &stored);
+            return std::pair(std::move(list), stored);
         };
-        merged = co_await offMain(std::move(work));
+        auto outcome = co_await offMain(std::move(work));
         if (!alive) co_return;
+        merged = std::move(outcome.first);
+        saved = outcome.second;
     }
     const std::optional<client::LCUClient>& lcu = m_connection->client();
     if (lcu && *lcu == client && context.alive()) {
         m_gameflow->setProfile(p);
         if (m_matchStore && m_storedGames->erasures() == erasuresBefore) {
-            m_storedGames->keepAccountGames(p.puuid, std::move(merged));
+            if (m_matchStore->hasDatabase() && p.puuid)
+                m_storedGames->keepProfileGames(p.puuid, given, std::move(merged), saved);
+            else
+                m_storedGames->keepAccountGames(p.puuid, std::move(merged));
             if (m_gameflow->gameEnd().has_value()) {
                 const GameEnd end = *m_gameflow->gameEnd();
                 if (auto after = Gameflow::rankAfterGame(end, p)) m_storedGames->keepLP(end, after);

@@ -116,6 +116,7 @@ void Recorder::evaluateOnce() {
     if (m_phase != inProgress) m_starter->failed = false;
     if (!m_settings.recordGames) {
         stop(overOrOff);
+        setTrouble(std::nullopt);
         return;
     }
     const bool ok = mayRecord(std::nullopt);
@@ -255,9 +256,17 @@ void Recorder::checkDisk() {
         const std::optional<std::int64_t> free = measure(folder);
         if (free && *free <= keepSpace)
             postToMain([self, id] {
-                if (self) self->fail(id, QStringLiteral("less than 2 GB free"), true);
+                if (!self || !self->m_session || id != self->m_sessionId) return;
+                self->setTrouble(RecordingTrouble::stoppedLowSpace);
+                self->fail(id, QStringLiteral("less than 2 GB free"), true);
             });
     });
+}
+
+void Recorder::setTrouble(std::optional<RecordingTrouble> trouble) {
+    if (m_trouble == trouble) return;
+    m_trouble = trouble;
+    if (m_parts.host.troubleChanged) m_parts.host.troubleChanged(m_trouble);
 }
 
 void Recorder::setRecordingFile(std::optional<QString> video) {
@@ -316,6 +325,7 @@ QCoro::Task<StartOutcome> Recorder::startRecording(QString folderPath, TaskConte
     }
     if (!mayRecord(free)) {
         log("recording skipped: less than 5 GB free");
+        setTrouble(RecordingTrouble::lowSpace);
         co_return StartOutcome::lowSpace();
     }
     if (usable.fellBack) log("recording: chosen folder unavailable, using default");
@@ -356,12 +366,16 @@ QCoro::Task<StartOutcome> Recorder::startRecording(QString folderPath, TaskConte
         }
     }
     if (!error) {
+        setTrouble(std::nullopt);
         if (!mayRecord(std::nullopt)) stop(overOrOff);  // the game ended during the set-up
         co_return StartOutcome::started(fellBack);
     }
     QString text = QStringLiteral("error 0");
     try {
         std::rethrow_exception(error);
+    } catch (const FolderUnusable& e) {
+        setTrouble(RecordingTrouble::folderUnwritable);
+        text = failureText(e);
     } catch (const std::exception& e) {
         text = failureText(e);
     } catch (...) {

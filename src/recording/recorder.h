@@ -73,6 +73,7 @@ private:
     void writeSidecar();
     void checkDisk();
     void setRecordingFile(std::optional<QString> video);
+    void setTrouble(std::optional<RecordingTrouble> trouble);
 
     void begin(const QString& folderPath);
     QCoro::Task<StartOutcome> startRecording(QString folderPath, TaskContext context);
@@ -114,6 +115,7 @@ private:
     std::shared_ptr<CaptureSession> m_finishing;  // a stopped session not yet ended
     std::uint64_t m_finishingId = 0;
     std::optional<QString> m_recordingFile;
+    std::optional<RecordingTrouble> m_trouble;
 
     QThreadPool m_disk;  // sidecar writes and free-space checks, one at a time, in order
 };

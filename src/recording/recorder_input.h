@@ -37,11 +37,18 @@ struct RecorderLive {
     friend bool operator==(const RecorderLive&, const RecorderLive&) = default;
 };
 
+// Why a game is not recorded, for the player to see: skipped for less than 5 GB free, stopped
+// for less than 2 GB free, or a recordings folder (the default one too) that cannot be written.
+enum class RecordingTrouble { lowSpace, stoppedLowSpace, folderUnwritable };
+
 // What the recorder tells the model.
 struct RecorderHost {
     std::function<void(const std::optional<QString>& video)> recordingFileChanged;
     std::function<void(bool fellBack)> storeFellBack;  // the setting `recordFellBack`
     std::function<void()> refreshAccess;               // asks the model to refresh the permission
+    // The trouble of the last attempt or recording; none again once a recording starts or
+    // recording is switched off.
+    std::function<void(std::optional<RecordingTrouble> trouble)> troubleChanged;
 };
 
 }  // namespace tovlin::recording

@@ -33,7 +33,7 @@ QString reserveVideo(const QString& folder, Date start, std::optional<std::int64
         const QString video = folder + QLatin1Char('/') + name + QStringLiteral(".mp4");
         const QString sidecar = folder + QLatin1Char('/') + name + QStringLiteral(".json");
         if (QFileInfo::exists(sidecar)) continue;
-        const int fd = ::open(QFile::encodeName(video).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        const int fd = ::open(QFile::encodeName(video).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);  // the umask decides: the player's own videos
         if (fd < 0) {
             if (errno == EEXIST) continue;
             throw FileError::posix(errno, video);

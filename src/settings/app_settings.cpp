@@ -1,6 +1,7 @@
 #include "settings/app_settings.h"
 
 #include "foundation/log.h"
+#include "foundation/private_files.h"
 #include "foundation/regular_file.h"
 #include "settings/settings_codec.h"
 
@@ -24,6 +25,7 @@ std::optional<QString> writeAtomically(const QString& path, const QByteArray& by
     if (!QDir().mkpath(folder)) return QStringLiteral("cannot create the folder %1").arg(folder);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    files::keepFilePrivate(file.handle());
     if (file.write(bytes) != bytes.size() || !file.commit())
         return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
     return std::nullopt;
@@ -198,17 +200,30 @@ void AppSettings::persistChallenge(const std::optional<coach::Challenge>& value)
 void AppSettings::write(std::optional<plist::Value> value, const QString& key) {
     checkThread();
     if (!m_store) return;
-    if (const auto failure = m_store->set(key, std::move(value))) notSaved(*failure);
-    if (m_file) writeMirror();
+    bool kept = true;
+    if (const auto failure = m_store->set(key, std::move(value))) {
+        notSaved(*failure);
+        kept = false;
+    }
+    if (m_file && !writeMirror()) kept = false;
+    noteKept(key, kept);
 }
 
-void AppSettings::writeMirror() {
+void AppSettings::noteKept(const QString& key, bool kept) {
+    const bool changed = kept ? m_unsavedKeys.erase(key) > 0 : m_unsavedKeys.insert(key).second;
+    if (changed && m_hub) m_hub->markChanged();
+}
+
+bool AppSettings::writeMirror() {
     const plist::Dict all = m_store->dictionary();
     plist::Dict mirror;
     for (const QString& key : knownKeys())
         if (const auto it = all.find(key); it != all.end()) mirror.insert_or_assign(key, it->second);
-    if (const auto failure = writeAtomically(*m_file, plist::toXml(plist::Value(std::move(mirror)))))
+    if (const auto failure = writeAtomically(*m_file, plist::toXml(plist::Value(std::move(mirror))))) {
         notSaved(*failure);
+        return false;
+    }
+    return true;
 }
 
 void AppSettings::clearMirror() {
@@ -232,6 +247,10 @@ void AppSettings::clear() {
             failure = m_store->removeAll(knownKeys());
         }
         if (failure) log(QStringLiteral("settings file not cleared: ") + *failure);
+        else if (!m_unsavedKeys.empty()) {
+            m_unsavedKeys.clear();  // every key is back at what the disk holds
+            if (m_hub) m_hub->markChanged();
+        }
     }
     clearMirror();
     restore();

@@ -27,6 +27,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace tovlin::settings {
 
@@ -73,6 +74,10 @@ public:
     // across an erase read them before and set them again after.
     void clear();
 
+    // The keys whose last write did not reach the disk: their values hold in memory only, until
+    // a write of the key is kept. A change marks the hub.
+    [[nodiscard]] const std::set<QString>& unsavedKeys() const { return m_unsavedKeys; }
+
     [[nodiscard]] const std::shared_ptr<DefaultsStore>& store() const { return m_store; }
     [[nodiscard]] const std::optional<QString>& domain() const { return m_domain; }
     [[nodiscard]] const std::optional<QString>& file() const { return m_file; }
@@ -89,8 +94,9 @@ Q_SIGNALS:
 private:
     void restore();
     void load(bool announce);
-    void writeMirror();
+    [[nodiscard]] bool writeMirror();
     void clearMirror();
+    void noteKept(const QString& key, bool kept);
     void persistChallenge(const std::optional<coach::Challenge>& value);
     template <class T>
     void assign(T& field, T value, const QString& key, void (AppSettings::*announce)());
@@ -106,6 +112,7 @@ private:
     std::optional<QString> m_domain;
     std::optional<QString> m_file;
     QPointer<ChangeHub> m_hub;
+    std::set<QString> m_unsavedKeys;
 
 #define TOVLIN_SETTING_FIELD(Type, name, Name, key, fallback) Type m_##name = fallback;
     TOVLIN_SETTINGS(TOVLIN_SETTING_FIELD)

@@ -2,6 +2,7 @@
 
 #include "foundation/log.h"
 #include "foundation/paths.h"
+#include "foundation/private_files.h"
 #include "foundation/regular_file.h"
 
 #include <QDir>
@@ -111,12 +112,13 @@ DefaultsStore::Failure DefaultsStore::keepUnreadable() {
 
 DefaultsStore::Failure DefaultsStore::save() {
     if (m_folder.isEmpty()) return std::nullopt;
-    if (!QDir().mkpath(m_folder)) return QStringLiteral("cannot create the folder %1").arg(m_folder);
+    if (!files::makePrivateFolder(m_folder)) return QStringLiteral("cannot create the folder %1").arg(m_folder);
     if (m_unreadable)
         if (auto failure = keepUnreadable()) return failure;
     QSaveFile file(filePath());
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("cannot write %1: %2").arg(filePath(), file.errorString());
+    files::keepFilePrivate(file.handle());
     const QByteArray bytes = plist::toXml(plist::Value(m_values));
     // Stamped from the new file itself, so a writer that comes in right after the rename is
     // still noticed.

@@ -20,13 +20,18 @@ TEST(ShellChildAdmission, RefusalsInTheirOrder) {
     const QStringList two{QStringLiteral("tovlin"), QStringLiteral("--shell-child")};
     const QStringList three = two + QStringList{QStringLiteral("x")};
     int lockTries = 0;
-    const auto lockFree = [&] { return ++lockTries, true; };
-    const auto lockHeld = [&] { return ++lockTries, false; };
+    const auto lockFree = [&](QString*) { return ++lockTries, LockHold::held; };
+    const auto lockHeld = [&](QString*) { return ++lockTries, LockHold::elsewhere; };
+    const auto lockUnusable = [&](QString* why) {
+        *why = QStringLiteral("/c/Tovlin/shell-child.lock is a folder");
+        return ++lockTries, LockHold::unusable;
+    };
     struct Case {
         const char* name;
         AdmissionFacts facts;
         std::optional<QString> reason;
         int lockTries;
+        int status = lockHeldStatus;
     };
     const std::vector<Case> cases = {
         {"extra argument before all else", {three, false, {42}, lockHeld}, QStringLiteral("takes no other argument"), 0},
@@ -34,12 +39,19 @@ TEST(ShellChildAdmission, RefusalsInTheirOrder) {
         {"another instance, no wait for the lock", {two, true, {42}, lockFree},
          QStringLiteral("another Tovlin is running"), 0},
         {"lock held", {two, true, {}, lockHeld}, QStringLiteral("another --shell-child is running"), 1},
+        {"lock file unusable", {two, true, {}, lockUnusable},
+         QStringLiteral("lock file unusable: /c/Tovlin/shell-child.lock is a folder"), 1, lockUnusableStatus},
         {"admitted", {two, true, {}, lockFree}, std::nullopt, 1},
     };
     for (const auto& c : cases) {
         lockTries = 0;
         EXPECT_EQ(shellChildRefusal(c.facts), c.reason) << c.name;
+        lockTries = 0;
+        const auto refusal = shellChildAdmission(c.facts);
         EXPECT_EQ(lockTries, c.lockTries) << c.name;
+        if (refusal) {
+            EXPECT_EQ(refusal->status, c.status) << c.name;
+        }
     }
 }
 

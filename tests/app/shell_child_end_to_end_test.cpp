@@ -3,6 +3,7 @@
 // of its input, and a second one is refused. "--serve" runs beside it regardless.
 #include "program_run.h"
 #include "serve_process.h"
+#include "served_snapshots.h"
 #include "shell_layout.h"
 
 #include "app/single_instance_lock.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tovlin::app {
@@ -89,6 +91,67 @@ TEST(ShellChildMode, ServesForItsShellAndEndsOnSigtermOrEndOfInput) {
     ASSERT_TRUE(next.nextLineStarting("{\"snapshot\":")) << next.errors().toStdString();
     next.closeInput();
     EXPECT_EQ(next.waitForExit(), 0);
+}
+
+// A fresh run under a permissive umask: the log, the store, the settings and the lock are the
+// user's alone, and so are their folders.
+TEST(ShellChildMode, AFreshRunKeepsItsFilesToItsUser) {
+    for (const mode_t mask : {mode_t{022}, mode_t{002}}) {
+        ShellLayout layout;
+        ASSERT_TRUE(layout.ready());
+        FakeLeagueClient fake;
+        ASSERT_TRUE(fake.start());
+        fake.route("GET", "/lol-gameflow/v1/gameflow-phase", HttpAnswer::json("\"Lobby\""));
+        QTemporaryDir home;
+        auto env = clientEnvironment(fake, home.path() + QStringLiteral("/cache"));
+        for (const char* xdg : {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME"})
+            env.insert(QString::fromLatin1(xdg), home.path() + QLatin1Char('/') + QString::fromLatin1(xdg).toLower());
+        const mode_t before = ::umask(mask);
+        ServeProcess child(layout.childArguments(), env, layout.shell());
+        ::umask(before);
+        ASSERT_TRUE(child.nextLineStarting("{\"snapshot\":")) << child.errors().toStdString();
+        tovlin::test::sendCommand(child, {{"do", "setting"}, {"key", "optItems"}, {"on", false}});
+        const QString config = home.path() + QStringLiteral("/xdg_config_home/Tovlin");
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return !QDir(config).entryList({QStringLiteral("*.plist")}).isEmpty(); }));
+        child.closeInput();
+        EXPECT_EQ(child.waitForExit(), 0);
+
+        const QString data = home.path() + QStringLiteral("/xdg_data_home/Tovlin");
+        const QString state = home.path() + QStringLiteral("/xdg_state_home/Tovlin");
+        const QString cache = home.path() + QStringLiteral("/cache/Tovlin");
+        const struct {
+            QString path;
+            mode_t mode;
+        } cases[] = {
+            {data, 0700},
+            {data + QStringLiteral("/tovlin.sqlite"), 0600},
+            {config, 0700},
+            {config + QLatin1Char('/') + QDir(config).entryList({QStringLiteral("*.plist")}).value(0), 0600},
+            {state, 0700},
+            {state + QStringLiteral("/tovlin.log"), 0600},
+            {cache, 0700},
+            {cache + QStringLiteral("/shell-child.lock"), 0600},
+        };
+        for (const auto& c : cases) {
+            struct stat info {};
+            ASSERT_EQ(::lstat(QFile::encodeName(c.path).constData(), &info), 0) << c.path.toStdString();
+            EXPECT_EQ(info.st_mode & 07777, c.mode) << c.path.toStdString() << " under umask 0" << std::oct << mask;
+        }
+    }
+}
+
+TEST(ShellChildMode, ALockPathThatIsAFolderIsSaidAsSuch) {
+    ShellLayout layout;
+    ASSERT_TRUE(layout.ready());
+    FakeLeagueClient fake;
+    ASSERT_TRUE(fake.start());
+    QTemporaryDir caches;
+    const QString lock = caches.path() + QStringLiteral("/Tovlin/shell-child.lock");
+    ASSERT_TRUE(QDir().mkpath(lock));
+    ServeProcess child(layout.childArguments(), clientEnvironment(fake, caches.path()), layout.shell());
+    EXPECT_EQ(child.waitForExit(), lockUnusableStatus);
+    EXPECT_EQ(child.errors(), (QStringLiteral("--shell-child: lock file unusable: ") + lock +
+                               QStringLiteral(" is a folder\n")).toUtf8());
 }
 
 TEST(ShellChildMode, TheServerStartsWhileTheLockIsHeld) {

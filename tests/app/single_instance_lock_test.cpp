@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -94,6 +95,51 @@ TEST(SingleInstanceLock, AFileThatCannotBeOpenedCountsAsHeld) {
     file.close();
     // Its folder would be a regular file: neither created nor opened, whoever runs the test.
     EXPECT_FALSE(takeLock(plain + QStringLiteral("/shell-child.lock"), 0ms));
+}
+
+TEST(SingleInstanceLock, AnUnusableLockFileSaysWhy) {
+    tovlin::test::TempDir dir;
+    const QString plain = dir.file(QStringLiteral("plain"));
+    QFile file(plain);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString folder = dir.file(QStringLiteral("folder/shell-child.lock"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString dangling = dir.file(QStringLiteral("dangling/shell-child.lock"));
+    ASSERT_TRUE(QDir().mkpath(dir.file(QStringLiteral("dangling"))));
+    ASSERT_TRUE(QFile::link(dir.file(QStringLiteral("dangling/gone/nowhere")), dangling));
+    const QString danglingHere = dir.file(QStringLiteral("here/shell-child.lock"));
+    ASSERT_TRUE(QDir().mkpath(dir.file(QStringLiteral("here"))));
+    ASSERT_TRUE(QFile::link(dir.file(QStringLiteral("here/target")), danglingHere));
+    const QString underFile = plain + QStringLiteral("/shell-child.lock");
+    struct Case {
+        const char* name;
+        QString path;
+        QString why;
+    };
+    const Case cases[] = {
+        {"a folder", folder, folder + QStringLiteral(" is a folder")},
+        {"a link whose folder is gone", dangling, dangling + QStringLiteral(" is a link to nothing")},
+        {"a link to a file not made yet", danglingHere, danglingHere + QStringLiteral(" is a link to nothing")},
+        {"its folder is a file", underFile, underFile + QStringLiteral(" cannot be opened: Not a directory")},
+    };
+    for (const auto& c : cases) {
+        QString why;
+        EXPECT_FALSE(takeLock(c.path, 0ms, LockWaiting::system(), &why)) << c.name;
+        EXPECT_EQ(why, c.why) << c.name;
+        why.clear();
+        EXPECT_EQ(holdLockForProcess(c.path, 0ms, &why), LockHold::unusable) << c.name;
+        EXPECT_EQ(why, c.why) << c.name;
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("here/target")))) << "nothing made through the link";
+
+    // A lock another process holds is not unusable.
+    const QString held = dir.file(QStringLiteral("held.lock"));
+    const int other = holdElsewhere(held);
+    QString why;
+    EXPECT_EQ(holdLockForProcess(held, 0ms, &why), LockHold::elsewhere);
+    EXPECT_TRUE(why.isEmpty());
+    ::close(other);
 }
 
 TEST(SingleInstanceLock, LivesInTheCachesFolder) {

@@ -78,13 +78,19 @@ TEST(LogFile, RotatedNameReplacesOnlyTheFilesExtension) {
     EXPECT_EQ(logging::logFilePath(), paths::logs() + QStringLiteral("/tovlin.log"));
 }
 
-TEST(LogLine, LineBreaksAreEscaped) {
+TEST(LogLine, LineBreaksAndControlCharactersAreEscaped) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"plain text", "plain text"},
         {"", ""},
         {"a\nb", "a\\nb"},
         {"a\r\nb\n", "a\\r\\nb\\n"},
-        {"tab\tstays", "tab\tstays"},
+        {"tab\there", "tab\\there"},
+        {"bell\a, escape\x1b[2J, nul" + std::string(1, '\0') + "end", "bell\\x07, escape\\x1b[2J, nul\\x00end"},
+        {"delete\x7f", "delete\\x7f"},
+        {"next line\u0085here", "next line\\u0085here"},
+        {"line\u2028para\u2029end", "line\\u2028para\\u2029end"},
+        {"Fiú \u00e9\u2026 \u202e", "Fiú \u00e9\u2026 \u202e"},
+        {"cut at the end \xc2", "cut at the end \xc2"},
     };
     for (const auto& [message, escaped] : cases) EXPECT_EQ(logging::escapeMessage(message), escaped);
 

@@ -17,6 +17,7 @@ struct ClientConnectionSeam {
     using C = ClientConnection;
     static auto& client(C& c) { return c.m_client; }
     static auto& running(C& c) { return c.m_running; }
+    static auto& peerRefused(C& c) { return c.m_peerRefused; }
     static auto& missed(C& c) { return c.m_missed; }
     static auto& tickAgain(C& c) { return c.m_tickAgain; }
     static auto& poll(C& c) { return c.m_poll; }

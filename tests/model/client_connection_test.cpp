@@ -61,7 +61,7 @@ QCoro::Task<http::Reply> answerAfterHold(http::Request request, QByteArray path,
 }
 
 struct ConnectionAlone : test::FeatureServices {
-    ConnectionAlone() {
+    explicit ConnectionAlone(tovlin::test::FakeLeagueClient::Options options = {}) : league(options) {
         EXPECT_TRUE(league.start());
         answer(routes::phase, R"("ChampSelect")");
         answer(routes::champSelectSession, R"({"localPlayerCellId":0,"myTeam":[],"theirTeam":[],"actions":[]})");
@@ -112,6 +112,29 @@ struct ConnectionAlone : test::FeatureServices {
                                 },
                                 reads};
 };
+
+// A program on the lockfile's port with a certificate of another authority is refused and said
+// to be so, not taken for a client that is off; the client proper clears it.
+TEST(ClientConnectionAlone, APeerTheRootRefusesIsToldApartFromAClientThatIsOff) {
+    using Certificate = tovlin::test::FakeLeagueClient::Certificate;
+    struct Case {
+        const char* name;
+        Certificate certificate;
+        bool refused;
+        bool running;
+    };
+    const Case cases[] = {
+        {"the client's own certificate", Certificate::local, false, true},
+        {"another authority's certificate", Certificate::otherCa, true, false},
+    };
+    for (const Case& c : cases) {
+        ConnectionAlone a({.certificate = c.certificate});
+        for (int tick = 0; tick < 4; ++tick) ASSERT_TRUE(tovlin::test::runTask(a.connection.requestTick())) << c.name;
+        EXPECT_EQ(a.connection.peerRefused(), c.refused) << c.name;
+        EXPECT_EQ(a.connection.running(), c.running) << c.name;
+        EXPECT_EQ(a.reads.phaseReads.empty(), c.refused) << c.name;
+    }
+}
 
 TEST(ClientConnectionAlone, RequestsDuringATickRepeatItOnceAndAFailedStepFreesTheNext) {
     struct Case {

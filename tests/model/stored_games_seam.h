@@ -14,6 +14,7 @@ struct StoredGamesSeam {
     static auto& games(S& s) { return s.m_games; }
     static auto& size(S& s) { return s.m_size; }
     static auto& eraseFailed(S& s) { return s.m_eraseFailed; }
+    static auto& unsaved(S& s) { return s.m_unsaved; }
     static auto& lpKept(S& s) { return s.m_lpKept; }
     static auto& detailsKept(S& s) { return s.m_detailsKept; }
     static auto& keptEnd(S& s) { return s.m_keptEnd; }

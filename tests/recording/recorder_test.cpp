@@ -56,6 +56,7 @@ protected:
         parts.host.recordingFileChanged = [this](const std::optional<QString>& video) { files.push_back(video); };
         parts.host.storeFellBack = [this](bool fellBack) { fellBacks.push_back(fellBack); };
         parts.host.refreshAccess = [this] { ++refreshes; };
+        parts.host.troubleChanged = [this](std::optional<RecordingTrouble> trouble) { troubles.push_back(trouble); };
         recorder = std::make_unique<Recorder>(std::move(parts));
     }
 
@@ -114,6 +115,7 @@ protected:
     std::atomic<std::int64_t> free{unmeasured};
     std::vector<std::optional<QString>> files;
     std::vector<bool> fellBacks;
+    std::vector<std::optional<RecordingTrouble>> troubles;
     int refreshes = 0;
     std::unique_ptr<Recorder> recorder;
 };
@@ -427,6 +429,60 @@ TEST_F(RecorderTest, LowSpaceWhileRecordingStopsForTheRestOfTheGame) {
     recorder->setLive({});
     test::drainEvents();
     EXPECT_EQ(capture.starts.size(), 1u);
+}
+
+// Why a game is not recorded reaches the model, not only the log; a recording that starts, or
+// recording switched off, clears it.
+TEST_F(RecorderTest, AGameNotRecordedForSpaceOrAFolderTellsWhy) {
+    using Troubles = std::vector<std::optional<RecordingTrouble>>;
+    // Less than 5 GB at the start.
+    free = 4'999'999'999;
+    gameOn();
+    ASSERT_TRUE(attemptEnded());
+    EXPECT_EQ(troubles, (Troubles{RecordingTrouble::lowSpace}));
+    recorder->setPhase(QStringLiteral("EndOfGame"));
+
+    // Room again: the next game records, and the notice goes.
+    free = unmeasured;
+    recorder->setPhase(QStringLiteral("InProgress"));
+    ASSERT_TRUE(recording());
+    EXPECT_EQ(troubles, (Troubles{RecordingTrouble::lowSpace, std::nullopt}));
+
+    // Less than 2 GB while recording.
+    free = 1'999'999'999;
+    clock.advance(60s);
+    recorder->setLive({});
+    ASSERT_TRUE(test::spinUntil([&] { return !recorder->isRecording(); }));
+    EXPECT_EQ(troubles.back(), std::optional<RecordingTrouble>(RecordingTrouble::stoppedLowSpace));
+
+    // Switched off: nothing to tell any more.
+    recorder->setSettings({false, dir.path(), 0});
+    test::drainEvents();
+    EXPECT_EQ(troubles.back(), std::nullopt);
+}
+
+TEST_F(RecorderTest, AFolderThatCannotBeWrittenNorItsDefaultTellsWhy) {
+    const QString chosen = dir.file(QStringLiteral("chosen"));
+    QDir().mkpath(chosen);
+    const QString fallback = recording::defaultFolder();
+    QDir().mkpath(QFileInfo(fallback).path());
+    recorder->setSettings({true, chosen, 0});
+    recorder->setMatch({42, false, 103});
+    recorder->setPhase(QStringLiteral("InProgress"));
+    // Both folders turn into plain files between the folder check and the set-up.
+    capture.onAsk = [&] {
+        QDir(chosen).removeRecursively();
+        QDir(fallback).removeRecursively();
+        for (const QString& path : {chosen, fallback}) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    };
+    recorder->start();
+    ASSERT_TRUE(attemptEnded());
+    EXPECT_FALSE(recorder->isRecording());
+    EXPECT_EQ(troubles, (std::vector<std::optional<RecordingTrouble>>{RecordingTrouble::folderUnwritable}));
+    QFile::remove(fallback);
 }
 
 TEST_F(RecorderTest, ReportsOfTheSessions) {

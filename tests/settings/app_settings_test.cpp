@@ -1,6 +1,7 @@
 #include "settings/app_settings.h"
 #include "settings/settings_codec.h"
 
+#include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -378,6 +379,31 @@ TEST(AppSettings, AnUnwritableFolderLogsAndKeepsTheValueInMemory) {
     const auto lines = log.startingWith("settings not saved: ");
     EXPECT_EQ(lines.size(), 2u);  // the store and the mirror
     for (const auto& line : lines) EXPECT_NE(line.find("blocked"), std::string::npos) << line;
+}
+
+// A change the disk did not take is known as such (the window says so) until a write of it is kept.
+TEST(AppSettings, AWriteThatFailsIsKnownUntilOneIsKept) {
+    test::TempDir dir;
+    const QString blocked = dir.write(QStringLiteral("blocked"), "a file where the folder should be");
+    AppSettings s(DefaultsStore::open(QStringLiteral("d"), dir.file(QStringLiteral("blocked/settings"))), QStringLiteral("d"),
+                  std::nullopt);
+    ChangeHub hub;
+    s.setChangeHub(&hub);
+    test::LogCapture log;
+    EXPECT_TRUE(s.unsavedKeys().empty());
+    s.setAutoApply(true);
+    s.setOptRunes(false);
+    EXPECT_EQ(s.unsavedKeys(), (std::set<QString>{QStringLiteral("autoApply"), QStringLiteral("optRunes")}));
+    EXPECT_TRUE(s.autoApply()) << "the value holds in memory";
+
+    ASSERT_TRUE(QFile::remove(blocked));
+    tovlin::test::drainEvents();
+    ASSERT_FALSE(hub.isPending());
+    s.setAutoApply(true);  // the same value, written again: no change but the kept write
+    EXPECT_EQ(s.unsavedKeys(), std::set<QString>{QStringLiteral("optRunes")});
+    EXPECT_TRUE(hub.isPending()) << "the views learn that it is kept now";
+    s.setOptRunes(false);
+    EXPECT_TRUE(s.unsavedKeys().empty());
 }
 
 TEST(AppSettings, ClearWithADomainRemovesTheWholeDomainAndAnnouncesWhatChanged) {

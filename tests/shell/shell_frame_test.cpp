@@ -50,6 +50,27 @@ TEST(ShellFrame, ClientOffTreeIsTheFrameAlone) {
     EXPECT_EQ(view::encodeViewState(viewState(model)), expected);
 }
 
+TEST(ShellFrame, ARefusedPeerIsNotCalledAClientThatIsOff) {
+    test::ShellModel m;
+    auto& model = m.model();
+    for (const Lang lang : {Lang::en, Lang::hu}) {
+        model.settings().setLang(lang);
+        model::test::ClientConnectionSeam::peerRefused(model.connection()).set(false);
+        view::Shell off = shellFrame(model);
+        ASSERT_TRUE(off.clientOff);
+        EXPECT_EQ(off.clientOff->title, L10n::text(Key::clientOffTitle, lang).toStdString());
+        EXPECT_EQ(off.status, L10n::text(Key::clientOff, lang).toStdString());
+
+        model::test::ClientConnectionSeam::peerRefused(model.connection()).set(true);
+        view::Shell refused = shellFrame(model);
+        ASSERT_TRUE(refused.clientOff);
+        EXPECT_EQ(refused.clientOff->title, L10n::text(Key::clientRefusedTitle, lang).toStdString());
+        EXPECT_EQ(refused.clientOff->hint, L10n::text(Key::clientRefusedHint, lang).toStdString());
+        EXPECT_EQ(refused.status, L10n::text(Key::clientRefused, lang).toStdString());
+        EXPECT_NE(refused.status, off.status);
+    }
+}
+
 // The lists are made once per language: each call, in whatever order, gives its own list in
 // the language asked for.
 TEST(ShellLabels, TabsAndLabelsInTheAskedLanguageWhateverWasAskedBefore) {

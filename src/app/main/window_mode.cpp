@@ -185,9 +185,14 @@ int runWindowed(const QStringList& arguments) {
         QCoreApplication::sendPostedEvents();
         return status;
     }
-    if (!holdLockForProcess(lockPath(), std::chrono::milliseconds{0})) {
-        printError(QStringLiteral("tovlin: another Tovlin is running"));
-        return lockHeldStatus;
+    QString unusable;
+    switch (holdLockForProcess(lockPath(), std::chrono::milliseconds{0}, &unusable)) {
+    case LockHold::held: break;
+    case LockHold::elsewhere: printError(QStringLiteral("tovlin: another Tovlin is running")); return lockHeldStatus;
+    case LockHold::unusable:
+        log(QStringLiteral("not started: lock file unusable: ") + unusable);
+        printError(QStringLiteral("tovlin: lock file unusable: ") + unusable);
+        return lockUnusableStatus;
     }
     // The same delegate as the shell child's, without the shell: the recorder, the Discord
     // driver and the quit path (the menu item, closing the window without one, SIGTERM).

@@ -8,6 +8,7 @@
 #include "recording/recording_folder.h"
 #include "settings/app_settings.h"
 #include "shell/builders/shell_texts.h"
+#include "shell/builders/window_notices.h"
 
 #include <QDir>
 #include <QLocale>
@@ -98,6 +99,13 @@ std::vector<Row> recordingSettingsRows(const model::TovlinModel& model) {
         permission.hint = wire(model.recordings().recordMediaMissing() ? Key::recNoMedia : Key::recNoPermission, lang);
         permission.alert = true;
         rows.push_back(std::move(permission));
+    }
+
+    if (const auto& trouble = model.recordings().recordingTrouble()) {
+        Row notice = row("recordTrouble", "");
+        notice.hint = wire(recordingTroubleText(*trouble, lang));
+        notice.alert = true;
+        rows.push_back(std::move(notice));
     }
 
     Row folder = row("recordFolder", wire(Key::recFolder, lang));

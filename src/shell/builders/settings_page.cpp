@@ -9,6 +9,7 @@
 #include "settings/app_settings.h"
 #include "shell/builders/recording_settings.h"
 #include "shell/builders/shell_texts.h"
+#include "shell/builders/window_notices.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -99,6 +100,8 @@ view::SettingsPage::Erase eraseBlock(const model::TovlinModel& model, Lang lang)
         e.failed = wire(Key::dataStoreMissing, lang);
     else if (model.storedGames().eraseFailed())
         e.failed = wire(Key::dataDeleteFailed, lang);
+    else if (const auto unstored = unstoredGamesText(model))
+        e.failed = wire(*unstored);
     return e;
 }
 

@@ -14,6 +14,7 @@
 #include "settings/app_settings.h"
 #include "shell/builders/chips.h"
 #include "shell/builders/shell_texts.h"
+#include "shell/builders/window_notices.h"
 #include "shell/builders/snapshot_assembly.h"
 
 #include <array>
@@ -273,7 +274,10 @@ view::Shell shellFrame(const model::TovlinModel& model) {
     s.readyNotice = readyNotice(model);
     s.fullNotice = fullNotice(model);
     s.folderNotice = folderNotice(model);
-    if (!running) s.clientOff = view::ClientOff{wire(Key::clientOffTitle, lang), wire(Key::clientOffHintNow, lang)};
+    if (!running && model.connection().peerRefused())
+        s.clientOff = view::ClientOff{wire(Key::clientRefusedTitle, lang), wire(Key::clientRefusedHint, lang)};
+    else if (!running)
+        s.clientOff = view::ClientOff{wire(Key::clientOffTitle, lang), wire(Key::clientOffHintNow, lang)};
     if (phase == model::phases::matchmaking) {
         s.queued = view::Queued{wire(Key::inQueue, lang), unixSeconds(model.gameflow().phaseSince()).value_or(0)};
     }
@@ -297,6 +301,7 @@ view::Shell shellFrame(const model::TovlinModel& model) {
     else
         s.announce = wire(announcement(model));
     if (model.preview()) s.preview = wire(Key::preview, lang);
+    s.warnings = windowNotices(model);
     return s;
 }
 

@@ -1,0 +1,67 @@
+// What was not kept is said in the window: games the store did not take (also in the settings'
+// data row), and a game not recorded (also in the settings' recording rows), in both languages.
+#include "model/stored_games_seam.h"
+#include "shell/builders/recording_settings.h"
+#include "shell/builders/settings_page.h"
+#include "shell/builders/shell_frame.h"
+#include "shell/builders/window_notices.h"
+
+#include "foundation/l10n.h"
+#include "model/recordings.h"
+#include "model/stored_games.h"
+#include "shell_test_model.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tovlin::shell {
+namespace {
+
+using L10n::Key;
+
+std::optional<std::string> recordingNotice(const model::TovlinModel& model) {
+    for (const auto& row : recordingSettingsRows(model))
+        if (row.key == "recordTrouble") return row.hint;
+    return std::nullopt;
+}
+
+TEST(WindowNotices, GamesNotStoredAndGamesNotRecordedAreSaidWhileTheyHold) {
+    test::ShellModel m(true);
+    model::TovlinModel& model = m.model();
+    model.settings().setRecordGames(true);
+    EXPECT_FALSE(windowNotices(model));
+    EXPECT_FALSE(shellFrame(model).warnings);
+    EXPECT_FALSE(recordingNotice(model));
+
+    for (const Lang lang : {Lang::en, Lang::hu}) {
+        model.settings().setLang(lang);
+        model::test::StoredGamesSeam::unsaved(model.storedGames()).mutate([](model::UnsavedWrites& u) { u.games = {3, 4}; });
+        model.recordings().setRecordingTrouble(recording::RecordingTrouble::lowSpace);
+        const std::string games = L10n::text(Key::gamesNotStored, lang, {QStringLiteral("2")}).toStdString();
+        const std::string skipped = L10n::text(Key::recSkippedLowSpace, lang).toStdString();
+        EXPECT_EQ(shellFrame(model).warnings, (std::vector<std::string>{games, skipped}));
+        const auto page = settingsPage(model);
+        ASSERT_TRUE(page.erase);
+        EXPECT_EQ(page.erase->failed, games);
+        EXPECT_EQ(recordingNotice(model), skipped);
+
+        for (const auto& [trouble, key] : {std::pair{recording::RecordingTrouble::stoppedLowSpace, Key::recStoppedLowSpace},
+                                           std::pair{recording::RecordingTrouble::folderUnwritable, Key::recFolderUnwritable}}) {
+            model.recordings().setRecordingTrouble(trouble);
+            EXPECT_EQ(recordingNotice(model), L10n::text(key, lang).toStdString());
+            const auto warnings = shellFrame(model).warnings.value_or(std::vector<std::string>{});
+            EXPECT_NE(std::find(warnings.begin(), warnings.end(), L10n::text(key, lang).toStdString()), warnings.end());
+        }
+
+        // Stored at last, recording again: the notices go.
+        model::test::StoredGamesSeam::unsaved(model.storedGames()).mutate([](model::UnsavedWrites& u) { u.games.clear(); });
+        model.recordings().setRecordingTrouble(std::nullopt);
+        EXPECT_FALSE(shellFrame(model).warnings);
+        EXPECT_FALSE(settingsPage(model).erase->failed);
+        EXPECT_FALSE(recordingNotice(model));
+    }
+}
+
+}  // namespace
+}  // namespace tovlin::shell

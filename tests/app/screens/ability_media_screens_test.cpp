@@ -1,12 +1,14 @@
 // The champion page brings up Qt Multimedia's media backend only once an ability clip is asked
 // to play: building the page (under reduced motion, where nothing plays by itself) maps neither
 // the program's players module nor the media plugin, and Play then still shows the clip's
-// frames.
+// frames. With motion on, a page behind the table view (its stage not on screen) maps neither
+// either, and the stage plays by itself once the list view shows it.
 #include "scene_shots.h"
 
 #include "../../recording/test_video.h"
 #include "../../ui/champion_fixture.h"
 
+#include "model/champion_page.h"
 #include "model/client_connection.h"
 #include "model/gameflow.h"
 #include "model/tovlin_model.h"
@@ -49,7 +51,7 @@ ui::AbilityStage* stageUnder(QQuickItem* item) {
 
 // The steps of the test, which runs in a process of its own (the other tests of this program
 // may have played media); its exit status says which step failed.
-enum Step { passed = 0, mappedBefore = 2, noStage, mappedByThePage, noPlay, noFrame, notMapped };
+enum Step { passed = 0, mappedBefore = 2, noStage, mappedByThePage, noPlay, noFrame, notMapped, shownUnderTheTable, refused };
 
 TEST_F(Scenes, TheChampionPageMapsTheMediaBackendOnlyOnceAClipPlays) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -84,6 +86,59 @@ TEST_F(Scenes, TheChampionPageMapsTheMediaBackendOnlyOnceAClipPlays) {
     };
     // The child ends without the exit handlers: the instrumented build's leak check would list
     // what the font and media libraries keep until a process ends, which this test is not about.
+    EXPECT_EXIT(
+        {
+            const int step = run();
+            TearDown();
+            std::_Exit(step);
+        },
+        ::testing::ExitedWithCode(passed), "");
+}
+
+TEST_F(Scenes, AStageNotOnScreenMapsNoMediaLibraryAndPlaysOnceShown) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QString clip = dir.file(QStringLiteral("clip.mp4"));
+    test::TestVideo video;
+    video.seconds = 2;
+    video.width = 320;
+    video.height = 180;
+    video.audio = false;
+    ASSERT_TRUE(test::writeTestVideo(clip, video));
+    const auto run = [this, &clip]() -> int {
+        if (mediaPluginMapped() || playersMapped()) return mappedBefore;
+        qputenv("TOVLIN_REDUCED_MOTION", "0");  // a shown stage plays at once
+        (void)shoot(preview::Scene::home,
+                    [](const model::TovlinModel& m) {
+                        return m.connection().running() && m.gameflow().phase() == QStringLiteral("None");
+                    },
+                    {1200, 760}, [this, &clip](model::TovlinModel& m) {
+                        (void)QTest::qWaitFor([&] { return m.gameflow().profile().has_value(); }, 3000);
+                        staticData.stop();
+                        (void)test::giveRealChampions(m);
+                        // Every ability's clip is the local one; the page stands behind the table.
+                        auto& loaded = model::test::ChampionPageSeam::loaded(m.championPage());
+                        auto page = loaded.get();
+                        if (page && page->detail)
+                            for (auto& ability : page->detail->abilities) ability.video = QUrl::fromLocalFile(clip);
+                        loaded.set(page);
+                        model::test::ChampionPageSeam::browse(m.championPage()).mutate([](model::ChampionBrowse& b) {
+                            b.table = true;
+                        });
+                    });
+        auto* stage = loaded.window ? stageUnder(loaded.window->contentItem()) : nullptr;
+        if (!stage) return noStage;
+        if (stage->inSight()) return shownUnderTheTable;
+        QTest::qWait(500);
+        if (mediaPluginMapped() || playersMapped() || stage->player() || stage->preparing()) return mappedByThePage;
+        if (!host->command(QStringLiteral("browse"), {{QStringLiteral("key"), QStringLiteral("view")},
+                                                      {QStringLiteral("value"), QStringLiteral("list")}})
+                 .isEmpty())
+            return refused;
+        if (!QTest::qWaitFor([&] { return stage->state() == QStringLiteral("playing"); }, 15000)) return noPlay;
+        auto* sink = qobject_cast<QVideoSink*>(stage->videoSink());
+        if (!sink || !QTest::qWaitFor([&] { return sink->videoFrame().isValid(); }, 15000)) return noFrame;
+        return mediaPluginMapped() && playersMapped() ? passed : notMapped;
+    };
     EXPECT_EXIT(
         {
             const int step = run();

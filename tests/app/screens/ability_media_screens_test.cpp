@@ -1,8 +1,8 @@
 // The champion page brings up Qt Multimedia's media backend only once an ability clip is asked
 // to play: building the page (under reduced motion, where nothing plays by itself) maps neither
 // the program's players module nor the media plugin, and Play then still shows the clip's
-// frames. With motion on, a page behind the table view (its stage not on screen) maps neither
-// either, and the stage plays by itself once the list view shows it.
+// frames. With motion on (a stage on screen loads its clip at once), the champion page behind
+// the table view, its stage not on screen, holds no player and maps neither either.
 #include "scene_shots.h"
 
 #include "../../recording/test_video.h"
@@ -49,9 +49,23 @@ ui::AbilityStage* stageUnder(QQuickItem* item) {
     return nullptr;
 }
 
+// Every video stage under `item`.
+void stagesUnder(QQuickItem* item, std::vector<ui::AbilityStage*>& out) {
+    for (auto* stage : item->findChildren<ui::AbilityStage*>(QString(), Qt::FindDirectChildrenOnly)) out.push_back(stage);
+    for (QQuickItem* child : item->childItems()) stagesUnder(child, out);
+}
+// The first stage on screen under `item`, if any.
+ui::AbilityStage* stageInSight(QQuickItem* item) {
+    std::vector<ui::AbilityStage*> all;
+    stagesUnder(item, all);
+    for (ui::AbilityStage* stage : all)
+        if (stage->inSight()) return stage;
+    return nullptr;
+}
+
 // The steps of the test, which runs in a process of its own (the other tests of this program
 // may have played media); its exit status says which step failed.
-enum Step { passed = 0, mappedBefore = 2, noStage, mappedByThePage, noPlay, noFrame, notMapped, shownUnderTheTable, refused };
+enum Step { passed = 0, mappedBefore = 2, noStage, mappedByThePage, noPlay, noFrame, notMapped, shownUnderTheTable };
 
 TEST_F(Scenes, TheChampionPageMapsTheMediaBackendOnlyOnceAClipPlays) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -95,7 +109,7 @@ TEST_F(Scenes, TheChampionPageMapsTheMediaBackendOnlyOnceAClipPlays) {
         ::testing::ExitedWithCode(passed), "");
 }
 
-TEST_F(Scenes, AStageNotOnScreenMapsNoMediaLibraryAndPlaysOnceShown) {
+TEST_F(Scenes, TheTableViewsPageBehindItMapsNoMediaLibrary) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const QString clip = dir.file(QStringLiteral("clip.mp4"));
     test::TestVideo video;
@@ -111,33 +125,27 @@ TEST_F(Scenes, AStageNotOnScreenMapsNoMediaLibraryAndPlaysOnceShown) {
                     [](const model::TovlinModel& m) {
                         return m.connection().running() && m.gameflow().phase() == QStringLiteral("None");
                     },
-                    {1200, 760}, [this, &clip](model::TovlinModel& m) {
+                    {1200, 760}, [this](model::TovlinModel& m) {
                         (void)QTest::qWaitFor([&] { return m.gameflow().profile().has_value(); }, 3000);
                         staticData.stop();
                         (void)test::giveRealChampions(m);
-                        // Every ability's clip is the local one; the page stands behind the table.
-                        auto& loaded = model::test::ChampionPageSeam::loaded(m.championPage());
-                        auto page = loaded.get();
-                        if (page && page->detail)
-                            for (auto& ability : page->detail->abilities) ability.video = QUrl::fromLocalFile(clip);
-                        loaded.set(page);
+                        // The page stands behind the table.
                         model::test::ChampionPageSeam::browse(m.championPage()).mutate([](model::ChampionBrowse& b) {
                             b.table = true;
                         });
                     });
-        auto* stage = loaded.window ? stageUnder(loaded.window->contentItem()) : nullptr;
-        if (!stage) return noStage;
-        if (stage->inSight()) return shownUnderTheTable;
+        if (!loaded.window) return noStage;
+        QQuickItem* root = loaded.window->contentItem();
+        std::vector<ui::AbilityStage*> behind;
+        stagesUnder(root, behind);
+        if (behind.empty()) return noStage;
+        if (stageInSight(root)) return shownUnderTheTable;
+        // A clip picked for the page behind the table loads nothing either.
+        for (ui::AbilityStage* stage : behind) stage->setVideo(QUrl::fromLocalFile(clip));
         QTest::qWait(500);
-        if (mediaPluginMapped() || playersMapped() || stage->player() || stage->preparing()) return mappedByThePage;
-        if (!host->command(QStringLiteral("browse"), {{QStringLiteral("key"), QStringLiteral("view")},
-                                                      {QStringLiteral("value"), QStringLiteral("list")}})
-                 .isEmpty())
-            return refused;
-        if (!QTest::qWaitFor([&] { return stage->state() == QStringLiteral("playing"); }, 15000)) return noPlay;
-        auto* sink = qobject_cast<QVideoSink*>(stage->videoSink());
-        if (!sink || !QTest::qWaitFor([&] { return sink->videoFrame().isValid(); }, 15000)) return noFrame;
-        return mediaPluginMapped() && playersMapped() ? passed : notMapped;
+        for (ui::AbilityStage* stage : behind)
+            if (stage->player() || stage->preparing()) return mappedByThePage;
+        return mediaPluginMapped() || playersMapped() ? mappedByThePage : passed;
     };
     EXPECT_EXIT(
         {

@@ -49,9 +49,6 @@ Item {
         objectName: loader.shown ? "page." + loader.key : "page." + loader.key + ".leaving"
         z: loader.shown ? 1 : 0
         enabled: loader.shown
-        // While it moves and fades, the page is drawn from one picture of it: the software
-        // renderer then blends that picture on each frame, not every piece of the page.
-        layer.enabled: enter.running || leave.running
         width: parent ? parent.width : 0
         height: parent ? parent.height : 0
         onShownChanged: loader.turn()

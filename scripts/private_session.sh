@@ -38,3 +38,24 @@ serve_static_data() {
     else export TOVLIN_CDRAGON_ROOT="http://127.0.0.1:$port/"; fi
   done
 }
+
+# The recorded static data of the shared data folder (../shared/data/captures beside the main
+# checkout, or TOVLIN_CAPTURES), laid out as the real hosts lay it out, on loopback, exported as
+# TOVLIN_DDRAGON_ROOT and TOVLIN_CDRAGON_ROOT; with "$2" = pictures every picture is a small grey
+# square. Not to be run in a command substitution either.
+serve_captured_static_data() {
+  local captures=${TOVLIN_CAPTURES:-} up port flag=
+  if [ -z "$captures" ]; then
+    for up in .. ../.. ../../..; do
+      [ -d "$1/$up/shared/data/captures" ] && { captures=$(cd "$1/$up/shared/data/captures" && pwd); break; }
+    done
+  fi
+  [ -d "$captures" ] || { echo "no captures folder (set TOVLIN_CAPTURES)" >&2; exit 66; }
+  [ "${2:-}" = pictures ] && flag=--pictures
+  python3 -u "$1/bench/harness/captured_static_data.py" "$captures" $flag >"$work/captured.log" 2>&1 </dev/null &
+  pids+=($!)
+  for _ in $(seq 100); do grep -q '^ready' "$work/captured.log" && break; sleep 0.1; done
+  port=$(awk '/^ready/ { print $2 }' "$work/captured.log")
+  [ -n "$port" ] || { echo "the captured data server did not start: $(cat "$work/captured.log")" >&2; exit 1; }
+  export TOVLIN_DDRAGON_ROOT="http://127.0.0.1:$port/ddragon/" TOVLIN_CDRAGON_ROOT="http://127.0.0.1:$port/cdragon/"
+}

@@ -5,7 +5,9 @@ Each program runs with the scene graph's per-frame timing lines on standard erro
 one frame, stamped when it arrives. Clicks are sent through the XTEST extension; the window is
 read back with XGetImage to find the first frame that holds content.
 
-  window_harness.py memory  TITLE X,Y[;X,Y...] -- PROGRAM...   memory after the map, after clicks
+  window_harness.py memory  TITLE X,Y[;X,Y...] [WALKS] -- PROGRAM...   memory after the map, after
+                            the clicks, after WALKS rounds of them (default 1), and the libraries
+                            mapped after the map and after the clicks
   window_harness.py switch  TITLE X,Y;X,Y[...]  -- PROGRAM...  click to frame, CPU per click
   window_harness.py return  TITLE HOME;AWAY [TIMES] -- PROGRAM... CPU and frames of returns home
   window_harness.py start   TITLE X,Y,W,H       -- PROGRAM...  start to first frame (with content)
@@ -139,6 +141,17 @@ class Subject:
         status = dict(line.split(":", 1) for line in open("/proc/%d/status" % self.process.pid))
         return int(status["VmRSS"].split()[0]), int(status["VmHWM"].split()[0])
 
+    def libraries(self):
+        """The shared objects mapped, and those of them that play media (codecs, Qt Multimedia,
+        the sound server's and the program's players module)."""
+        names = set()
+        for line in open("/proc/%d/maps" % self.process.pid):
+            fields = line.split()
+            if len(fields) >= 6 and ".so" in fields[5]:
+                names.add(os.path.basename(fields[5]))
+        media = sorted(n for n in names if MEDIA.search(n))
+        return len(names), media
+
     def click(self, x, y):
         # The pointer then rests on the empty foot of the rail: no hover, no tool tip.
         click(self.origin[0] + x, self.origin[1] + y)
@@ -151,6 +164,11 @@ class Subject:
             self.process.wait(5)
         except subprocess.TimeoutExpired:
             self.process.kill()
+
+
+# The libraries a window maps only to play media.
+MEDIA = re.compile(r"^lib(avcodec|avformat|avutil|avfilter|avdevice|swscale|swresample|Qt6Multimedia|pulse|pipewire"
+                   r"|asound|gst|rsvg)|ffmpegmediaplugin|tovlin_qt_media")
 
 
 def points(text):
@@ -201,13 +219,22 @@ def main():
         if mode == "memory":
             time.sleep(5)
             mapped = subject.memory()[0]
-            for x, y in points(args[0]):
-                subject.click(x, y)
-                time.sleep(0.3)
-                subject.rest(quiet=1.0)
+            libraries = subject.libraries()[0]
+            walks = int(args[1]) if len(args) > 1 else 1
+            first = None
+            for walk in range(walks):
+                for x, y in points(args[0]):
+                    subject.click(x, y)
+                    time.sleep(0.3)
+                    subject.rest(quiet=1.0 if walk == 0 else 0.4)
+                if walk == 0:
+                    time.sleep(2)
+                    first = subject.memory()[0]
+                    walked_libraries, media = subject.libraries()
             time.sleep(2)
-            after, peak = subject.memory()
-            print("%d\t%d\t%d" % (mapped, after, peak))
+            last, peak = subject.memory()
+            print("%d\t%d\t%d\t%d\t%d\t%d\t%s" % (mapped, first, peak, last, libraries, walked_libraries,
+                                                 ",".join(media) or "none"))
         elif mode == "switch":
             time.sleep(3)
             subject.rest()

@@ -1,5 +1,6 @@
 #include "foundation/json_node.h"
 
+#include "foundation/json_kept_parser.h"
 #include "foundation/json_record.h"
 
 #include <simdjson.h>
@@ -52,6 +53,9 @@ namespace detail {
 namespace {
 
 constexpr std::size_t tapeDepth = static_cast<std::size_t>(maxNestingDepth) + 1;
+// The capacity a kept parser keeps between reads; after a longer text its buffers (about 14
+// bytes for each byte of the text) go back at once, not when the thread ends.
+constexpr std::size_t keptCapacityLimit = 64 * 1024;
 
 struct TapeParser {
     simdjson::dom::parser parser;
@@ -75,21 +79,37 @@ bool readWith(simdjson::dom::parser& parser, std::string_view text, void (*use)(
     return true;
 }
 
+TapeParser& keptParser() {
+    thread_local TapeParser kept;
+    return kept;
+}
+
 }  // namespace
 
+std::size_t keptCapacity() { return keptParser().parser.doc.capacity(); }
+
 bool readTape(std::string_view text, void (*use)(void*, const Node&), void* context) {
-    // One parser per thread keeps its buffers from one text to the next; a read started while
-    // it is in use (a decode inside a decode) takes a parser of its own.
-    thread_local TapeParser kept;
+    // One parser per thread keeps its buffers from one short text to the next; a read started
+    // while it is in use (a decode inside a decode) takes a parser of its own.
+    TapeParser& kept = keptParser();
     if (kept.busy) {
         TapeParser own;
         return readWith(own.parser, text, use, context);
     }
     kept.busy = true;
     struct Release {
-        bool& busy;
-        ~Release() { busy = false; }
-    } release{kept.busy};
+        TapeParser& kept;
+        ~Release() {
+            kept.busy = false;
+            if (kept.parser.doc.capacity() > keptCapacityLimit || kept.parser.capacity() > keptCapacityLimit) {
+                // A failed allocation leaves no buffers, which the next read allocates.
+                if (kept.parser.doc.allocate(simdjson::dom::MINIMAL_DOCUMENT_CAPACITY) != simdjson::SUCCESS) {
+                }
+                if (kept.parser.allocate(simdjson::dom::MINIMAL_DOCUMENT_CAPACITY, tapeDepth) != simdjson::SUCCESS) {
+                }
+            }
+        }
+    } release{kept};
     return readWith(kept.parser, text, use, context);
 }
 

@@ -51,14 +51,24 @@ AbilityStage::~AbilityStage() = default;
 
 void AbilityStage::componentComplete() {
     m_started = true;
-    clipChanged();
+    if (m_inSight) clipChanged();
 }
 
 void AbilityStage::setVideo(const QUrl& video) {
     if (video == m_video) return;
     m_video = video;
     Q_EMIT videoChanged();
-    if (m_started) clipChanged();
+    if (m_started && m_inSight) clipChanged();
+}
+
+void AbilityStage::setInSight(bool inSight) {
+    if (inSight == m_inSight) return;
+    m_inSight = inSight;
+    Q_EMIT inSightChanged();
+    if (!m_started) return;
+    // Shown again: the clip is looked at afresh; taken off: the players go with what they hold.
+    if (inSight) clipChanged();
+    else clear();
 }
 
 void AbilityStage::setReduced(bool reduced) {
@@ -129,7 +139,7 @@ void AbilityStage::clear() {
 }
 
 void AbilityStage::load() {
-    if (m_video.isEmpty() || !m_backend.player) return;
+    if (m_video.isEmpty() || !m_backend.player || !m_inSight) return;
     m_next = m_backend.player(m_video);
     if (!m_next) return;
     if (m_failed) {

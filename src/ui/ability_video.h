@@ -1,7 +1,9 @@
 // The video stage of the champion page's abilities: the chosen ability's clip, muted and
 // looping while the window is shown, with eight still frames to jump in it. Two players: the
 // one on screen keeps playing until the clip of a newly picked ability is ready. Under reduced
-// motion nothing loads until Play. The stage runs over a small player interface, so its states
+// motion nothing loads until Play. Nothing loads either before the stage is first on screen, and
+// a stage taken off the screen (another view, or a page that hides it) drops its players, so a
+// page that only holds it maps no media library. The stage runs over a small player interface, so its states
 // are tested with a stand-in; the program's players are Qt Multimedia's.
 #pragma once
 
@@ -82,6 +84,9 @@ class AbilityStage : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QUrl video READ video WRITE setVideo NOTIFY videoChanged)
     Q_PROPERTY(bool reduced READ reduced WRITE setReduced NOTIFY reducedChanged)
     Q_PROPERTY(bool windowShown READ windowShown WRITE setWindowShown NOTIFY windowShownChanged)
+    // Whether the stage's view is on screen (visible, in a window); the clip is looked at when
+    // this first holds, and the players go when it no longer does.
+    Q_PROPERTY(bool inSight READ inSight WRITE setInSight NOTIFY inSightChanged)
     Q_PROPERTY(QObject* videoSink READ videoSink WRITE setVideoSink NOTIFY videoSinkChanged)
     // "none", "waiting", "loading", "playing", "paused" or "failed"
     Q_PROPERTY(QString state READ state NOTIFY changed)
@@ -102,6 +107,8 @@ public:
     void setReduced(bool reduced);
     [[nodiscard]] bool windowShown() const { return m_shown; }
     void setWindowShown(bool shown);
+    [[nodiscard]] bool inSight() const { return m_inSight; }
+    void setInSight(bool inSight);
     [[nodiscard]] QObject* videoSink() const { return m_sink; }
     void setVideoSink(QObject* sink);
 
@@ -120,7 +127,7 @@ public:
     // How long a clip may take to become ready before it counts as failed.
     void setReadyWithin(int ms) { m_readyTimeout.setInterval(ms); }
 
-    // Starts preparing a player for the clip (Play and Retry).
+    // Starts preparing a player for the clip (Play and Retry); nothing while off screen.
     Q_INVOKABLE void load();
     Q_INVOKABLE void togglePlay();
     Q_INVOKABLE void seekToFrame(int index);
@@ -133,6 +140,7 @@ Q_SIGNALS:
     void videoChanged();
     void reducedChanged();
     void windowShownChanged();
+    void inSightChanged();
     void videoSinkChanged();
     void changed();
     void progressChanged();
@@ -151,6 +159,7 @@ private:
     QUrl m_video;
     bool m_reduced = false;
     bool m_shown = true;
+    bool m_inSight = true;
     bool m_started = false;
     QPointer<QObject> m_sink;
     std::unique_ptr<ClipPlayer> m_player;

@@ -1,5 +1,6 @@
 #include "foundation/json_node.h"
 
+#include "foundation/json_kept_parser.h"
 #include "foundation/json_record.h"
 
 #include <gtest/gtest.h>
@@ -229,6 +230,25 @@ TEST(JsonNode, ADecodeInsideADecodeReadsItsOwnText) {
     EXPECT_EQ(v[1].values, (std::vector<std::int32_t>{3}));
     EXPECT_EQ(outcome([] { return json::decodeText<std::vector<Inside>>(R"(["[1]","[x]"])"); }),
               "error $: not valid JSON");
+}
+
+// A long text's buffers go back after its read (they are about fourteen times its size); a
+// short one's stay for the next read; a long text read again after that still decodes.
+TEST(JsonNode, TheKeptParserGivesBackTheBuffersOfALongText) {
+    std::string longText = "[";
+    for (int i = 0; i < 100000; ++i) longText += (i ? "," : "") + std::to_string(i % 10);
+    longText += "]";
+    for (int round = 0; round < 2; ++round) {
+        const auto v = json::decodeText<std::vector<std::int32_t>>(longText);
+        ASSERT_EQ(v.size(), 100000u);
+        EXPECT_EQ(v[99999], 9);
+        EXPECT_LE(json::detail::keptCapacity(), 64u * 1024u);
+    }
+    EXPECT_EQ(json::decodeText<std::vector<std::int32_t>>("[1,2,3]").size(), 3u);
+    const std::size_t shortKept = json::detail::keptCapacity();
+    EXPECT_GT(shortKept, 0u);
+    EXPECT_EQ(json::decodeText<std::vector<std::int32_t>>("[4,5]").size(), 2u);
+    EXPECT_EQ(json::detail::keptCapacity(), shortKept);
 }
 
 }  // namespace

@@ -162,6 +162,36 @@ TEST(AbilityStage, HidingTheWindowPausesAndShowingResumesUnlessPaused) {
     EXPECT_TRUE(s.last()->playing);
 }
 
+// Off screen nothing is made, Play included; the first time on screen the clip loads and plays;
+// taken off again the players go (the one on screen and the one being prepared), and back on
+// screen the clip loads anew.
+TEST(AbilityStage, OnlyAStageOnScreenHoldsPlayers) {
+    Stage s;
+    s.stage->setInSight(false);
+    s.stage->setVideo(q);
+    s.stage->load();
+    s.stage->togglePlay();
+    EXPECT_TRUE(s.players.empty());
+    EXPECT_EQ(s.stage->state(), QStringLiteral("waiting"));
+
+    s.stage->setInSight(true);
+    ASSERT_EQ(s.players.size(), 1u);
+    s.last()->become(ClipPlayer::Status::ready, 2.0);
+    EXPECT_EQ(s.stage->state(), QStringLiteral("playing"));
+    s.stage->setVideo(w);  // a new pick still loading
+    ASSERT_EQ(s.players.size(), 2u);
+
+    s.stage->setInSight(false);
+    EXPECT_EQ(s.stage->player(), nullptr);
+    EXPECT_EQ(s.stage->preparing(), nullptr);
+    EXPECT_EQ(s.log.events, (std::vector<std::string>{"gone https://clips.test/w.mp4", "gone https://clips.test/q.mp4"}));
+    EXPECT_FALSE(s.stage->showsClip());
+
+    s.stage->setInSight(true);
+    ASSERT_EQ(s.players.size(), 3u);
+    EXPECT_EQ(s.last()->clip, w);
+}
+
 TEST(AbilityStage, ANewPickKeepsTheOldClipUntilItIsReady) {
     Stage s;
     s.stage->setVideo(q);

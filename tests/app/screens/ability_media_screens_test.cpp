@@ -1,12 +1,14 @@
 // The champion page brings up Qt Multimedia's media backend only once an ability clip is asked
 // to play: building the page (under reduced motion, where nothing plays by itself) maps neither
 // the program's players module nor the media plugin, and Play then still shows the clip's
-// frames.
+// frames. With motion on (a stage on screen loads its clip at once), the champion page behind
+// the table view, its stage not on screen, holds no player and maps neither either.
 #include "scene_shots.h"
 
 #include "../../recording/test_video.h"
 #include "../../ui/champion_fixture.h"
 
+#include "model/champion_page.h"
 #include "model/client_connection.h"
 #include "model/gameflow.h"
 #include "model/tovlin_model.h"
@@ -47,9 +49,23 @@ ui::AbilityStage* stageUnder(QQuickItem* item) {
     return nullptr;
 }
 
+// Every video stage under `item`.
+void stagesUnder(QQuickItem* item, std::vector<ui::AbilityStage*>& out) {
+    for (auto* stage : item->findChildren<ui::AbilityStage*>(QString(), Qt::FindDirectChildrenOnly)) out.push_back(stage);
+    for (QQuickItem* child : item->childItems()) stagesUnder(child, out);
+}
+// The first stage on screen under `item`, if any.
+ui::AbilityStage* stageInSight(QQuickItem* item) {
+    std::vector<ui::AbilityStage*> all;
+    stagesUnder(item, all);
+    for (ui::AbilityStage* stage : all)
+        if (stage->inSight()) return stage;
+    return nullptr;
+}
+
 // The steps of the test, which runs in a process of its own (the other tests of this program
 // may have played media); its exit status says which step failed.
-enum Step { passed = 0, mappedBefore = 2, noStage, mappedByThePage, noPlay, noFrame, notMapped };
+enum Step { passed = 0, mappedBefore = 2, noStage, mappedByThePage, noPlay, noFrame, notMapped, shownUnderTheTable };
 
 TEST_F(Scenes, TheChampionPageMapsTheMediaBackendOnlyOnceAClipPlays) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -84,6 +100,53 @@ TEST_F(Scenes, TheChampionPageMapsTheMediaBackendOnlyOnceAClipPlays) {
     };
     // The child ends without the exit handlers: the instrumented build's leak check would list
     // what the font and media libraries keep until a process ends, which this test is not about.
+    EXPECT_EXIT(
+        {
+            const int step = run();
+            TearDown();
+            std::_Exit(step);
+        },
+        ::testing::ExitedWithCode(passed), "");
+}
+
+TEST_F(Scenes, TheTableViewsPageBehindItMapsNoMediaLibrary) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QString clip = dir.file(QStringLiteral("clip.mp4"));
+    test::TestVideo video;
+    video.seconds = 2;
+    video.width = 320;
+    video.height = 180;
+    video.audio = false;
+    ASSERT_TRUE(test::writeTestVideo(clip, video));
+    const auto run = [this, &clip]() -> int {
+        if (mediaPluginMapped() || playersMapped()) return mappedBefore;
+        qputenv("TOVLIN_REDUCED_MOTION", "0");  // a shown stage plays at once
+        (void)shoot(preview::Scene::home,
+                    [](const model::TovlinModel& m) {
+                        return m.connection().running() && m.gameflow().phase() == QStringLiteral("None");
+                    },
+                    {1200, 760}, [this](model::TovlinModel& m) {
+                        (void)QTest::qWaitFor([&] { return m.gameflow().profile().has_value(); }, 3000);
+                        staticData.stop();
+                        (void)test::giveRealChampions(m);
+                        // The page stands behind the table.
+                        model::test::ChampionPageSeam::browse(m.championPage()).mutate([](model::ChampionBrowse& b) {
+                            b.table = true;
+                        });
+                    });
+        if (!loaded.window) return noStage;
+        QQuickItem* root = loaded.window->contentItem();
+        std::vector<ui::AbilityStage*> behind;
+        stagesUnder(root, behind);
+        if (behind.empty()) return noStage;
+        if (stageInSight(root)) return shownUnderTheTable;
+        // A clip picked for the page behind the table loads nothing either.
+        for (ui::AbilityStage* stage : behind) stage->setVideo(QUrl::fromLocalFile(clip));
+        QTest::qWait(500);
+        for (ui::AbilityStage* stage : behind)
+            if (stage->player() || stage->preparing()) return mappedByThePage;
+        return mediaPluginMapped() || playersMapped() ? mappedByThePage : passed;
+    };
     EXPECT_EXIT(
         {
             const int step = run();

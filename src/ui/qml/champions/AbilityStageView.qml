@@ -6,7 +6,8 @@ import Tovlin
 // The video stage of the chosen ability: the clip muted on a loop over a dark rounded card,
 // with the progress line, play and pause, and on wide pages eight still frames to jump in it;
 // the placeholder says why no clip plays (none, failed with Retry, loading, or Play under
-// reduced motion). The clip pauses while the window is hidden.
+// reduced motion). The clip pauses while the window is hidden; it is first looked at when the
+// stage is on screen, and a stage hidden (the table view over its page) lets its players go.
 Item {
     id: view
     property var ability: null
@@ -23,6 +24,7 @@ Item {
         id: stage
         video: view.ability && view.ability.video ? view.ability.video : ""
         reduced: Theme.reduced
+        inSight: view.visible && view.Window.window !== null
         windowShown: view.Window.window !== null && view.Window.window.visibility !== Window.Hidden
                      && view.Window.window.visibility !== Window.Minimized
     }

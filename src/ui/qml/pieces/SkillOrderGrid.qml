@@ -56,22 +56,41 @@ GridLayout {
             implicitWidth: level >= 0 || iconShown ? grid.cell : 16
             implicitHeight: grid.cell
             Accessible.ignored: true
-            Icon {
-                objectName: "abilityIcon." + cell.skill
-                visible: cell.iconShown
-                size: grid.cell
-                square: true
-                source: cell.iconShown ? cell.ability.icon : ""
-                HelpTip { shown: abilityHover.hovered; text: cell.skill }
-                HoverHandler { id: abilityHover }
-            }
-            // A known ability's card, over its icon or its letter, also opens from the keyboard.
-            HoverCard {
-                objectName: "abilityCard." + cell.skill
+            // The head of a row (its icon with its card, or its key letter) is made only in the
+            // first column; the level cells hold just their fill and letter.
+            BoundLoader {
                 anchors.fill: parent
-                visible: cell.ability !== null
-                focusable: visible
-                card: Component { ItemCard { width: 252; item: cell.ability } }
+                active: cell.level < 0
+                sourceComponent: Item {
+                    Icon {
+                        objectName: "abilityIcon." + cell.skill
+                        visible: cell.iconShown
+                        size: grid.cell
+                        square: true
+                        source: cell.iconShown ? cell.ability.icon : ""
+                        HelpTip { shown: abilityHover.hovered; text: cell.skill }
+                        HoverHandler { id: abilityHover }
+                    }
+                    // A known ability's card, over its icon or its letter, also opens from the keyboard.
+                    HoverCard {
+                        objectName: "abilityCard." + cell.skill
+                        anchors.fill: parent
+                        visible: cell.ability !== null
+                        focusable: visible
+                        card: Component { ItemCard { width: 252; item: cell.ability } }
+                    }
+                    // The key letter of a row without its ability's icon: centred in 12, 4 after it.
+                    PlainText {
+                        visible: cell.level < 0 && !cell.iconShown
+                        x: (12 - implicitWidth) / 2
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: cell.skill
+                        font.family: Theme.monoFamily
+                        font.pixelSize: 11
+                        font.weight: Font.Bold
+                        color: Theme.textSecondary
+                    }
+                }
             }
             Rectangle {
                 visible: cell.look !== null
@@ -80,17 +99,6 @@ GridLayout {
                 color: cell.look ? grid.role(cell.look.fill) : "transparent"
                 border.width: cell.look && cell.look.outline ? 1 : 0
                 border.color: Theme.line
-            }
-            // The key letter of a row without its ability's icon: centred in 12, 4 after it.
-            PlainText {
-                visible: cell.level < 0 && !cell.iconShown
-                x: (12 - implicitWidth) / 2
-                anchors.verticalCenter: parent.verticalCenter
-                text: cell.skill
-                font.family: Theme.monoFamily
-                font.pixelSize: 11
-                font.weight: Font.Bold
-                color: Theme.textSecondary
             }
             PlainText {
                 anchors.centerIn: parent

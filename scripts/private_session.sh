@@ -12,6 +12,8 @@ trap private_session_cleanup EXIT
 export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
 export XDG_STATE_HOME="$work/state"
 export TOVLIN_LOCKFILE="$work/no-lockfile" TOVLIN_OPGG_URL=http://127.0.0.1:9/mcp TOVLIN_LIVE_PORT=9
+# The clips and the website on a closed loopback port: a measured walk reaches no outside host.
+export TOVLIN_ABILITY_VIDEO_ROOT=http://127.0.0.1:9/ TOVLIN_SITE_ROOT=http://127.0.0.1:9/
 
 # A private Xvfb display with the software renderer, exported as DISPLAY.
 start_private_display() {

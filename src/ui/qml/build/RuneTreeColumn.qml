@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Shapes
 import Tovlin
@@ -68,7 +67,7 @@ Item {
             y: title.height
             Repeater {
                 model: column.editable ? column.trees : null
-                MenuItem {
+                PlainMenuItem {
                     id: treeItem
                     required property string key
                     required property string title

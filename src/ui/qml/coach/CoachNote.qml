@@ -26,7 +26,7 @@ Rectangle {
         y: 12
         width: parent.width - 24
         spacing: 12
-        Text {
+        PlainText {
             Layout.alignment: Qt.AlignTop
             text: Icons.glyph(note.alert ? "exclamationmark.circle" : "info.circle")
             font.family: Icons.family

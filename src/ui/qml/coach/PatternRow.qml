@@ -68,7 +68,7 @@ ColumnLayout {
                     anchors.fill: parent
                     radius: 8
                     color: pr.sign === "strength" ? Theme.greenDeep : Theme.lavenderDeep
-                    Text {
+                    PlainText {
                         anchors.centerIn: parent
                         text: Icons.glyph(pr.sign === "strength" ? "checkmark"
                                           : pr.sign === "drop" ? "arrow.down.right" : "exclamationmark")
@@ -165,7 +165,7 @@ ColumnLayout {
                     }
                 }
             }
-            Text {
+            PlainText {
                 objectName: "chevron"
                 visible: pr.opens
                 text: Icons.glyph(pr.open ? "chevron.down" : "chevron.right")

@@ -34,7 +34,7 @@ view::CoachPage coachPage(const model::TovlinModel& model) {
     if (!paused) {
         QString line = here ? L10n::text(Key::coachWindowFetching, lang)
                             : L10n::text(Key::coachCounted, lang, {static_cast<qint64>(count)});
-        if (model.gameflow().profile().has_value()) line += QStringLiteral(" · ") + model.gameflow().profile().value().name;
+        if (model.gameflow().profile().has_value()) line += QStringLiteral(" · ") + riotIdShown(model.gameflow().profile().value().name);
         page.window = wire(line);
     }
     std::vector<long long> ids;

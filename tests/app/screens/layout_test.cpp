@@ -1,7 +1,8 @@
 // The layout check over the preview scenes: every scene's live page and the pages reachable
 // from it, on both sides of every width boundary of the screens at two heights, then once
 // after a resize from the narrowest size to the widest and back; then each pop-up's entries
-// clicked. Every fault names the scene, the page, the size, the item's path and rectangle.
+// clicked and each help tip raised. Every fault names the scene, the page, the size, the item's
+// path and rectangle.
 #include "layout_check.h"
 #include "scene_shots.h"
 
@@ -203,6 +204,8 @@ private:
             feed();
             resize(QSize(1400, tallHeight));
             for (const layout::Fault& fault : layout::clickThroughs(*loaded.window))
+                note(fault, page->name + " " + sizeText(QSize(1400, tallHeight)));
+            for (const layout::Fault& fault : layout::raiseTips(*loaded.window))
                 note(fault, page->name + " " + sizeText(QSize(1400, tallHeight)));
         }
         m_duties.reset();

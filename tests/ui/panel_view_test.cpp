@@ -277,15 +277,16 @@ TEST(PanelSources, ShowTextOnlyAsPlainText) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         const QString source = QString::fromUtf8(file.readAll());
-        const bool piece = path.endsWith(QStringLiteral("/pieces/PlainText.qml"));
+        const bool piece = path.endsWith(QStringLiteral("/pieces/PlainText.qml")) || path.endsWith(QStringLiteral("/pieces/MarkupText.qml"));
         // The lane matchup row's one text and the text with a bold piece are styled text made
-        // of escaped pieces.
+        // of escaped pieces, through the piece that says so.
         const bool styled = path.endsWith(QStringLiteral("/draft/LaneMatchupRow.qml")) ||
                             path.endsWith(QStringLiteral("/pieces/EmphasisText.qml"));
-        EXPECT_EQ(source.contains(bareText), piece || styled) << path.toStdString();
+        EXPECT_EQ(source.contains(bareText), piece) << path.toStdString();
         EXPECT_EQ(source.contains(QStringLiteral("textFormat")), piece || styled) << path.toStdString();
         if (styled) {
             EXPECT_TRUE(source.contains(QStringLiteral("Markup.escaped"))) << path.toStdString();
+            EXPECT_TRUE(source.contains(QStringLiteral("MarkupText {"))) << path.toStdString();
         }
         EXPECT_FALSE(source.contains(attachedTip)) << path.toStdString();
     };
@@ -305,7 +306,7 @@ TEST(PanelSources, ShowTextOnlyAsPlainText) {
     }
     for (const char* name : {"PlainText", "HelpTip", "SearchField", "SectionLabel", "ItemIcon", "ItemCard", "BuildPreview",
                              "CheckLine", "RunePage", "SkillOrderText", "WaitIndicator", "MatchupColumn", "SkillOrderGrid",
-                             "EmphasisText"}) {
+                             "EmphasisText", "MarkupText"}) {
         SCOPED_TRACE(name);
         const QString path = QStringLiteral(TOVLIN_QML_SOURCES "/pieces/") + QLatin1String(name) + QStringLiteral(".qml");
         ASSERT_TRUE(QFileInfo::exists(path));

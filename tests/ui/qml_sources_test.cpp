@@ -1,6 +1,7 @@
 // Rules the views' sources keep: no width is compared with a number of its own (the layout
-// singletons hold every breakpoint), and no host part is guarded against being absent (the
-// host gives every part as a record and says which are there).
+// singletons hold every breakpoint), no host part is guarded against being absent (the host
+// gives every part as a record and says which are there), and every hover help is the help
+// tip piece.
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -54,6 +55,20 @@ TEST(QmlSources, NoHostPartIsGuardedAgainstBeingAbsent) {
     EXPECT_TRUE(QStringLiteral("x: host && host.coach ? host.coach : ({})").contains(guards));
     EXPECT_TRUE(QStringLiteral("x: area.host ? (area.host.settings || ({})) : ({})").contains(guards));
     for (const QString& line : codeLines()) EXPECT_FALSE(line.contains(guards)) << line.toStdString();
+}
+
+// The hover help is the help tip piece, whose text is plain: no attached tip (the style's
+// shared one takes Qt's automatic format) and no tip of its own elsewhere. What each text and
+// control draws is the screens' walk's to check.
+TEST(QmlSources, EveryHoverHelpIsTheHelpTip) {
+    const QRegularExpression tip(QStringLiteral(R"(\bToolTip\s*(\.\s*\w+|\{))"));
+    const QStringList lines = codeLines();
+    ASSERT_GT(lines.size(), 1000);
+    for (const QString& line : lines) {
+        if (!line.startsWith(QLatin1String("HelpTip.qml:"))) {
+            EXPECT_FALSE(line.contains(tip)) << line.toStdString();
+        }
+    }
 }
 
 }  // namespace

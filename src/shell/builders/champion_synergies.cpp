@@ -1,5 +1,6 @@
 #include "shell/builders/champion_synergies.h"
 
+#include "foundation/bidi_isolation.h"
 #include "foundation/formatters.h"
 #include "model/champion_page.h"
 #include "model/partner_lanes.h"
@@ -42,7 +43,7 @@ view::ChampionSynergies championSynergies(const model::TovlinModel& model, const
     const model::ChampionPage& page = model.championPage();
     view::ChampionSynergies tab;
     tab.title = wire(Key::champSynergies, lang);
-    tab.caption = wire(detail.name + QStringLiteral(" · ") + L10n::laneName(lane, lang));
+    tab.caption = wire(isolated(detail.name) + QStringLiteral(" · ") + L10n::laneName(lane, lang));
     for (const QString& partner : model::partnerLaneOrder(lane))
         tab.lanes.push_back({wire(partner), wire(L10n::laneName(partner, lang))});
     tab.lane = wire(page.championPartnerLane(lane));

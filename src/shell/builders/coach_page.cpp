@@ -35,7 +35,7 @@ view::CoachPage coachPage(const model::TovlinModel& model) {
         QString line = here ? L10n::text(Key::coachWindowFetching, lang)
                             : L10n::text(L10n::byCount(Key::coachCounted, static_cast<qint64>(count)), lang,
                                          {static_cast<qint64>(count)});
-        if (model.gameflow().profile().has_value()) line += QStringLiteral(" · ") + model.gameflow().profile().value().name;
+        if (model.gameflow().profile().has_value()) line += QStringLiteral(" · ") + riotIdShown(model.gameflow().profile().value().name);
         page.window = wire(line);
     }
     std::vector<long long> ids;

@@ -1,5 +1,6 @@
 #include "shell/builders/frontline_note.h"
 
+#include "foundation/bidi_isolation.h"
 #include "model/team_comparison.h"
 #include "model/tovlin_model.h"
 #include "shell/builders/shell_texts.h"
@@ -22,7 +23,7 @@ FrontlineNote frontlineNote(const std::optional<client::ChampSelect::DamageProfi
     if (!ours) {
         QStringList names(frontline.begin(), frontline.end());
         note.frontline = names.isEmpty() ? L10n::text(Key::frontlineNone, lang)
-                                         : L10n::text(Key::frontline, lang, {names.join(QStringLiteral(", "))});
+                                         : L10n::text(Key::frontline, lang, {joinIsolated(names, QStringLiteral(", "))});
     }
     if (count < 5) note.basedOn = L10n::text(Key::basedOn, lang, {count});
     return note;

@@ -1,5 +1,6 @@
 #include "shell/builders/home_step.h"
 
+#include "foundation/bidi_isolation.h"
 #include "foundation/formatters.h"
 #include "league/lane_names.h"
 #include "model/coach.h"
@@ -114,7 +115,7 @@ view::Picks::Lane pickLane(const model::TovlinModel& model, const QString& lane)
     if (const auto it = lists.find(lane); it != lists.end())
         for (const int id : it->second) out.champions.push_back(pickChamp(model, id));
     out.spoken = out.title;
-    for (const view::Champ& champ : out.champions) out.spoken += ", " + champ.name;
+    for (const view::Champ& champ : out.champions) out.spoken += ", " + isolated(QString::fromStdString(champ.name)).toStdString();
     return out;
 }
 

@@ -49,7 +49,7 @@ view::Lookup lookupResult(const model::TovlinModel& model, const model::Lookup& 
     }
     // A lookup OP.GG could not answer is a failure, not a player who does not exist.
     out.notFound = lookup.failed ? wire(Key::opggLoadFailed, lang)
-                                 : wire(Key::lookupNotFound, lang, {lookup.riotId + QStringLiteral(" \u00b7 ") + lookup.region});
+                                 : wire(Key::lookupNotFound, lang, {riotIdShown(lookup.riotId) + QStringLiteral(" \u00b7 ") + lookup.region});
     out.otherRegion = wire(Key::lookupOtherRegion, lang);
     for (const char* code : model::regionCodes)
         if (lookup.region != QLatin1String(code)) out.otherRegions.emplace_back(code);

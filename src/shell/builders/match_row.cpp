@@ -1,5 +1,6 @@
 #include "shell/builders/match_row.h"
 
+#include "foundation/bidi_isolation.h"
 #include "foundation/formatters.h"
 #include "league/lane_names.h"
 #include "model/coach.h"
@@ -27,7 +28,7 @@ namespace {
 QString names(const model::TovlinModel& model, const std::vector<std::int64_t>& ids) {
     QStringList out;
     for (const std::int64_t id : ids) out.append(model.staticData().championName(id));
-    return out.join(QStringLiteral(", "));
+    return joinIsolated(out, QStringLiteral(", "));
 }
 
 }  // namespace

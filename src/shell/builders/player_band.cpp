@@ -87,7 +87,7 @@ view::Band::Mastery bandMastery(const model::TovlinModel& model, std::int64_t ch
 view::Band band(const model::TovlinModel& model, const client::Profile& profile, bool opens) {
     const Lang lang = langOf(model);
     view::Band out;
-    out.name = wire(profile.name);
+    out.name = wire(riotIdShown(profile.name));
     out.subtitle = wire(model.connection().region().value_or(QString()));
     for (const model::Navigation::RecentGameRow& row : model.navigation().recentGameRows())
         out.recent.push_back({row.win, wire(row.help), wire(row.win ? Key::formWin : Key::formLoss, lang)});
@@ -121,7 +121,7 @@ view::Band lookupBand(const model::TovlinModel& model, const model::Lookup& look
     const Lang lang = langOf(model);
     const std::optional<opgg::OPGGProfile>& profile = lookup.card.profile;
     view::Band out;
-    out.name = wire(lookup.riotId);
+    out.name = wire(riotIdShown(lookup.riotId));
     QStringList subtitle{lookup.region};
     if (profile && profile->level) subtitle.append(L10n::text(Key::lookupLevel, lang, {*profile->level}));
     subtitle.append(L10n::text(Key::lookupByRiotID, lang));

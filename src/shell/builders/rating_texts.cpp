@@ -1,5 +1,6 @@
 #include "shell/builders/rating_texts.h"
 
+#include "foundation/bidi_isolation.h"
 #include "foundation/formatters.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
@@ -44,7 +45,8 @@ QString laneKills(const model::TovlinModel& model, const Fact& fact, const recor
         victims.append(name);
     }
     return L10n::text(Key::focusLaneKills, lang,
-                      {opponentName(model, detail), static_cast<qint64>(fact.kills.size()), victims.join(QStringLiteral(", "))});
+                      {isolated(opponentName(model, detail)), static_cast<qint64>(fact.kills.size()),
+                       joinIsolated(victims, QStringLiteral(", "))});
 }
 
 }  // namespace

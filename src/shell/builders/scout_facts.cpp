@@ -1,5 +1,6 @@
 #include "shell/builders/scout_facts.h"
 
+#include "foundation/bidi_isolation.h"
 #include "foundation/formatters.h"
 #include "model/champ_select.h"
 #include "model/gameflow.h"
@@ -72,7 +73,7 @@ std::optional<ScoutFacts> scoutFacts(const model::TovlinModel& model) {
     for (const auto& [group, cards] : groups) {
         QStringList names;
         for (const scouting::PlayerCard* card : cards) names.append(premadeMemberLabel(model, *card));
-        const QString joined = names.join(QStringLiteral(" + "));
+        const QString joined = joinIsolated(names, QStringLiteral(" + "));
         facts.groups.push_back(joined);
         facts.premades.push_back(L10n::text(L10n::byCount(Key::premadeHelp, cards.front()->premadeGames), lang,
                                             {joined, cards.front()->premadeGames}));

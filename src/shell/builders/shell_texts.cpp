@@ -1,5 +1,6 @@
 #include "shell/builders/shell_texts.h"
 
+#include "foundation/bidi_isolation.h"
 #include "foundation/checked_number.h"
 #include "foundation/formatters.h"
 #include "league/lane_names.h"
@@ -25,8 +26,14 @@ std::optional<std::int64_t> wholeSeconds(double seconds) { return roundedInteger
 QString dotJoined(const QStringList& parts) {
     QStringList kept;
     for (const QString& part : parts)
-        if (!part.isEmpty()) kept.append(part);
+        if (!part.isEmpty()) kept.append(isolated(part));
     return kept.join(QStringLiteral(" · "));
+}
+
+QString riotIdShown(const QString& riotId) {
+    const qsizetype hash = riotId.indexOf(QLatin1Char('#'));
+    if (hash < 0) return isolated(riotId);
+    return isolated(riotId.left(hash)) + QLatin1Char('#') + isolated(riotId.mid(hash + 1));
 }
 
 QString shortLaneName(const QString& lane, Lang lang) {

@@ -36,8 +36,12 @@ namespace tovlin::shell {
 // is not finite or does not fit 64 bits.
 [[nodiscard]] std::optional<std::int64_t> wholeSeconds(double seconds);
 
-// The parts joined with " · ", empty parts left out.
+// The parts joined with " · ", empty parts left out; each part isolated (bidi_isolation.h).
 [[nodiscard]] QString dotJoined(const QStringList& parts);
+
+// A Riot ID ("name#tag") as the views show it: the name and the tag each isolated, so a mark in
+// the name cannot reorder the tag.
+[[nodiscard]] QString riotIdShown(const QString& riotId);
 
 // A position picker's label of the lane: "Jgl" and "Sup" for jungle and support, else its name.
 [[nodiscard]] QString shortLaneName(const QString& lane, Lang lang);

@@ -1,6 +1,7 @@
 #include "shell/builders/team_section.h"
 
 #include "client/team_signals.h"
+#include "foundation/bidi_isolation.h"
 #include "foundation/checked_number.h"
 #include "foundation/formatters.h"
 #include "league/lane_names.h"
@@ -68,7 +69,7 @@ view::Scaling scalingSection(const model::Match::Scaling& scaling, Lang lang) {
     for (const Key name : names) section.legend.push_back(wire(name, lang));
     if (!scaling.missing.empty()) {
         const QStringList names(scaling.missing.begin(), scaling.missing.end());
-        section.missing = wire(Key::scalingMissing, lang, {names.join(QStringLiteral(", "))});
+        section.missing = wire(Key::scalingMissing, lang, {joinIsolated(names, QStringLiteral(", "))});
     }
     section.help = wire(Key::scalingHelp, lang);
     return section;

@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QMetaEnum>
 #include <QMetaMethod>
+#include <QMetaProperty>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -40,6 +42,51 @@ bool isType(const QObject* object, const char* type) { return typeOf(object) == 
 
 bool drawsText(const QQuickItem* item) {
     return item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+}
+
+// A text or text edit that reads its text as markup: its format is not plain and it does not
+// say that its markup is built from escaped pieces (`escapedPieces`). A text field is always
+// plain.
+bool readsMarkup(const QObject* item) {
+    if (!item->inherits("QQuickText") && !item->inherits("QQuickTextEdit")) return false;
+    if (item->property("textFormat").toInt() == Qt::PlainText) return false;
+    return !item->property("escapedPieces").toBool();
+}
+
+QString formatName(const QObject* item) {
+    const QMetaObject* meta = item->metaObject();
+    const QMetaProperty format = meta->property(meta->indexOfProperty("textFormat"));
+    const char* key = format.enumerator().valueToKey(format.read(item).toInt());
+    return key ? QString::fromLatin1(key) : QStringLiteral("?");
+}
+
+Fault markupFault(const QQuickItem* text, const QString& where) {
+    return {Rule::markup, where, text->mapRectToScene(QRectF(0, 0, text->width(), text->height())),
+            formatName(text) + QStringLiteral(" \"") + text->property("text").toString() + QLatin1Char('"')};
+}
+
+// The texts under `root` that read markup, shown or not.
+void markupUnder(const QQuickItem* root, const QString& where, std::vector<Fault>& out) {
+    if (!root) return;
+    if (readsMarkup(root)) out.push_back(markupFault(root, where));
+    for (const QQuickItem* child : root->childItems()) markupUnder(child, where, out);
+}
+
+// The tool tips `item` holds: its attached one (the window's shared tip), the tips declared in
+// it, and those the help tip pieces in it have made.
+std::vector<const QObject*> tipsOf(const QQuickItem* item) {
+    std::vector<const QObject*> out;
+    for (const QObject* child : item->children()) {
+        if (child->inherits("QQuickToolTipAttached")) {
+            if (const QObject* shared = child->property("toolTip").value<QObject*>()) out.push_back(shared);
+        } else if (child->inherits("QQuickToolTip")) {
+            out.push_back(child);
+        } else if (child->inherits("QQuickItem")) {
+            for (const QObject* made : child->children())
+                if (made->inherits("QQuickToolTip")) out.push_back(made);
+        }
+    }
+    return out;
 }
 
 bool isPicture(const QQuickItem* item) { return item->inherits("QQuickImage") || isType(item, "RoundedPicture"); }
@@ -201,6 +248,10 @@ public:
         if (!item->isVisible()) return;
         // The panel's page that leaves on a new step is on its way out, not part of the layout.
         if (item->objectName() == QLatin1String("panelPage.leaving")) return;
+        // Every shown text is plain, faded out or not, and so is every tip it can raise.
+        if (readsMarkup(item)) m_faults.push_back(markupFault(item, pathOf(item)));
+        for (const QObject* tip : tipsOf(item))
+            markupUnder(tip->property("contentItem").value<QQuickItem*>(), pathOf(item) + QStringLiteral(" (its tip)"), m_faults);
         at.opacity *= item->opacity();
         if (at.opacity < 0.01) return;
         if (!at.overlay) at.overlay = says(item->property("layoutOverlay"));
@@ -798,6 +849,7 @@ std::vector<Fault> clickThroughs(QQuickWindow& window) {
         settle(window);
         QQuickItem* shell = shellOf(popup);
         if (!shell) continue;
+        markupUnder(shell, pathOf(shell), out);
         std::vector<QPointer<QObject>> entries;
         for (QObject* entry : reactingUnder(shell)) entries.emplace_back(entry);
         for (const QPointer<QObject>& entry : entries) {
@@ -894,16 +946,49 @@ std::vector<Fault> popupsOpenAndClose(QQuickWindow& window) {
     return out;
 }
 
+std::vector<Fault> raiseTips(QQuickWindow& window, int* raised) {
+    std::vector<Fault> out;
+    // The help tips whose holder shows in the window, with a text to show.
+    std::vector<QPointer<QQuickItem>> holders;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        if (typeOf(item) == QLatin1String("HelpTip")) {
+            if (!item->property("text").toString().isEmpty()) holders.emplace_back(item);
+            return;
+        }
+        if (!item->isVisible() || item->opacity() < 0.01) return;
+        for (QQuickItem* child : item->childItems()) collect(child);
+    };
+    collect(window.contentItem());
+    const QRectF bounds(0, 0, window.width(), window.height());
+    int count = 0;
+    for (const QPointer<QQuickItem>& holder : holders) {
+        QQuickItem* host = holder ? holder->parentItem() : nullptr;
+        if (!host || !host->isVisible()) continue;
+        const QPointF centre = sceneRect(host).center();
+        if (!bounds.contains(centre)) continue;
+        QTest::mouseMove(&window, centre.toPoint());
+        const auto tip = [&holder] { return holder ? holder->property("tip").value<QObject*>() : nullptr; };
+        if (!QTest::qWaitFor([&] { return tip() != nullptr; }, 200)) continue;
+        ++count;
+        markupUnder(tip()->property("contentItem").value<QQuickItem*>(), pathOf(host) + QStringLiteral(" (its tip)"), out);
+    }
+    // The pointer back in the far corner, over nothing that shows a hover.
+    QTest::mouseMove(&window, QPoint(window.width() - 1, window.height() - 1));
+    QTest::qWait(20);
+    if (raised) *raised = count;
+    return out;
+}
+
 QString describeWhat(const Fault& fault) {
     static const char* const names[] = {"overlap", "outside", "collapsed", "cut", "repeated", "click-through", "reserved", "control over control",
-                                          "under a card", "pop-up", "tool tip"};
+                                          "under a card", "pop-up", "tool tip", "markup"};
     return QString::fromLatin1(names[static_cast<int>(fault.rule)]) + QStringLiteral(": ") + fault.path +
            QLatin1Char(' ') + fault.detail;
 }
 
 QString describe(const Fault& fault) {
     static const char* const names[] = {"overlap", "outside", "collapsed", "cut", "repeated", "click-through", "reserved", "control over control",
-                                          "under a card", "pop-up", "tool tip"};
+                                          "under a card", "pop-up", "tool tip", "markup"};
     return QString::fromLatin1(names[static_cast<int>(fault.rule)]) + QStringLiteral(": ") + fault.path +
            rectText(fault.rect) + QLatin1Char(' ') + fault.detail;
 }

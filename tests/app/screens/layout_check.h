@@ -6,7 +6,9 @@
 // between its items for nothing), and clicks the entries of its pop-ups to see that no click
 // reaches what lies beneath. An item says it lies over another on purpose with a property
 // `layoutOverlay` (its reason), that its text may be cut with `cutAllowed: true`, and that it
-// repeats a text of its card on purpose with `layoutRepeat` (its reason).
+// repeats a text of its card on purpose with `layoutRepeat` (its reason). Every text it walks,
+// and every tip it can raise, is plain, unless the text says with `escapedPieces: true` that its
+// markup is built from escaped pieces.
 #pragma once
 
 #include <QRectF>
@@ -19,7 +21,7 @@ class QQuickWindow;
 
 namespace tovlin::app::layout {
 
-enum class Rule { overlap, outside, collapsed, cut, repeated, clickThrough, reserved, controlOverlap, underCard, popup, tooltip };
+enum class Rule { overlap, outside, collapsed, cut, repeated, clickThrough, reserved, controlOverlap, underCard, popup, tooltip, markup };
 
 struct Fault {
     Rule rule = Rule::overlap;
@@ -40,6 +42,10 @@ struct Fault {
 // the player does: a second click on the button closes it, so does Escape, and once it is
 // closed the wheel over the button scrolls the page under it again.
 [[nodiscard]] std::vector<Fault> popupsOpenAndClose(QQuickWindow& window);
+
+// Moves the pointer over the holder of each help tip that shows, and checks the text of each
+// tip it raises; `raised`, when given, is how many came.
+[[nodiscard]] std::vector<Fault> raiseTips(QQuickWindow& window, int* raised = nullptr);
 
 // Waits for a page going out to be gone, then runs the window's polish, and what it starts,
 // until none is pending; items dropped on the way are deleted.

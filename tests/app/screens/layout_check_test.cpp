@@ -1,6 +1,6 @@
 // The layout check's rule for what lies under a card: content run out of its card under the
 // next one, cards over each other, and what a sheet over a card or a declared overlay leaves
-// alone; on a small window of stand-in cards.
+// alone; and the plain-text rule; on small windows of stand-in cards and texts.
 #include "layout_check.h"
 
 #include "support/temp_dir.h"
@@ -44,9 +44,9 @@ std::string window(int textX, int innerWidth, int secondX, const std::string& ex
     return "import QtQuick\nItem {\n"
            "    Card { objectName: \"first\"; x: 0; width: 180; height: 100\n"
            "        Card { plain: true; objectName: \"inner\"; width: " + std::to_string(innerWidth) + "; height: 100\n"
-           "            Text { objectName: \"shards\"; x: " + std::to_string(textX) + "; y: 20; text: \"Stat shards\" } } }\n"
+           "            Text { textFormat: Text.PlainText; objectName: \"shards\"; x: " + std::to_string(textX) + "; y: 20; text: \"Stat shards\" } } }\n"
            "    Card { objectName: \"second\"; x: " + std::to_string(secondX) + "; width: 180; height: 100\n" + extra +
-           "        Text { objectName: \"items\"; x: 60; y: 60; text: \"Items\" } }\n" + after + "}\n";
+           "        Text { textFormat: Text.PlainText; objectName: \"items\"; x: 60; y: 60; text: \"Items\" } }\n" + after + "}\n";
 }
 
 struct Case {
@@ -68,7 +68,7 @@ TEST(LayoutCheck, FindsContentUnderTheNextCardAndCardsOverCards) {
         {"a text run over the card before",
          window(10, 160, 200,
                 "        Card { plain: true; x: -150; width: 400; height: 100\n"
-                "            Text { objectName: \"spill\"; x: 10; y: 40; text: \"Spill\" } }\n"),
+                "            Text { textFormat: Text.PlainText; objectName: \"spill\"; x: 10; y: 40; text: \"Spill\" } }\n"),
          {"spill"}},
         {"the next card over the first", window(10, 160, 120), {"second"}},
         {"an overlay over the first", window(10, 160, 120, "        property string layoutOverlay: \"a badge\"\n"), {}},
@@ -101,6 +101,49 @@ TEST(LayoutCheck, FindsContentUnderTheNextCardAndCardsOverCards) {
         std::sort(found.begin(), found.end());
         std::sort(wanted.begin(), wanted.end());
         EXPECT_EQ(found, wanted);
+        root.reset();
+    }
+}
+
+// Every text the check walks is plain, and so is every tip a piece can raise, unless the text
+// says its markup is built from escaped pieces.
+TEST(LayoutCheck, FindsTextsAndTipsThatReadMarkup) {
+    struct MarkupCase {
+        const char* name;
+        const char* item;
+        bool fault;
+    };
+    const std::vector<MarkupCase> cases = {
+        {"a plain text", "Text { textFormat: Text.PlainText; text: \"<b>B</b>\" }", false},
+        {"a text of the automatic format", "Text { text: \"<b>B</b>\" }", true},
+        {"a text of the automatic format with no markup in it", "Text { text: \"Ahri\" }", true},
+        {"a styled text", "Text { textFormat: Text.StyledText; text: \"<b>B</b>\" }", true},
+        {"a styled text of escaped pieces",
+         "Text { readonly property bool escapedPieces: true; textFormat: Text.StyledText; text: \"<b>B</b>\" }", false},
+        {"a faded rich text", "Text { opacity: 0; textFormat: Text.RichText; text: \"B\" }", true},
+        {"a hidden rich text", "Text { visible: false; textFormat: Text.RichText; text: \"B\" }", false},
+        {"a rich text edit", "TextEdit { textFormat: TextEdit.RichText; text: \"B\" }", true},
+        {"a text field", "TextInput { text: \"<b>B</b>\" }", false},
+        {"an attached tip", "Rectangle { width: 20; height: 20; ToolTip.text: \"<b>B</b>\" }", true},
+    };
+    for (const MarkupCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(QByteArray("import QtQuick\nimport QtQuick.Controls\nItem {\n    ") + c.item + "\n}\n", QUrl());
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_TRUE(root);
+        QQuickWindow shown;
+        root->setParentItem(shown.contentItem());
+        shown.resize(200, 100);
+        shown.show();
+        layout::settle(shown);
+        std::vector<layout::Fault> faults = layout::check(shown);
+        faults.erase(std::remove_if(faults.begin(), faults.end(),
+                                    [](const layout::Fault& f) { return f.rule != layout::Rule::markup; }),
+                     faults.end());
+        EXPECT_EQ(faults.size(), c.fault ? 1U : 0U);
         root.reset();
     }
 }

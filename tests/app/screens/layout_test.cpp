@@ -2,9 +2,9 @@
 // from it, on both sides of every width boundary of the screens at two heights, then once
 // after a resize from the narrowest size to the widest and back, then through a player's
 // resizes one step at a time (with the page's own changes between the steps), then in
-// Hungarian; then each pop-up's entries clicked, and each pop-up opened and closed as a player
-// does. Every fault names the scene, the page, the size, the item's path and rectangle; a Qt or
-// QML warning is a fault of the place where it was printed.
+// Hungarian; then each pop-up's entries clicked, each help tip raised, and each pop-up opened
+// and closed as a player does. Every fault names the scene, the page, the size, the item's path
+// and rectangle; a Qt or QML warning is a fault of the place where it was printed.
 #include "layout_check.h"
 #include "scene_shots.h"
 
@@ -296,6 +296,7 @@ private:
             resize(QSize(1400, tallHeight));
             const std::string where = page->name + " " + sizeText(QSize(1400, tallHeight));
             for (const layout::Fault& fault : layout::clickThroughs(*loaded.window)) note(fault, where);
+            for (const layout::Fault& fault : layout::raiseTips(*loaded.window)) note(fault, where);
             warnings(where + " pop-up entries clicked");
             const auto popups = std::chrono::steady_clock::now();
             if (!page->open(*this)) continue;

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQml.Models
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Shapes
 import Tovlin
@@ -74,7 +73,7 @@ Item {
                 model: column.editable ? column.trees : null
                 onObjectAdded: (index, object) => menu.insertItem(index, object)
                 onObjectRemoved: (index, object) => menu.removeItem(object)
-                MenuItem {
+                PlainMenuItem {
                     id: treeItem
                     required property string key
                     required property string title

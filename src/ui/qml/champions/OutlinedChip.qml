@@ -43,7 +43,7 @@ Rectangle {
             color: chip.textColor
         }
         // Two blanks, then the symbol; a hidden one takes no room in the row.
-        Text {
+        PlainText {
             id: glyph
             objectName: "chipSymbol"
             visible: chip.symbol.length > 0

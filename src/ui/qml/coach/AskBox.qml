@@ -134,6 +134,7 @@ Card {
             rightPadding: 10
             placeholderText: box.ask.placeholder || ""
             placeholderTextColor: Theme.textTertiary
+            PlainPlaceholder {}
             color: Theme.text
             font.family: Theme.family
             font.pixelSize: 13

@@ -84,7 +84,7 @@ ColumnLayout {
         Accessible.role: Accessible.StaticText
         Accessible.name: exchange.exchange && exchange.exchange.dropped ? exchange.exchange.dropped : ""
         Accessible.description: exchange.exchange && exchange.exchange.droppedHelp ? exchange.exchange.droppedHelp : ""
-        Text {
+        PlainText {
             Layout.alignment: Qt.AlignTop
             text: Icons.glyph("info.circle")
             font.family: Icons.family
@@ -95,8 +95,7 @@ ColumnLayout {
             text: exchange.exchange && exchange.exchange.dropped ? exchange.exchange.dropped : ""
             color: Theme.textSecondary
             HoverHandler { id: droppedHover }
-            ToolTip.visible: droppedHover.hovered
-            ToolTip.text: exchange.exchange && exchange.exchange.droppedHelp ? exchange.exchange.droppedHelp : ""
+            HelpTip { shown: droppedHover.hovered; text: exchange.exchange && exchange.exchange.droppedHelp ? exchange.exchange.droppedHelp : "" }
         }
     }
     CoachText {
@@ -105,8 +104,7 @@ ColumnLayout {
         text: exchange.exchange && exchange.exchange.source ? exchange.exchange.source : ""
         color: Theme.textTertiary
         HoverHandler { id: sourceHover }
-        ToolTip.visible: sourceHover.hovered && !!(exchange.exchange && exchange.exchange.usage)
-        ToolTip.text: exchange.exchange && exchange.exchange.usage ? exchange.exchange.usage : ""
+        HelpTip { shown: sourceHover.hovered && !!(exchange.exchange && exchange.exchange.usage); text: exchange.exchange && exchange.exchange.usage ? exchange.exchange.usage : "" }
     }
 
     CoachNote {

@@ -4,7 +4,7 @@ import Tovlin
 
 // How the older focus pattern changed: its title and count, a lumen arrow, the newer count
 // ("–" when the pattern is gone).
-Text {
+MarkupText {
     property var change: null
     property color tone: Theme.text
     textFormat: Text.StyledText

@@ -27,7 +27,7 @@ Rectangle {
         y: 12
         width: parent.width - 24
         spacing: 12
-        Text {
+        PlainText {
             visible: note.symbol
             Layout.alignment: Qt.AlignTop
             text: Icons.glyph(note.alert ? "exclamationmark.circle" : "info.circle")

@@ -44,7 +44,18 @@ GridLayout {
             // The text stops where the chevron's margin begins.
             spacing: 6
             onActivated: (index) => status.positionChosen(status.coach.positions.get(index).key)
-            indicator: Text {
+            // The style's entry, its text plain.
+            delegate: PlainMenuItem {
+                id: positionEntry
+                required property var model
+                required property int index
+                width: ListView.view.width
+                text: positionEntry.model[picker.textRole]
+                font.weight: picker.currentIndex === positionEntry.index ? Font.DemiBold : Font.Normal
+                highlighted: picker.highlightedIndex === positionEntry.index
+                hoverEnabled: picker.hoverEnabled
+            }
+            indicator: PlainText {
                 x: picker.width - width - 6
                 anchors.verticalCenter: parent.verticalCenter
                 text: Icons.glyph("chevron.down")

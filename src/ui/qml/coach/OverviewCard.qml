@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
@@ -153,8 +152,7 @@ Card {
             elide: Text.ElideRight
             Layout.fillWidth: true
             HoverHandler { id: sourceHover }
-            ToolTip.visible: sourceHover.hovered && !!card.overview.usage
-            ToolTip.text: card.overview.usage || ""
+            HelpTip { shown: sourceHover.hovered && !!card.overview.usage; text: card.overview.usage || "" }
         }
         CoachButton {
             objectName: "rewrite"

@@ -111,7 +111,7 @@ ColumnLayout {
                     anchors.fill: parent
                     radius: 8
                     color: pr.sign === "strength" ? Theme.greenDeep : Theme.lavenderDeep
-                    Text {
+                    PlainText {
                         anchors.centerIn: parent
                         text: Icons.glyph(pr.sign === "strength" ? "checkmark"
                                           : pr.sign === "drop" ? "arrow.down.right" : "exclamationmark")
@@ -208,7 +208,7 @@ ColumnLayout {
                     }
                 }
             }
-            Text {
+            PlainText {
                 objectName: "chevron"
                 visible: pr.opens
                 text: Icons.glyph(pr.open ? "chevron.down" : "chevron.right")

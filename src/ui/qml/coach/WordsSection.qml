@@ -84,7 +84,7 @@ ColumnLayout {
         contentItem: Row {
             spacing: 6
             opacity: write.enabled ? 1 : 0.45
-            Text {
+            PlainText {
                 objectName: "writeSymbol"
                 anchors.verticalCenter: parent.verticalCenter
                 text: Icons.glyph("sparkles")
@@ -133,7 +133,7 @@ ColumnLayout {
         Accessible.role: Accessible.StaticText
         Accessible.name: section.words.dropped || ""
         Accessible.description: section.words.droppedHelp || ""
-        Text {
+        PlainText {
             Layout.alignment: Qt.AlignTop
             text: Icons.glyph("info.circle")
             font.family: Icons.family
@@ -144,8 +144,7 @@ ColumnLayout {
             text: section.words.dropped || ""
             color: Theme.textSecondary
             HoverHandler { id: droppedHover }
-            ToolTip.visible: droppedHover.hovered
-            ToolTip.text: section.words.droppedHelp || ""
+            HelpTip { shown: droppedHover.hovered; text: section.words.droppedHelp || "" }
         }
     }
 }

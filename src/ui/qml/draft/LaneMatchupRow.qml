@@ -31,7 +31,7 @@ RowLayout {
             border.color: Theme.red
         }
     }
-    Text {
+    MarkupText {
         objectName: "laneMatchupText"
         Layout.fillWidth: true
         textFormat: Text.StyledText

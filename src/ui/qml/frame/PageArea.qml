@@ -131,13 +131,13 @@ Item {
             anchors.top: parent.top
             anchors.margins: 24
             spacing: 8
-            Text {
+            PlainText {
                 objectName: "pageHeading"
                 text: area.pageTitle(area.page)
                 font: Theme.titleFont
                 color: Theme.text
             }
-            Text {
+            PlainText {
                 objectName: "noData"
                 visible: area.noData.length > 0
                 text: area.noData

@@ -34,7 +34,7 @@ Rectangle {
             radius: 4
             color: Theme.accent
         }
-        Text {
+        PlainText {
             objectName: "phaseChipText"
             visible: text.length > 0
             text: chip.phaseText
@@ -42,7 +42,7 @@ Rectangle {
             color: Theme.text
         }
         // The countdown in champion select, the time in the queue while matchmaking.
-        Text {
+        PlainText {
             objectName: "phaseChipClock"
             id: phaseClock
             readonly property bool counting: chip.clientPhase === "ChampSelect" && Clocks.hasDeadline
@@ -51,7 +51,7 @@ Rectangle {
             font: Theme.clockFont
             color: Theme.textSecondary
         }
-        Text {
+        PlainText {
             visible: text.length > 0
             text: chip.turnText.length > 0 ? "· " + chip.turnText : ""
             font: Theme.captionFont
@@ -60,7 +60,7 @@ Rectangle {
         AbstractButton {
             objectName: "phaseChipOpen"
             onClicked: chip.openLive()
-            contentItem: Text {
+            contentItem: PlainText {
                 text: chip.phase?.open ?? ""
                 font.family: Theme.family
                 font.pixelSize: 12
@@ -72,12 +72,11 @@ Rectangle {
             id: stay
             objectName: "phaseChipStay"
             readonly property bool on: chip.phase?.stay ?? false
-            ToolTip.visible: stay.hovered
-            ToolTip.text: chip.phase?.stayHelp ?? ""
+            HelpTip { shown: stay.hovered; text: chip.phase?.stayHelp ?? "" }
             hoverEnabled: true
             Accessible.name: chip.phase?.stayLabel ?? ""
             onClicked: chip.stayToggled(!stay.on)
-            contentItem: Text {
+            contentItem: PlainText {
                 objectName: "phaseChipPin"
                 text: Icons.glyph(stay.on ? "pin.fill" : "pin")
                 font.family: Icons.family

@@ -15,8 +15,7 @@ AbstractButton {
     implicitWidth: 40
     implicitHeight: 40
     hoverEnabled: true
-    ToolTip.visible: item.hovered && item.title.length > 0
-    ToolTip.text: item.title
+    HelpTip { shown: item.hovered && item.title.length > 0; text: item.title }
     Accessible.name: item.title
     Accessible.role: Accessible.PageTab
     Accessible.selected: item.current
@@ -40,7 +39,7 @@ AbstractButton {
         }
     }
     contentItem: Item {
-        Text {
+        PlainText {
             objectName: "railSymbol"
             visible: item.symbol.length > 0
             anchors.centerIn: parent

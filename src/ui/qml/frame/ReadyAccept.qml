@@ -17,7 +17,7 @@ RowLayout {
 
     spacing: 14
 
-    Text {
+    PlainText {
         objectName: "readyAccepted"
         visible: control.state_ === "accepted"
         text: control.line?.text ?? ""
@@ -68,7 +68,7 @@ RowLayout {
         }
     }
 
-    Text {
+    PlainText {
         objectName: "readyLine"
         visible: control.state_ !== "accepted" && text.length > 0
         text: control.line && (control.state_ === "failed" || control.hint) ? control.line.text : ""

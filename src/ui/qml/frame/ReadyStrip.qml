@@ -22,7 +22,7 @@ Rectangle {
             objectName: "readyLogo"
             size: 22
         }
-        Text {
+        PlainText {
             objectName: "readyTitle"
             text: strip.title
             font.family: Theme.family

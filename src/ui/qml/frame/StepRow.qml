@@ -69,7 +69,7 @@ RowLayout {
                             lit: stepItem.current
                             done: stepItem.done
                         }
-                        Text {
+                        PlainText {
                             objectName: "stepTitle"
                             visible: !row.compact || stepItem.current
                             text: stepItem.title
@@ -84,7 +84,7 @@ RowLayout {
                 }
                 // The countdown to the phase's deadline, else the time in the queue; the page's
                 // ring takes the countdown's place only once it is drawn.
-                Text {
+                PlainText {
                     objectName: "stepClock"
                     id: stepClock
                     readonly property bool counting: row.hasDeadline && !(row.shell.ring && row.ringShown)

@@ -42,7 +42,7 @@ Item {
         model: widths.shell.steps ?? null
         onItemAdded: ++widths.made
         onItemRemoved: ++widths.made
-        delegate: Text {
+        delegate: PlainText {
             required property string key
             required property string title
             readonly property bool current: widths.shell.step === key
@@ -52,7 +52,7 @@ Item {
             font.weight: current ? Font.DemiBold : Font.Normal
         }
     }
-    Text {
+    PlainText {
         id: clock
         text: widths.counting ? Clocks.deadlineText : Clocks.queueText
         font: Theme.clockFont

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
@@ -28,8 +27,7 @@ RowLayout {
                 required property var icon
                 implicitWidth: 24
                 implicitHeight: 24
-                ToolTip.visible: hover.hovered
-                ToolTip.text: cell.label
+                HelpTip { shown: hover.hovered; text: cell.label }
                 Accessible.name: cell.label
                 HoverHandler { id: hover }
                 Icon {
@@ -56,7 +54,7 @@ RowLayout {
         slots: teams.strip?.ours ?? null
         title: teams.strip?.oursTitle ?? ""
     }
-    Text {
+    PlainText {
         text: teams.strip?.versus ?? ""
         font: Theme.labelFont
         color: Theme.textFaint

@@ -101,7 +101,7 @@ Item {
                     y: pageMenuButton.height
                     Repeater {
                         model: bar.shell.pages || null
-                        delegate: MenuItem {
+                        delegate: PlainMenuItem {
                             id: pageItem
                             required property string key
                             required property string title
@@ -141,7 +141,7 @@ Item {
                         + (searchSlot.visible ? bar.spacing + searchSlot.implicitWidth : 0)
                     readonly property real room: barArea.width - 2 * bar.padding
 
-                    Text {
+                    PlainText {
                         id: title
                         objectName: "pageTitle"
                         Layout.minimumWidth: title.implicitWidth
@@ -186,7 +186,7 @@ Item {
                                         border.width: segment.chosen ? 1 : 0
                                         border.color: Theme.line
                                     }
-                                    contentItem: Text {
+                                    contentItem: PlainText {
                                         text: segment.title
                                         font: Theme.captionFont
                                         color: segment.chosen ? Theme.text : Theme.textSecondary
@@ -207,9 +207,20 @@ Item {
                             font: Theme.captionFont
                             currentIndex: bar.groups ? bar.groups.indexOf(bar.group) : -1
                             onActivated: (index) => bar.groupChosen(bar.groups.get(index).key)
+                            // The style's entry, its text plain.
+                            delegate: PlainMenuItem {
+                                id: groupEntry
+                                required property var model
+                                required property int index
+                                width: ListView.view.width
+                                text: groupEntry.model[menuPicker.textRole]
+                                font.weight: menuPicker.currentIndex === groupEntry.index ? Font.DemiBold : Font.Normal
+                                highlighted: menuPicker.highlightedIndex === groupEntry.index
+                                hoverEnabled: menuPicker.hoverEnabled
+                            }
                             // The chevron from the icon font: the style's own indicator image is kept
                             // in Qt's pixmap cache past the window's end.
-                            indicator: Text {
+                            indicator: PlainText {
                                 x: menuPicker.width - width - 6
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: Icons.glyph("chevron.down")
@@ -246,7 +257,7 @@ Item {
                                                            + sources.implicitWidth <= header.room
                         // Placed by hand: the name after its mark, the sources at the trailing edge,
                         // so a source line that appears never lands where the layout has yet to move it.
-                        Text {
+                        PlainText {
                             id: crumbMark
                             anchors.verticalCenter: parent.verticalCenter
                             text: "›"
@@ -254,7 +265,7 @@ Item {
                             color: Theme.textTertiary
                             Accessible.ignored: true
                         }
-                        Text {
+                        PlainText {
                             id: crumbName
                             objectName: "crumbName"
                             x: crumbMark.implicitWidth + bar.spacing
@@ -265,7 +276,7 @@ Item {
                             font.weight: Font.DemiBold
                             color: Theme.text
                         }
-                        Text {
+                        PlainText {
                             id: sources
                             objectName: "sources"
                             anchors.right: parent.right
@@ -371,8 +382,7 @@ Item {
                         objectName: "liveIndicator"
                         visible: !!bar.shell.live
                         spacing: 8
-                        ToolTip.visible: liveHover.hovered
-                        ToolTip.text: bar.shell.live ? bar.shell.live.help : ""
+                        HelpTip { shown: liveHover.hovered; text: bar.shell.live ? bar.shell.live.help : "" }
                         Accessible.name: bar.shell.live ? bar.shell.live.text : ""
                         Accessible.description: bar.shell.live ? bar.shell.live.help : ""
                         HoverHandler { id: liveHover }
@@ -386,14 +396,14 @@ Item {
                             border.width: bar.shell.live && bar.shell.live.ring ? 1.5 : 0
                             border.color: tone
                         }
-                        Text {
+                        PlainText {
                             text: bar.shell.live ? bar.shell.live.text : ""
                             font: Theme.captionFont
                             color: Theme.textSecondary
                             maximumLineCount: 1
                         }
                     }
-                    Text {
+                    PlainText {
                         id: statusLabel
                         objectName: "statusText"
                         visible: bar.statusShown

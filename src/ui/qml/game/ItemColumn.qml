@@ -258,6 +258,7 @@ ColumnLayout {
             NumberText {
                 id: shown
                 objectName: "nextItemText"
+                readonly property bool escapedPieces: true
                 width: note.width
                 text: note.marked(note.text, note.nextName)
                 textFormat: Text.StyledText
@@ -269,6 +270,7 @@ ColumnLayout {
             }
             PlainText {
                 id: leaving
+                readonly property bool escapedPieces: true
                 width: note.width
                 opacity: 0
                 textFormat: Text.StyledText

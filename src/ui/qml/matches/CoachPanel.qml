@@ -39,7 +39,7 @@ Card {
             contentItem: Row {
                 spacing: 6
                 opacity: analyse.enabled ? 1 : 0.45
-                Text {
+                PlainText {
                     objectName: "coachAnalyseSymbol"
                     anchors.verticalCenter: parent.verticalCenter
                     text: Icons.glyph("sparkles")

@@ -179,7 +179,7 @@ ColumnLayout {
             // The epic monsters on the zero line, green for the player's side.
             Repeater {
                 model: root.gold.epics || null
-                Text {
+                PlainText {
                     id: epic
                     required property var model
                     objectName: "goldEpic"
@@ -231,7 +231,7 @@ ColumnLayout {
                 readonly property bool death: entry.model.key === "death"
                 readonly property color tone: entry.kill ? Theme.lavender : (entry.death ? Theme.red : Theme.textSecondary)
                 spacing: 4
-                Text {
+                PlainText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: Icons.glyph(entry.kill ? "circle.fill" : (entry.death ? "circle" : GameTexts.objectiveSymbol(entry.model.key)))
                     font.family: Icons.family

@@ -57,7 +57,7 @@ ColumnLayout {
                 objectName: "deathMark"
                 at: death.model
                 word: root.map.death || ""
-                Text {
+                PlainText {
                     anchors.centerIn: parent
                     text: Icons.glyph("xmark")
                     font.family: Icons.family
@@ -80,7 +80,7 @@ ColumnLayout {
                 readonly property bool death: entry.model.key === "death"
                 readonly property color tone: entry.death ? Theme.red : Theme.green
                 spacing: 4
-                Text {
+                PlainText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: Icons.glyph(entry.death ? "xmark" : "circle.fill")
                     font.family: Icons.family

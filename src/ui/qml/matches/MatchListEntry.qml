@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
@@ -46,7 +45,7 @@ ColumnLayout {
             PopoverMenu {
                 id: rowMenu
                 objectName: "rowMenu"
-                MenuItem {
+                PlainMenuItem {
                     objectName: "rowMenuPlay"
                     text: entry.recording && entry.recording.play ? entry.recording.play : ""
                     onTriggered: entry.run("play", { game: entry.row.game })

@@ -88,7 +88,7 @@ ColumnLayout {
                         }
                     }
                     PlainText { text: row.model.damageText; font: Theme.captionFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 52 }
-                    Text {
+                    PlainText {
                         objectName: "topDamage"
                         text: Icons.glyph("crown.fill")
                         font.family: Icons.family

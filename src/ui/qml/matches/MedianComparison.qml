@@ -47,7 +47,7 @@ ColumnLayout {
                     RowLayout {
                         spacing: 6
                         PlainText { text: cellBox.model.now; font.pixelSize: 20; font.weight: Font.Bold; Layout.alignment: Qt.AlignBaseline }
-                        Text {
+                        PlainText {
                             objectName: "versusArrow"
                             visible: cellBox.model.up !== null && cellBox.model.up !== undefined
                             text: Icons.glyph(cellBox.model.up ? "arrow.up" : "arrow.down")

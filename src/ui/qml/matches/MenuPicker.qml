@@ -53,7 +53,7 @@ AbstractButton {
         y: picker.height
         Repeater {
             model: picker.options
-            delegate: MenuItem {
+            delegate: PlainMenuItem {
                 id: entry
                 required property string key
                 required property string title

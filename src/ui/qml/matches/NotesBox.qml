@@ -65,6 +65,7 @@ Card {
                     wrapMode: TextEdit.Wrap
                     placeholderText: root.notes.placeholder || ""
                     placeholderTextColor: Theme.textFaint
+                    PlainPlaceholder {}
                     color: Theme.text
                     font: Theme.bodyFont
                     background: Rectangle { radius: 10; color: Theme.well; border.color: area.activeFocus ? Theme.lavender : Theme.line }

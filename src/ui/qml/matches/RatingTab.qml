@@ -234,7 +234,7 @@ GridLayout {
 
     // One line of how the rating is made: the area and what it measures.
     // The area's name in bold, then what it measures, as one wrapping text.
-    component HowRow: Text {
+    component HowRow: MarkupText {
         id: howRow
         required property string key
         required property string title

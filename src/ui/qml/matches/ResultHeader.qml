@@ -157,7 +157,7 @@ ColumnLayout {
                                 x: 12
                                 anchors.verticalCenter: parent.verticalCenter
                                 spacing: 6
-                                Text {
+                                PlainText {
                                     objectName: "highlightSymbol"
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: Icons.glyph(GameTexts.markerSymbol(highlight.model.kind))

@@ -232,7 +232,7 @@ OverlayCard {
                         height: 14
                         radius: 7
                         color: Theme.surface
-                        Text {
+                        PlainText {
                             anchors.centerIn: parent
                             text: Icons.glyph("checkmark.circle.fill")
                             font.family: Icons.family
@@ -246,7 +246,7 @@ OverlayCard {
     }
     // The next-item line with the item's name in lavender; the pieces are escaped, only the
     // colour is markup.
-    Text {
+    MarkupText {
         id: nextLine
         objectName: "overlayNextItem"
         readonly property string line: card.sampled ? card.sample.next : card.items?.next ?? ""

@@ -5,7 +5,7 @@ import Tovlin
 // One text that wraps as a whole: `before`, then `strong` in bold (in `strongColor`), then
 // `after`. The pieces are escaped: only the bold piece's look is markup. `gap` puts two spaces
 // between the bold piece and a non-empty `after`.
-Text {
+MarkupText {
     property string before
     property string strong
     property string after

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 // A text the data source gives only in English: in a Hungarian interface an "EN" badge comes
 // first, with the explanation as its tooltip.
 import QtQuick
-import QtQuick.Controls
 import Tovlin
 
 Row {
@@ -22,10 +21,9 @@ Row {
         color: "transparent"
         border.width: 1
         border.color: Theme.line
-        Text { id: badge; anchors.centerIn: parent; text: "EN"; font: Theme.badgeFont; color: root.badgeColor }
+        PlainText { id: badge; anchors.centerIn: parent; text: "EN"; font: Theme.badgeFont; color: root.badgeColor }
         HoverHandler { id: hover }
-        ToolTip.visible: hover.hovered && root.badgeHelp.length > 0
-        ToolTip.text: root.badgeHelp
+        HelpTip { shown: hover.hovered && root.badgeHelp.length > 0; text: root.badgeHelp }
     }
-    Text { text: root.text; font: Theme.bodyFont; color: Theme.textSecondary }
+    PlainText { text: root.text; font: Theme.bodyFont; color: Theme.textSecondary }
 }

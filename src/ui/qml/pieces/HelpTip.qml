@@ -3,13 +3,15 @@ import QtQuick
 import QtQuick.Controls
 import Tovlin
 
-// The help text of a piece, shown while `shown` holds, as plain text. The tip belongs to the
-// item this is declared in and is made the first time it is wanted: most pieces are never
-// hovered. The holder itself is hidden, so positioners and layouts leave it out.
+// The help text of a piece, shown while `shown` holds, as plain text: the one hover help of the
+// views. The tip belongs to the item this is declared in and is made the first time it is
+// wanted: most pieces are never hovered. The holder itself is hidden, so positioners and
+// layouts leave it out.
 Item {
     id: holder
     property bool shown: false
     property string text
+    property int delay: 500
     readonly property bool wanted: shown && text.length > 0 && !pressed
     property ToolTip tip: null
     // A press on the piece ends the tip until the pointer leaves it: what the press opens
@@ -39,7 +41,7 @@ Item {
             id: bubbleTip
             parent: holder.parent
             visible: holder.wanted
-            delay: 500
+            delay: holder.delay
             text: holder.text
             contentItem: PlainText {
                 text: bubbleTip.text

@@ -10,7 +10,7 @@ RowLayout {
     property string value
     property color valueColor: Theme.text
 
-    Text { text: row.label; font: Theme.bodyFont; color: Theme.textSecondary }
+    PlainText { text: row.label; font: Theme.bodyFont; color: Theme.textSecondary }
     Item { Layout.fillWidth: true }
-    Text { text: row.value; font.pixelSize: Theme.bodyFont.pixelSize; font.bold: true; color: row.valueColor }
+    PlainText { text: row.value; font.pixelSize: Theme.bodyFont.pixelSize; font.bold: true; color: row.valueColor }
 }

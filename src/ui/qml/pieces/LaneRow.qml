@@ -30,7 +30,7 @@ RowLayout {
         Accessible.role: Accessible.StaticText
         Accessible.description: root.caption ? "" : root.laneGold
 
-        Text {
+        PlainText {
             Layout.alignment: Qt.AlignHCenter
             text: (root.lane.lane ?? "").toUpperCase()
             font.family: Theme.labelFont.family
@@ -39,7 +39,7 @@ RowLayout {
             font.letterSpacing: 0.8
             color: Theme.textSecondary
         }
-        Text {
+        PlainText {
             visible: root.hasChart
             Layout.alignment: Qt.AlignHCenter
             text: root.lane.text ?? ""
@@ -55,7 +55,7 @@ RowLayout {
             scale: 40
             Behavior on value { enabled: !Theme.reduced; NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
         }
-        Text {
+        PlainText {
             visible: root.hasChart && root.caption
             Layout.alignment: Qt.AlignHCenter
             text: root.laneGold

@@ -30,7 +30,7 @@ Item {
     FontMetrics { id: lineMetrics; font: Theme.captionFont }
 
     // A one-line text of the header, cut at its end when the side is narrow.
-    component SideText: Text {
+    component SideText: PlainText {
         readonly property bool cutAllowed: true
         elide: Text.ElideRight
         maximumLineCount: 1
@@ -92,7 +92,7 @@ Item {
                         width: level.implicitWidth + 8
                         height: level.implicitHeight
                         color: Theme.surface
-                        Text { id: level; anchors.centerIn: parent; text: root.present ? String(root.side.level) : ""; font: Theme.badgeFont; color: Theme.text }
+                        PlainText { id: level; anchors.centerIn: parent; text: root.present ? String(root.side.level) : ""; font: Theme.badgeFont; color: Theme.text }
                     }
                 }
                 // The name and the line take what the icon and the chips leave, cut at their end.
@@ -118,12 +118,12 @@ Item {
                     border.width: 1
                     border.color: Theme.line
                     Accessible.name: root.tag?.spoken ?? ""
-                    Text { id: tagText; anchors.centerIn: parent; text: root.tag?.text ?? ""; font: Theme.captionFont; color: Theme.textSecondary }
+                    PlainText { id: tagText; anchors.centerIn: parent; text: root.tag?.text ?? ""; font: Theme.captionFont; color: Theme.textSecondary }
                 }
             }
 
             // The jungler line in as many of its three lines as the row's height holds.
-            Text {
+            PlainText {
                 readonly property bool cutAllowed: true
                 visible: root.jungler.length > 0
                 text: root.jungler
@@ -148,8 +148,8 @@ Item {
                 ColumnLayout {
                     id: score
                     spacing: 0
-                    Text { text: root.side?.kda ?? ""; font: Theme.bigNumberFont; color: Theme.text; LayoutMirroring.enabled: false }
-                    Text { text: root.side?.cs ?? ""; font: Theme.captionFont; color: Theme.textSecondary }
+                    PlainText { text: root.side?.kda ?? ""; font: Theme.bigNumberFont; color: Theme.text; LayoutMirroring.enabled: false }
+                    PlainText { text: root.side?.cs ?? ""; font: Theme.captionFont; color: Theme.textSecondary }
                 }
                 Item { Layout.fillWidth: true; Layout.minimumWidth: 6 }
                 Row {

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 // The premade group: a link glyph and the group number on a capsule; `label` is its help and
 // spoken text ("Premade group 2").
 import QtQuick
-import QtQuick.Controls
 import Tovlin
 
 Rectangle {
@@ -25,6 +24,5 @@ Rectangle {
         PlainText { text: String(root.group); font: Theme.badgeFont; color: Theme.text }
     }
     HoverHandler { id: hover }
-    ToolTip.visible: hover.hovered && label.length > 0
-    ToolTip.text: label
+    HelpTip { shown: hover.hovered && root.label.length > 0; text: root.label }
 }

@@ -11,7 +11,7 @@ Rectangle {
     color: Theme.red
     implicitWidth: mark.implicitWidth + 12
     implicitHeight: mark.implicitHeight + 2
-    Text {
+    PlainText {
         id: mark
         anchors.centerIn: parent
         text: previewMark.text.toUpperCase()

@@ -16,8 +16,8 @@ Card {
     Accessible.role: Accessible.StaticText
     Accessible.name: root.label + " " + root.value + (root.sub.length > 0 ? " " + root.sub : "")
 
-    Text { text: root.label; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
-    Text {
+    PlainText { text: root.label; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+    PlainText {
         text: root.value
         font: Theme.scoreFont
         color: Theme.text
@@ -25,5 +25,5 @@ Card {
         minimumPixelSize: Theme.scoreFont.pixelSize * 0.7
         Layout.fillWidth: true
     }
-    Text { text: root.sub.length > 0 ? root.sub : " "; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+    PlainText { text: root.sub.length > 0 ? root.sub : " "; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
 }

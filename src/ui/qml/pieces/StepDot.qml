@@ -21,7 +21,7 @@ Item {
         border.width: root.lit || root.done ? 0 : 1
         border.color: Theme.line
     }
-    Text {
+    PlainText {
         objectName: "number"
         anchors.centerIn: parent
         visible: root.lit || !root.done
@@ -29,7 +29,7 @@ Item {
         font: Theme.badgeFont
         color: root.lit ? Theme.surface : Theme.textTertiary
     }
-    Text {
+    PlainText {
         objectName: "check"
         anchors.centerIn: parent
         visible: root.done && !root.lit

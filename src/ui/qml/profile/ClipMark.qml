@@ -40,8 +40,6 @@ Item {
         font.pixelSize: 15
     }
     HoverHandler { id: hover; cursorShape: control.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
-    ToolTip.visible: hover.hovered && !!control.mark.help
-    ToolTip.text: control.mark.help || ""
-    ToolTip.delay: 600
+    HelpTip { shown: hover.hovered && !!control.mark.help; text: control.mark.help || ""; delay: 600 }
     TapHandler { onTapped: control.press() }
 }

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
@@ -103,7 +102,7 @@ ColumnLayout {
             y: other.height
             Repeater {
                 model: page.lookup.otherRegions || []
-                MenuItem {
+                PlainMenuItem {
                     required property var modelData
                     objectName: "region." + modelData
                     text: modelData

@@ -91,6 +91,6 @@ RowLayout {
         color: row.entry.up ? Theme.green : Theme.red
         Layout.minimumWidth: 36
         HoverHandler { id: moveHover }
-        ToolTipText { shown: moveHover.hovered; text: row.entry.movedHelp || "" }
+        HelpTip { shown: moveHover.hovered; text: row.entry.movedHelp || ""; delay: 600 }
     }
 }

@@ -85,7 +85,7 @@ Item {
                         Accessible.role: Accessible.StaticText
                         Accessible.name: result.model.help
                         HoverHandler { id: chipHover }
-                        ToolTipText { shown: chipHover.hovered; text: result.model.help }
+                        HelpTip { shown: chipHover.hovered; text: result.model.help; delay: 600 }
                         PlainText {
                             anchors.centerIn: parent
                             text: result.model.letter
@@ -167,7 +167,7 @@ Item {
                         Accessible.role: Accessible.StaticText
                         Accessible.name: model.help
                         HoverHandler { id: masteryHover }
-                        ToolTipText { shown: masteryHover.hovered; text: chip.model.help }
+                        HelpTip { shown: masteryHover.hovered; text: chip.model.help; delay: 600 }
                         Icon {
                             source: chip.model.champion.icon || ""
                             size: 44

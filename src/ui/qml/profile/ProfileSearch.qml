@@ -63,6 +63,7 @@ RowLayout {
                 background: null
                 color: Theme.text
                 placeholderTextColor: Theme.textTertiary
+                PlainPlaceholder {}
                 font: Theme.bodyFont
                 inputMethodHints: Qt.ImhNoPredictiveText
                 Layout.fillWidth: true
@@ -87,6 +88,7 @@ RowLayout {
                 background: null
                 color: Theme.text
                 placeholderTextColor: Theme.textTertiary
+                PlainPlaceholder {}
                 font: Theme.bodyFont
                 inputMethodHints: Qt.ImhNoPredictiveText
                 Layout.preferredWidth: search.railless ? 44 : 64
@@ -114,11 +116,11 @@ RowLayout {
             contentItem: ListView {
                 implicitHeight: contentHeight
                 model: popup.suggestions
-                delegate: ItemDelegate {
+                delegate: PlainItemDelegate {
                     required property var model
                     objectName: "suggestion"
                     width: ListView.view.width
-                    text: model.riotId + " · " + model.region
+                    text: ShownText.riotId(model.riotId) + " · " + model.region
                     onClicked: {
                         entry.name = model.riotId + "#" + model.region
                         popup.close()

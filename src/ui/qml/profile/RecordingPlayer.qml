@@ -187,12 +187,11 @@ Rectangle {
                 visible: !!root.player.clipHere
                 spacing: 8
                 RowButton {
+                    id: clipHereButton
                     objectName: "clipHere"
                     text: "✂ " + (root.player.clipHere || "")
                     enabled: !root.player.here || root.player.here.state !== "saving"
-                    ToolTip.visible: hovered && !!root.player.clipHereHelp
-                    ToolTip.text: root.player.clipHereHelp || ""
-                    ToolTip.delay: 600
+                    HelpTip { shown: clipHereButton.hovered && !!root.player.clipHereHelp; text: root.player.clipHereHelp || ""; delay: 600 }
                     onClicked: root.send("clipHere", { video: root.player.video, at: playback.position })
                 }
                 ClipMark {

@@ -45,7 +45,7 @@ AbstractButton {
         y: picker.height
         Repeater {
             model: picker.regions
-            delegate: MenuItem {
+            delegate: PlainMenuItem {
                 id: entry
                 required property string modelData
                 objectName: "region_" + entry.modelData

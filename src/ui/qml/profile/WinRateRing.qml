@@ -46,6 +46,6 @@ Item {
         }
     }
     HoverHandler { id: hover; cursorShape: root.ring.opens ? Qt.PointingHandCursor : Qt.ArrowCursor }
-    ToolTipText { shown: hover.hovered; text: root.ring.help || "" }
+    HelpTip { shown: hover.hovered; text: root.ring.help || ""; delay: 600 }
     TapHandler { onTapped: if (root.ring.opens) root.open() }
 }

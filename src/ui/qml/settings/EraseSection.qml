@@ -67,18 +67,27 @@ Card {
         modal: true
         title: section.erase.ask ?? ""
         width: Math.min(480, parent ? parent.width - 48 : 480)
+        header: PlainText {
+            text: question.title
+            visible: text.length > 0
+            elide: Text.ElideRight
+            font.bold: true
+            padding: 6
+            color: question.palette.windowText
+            Rectangle { x: 1; y: 1; z: -1; width: parent.width - 2; height: parent.height - 1; color: question.palette.window; radius: 2 }
+        }
         contentItem: PlainText {
             text: section.erase.body ?? ""
             wrapMode: Text.Wrap
         }
         footer: DialogButtonBox {
-            Button {
+            PlainButton {
                 objectName: "eraseConfirm"
                 text: section.erase.confirm ?? ""
                 DialogButtonBox.buttonRole: Dialog.DestructiveRole
                 onClicked: { question.close(); section.eraseAll() }
             }
-            Button {
+            PlainButton {
                 objectName: "eraseCancel"
                 text: section.erase.cancel ?? ""
                 DialogButtonBox.buttonRole: Dialog.RejectRole

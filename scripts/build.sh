@@ -2,6 +2,8 @@
 # Configures and builds into build/ (Ninja and ccache when present).
 # With --sanitizers: into build-asan/ instead, under AddressSanitizer and
 # UndefinedBehaviorSanitizer, without the benchmarks.
+# Other arguments: those starting with "-" are options for configuring a new folder, the rest
+# are targets to build instead of all of them (scripts/run.sh: tovlin_program).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 folder=build
@@ -25,12 +27,20 @@ if [ "${1:-}" = "--sanitizers" ]; then
             -DTOVLIN_OPTIMIZATION=-O1 -DTOVLIN_QML_CACHEGEN=OFF -DTOVLIN_LAYOUT_WALK=OFF
             "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined")
 fi
+configure=()
+targets=()
+for argument in "$@"; do
+  case "$argument" in
+    -*) configure+=("$argument") ;;
+    *) targets+=("$argument") ;;
+  esac
+done
 # Warnings fail the normal build here; a local build configured by hand leaves them warnings.
 options+=(-DTOVLIN_WERROR=$werror)
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
 if [ ! -f "$folder/CMakeCache.txt" ]; then
-  cmake -S . -B "$folder" "${generator[@]}" "${options[@]}" "$@"
+  cmake -S . -B "$folder" "${generator[@]}" "${options[@]}" "${configure[@]}"
 fi
 jobs="${TOVLIN_JOBS:-$(nproc)}"
 if [ -z "${TOVLIN_JOBS:-}" ] && [ "$folder" = build-asan ] && [ -r /proc/meminfo ]; then
@@ -40,4 +50,6 @@ if [ -z "${TOVLIN_JOBS:-}" ] && [ "$folder" = build-asan ] && [ -r /proc/meminfo
   [ "$fit" -lt 1 ] && fit=1
   [ "$fit" -lt "$jobs" ] && jobs=$fit
 fi
-cmake --build "$folder" --parallel "$jobs"
+build=(cmake --build "$folder" --parallel "$jobs")
+[ ${#targets[@]} -gt 0 ] && build+=(--target "${targets[@]}")
+"${build[@]}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the program with the given arguments.
+# Installs what is missing, builds the program (without the tests and benchmarks), and runs it
+# with the given arguments.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
+scripts/build.sh tovlin_program
 exec build/src/app/tovlin "$@"

@@ -102,7 +102,7 @@ TEST(AppDelegateRecorder, TheRecorderFollowsTheModelAndQuitFinishesTheRecordingF
     ASSERT_TRUE(r.delegate->recorder());
     EXPECT_TRUE(r.model().functions.clipExport) << "clips are cut in this mode";
     r.gameStarts();
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return r.delegate->recorder()->isRecording(); }, 3s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return r.delegate->recorder()->isRecording(); }));
     EXPECT_TRUE(r.model().recordings().recordingFile());
     r.capture->last().duration = 12;
 
@@ -123,7 +123,7 @@ TEST(AppDelegateRecorder, TheWindowedDelegateRecordsAndQuitsTheSameWayWithoutThe
     r.delegate->launch();
     ASSERT_TRUE(r.delegate->recorder()) << "the windowed program records too";
     r.gameStarts();
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return r.delegate->recorder()->isRecording(); }, 3s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return r.delegate->recorder()->isRecording(); }));
     r.capture->last().duration = 5;
     ASSERT_TRUE(r.quit());
     EXPECT_TRUE(r.capture->last().stopped);

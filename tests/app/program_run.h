@@ -2,6 +2,8 @@
 // turning (so loopback stand-ins in the test can answer it), with private folders.
 #pragma once
 
+#include "support/coro_test.h"
+
 #include <QByteArray>
 #include <QProcessEnvironment>
 #include <QString>
@@ -24,6 +26,6 @@ struct ProgramRun {
 // `environment` adds to (or replaces in) a copy of this process's environment; HOME and the
 // XDG folders always point into a temporary folder.
 [[nodiscard]] ProgramRun runProgram(const QStringList& arguments, const QProcessEnvironment& environment = {},
-                                    std::chrono::milliseconds watchdog = std::chrono::seconds(20));
+                                    std::chrono::milliseconds watchdog = hangGuard);
 
 }  // namespace tovlin::test

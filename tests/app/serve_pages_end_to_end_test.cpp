@@ -104,7 +104,7 @@ TEST(ServePages, LobbyThenTheReadyCheckAcceptedFromTheShell) {
 
     sendCommand(serve, {{"do", "accept"}});
     const bool accepted = tovlin::test::spinUntil(
-        [&] { return !peers.client.requestsTo(readyCheckPath + "/accept").empty(); }, 15s);
+        [&] { return !peers.client.requestsTo(readyCheckPath + "/accept").empty(); });
     EXPECT_TRUE(accepted) << snapshots.describe();
     if (accepted) {
         EXPECT_EQ(peers.client.requestsTo(readyCheckPath + "/accept").front().method, "POST");

@@ -38,7 +38,7 @@ void ServeProcess::write(const QByteArray& bytes) {
         done += n;
     }
     // Let large writes leave the buffer while the event loop turns.
-    (void)spinUntil([&] { return m_process.bytesToWrite() == 0; }, std::chrono::seconds(20));
+    (void)spinUntil([&] { return m_process.bytesToWrite() == 0; });
 }
 
 void ServeProcess::closeInput() { m_process.closeWriteChannel(); }

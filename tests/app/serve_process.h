@@ -38,12 +38,12 @@ public:
     void closeInput();
 
     // The next line written, without its line feed; nothing when none came in time.
-    [[nodiscard]] std::optional<QByteArray> nextLine(std::chrono::milliseconds within = std::chrono::seconds(10));
+    [[nodiscard]] std::optional<QByteArray> nextLine(std::chrono::milliseconds within = hangGuard);
     // The next line that starts with `prefix`, skipping others.
     [[nodiscard]] std::optional<QByteArray> nextLineStarting(const QByteArray& prefix,
-                                                             std::chrono::milliseconds within = std::chrono::seconds(10));
+                                                             std::chrono::milliseconds within = hangGuard);
     // Waits for the end; the exit status, or nothing when it did not end in time.
-    [[nodiscard]] std::optional<int> waitForExit(std::chrono::milliseconds within = std::chrono::seconds(10));
+    [[nodiscard]] std::optional<int> waitForExit(std::chrono::milliseconds within = hangGuard);
     [[nodiscard]] qint64 pid() const { return m_process.processId(); }
     [[nodiscard]] QByteArray errors() { return m_process.readAllStandardError(); }
     [[nodiscard]] const QString& home() const { return m_homePath; }

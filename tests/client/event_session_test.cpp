@@ -52,7 +52,7 @@ struct Background {
             self.token, *options.clock);
     }
 
-    bool finished() { return test::spinUntil([&] { return result.has_value(); }, 5s); }
+    bool finished() { return test::spinUntil([&] { return result.has_value(); }); }
 };
 
 TEST(EventSession, EventsArriveInOrder) {

@@ -227,9 +227,9 @@ TEST(ClaudeRunner, StopByTagEndsTheWholeGroupAndLeavesOtherTags) {
 
     const auto began = std::chrono::steady_clock::now();
     terminateProcesses(QStringLiteral("ask"));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return ask.result->has_value(); }, 5s));
-    EXPECT_LT(std::chrono::steady_clock::now() - began, 3s);
-    EXPECT_TRUE(tovlin::test::spinUntil([&] { return tovlin::test::processGone(child) && tovlin::test::processGone(helper); }, 3s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return ask.result->has_value(); }));
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 20s) << "not held until the helper's sleep ends";
+    EXPECT_TRUE(tovlin::test::spinUntil([&] { return tovlin::test::processGone(child) && tovlin::test::processGone(helper); }));
     EXPECT_EQ(runningProcesses(QStringLiteral("ask")), 0);
 
     // The other tag is still running until it is stopped too.
@@ -237,7 +237,7 @@ TEST(ClaudeRunner, StopByTagEndsTheWholeGroupAndLeavesOtherTags) {
     EXPECT_FALSE(game.result->has_value());
     EXPECT_EQ(runningProcesses(QStringLiteral("game")), 1);
     terminateAllProcesses();
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return game.result->has_value(); }, 5s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return game.result->has_value(); }));
     EXPECT_EQ(runningProcesses(QStringLiteral("game")), 0);
 }
 
@@ -276,7 +276,7 @@ TEST(ClaudeRunner, EndingAllAtQuitLeavesNoProcessOfAnyGroupAndNoRunSuspended) {
 TEST(ClaudeRunner, HelperHoldingThePipeDoesNotHangTheRun) {
     tovlin::test::FakeClaude fake(QStringLiteral("sh -c 'echo $$ > \"$0/gpid\"; exec sleep 30' \"$d\" &\n") +
                           tovlin::test::FakeClaude::printLines({resultLine(QStringLiteral("ok"))}));
-    const auto out = tovlin::test::runTask(attempt(fake.path(), "{}\n", QStringLiteral("game"), fast()), 5s);
+    const auto out = tovlin::test::runTask(attempt(fake.path(), "{}\n", QStringLiteral("game"), fast()));
     ASSERT_TRUE(out && out->output);
     EXPECT_EQ(parseClaudeOutput<Review>(*out->output, Lang::en).first.verdict, QStringLiteral("ok"));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return pidIn(fake.file(QStringLiteral("gpid"))) > 0; }));

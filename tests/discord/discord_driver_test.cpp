@@ -121,7 +121,7 @@ struct DriverTest : ::testing::Test {
     void settle() {
         for (int round = 0; round < 2; ++round) {
             test::drainEvents();
-            EXPECT_TRUE(test::spinUntil([&] { return driver->linkCallsInFlight() == 0 && *lcuPending == 0; }, 10s));
+            EXPECT_TRUE(test::spinUntil([&] { return driver->linkCallsInFlight() == 0 && *lcuPending == 0; }));
         }
         for (std::size_t i = 0; i < servers.size(); ++i) {
             const auto frames = servers[i]->received();

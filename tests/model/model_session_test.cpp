@@ -346,7 +346,7 @@ TEST(ModelSession, MasteriesComeBackSoonAfterAStalledClientAnswersAgain) {
     s.rig.client->route("GET", summonerPath, tovlin::test::HttpAnswer::silence());
     s.m().start();
     // The first tick reads the profile at once; the model's clock stays where it is meanwhile.
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return s.rig.requestsTo(summonerPath) >= 1; }, 5s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return s.rig.requestsTo(summonerPath) >= 1; }));
     s.rig.answer(summonerPath, tovlin::test::fixture(QStringLiteral("client/current-summoner.json")));
     // The read under way waits for its time-out; the model's clock goes along with the real one
     // (never ahead of it) until the read has given up.
@@ -366,7 +366,7 @@ TEST(ModelSession, MasteriesComeBackSoonAfterAStalledClientAnswersAgain) {
         return profile && !profile->mastery.empty();
     };
     (void)s.until(masteries, 60);
-    EXPECT_TRUE(tovlin::test::spinUntil(masteries, 5s)) << "no masteries 11 s after the client answered again";
+    EXPECT_TRUE(tovlin::test::spinUntil(masteries)) << "no masteries 11 s after the client answered again";
     EXPECT_EQ(s.rig.requestsTo(summonerPath), 2);
 }
 

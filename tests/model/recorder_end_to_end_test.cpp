@@ -94,7 +94,7 @@ TEST(RecorderEndToEnd, AGameOfTheModelBecomesAPlayableVideoWithItsSidecar) {
     test::editMatch(model).pick.set(pickOf(268));
     test::editMatch(model).unsupported.set(false);
     test::phaseOf(model).set(QStringLiteral("InProgress"));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return recorder->isRecording(); }, 10s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return recorder->isRecording(); }));
     QElapsedTimer recorded;
     recorded.start();
     ASSERT_TRUE(model.recordings().recordingFile());
@@ -111,7 +111,7 @@ TEST(RecorderEndToEnd, AGameOfTheModelBecomesAPlayableVideoWithItsSidecar) {
 
     test::phaseOf(model).set(QStringLiteral("EndOfGame"));
     const double seconds = recorded.elapsed() / 1000.0;
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !model.recordings().recordingFile(); }, 10s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !model.recordings().recordingFile(); }));
     EXPECT_TRUE(logs.contains("recording file finished"));
     auto quitting = recorder->finishBeforeQuit();  // also waits for the last sidecar write
     ASSERT_TRUE(tovlin::test::runTask(std::move(quitting)));

@@ -97,7 +97,7 @@ struct FeedRig {
     }
     void poll() { EXPECT_TRUE(tovlin::test::runTask(model->liveGame().poll())); }
     bool recording() {
-        return tovlin::test::spinUntil([&] { return recorder->isRecording(); }, 5s);
+        return tovlin::test::spinUntil([&] { return recorder->isRecording(); });
     }
     QString sidecarPath() const { return recording::sidecarPathOf(capture.starts.back().output); }
 };
@@ -129,8 +129,7 @@ TEST(RecorderFeed, RecordsAGameOfTheModelFromItsStartToItsEnd) {
         [&] {
             sidecar = recording::readSidecar(r.sidecarPath());
             return sidecar && !sidecar->markers.empty();
-        },
-        3s));
+        }));
     EXPECT_EQ(sidecar->gameId, 42);
     EXPECT_EQ(sidecar->championId, 268);
     ASSERT_EQ(sidecar->markers.size(), 1u);
@@ -141,7 +140,7 @@ TEST(RecorderFeed, RecordsAGameOfTheModelFromItsStartToItsEnd) {
     // The game ends: the recording stops and its file is done.
     r.capture.last().duration = 95.4;
     test::phaseOf(*r.model).set(QStringLiteral("EndOfGame"));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !r.model->recordings().recordingFile(); }, 3s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !r.model->recordings().recordingFile(); }));
     EXPECT_TRUE(r.capture.last().stopped);
     EXPECT_TRUE(logs.contains("recording stopped (game over or switched off): 95 s"));
     EXPECT_TRUE(logs.contains("recording file finished"));
@@ -149,8 +148,7 @@ TEST(RecorderFeed, RecordsAGameOfTheModelFromItsStartToItsEnd) {
         [&] {
             sidecar = recording::readSidecar(r.sidecarPath());
             return sidecar && sidecar->duration;
-        },
-        3s));
+        }));
     EXPECT_DOUBLE_EQ(*sidecar->duration, 95.4);
 }
 
@@ -195,7 +193,7 @@ TEST(RecorderFeed, LowFreeSpaceSkipsTheGame) {
         tovlin::test::LogCapture logs;
         r.free = free;
         r.gameStarts();
-        ASSERT_TRUE(tovlin::test::spinUntil([&] { return r.recorder->starter().failed || r.recorder->isRecording(); }, 3s));
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return r.recorder->starter().failed || r.recorder->isRecording(); }));
         const bool skipped = free < 5'000'000'000;
         EXPECT_EQ(logs.contains("recording skipped: less than 5 GB free"), skipped) << free;
         EXPECT_EQ(r.recorder->isRecording(), !skipped) << free;

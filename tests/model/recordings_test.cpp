@@ -115,7 +115,7 @@ protected:
     void readList() {
         recordings().followRecordingsKey(std::nullopt);
         recordings().followRecordingsKey(recordings().recordingsKey());
-        ASSERT_TRUE(tovlin::test::spinUntil([&] { return recordings().recordingsRead().task().isFinished(); }, 3s));
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return recordings().recordingsRead().task().isFinished(); }));
     }
     // R1: game 42 with its video and a clip; R2: no game id, clips only, started within game 43.
     void twoRecordings() {
@@ -183,16 +183,16 @@ TEST_F(RecordingsAlone, AScanUnderWayStopsWhenTheRecordingsGo) {
     };
     auto other = std::make_unique<Recordings>(services(), reads);
     other->followRecordingsKey(other->recordingsKey());
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return started.load(); }, 3s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return started.load(); }));
     other.reset();
-    EXPECT_TRUE(tovlin::test::spinUntil([&] { return stopped.load(); }, 5s));
+    EXPECT_TRUE(tovlin::test::spinUntil([&] { return stopped.load(); }));
     // A changed key stops the scan of the old one too.
     started = false;
     stopped = false;
     recordings().followRecordingsKey(QStringLiteral("a"));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return started.load(); }, 3s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return started.load(); }));
     recordings().followRecordingsKey(std::nullopt);
-    EXPECT_TRUE(tovlin::test::spinUntil([&] { return stopped.load(); }, 5s));
+    EXPECT_TRUE(tovlin::test::spinUntil([&] { return stopped.load(); }));
 }
 
 TEST_F(RecordingsAlone, AReadForAnOldKeyIsDroppedAndNoKeyClosesThePlayer) {
@@ -359,7 +359,7 @@ TEST_F(RecordingsAlone, DeletingOrMovingARecordingAndThePlayerOnIt) {
     if (!rec().actFailed().count(id)) {
         EXPECT_TRUE(rec().acting().count(id));
     }
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return rec().acting().empty(); }, 10s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return rec().acting().empty(); }));
     EXPECT_EQ(rec().actFailed().at(id), QStringLiteral("Didn't work: Permission denied"));
     EXPECT_EQ(rec().recordingsChanged(), 0);
     EXPECT_TRUE(QFile::exists(r1.video));
@@ -407,7 +407,7 @@ TEST_F(RecordingsAlone, ATrashOnAVolumeWithoutOneSaysSoAndChangesNothing) {
                                      std::pair{Lang::hu, "Ennek a felvételnek a meghajtóján nincs Kuka, ezért semmi sem törlődött."}}) {
         settings->setLang(lang);
         recordings().startRecordingAction(id, false, true);
-        ASSERT_TRUE(tovlin::test::spinUntil([&] { return rec().acting().empty(); }, 10s));
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return rec().acting().empty(); }));
         ASSERT_TRUE(rec().actFailed().count(id));
         EXPECT_EQ(rec().actFailed().at(id), QString::fromUtf8(text)) << "the note alone, not a failed step";
     }

@@ -126,7 +126,7 @@ TEST(GameWindow, FindsTheGameWindowOnTheXServerInEachForm) {
     GameStandIn game;
     ASSERT_GT(game.pid(), 0u);
     // The exec replaces the shell; wait until the process carries the game's name.
-    ASSERT_TRUE(test::spinUntil([&] { return namedAs(processNames(game.pid()), gameProcessName); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(test::spinUntil([&] { return namedAs(processNames(game.pid()), gameProcessName); }));
 
     const test::TestWindow browser(display.name(), QStringLiteral("League of Legends - Wiki"), QStringLiteral("Navigator"), 0, 0, 1200, 700);
     const test::TestWindow launcher(display.name(), QStringLiteral("League Of Legends"), QStringLiteral("launcher"), 5, 5, 200, 100);

@@ -75,10 +75,10 @@ protected:
     }
 
     bool recording() {
-        return test::spinUntil([&] { return recorder->isRecording(); }, 5s);
+        return test::spinUntil([&] { return recorder->isRecording(); });
     }
     bool attemptEnded() {
-        return test::spinUntil([&] { return !recorder->starter().starting; }, 5s);
+        return test::spinUntil([&] { return !recorder->starter().starting; });
     }
     // Moves the clock a second at a time until `done`.
     bool advanceUntil(const std::function<bool()>& done, int seconds = 30) {
@@ -331,7 +331,7 @@ TEST_F(RecorderTest, ACaptureErrorIsAFailedRecordingWithoutTheFolderNote) {
 TEST_F(RecorderTest, AGameThatEndsDuringTheSetUpEndsTheNewRecordingAtOnce) {
     capture.holdStart = true;
     gameOn();
-    ASSERT_TRUE(test::spinUntil([&] { return capture.waiting; }, 5s));
+    ASSERT_TRUE(test::spinUntil([&] { return capture.waiting; }));
     recorder->setPhase(QStringLiteral("EndOfGame"));
     capture.release.set();
     ASSERT_TRUE(attemptEnded());
@@ -367,7 +367,7 @@ TEST_F(RecorderTest, TheSidecarFollowsTheGame) {
     recorder->setLive(live);  // 61 s since the first write
     std::optional<Sidecar> sidecar;
     ASSERT_TRUE(test::spinUntil(
-        [&] { return (sidecar = readSidecar(sidecarPathOf(capture.starts[0].output))) && !sidecar->markers.empty(); }, 2s));
+        [&] { return (sidecar = readSidecar(sidecarPathOf(capture.starts[0].output))) && !sidecar->markers.empty(); }));
     EXPECT_EQ(sidecar->gameId, 42);
     EXPECT_EQ(sidecar->championId, 103);
     ASSERT_EQ(sidecar->markers.size(), 2u);
@@ -567,12 +567,11 @@ TEST_F(RecorderTest, AFileWithoutAnEndIsReleasedOnlyWhenItPlays) {
         EXPECT_TRUE(recorder->recordingFile());
         clock.advance(1s);
         if (plays) {
-            ASSERT_TRUE(test::spinUntil([&] { return !recorder->isBusy(); }, 5s));
+            ASSERT_TRUE(test::spinUntil([&] { return !recorder->isBusy(); }));
             EXPECT_TRUE(logs.contains("recording file released: no finish callback, the file plays"));
         } else {
             ASSERT_TRUE(test::spinUntil(
-                [&] { return logs.contains("recording file: no finish callback, does not play yet; kept as being written"); },
-                5s));
+                [&] { return logs.contains("recording file: no finish callback, does not play yet; kept as being written"); }));
             EXPECT_EQ(recorder->recordingFile(), video);
             capture.last().events.finished();  // a late end still ends it
             ASSERT_TRUE(test::spinUntil([&] { return !recorder->isBusy(); }));

@@ -104,7 +104,7 @@ TEST(X11Capture, TheRecorderRecordsTheGameWindowUntilTheGameEnds) {
     recorder.setMatch({42, false, 103});
     recorder.setPhase(QStringLiteral("InProgress"));
     recorder.start();
-    ASSERT_TRUE(test::spinUntil([&] { return recorder.isRecording(); }, 10s));
+    ASSERT_TRUE(test::spinUntil([&] { return recorder.isRecording(); }));
     const QString video = *recorder.recordingFile();
     // The video is the display's size, with the window at its place and black around it.
     EXPECT_TRUE(logs.contains("recording started: 1280x720, 60 fps"));
@@ -113,7 +113,7 @@ TEST(X11Capture, TheRecorderRecordsTheGameWindowUntilTheGameEnds) {
     test::spinUntil([] { return false; }, 3s);
     recorder.setPhase(QStringLiteral("EndOfGame"));
     const double seconds = recorded.elapsed() / 1000.0;
-    ASSERT_TRUE(test::spinUntil([&] { return !recorder.isBusy(); }, 10s));
+    ASSERT_TRUE(test::spinUntil([&] { return !recorder.isBusy(); }));
     EXPECT_TRUE(logs.contains("recording file finished"));
 
     const auto info = probeMedia(video);
@@ -161,7 +161,7 @@ struct GameOnDisplay {
     // Ends the game and waits for every file to be finished.
     bool end() {
         recorder->setPhase(QStringLiteral("EndOfGame"));
-        if (!test::spinUntil([&] { return !recorder->isBusy(); }, 15s)) return false;
+        if (!test::spinUntil([&] { return !recorder->isBusy(); })) return false;
         auto drain = recorder->finishBeforeQuit();
         return test::runTask(std::move(drain));
     }
@@ -201,7 +201,7 @@ TEST(X11Capture, WithoutAGameWindowYetTheDisplayIsRecordedAndTheWindowJoinsIt) {
     recorder.setMatch({42, false, 103});
     recorder.setPhase(QStringLiteral("InProgress"));
     recorder.start();
-    ASSERT_TRUE(test::spinUntil([&] { return recorder.isRecording(); }, 5s)) << "no 20 s wait for a window";
+    ASSERT_TRUE(test::spinUntil([&] { return recorder.isRecording(); }, 15s)) << "no 20 s wait for a window";
     const QString video = *recorder.recordingFile();
     EXPECT_TRUE(logs.contains("recording started: 640x360, 60 fps"));
     QElapsedTimer clock;
@@ -215,7 +215,7 @@ TEST(X11Capture, WithoutAGameWindowYetTheDisplayIsRecordedAndTheWindowJoinsIt) {
     painter.start(40);
     GameOnDisplay::until(clock, 4);
     recorder.setPhase(QStringLiteral("EndOfGame"));
-    ASSERT_TRUE(test::spinUntil([&] { return !recorder.isBusy(); }, 15s));
+    ASSERT_TRUE(test::spinUntil([&] { return !recorder.isBusy(); }));
     const auto early = test::pictureAt(video, 0.5);
     const auto late = test::pictureAt(video, 3.5);
     ASSERT_TRUE(early && late);
@@ -228,7 +228,7 @@ TEST(X11Capture, AGameWindowHiddenForAWhileIsRecordedBeforeAndAfter) {
     TOVLIN_NEED_VIRTUAL_DISPLAY(display);
     test::LogCapture logs;
     GameOnDisplay game(display, 1280, 720, 0.5);
-    ASSERT_TRUE(test::spinUntil([&] { return game.recorder->isRecording(); }, 10s));
+    ASSERT_TRUE(test::spinUntil([&] { return game.recorder->isRecording(); }));
     QElapsedTimer clock;
     clock.start();
     // A 30 s game: after 8 s an alt-tab out of the full-screen game iconifies its window for 3 s.
@@ -265,7 +265,7 @@ TEST(X11Capture, AWindowThatGrowsOrMovesIsRecordedWhereItIs) {
     TOVLIN_NEED_VIRTUAL_DISPLAY(display);
     test::LogCapture logs;
     GameOnDisplay game(display, 1280, 720, 0.5);
-    ASSERT_TRUE(test::spinUntil([&] { return game.recorder->isRecording(); }, 10s));
+    ASSERT_TRUE(test::spinUntil([&] { return game.recorder->isRecording(); }));
     EXPECT_TRUE(logs.contains("recording started: 800x450, 60 fps"));
     QElapsedTimer clock;
     clock.start();

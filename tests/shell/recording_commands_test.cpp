@@ -133,14 +133,14 @@ TEST_F(RecordingFolderCommands, OpeningTheFolderOpensTheUsableOneMadeWhenMissing
     model().settings().setRecordFolder(dir.path() + QStringLiteral("/gone"));
     QDir(recording::defaultFolder()).removeRecursively();
     ASSERT_FALSE(run(c::RecordFolderOpen{}));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !opened.empty(); }, 3s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !opened.empty(); }));
     EXPECT_EQ(opened, std::vector<QUrl>{QUrl::fromLocalFile(recording::defaultFolder())});
     EXPECT_TRUE(QFileInfo(recording::defaultFolder()).isDir());
 
     opened.clear();
     model().settings().setRecordFolder(dir.path());
     ASSERT_FALSE(run(c::RecordFolderOpen{}));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !opened.empty(); }, 3s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !opened.empty(); }));
     EXPECT_EQ(opened, std::vector<QUrl>{QUrl::fromLocalFile(dir.path())});
 }
 

@@ -25,7 +25,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <string_view>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <thread>
 #include <unistd.h>
 
@@ -233,9 +235,19 @@ TEST(ServeLoop, AShellThatReadsNoAnswersIsReadNoFurtherUntilItDoes) {
     rig.lines->finish();
     rig.loop->start();
 
-    // Nobody reads the pipe: the loop stops taking lines once the writer is full.
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !rig.writer->hasRoom(); }));
+    // Nobody reads the pipe: the loop stops taking lines once the writer is full. The writer's
+    // thread may move lines into the pipe only after that (under load it often does), taking
+    // the writer below its bound again: the wait is for the loop's pause and for the pipe to
+    // hold all it can, not for the writer to be full.
+    const std::size_t answerSize = std::string_view(R"({"message":"not a JSON object","t":"error"})").size() + 1;
+    const auto pipeFull = [&] {
+        int unread = 0;
+        return ::ioctl(rig.pipeFds[0], FIONREAD, &unread) == 0 &&
+               static_cast<std::size_t>(unread) + answerSize > static_cast<std::size_t>(pipeSize);
+    };
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.loop->waitingForRoom() && pipeFull(); }));
     tovlin::test::drainEvents();
+    EXPECT_TRUE(rig.loop->waitingForRoom());
     const std::size_t waiting = rig.lines->size();
     EXPECT_GT(waiting, std::size_t{total / 2});
     tovlin::test::drainEvents();

@@ -16,8 +16,13 @@ namespace tovlin::test {
 // Processes posted events until none are left (bounded).
 void drainEvents();
 
+// The watchdog of a wait for work another thread or process does: a guard against a hang, not a
+// measure, far beyond what the slowest wait takes on a loaded machine (and below CTest's
+// time-outs, so a hang fails where it waits).
+inline constexpr std::chrono::seconds hangGuard{60};
+
 // Spins the event loop until `done` is true or the watchdog fires; false on time-out.
-bool spinUntil(const std::function<bool()>& done, std::chrono::milliseconds watchdog = std::chrono::seconds(10));
+bool spinUntil(const std::function<bool()>& done, std::chrono::milliseconds watchdog = hangGuard);
 
 // Processes events until the loop is quiet: a pass over it dispatches nothing and no pool job
 // runs, so what is already on its way has arrived. False when it never went quiet within the
@@ -32,7 +37,7 @@ bool stepUntil(const std::function<bool()>& done, const std::function<void()>& s
 // time-out (and then gives an empty value). The value and the end mark live in shared state,
 // so a task still running after a time-out writes into nothing of this call's.
 template <class T>
-std::optional<T> runTask(QCoro::Task<T> task, std::chrono::milliseconds watchdog = std::chrono::seconds(10)) {
+std::optional<T> runTask(QCoro::Task<T> task, std::chrono::milliseconds watchdog = hangGuard) {
     struct Outcome {
         std::optional<T> value;
         bool finished = false;
@@ -53,7 +58,7 @@ std::optional<T> runTask(QCoro::Task<T> task, std::chrono::milliseconds watchdog
     return std::move(outcome->value);
 }
 
-bool runTask(QCoro::Task<> task, std::chrono::milliseconds watchdog = std::chrono::seconds(10));
+bool runTask(QCoro::Task<> task, std::chrono::milliseconds watchdog = hangGuard);
 
 }  // namespace tovlin::test
 

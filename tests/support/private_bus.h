@@ -24,7 +24,7 @@ public:
         m_process.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
                                  QStringLiteral("--print-address=1"), QStringLiteral("--address=unix:dir=") + m_dir.path()});
         if (!m_process.waitForStarted(5000)) return;
-        spinUntil([&] { return m_process.canReadLine(); }, std::chrono::seconds(5));
+        spinUntil([&] { return m_process.canReadLine(); });
         m_address = QString::fromUtf8(m_process.readLine()).trimmed();
     }
     ~PrivateBus() {

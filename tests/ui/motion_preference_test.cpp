@@ -67,7 +67,7 @@ TEST(MotionPreference, FollowsTheDesktopPortal) {
 
     MotionPreference motion(std::nullopt, bus.connect(QStringLiteral("window")));
     QSignalSpy changed(&motion, &MotionPreference::reducedChanged);
-    EXPECT_TRUE(tovlin::test::spinUntil([&] { return motion.reduced(); }, std::chrono::seconds(10)));
+    EXPECT_TRUE(tovlin::test::spinUntil([&] { return motion.reduced(); }));
     // The bus connection learns the portal's owner on its own time; until then a change is not
     // matched, so the change is told again until it lands (as a desktop's later change would).
     bool followed = false;

@@ -69,6 +69,8 @@ public:
     void start();
 
     [[nodiscard]] bool done() const { return m_done; }
+    // Whether the loop takes no line until the writer has room again.
+    [[nodiscard]] bool waitingForRoom() const { return m_waitingForRoom; }
     [[nodiscard]] SnapshotSender& sender() { return *m_sender; }
 
     // Handles one line as read (the marker included); public for the protocol tests.

@@ -472,8 +472,7 @@ TEST_F(DraftScenes, AramBenchOfACapturedSession) {
         ASSERT_TRUE(names.open(QIODevice::ReadOnly));
         const json::Json champions = json::Json::parse(names.readAll().toStdString())["data"];
         // After the scene's own load, which would replace them.
-        (void)test::spinUntil([&m] { return !model::test::StaticDataSeam::gameLoad(m.staticData()); },
-                              std::chrono::seconds(15));
+        (void)test::spinUntil([&m] { return !model::test::StaticDataSeam::gameLoad(m.staticData()); });
         ASSERT_FALSE(model::test::StaticDataSeam::gameLoad(m.staticData()));
         auto data = std::make_shared<gamedata::GameData>(m.gameData());
         for (const auto& [alias, champion] : champions.items()) {

@@ -129,6 +129,10 @@ ColumnLayout {
                     Layout.fillHeight: true
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
+                    // Only the groups in sight are made, each at once: a group made ahead of
+                    // sight is made over several frames, and a sort or a lane change that
+                    // removes it meanwhile cancels a creation past the model's new end.
+                    cacheBuffer: 0
                     model: mode.table.groups || null
                     delegate: Item {
                         id: group

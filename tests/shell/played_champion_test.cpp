@@ -39,24 +39,11 @@ Json& playedMember(Json& session, std::int64_t cell) {
     return session["myTeam"][0];
 }
 
-// The model's static data with `champions` (id, name) added, as if it had just loaded them.
-void namePlayedChampions(model::TovlinModel& model, const std::vector<std::pair<int, const char*>>& champions) {
-    auto data = std::make_shared<gamedata::GameData>(model.gameData());
-    data->version = QStringLiteral("16.16.1");
-    data->online = true;  // online and just tried: no load replaces them while the test runs
-    model::test::gameTried(model) = model.clock->now();
-    for (const auto& [id, name] : champions) {
-        const QString text = QString::fromLatin1(name);
-        data->champions[id] = gamedata::GameData::Champion{text, text, text, {}, {}};
-    }
-    model::test::setGameData(model, data);
-}
-
 class PlayedChampion : public ::testing::Test {
 protected:
     void SetUp() override {
         model = &rig.model();
-        namePlayedChampions(*model, {{236, "Lucian"}, {12, "Alistar"}, {78, "Poppy"}, {523, "Aphelios"},
+        model::test::nameChampions(*model, {{236, "Lucian"}, {12, "Alistar"}, {78, "Poppy"}, {523, "Aphelios"},
                                      {147, "Seraphine"}, {910, "Hwei"}, {904, "Zaahen"}});
         model::test::phaseOf(*model).set(QStringLiteral("ChampSelect"));
         model::test::clientOf(*model) = rig.lcuClient();

@@ -30,24 +30,11 @@ namespace routes = tovlin::test::routes;
 
 const std::string scoutEllipsis = "\u2026";
 
-// The model's static data with `champions` (id, name) added, as if it had just loaded them.
-void nameScoutChampions(model::TovlinModel& model, const std::vector<std::pair<int, const char*>>& champions) {
-    auto data = std::make_shared<gamedata::GameData>(model.gameData());
-    data->version = QStringLiteral("16.16.1");
-    data->online = true;  // online and just tried: no load replaces them while the test runs
-    model::test::gameTried(model) = model.clock->now();
-    for (const auto& [id, name] : champions) {
-        const QString text = QString::fromLatin1(name);
-        data->champions[id] = gamedata::GameData::Champion{text, text, text, {}, {}};
-    }
-    model::test::setGameData(model, data);
-}
-
 class ScoutLoading : public ::testing::Test {
 protected:
     void SetUp() override {
         model = &rig.model();
-        nameScoutChampions(*model, {{147, "Seraphine"}});
+        model::test::nameChampions(*model, {{147, "Seraphine"}});
         model::test::phaseOf(*model).set(QStringLiteral("ChampSelect"));
         model::test::clientOf(*model) = rig.lcuClient();
         rig.mcp.onTool([](const Json& message) {

@@ -63,6 +63,16 @@ ui::AbilityStage* stageInSight(QQuickItem* item) {
     return nullptr;
 }
 
+// A silent two-second clip of 320×180 at `path`.
+bool writeClip(const QString& path) {
+    test::TestVideo video;
+    video.seconds = 2;
+    video.width = 320;
+    video.height = 180;
+    video.audio = false;
+    return test::writeTestVideo(path, video);
+}
+
 // The steps of the test, which runs in a process of its own (the other tests of this program
 // may have played media); its exit status says which step failed.
 enum Step { passed = 0, mappedBefore = 2, noStage, mappedByThePage, noPlay, noFrame, notMapped, shownUnderTheTable };
@@ -70,12 +80,7 @@ enum Step { passed = 0, mappedBefore = 2, noStage, mappedByThePage, noPlay, noFr
 TEST_F(Scenes, TheChampionPageMapsTheMediaBackendOnlyOnceAClipPlays) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const QString clip = dir.file(QStringLiteral("clip.mp4"));
-    test::TestVideo video;
-    video.seconds = 2;
-    video.width = 320;
-    video.height = 180;
-    video.audio = false;
-    ASSERT_TRUE(test::writeTestVideo(clip, video));
+    ASSERT_TRUE(writeClip(clip));
     const auto run = [this, &clip]() -> int {
         if (mediaPluginMapped() || playersMapped()) return mappedBefore;
         qputenv("TOVLIN_REDUCED_MOTION", "1");  // the clip waits for Play
@@ -112,12 +117,7 @@ TEST_F(Scenes, TheChampionPageMapsTheMediaBackendOnlyOnceAClipPlays) {
 TEST_F(Scenes, TheTableViewsPageBehindItMapsNoMediaLibrary) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const QString clip = dir.file(QStringLiteral("clip.mp4"));
-    test::TestVideo video;
-    video.seconds = 2;
-    video.width = 320;
-    video.height = 180;
-    video.audio = false;
-    ASSERT_TRUE(test::writeTestVideo(clip, video));
+    ASSERT_TRUE(writeClip(clip));
     const auto run = [this, &clip]() -> int {
         if (mediaPluginMapped() || playersMapped()) return mappedBefore;
         qputenv("TOVLIN_REDUCED_MOTION", "0");  // a shown stage plays at once

@@ -8,7 +8,6 @@
 
 #include <memory>
 #include <utility>
-#include <vector>
 
 namespace tovlin::model::test {
 
@@ -36,19 +35,5 @@ inline void setLanes(TovlinModel& model, opgg::LaneTables tables) {
 // The start of the last load, and the load under way.
 inline auto& gameTried(TovlinModel& model) { return StaticDataSeam::gameTried(model.staticData()); }
 inline auto& gameLoad(TovlinModel& model) { return StaticDataSeam::gameLoad(model.staticData()); }
-
-// The model's static data with `champions` (id, name) added, as if it had just loaded them:
-// online and just tried, so no load replaces them while a test runs.
-inline void nameChampions(TovlinModel& model, const std::vector<std::pair<int, const char*>>& champions) {
-    auto data = std::make_shared<gamedata::GameData>(model.gameData());
-    data->version = QStringLiteral("16.16.1");
-    data->online = true;
-    gameTried(model) = model.clock->now();
-    for (const auto& [id, name] : champions) {
-        const QString text = QString::fromLatin1(name);
-        data->champions[id] = gamedata::GameData::Champion{text, text, text, {}, {}};
-    }
-    setGameData(model, data);
-}
 
 }  // namespace tovlin::model::test

@@ -70,7 +70,8 @@ class ChampSelectSync : public ::testing::Test {
 protected:
     void SetUp() override {
         model = &rig.model();
-        test::giveChampions(*model, {{24, "Jax"}, {32, "Amumu"}, {103, "Ahri"}, {157, "Yasuo"}});
+        // Fresh: no load of the static data replaces these names while a test runs.
+        test::giveChampions(*model, {{24, "Jax"}, {32, "Amumu"}, {103, "Ahri"}, {157, "Yasuo"}}, {.fresh = true});
         test::phaseOf(*model).set(QStringLiteral("ChampSelect"));
         client = *model->connection().discover()();
     }

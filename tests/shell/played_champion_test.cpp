@@ -13,6 +13,7 @@
 #include "support/client_paths.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
+#include "support/given_champions.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +44,8 @@ class PlayedChampion : public ::testing::Test {
 protected:
     void SetUp() override {
         model = &rig.model();
-        model::test::nameChampions(*model, {{236, "Lucian"}, {12, "Alistar"}, {78, "Poppy"}, {523, "Aphelios"},
-                                     {147, "Seraphine"}, {910, "Hwei"}, {904, "Zaahen"}});
+        model::test::giveChampions(*model, {{236, "Lucian"}, {12, "Alistar"}, {78, "Poppy"}, {523, "Aphelios"},
+                                     {147, "Seraphine"}, {910, "Hwei"}, {904, "Zaahen"}}, {.fresh = true});
         model::test::phaseOf(*model).set(QStringLiteral("ChampSelect"));
         model::test::clientOf(*model) = rig.lcuClient();
         const std::string text = tovlin::test::fixture(QStringLiteral("opgg/analysis_ahri_mid.txt")).toStdString();

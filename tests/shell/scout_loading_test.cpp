@@ -14,6 +14,7 @@
 #include "support/client_paths.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
+#include "support/given_champions.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ class ScoutLoading : public ::testing::Test {
 protected:
     void SetUp() override {
         model = &rig.model();
-        model::test::nameChampions(*model, {{147, "Seraphine"}});
+        model::test::giveChampions(*model, {{147, "Seraphine"}}, {.fresh = true});
         model::test::phaseOf(*model).set(QStringLiteral("ChampSelect"));
         model::test::clientOf(*model) = rig.lcuClient();
         rig.mcp.onTool([](const Json& message) {
@@ -99,9 +100,10 @@ TEST_F(ScoutLoading, A404RegionEndsEveryLoadingLineAndAsksNothing) {
 
     // A region that comes later starts the scouting; OP.GG's failures end it as well.
     model::test::regionOf(*model).set(QStringLiteral("EUW"));
+    // (The loopback stand-in may answer every profile within the sync itself: the calls, not
+    // a loading state seen in between, say that the scouting ran.)
     sync();
-    EXPECT_TRUE(anyLoading()) << "the scouting runs again";
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !anyLoading(); }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return profileCalls() >= 4 && !anyLoading(); }));
     EXPECT_EQ(profileCalls(), 4);
     EXPECT_EQ(playerLines(), std::vector<std::string>(4, unranked));
     EXPECT_EQ(scoutFacts(*model)->none, none);

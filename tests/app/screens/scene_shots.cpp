@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <thread>
 
 namespace tovlin::app {
 
@@ -101,8 +100,9 @@ QImage Scenes::shoot(Scene scene, const std::function<bool(const model::TovlinMo
     for (int i = 0; i < 100 && !ready(model); ++i) {
         clock.advance(200ms);
         (void)test::runTask(model.connection().tick());
-        // What other threads answer takes real time (a loaded machine, the sanitizers).
-        if (!ready(model)) std::this_thread::sleep_for(10ms);
+        // What other threads answer takes real time (a loaded machine, the sanitizers): their
+        // answers are taken in before the clock moves on.
+        if (!ready(model)) (void)QTest::qWaitFor([&] { return ready(model); }, 200);
     }
     EXPECT_TRUE(ready(model)) << "phase " << model.gameflow().phase().toStdString();
     if (arrange) arrange(model);

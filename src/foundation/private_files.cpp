@@ -15,10 +15,6 @@ namespace {
 
 bool narrowed(const struct stat& info) { return (info.st_mode & 077) == 0; }
 
-}  // namespace
-
-namespace {
-
 // Makes the missing folders up to `clean`, each 0700; an existing one is left as it is.
 bool makeMissing(const QString& clean) {
     const QByteArray native = QFile::encodeName(clean);

@@ -9,6 +9,11 @@ namespace tovlin::model {
 
 namespace {
 
+// Whether a game is `game` by its id (a game without an id is no other game).
+auto sameGameAs(const client::RecentGame& game) {
+    return [&game](const client::RecentGame& g) { return game.gameId && g.gameId == game.gameId; };
+}
+
 template <class Key>
 void mark(Observed<UnsavedWrites>& unsaved, std::set<Key> UnsavedWrites::*field, const Key& key, bool saved) {
     const std::set<Key>& now = unsaved.get().*field;
@@ -62,9 +67,7 @@ void StoredGames::keepProfileGames(std::optional<QString> account, const std::ve
     // The games shown before stay; a given game takes the place of its older copy.
     std::vector<client::RecentGame> shown = account == m_account.get() ? m_games.get() : std::vector<client::RecentGame>{};
     for (const client::RecentGame& game : given) {
-        const auto same = std::find_if(shown.begin(), shown.end(), [&](const client::RecentGame& g) {
-            return game.gameId && g.gameId == game.gameId;
-        });
+        const auto same = std::find_if(shown.begin(), shown.end(), sameGameAs(game));
         if (same != shown.end())
             *same = game;
         else
@@ -93,9 +96,7 @@ std::vector<client::RecentGame> StoredGames::unstoredGames(const QString& accoun
 std::vector<client::RecentGame> StoredGames::withUnstored(const QString& account,
                                                           std::vector<client::RecentGame> games) const {
     for (client::RecentGame& game : unstoredGames(account)) {
-        const bool there = std::any_of(games.begin(), games.end(), [&](const client::RecentGame& g) {
-            return g.gameId && g.gameId == game.gameId;
-        });
+        const bool there = std::any_of(games.begin(), games.end(), sameGameAs(game));
         if (!there) games.push_back(std::move(game));
     }
     return games;

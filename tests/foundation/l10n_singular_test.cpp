@@ -8,13 +8,15 @@ namespace {
 
 using L10n::Key;
 
+// A counting text: its plural key, the count, the language and the text it makes.
+struct Case {
+    Key plural;
+    std::int64_t count;
+    Lang lang;
+    const char* text;
+};
+
 TEST(L10nSingular, TheCountChoosesTheKey) {
-    struct Case {
-        Key plural;
-        std::int64_t count;
-        Lang lang;
-        const char* text;
-    };
     const Case cases[] = {
         {Key::champCount, 0, Lang::en, "0 champions"},
         {Key::champCount, 1, Lang::en, "1 champion"},
@@ -52,12 +54,6 @@ TEST(L10nSingular, TheCountChoosesTheKey) {
 }
 
 TEST(L10nSingular, TextsWithMoreThanTheCount) {
-    struct Case {
-        Key plural;
-        std::int64_t count;
-        Lang lang;
-        const char* text;
-    };
     const Case cases[] = {
         {Key::champGroupHeader, 0, Lang::en, "Tier 1 · 0 champions"},
         {Key::champGroupHeader, 1, Lang::en, "Tier 1 · 1 champion"},

@@ -26,12 +26,6 @@ namespace {
 
 using preview::Scene;
 
-// Reduced motion while a test runs, so that the loading placeholders stand still.
-struct ReducedMotion {
-    ReducedMotion() { qputenv("TOVLIN_REDUCED_MOTION", "1"); }
-    ~ReducedMotion() { qunsetenv("TOVLIN_REDUCED_MOTION"); }
-};
-
 // The window for a page `width` wide: the rail (64) stands beside the page from 1100.
 int windowFor(int width) { return width + 64 >= 1100 ? width + 64 : width; }
 

@@ -49,15 +49,8 @@ Page::Needs needs(std::string text, std::int64_t kept, std::int64_t of, std::str
 
 class CoachScenes : public Scenes {
 protected:
-    void SetUp() override {
-        Scenes::SetUp();
-        // The placeholders and the spinner stand still.
-        qputenv("TOVLIN_REDUCED_MOTION", "1");
-    }
-    void TearDown() override {
-        Scenes::TearDown();
-        qunsetenv("TOVLIN_REDUCED_MOTION");
-    }
+    // The placeholders and the spinner stand still.
+    ReducedMotion m_still;
 
     static bool clientIn(const model::TovlinModel& m) { return m.gameflow().phase() == QStringLiteral("None"); }
 

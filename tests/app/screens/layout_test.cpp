@@ -91,11 +91,6 @@ const std::vector<QSize>& hungarianSizes() {
 constexpr int shortHeight = 700;
 constexpr int tallHeight = 1000;
 
-struct ReducedMotion {
-    ReducedMotion() { qputenv("TOVLIN_REDUCED_MOTION", "1"); }
-    ~ReducedMotion() { qunsetenv("TOVLIN_REDUCED_MOTION"); }
-};
-
 class LayoutWalk;
 
 // Faults the walk finds that are not mended yet: a piece of the fault's line and what it is.

@@ -31,14 +31,8 @@ using preview::Scene;
 
 class MarkupScenes : public Scenes {
 protected:
-    void SetUp() override {
-        Scenes::SetUp();
-        qputenv("TOVLIN_REDUCED_MOTION", "1");
-    }
-    void TearDown() override {
-        Scenes::TearDown();
-        qunsetenv("TOVLIN_REDUCED_MOTION");
-    }
+    // The placeholders and the spinner stand still.
+    ReducedMotion m_still;
 
     // The coach's answer given before the window opens.
     std::function<void(model::TovlinModel&)> answering(const QString& answer) {

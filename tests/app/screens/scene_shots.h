@@ -56,6 +56,12 @@ QQuickItem* findNamed(QQuickItem* under, const QString& name);
 // every run.
 gamedata::Fetch samplePictures();
 
+// Reduced motion while it lives: the loading placeholders and the spinners stand still.
+struct ReducedMotion {
+    ReducedMotion() { qputenv("TOVLIN_REDUCED_MOTION", "1"); }
+    ~ReducedMotion() { qunsetenv("TOVLIN_REDUCED_MOTION"); }
+};
+
 // A preview scene's model, read from the fake client on a fake clock at a fixed date.
 class Scenes : public ::testing::Test {
 protected:

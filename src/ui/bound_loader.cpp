@@ -39,10 +39,16 @@ void BoundLoader::componentComplete() {
     refresh();
 }
 
+// The item follows a new size in the next polish pass, not within the geometry change: a layout
+// that sizes this loader is then done with its own arrangement before the item's layouts move.
+// Qt 6.4's layouts do not survive an arrangement that, through the item's bindings, removes
+// an item of a layout still arranging.
 void BoundLoader::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (!m_fitsItem && newGeometry.size() != oldGeometry.size()) sizeItem();
+    if (!m_fitsItem && newGeometry.size() != oldGeometry.size()) polish();
 }
+
+void BoundLoader::updatePolish() { sizeItem(); }
 
 void BoundLoader::refresh() {
     if (!isComponentComplete()) return;

@@ -398,6 +398,7 @@ Item {
             compare(loader.implicitWidth, 50)
             compare(loader.implicitHeight, 20)
             loader.width = 200
+            verify(waitForItemPolished(loader), "the loader is polished")
             compare(loader.item.width, 200, "the item follows the loader's size")
             loader.item.implicitWidth = 70
             compare(loader.implicitWidth, 70, "and the loader its implicit size")

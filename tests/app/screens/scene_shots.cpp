@@ -77,6 +77,7 @@ QImage Scenes::shoot(Scene scene, const std::function<bool(const model::TovlinMo
     options.clock = &clock;
     options.opened = opened;
     options.settingsFolder = dir.file(QStringLiteral("settings"));
+    options.folder = fixtures;
     run = test::standInPreview(scene, staticData, dir, options);
     model::TovlinModel& model = *run.services.model;
     model.setNativeParts(false);

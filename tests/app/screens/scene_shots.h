@@ -83,6 +83,9 @@ protected:
     void check(const QString& name, const QImage& picture, QSize size = {1200, 760});
 
     const Date opened = Date::fromUnix(1'766'000'000.25);
+    // The folder of the preview's fixture files (the client's, Live Client Data's and OP.GG's
+    // answers); empty: the program's own.
+    QString fixtures;
     test::FakeStaticData staticData;
     test::TempDir dir;
     test::FakeClock clock;

@@ -152,6 +152,7 @@ Card {
                     id: partIcon
                     required property var icon
                     required property string name
+                    objectName: "partIcon"
                     size: part.iconSize
                     round: part.iconSize < 24
                     source: icon || ""

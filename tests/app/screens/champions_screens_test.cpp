@@ -4,6 +4,8 @@
 
 #include "../../ui/champion_fixture.h"
 
+#include "gamedata/described.h"
+#include "model/build_display.h"
 #include "model/champion_page.h"
 #include "model/champion_tabs.h"
 #include "opgg/matchup.h"
@@ -125,11 +127,11 @@ TEST_F(Scenes, ChampionPatchChanges) {
 }
 
 // Ahri's mid build with three lane opponents; the guide against the most played one
-// loading, failed and loaded.
+// loading, failed, loaded, and loaded with OP.GG's build for the matchup.
 TEST_F(Scenes, ChampionMatchupsWithTheGuide) {
     const ReducedMotion still;
     const QSize size(1600, 700);
-    for (const char* state : {"loading", "failed", "loaded"}) {
+    for (const char* state : {"loading", "failed", "loaded", "build"}) {
         SCOPED_TRACE(state);
         const std::string which = state;
         const auto matchups = [which](model::ChampionPage& page) {
@@ -146,13 +148,26 @@ TEST_F(Scenes, ChampionMatchupsWithTheGuide) {
             const std::optional<QString> guide = page.championGuideKey();
             ASSERT_TRUE(guide);
             if (which == "failed") model::test::ChampionPageSeam::guide(page).set(model::ChampionPage::KeyedGuide{*guide, std::nullopt});
-            if (which == "loaded") {
+            if (which == "loaded" || which == "build") {
                 opgg::Matchup m;
                 m.advantage = opgg::Matchup::Side::me;
                 m.soloKill = opgg::Matchup::Side::them;
                 m.playStyle = QStringLiteral("poke");
                 m.tip = QStringLiteral("Stay behind your minions until Zed has used his shadow, then answer with Charm.");
-                model::test::ChampionPageSeam::guide(page).set(model::ChampionPage::KeyedGuide{*guide, std::pair{m, std::nullopt}});
+                std::optional<model::BuildDisplay> against;
+                if (which == "build") {
+                    const auto named = [](const char* name) { return gamedata::Described{QString::fromUtf8(name), {}, {}, {}}; };
+                    against.emplace();
+                    against->keystone = named("Electrocute");
+                    against->primaryRunes = {named("Taste of Blood"), named("Eyeball Collection"), named("Ultimate Hunter")};
+                    against->secondaryRunes = {named("Manaflow Band"), named("Transcendence")};
+                    against->core = {named("Luden's Companion"), named("Shadowflame"), named("Rabadon's Deathcap")};
+                    against->boots = named("Sorcerer's Shoes");
+                    against->spells = {named("Flash"), named("Ignite")};
+                    against->skillMax = {QStringLiteral("Q"), QStringLiteral("W"), QStringLiteral("E")};
+                    against->games = 1234;
+                }
+                model::test::ChampionPageSeam::guide(page).set(model::ChampionPage::KeyedGuide{*guide, std::pair{m, against}});
             }
         };
         check(QStringLiteral("champion-matchups-%1").arg(QString::fromLatin1(state)),

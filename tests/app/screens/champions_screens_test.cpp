@@ -5,6 +5,7 @@
 #include "../../ui/champion_fixture.h"
 
 #include "gamedata/described.h"
+#include "gamedata/patch_changes.h"
 #include "model/build_display.h"
 #include "model/champion_page.h"
 #include "model/champion_tabs.h"
@@ -207,8 +208,8 @@ TEST_F(Scenes, ChampionMatchupsWithTheOwnRecord) {
     }
 }
 
-// The page narrow and wide, in ARAM on the augments tab, the skins gallery and viewer, and the
-// narrow screen's search results.
+// The page narrow and wide, in ARAM on the augments tab (also with the patch's item changes),
+// the skins gallery and viewer, and the narrow screen's search results.
 TEST_F(Scenes, ChampionPageTabs) {
     const ReducedMotion still;
     const auto tab = [](int t, bool aram = false, std::optional<std::int64_t> skin = std::nullopt) {
@@ -228,6 +229,16 @@ TEST_F(Scenes, ChampionPageTabs) {
         {"champion-synergies-1600", 1600, tab(model::championTabs::synergies)},
         {"champion-aram-augments-1600", 1600, tab(model::championTabs::augments, true)},
         {"champion-aram-augments-699", 699, tab(model::championTabs::augments, true)},
+        {"champion-aram-item-changes-1600", 1600,
+         [tab](model::ChampionPage& page) {
+             tab(model::championTabs::augments, true)(page);
+             model::ChampionPage::ItemChanges changes{QStringLiteral("26.16"), {}};
+             changes.changes.push_back(gamedata::ItemChange{3089, QStringLiteral("Rabadon's Deathcap"),
+                                                            {QStringLiteral("+130 Ability Power (was +140)")}, {3600, 3500}});
+             changes.changes.push_back(gamedata::ItemChange{6655, QStringLiteral("Luden's Companion"),
+                                                            {QStringLiteral("+100 Ability Power (was +95)")}, {}});
+             model::test::ChampionPageSeam::itemChanges(page).set(std::optional<model::ChampionPage::ItemChanges>{changes});
+         }},
         {"champion-skins-1600", 1600, tab(model::championTabs::skins)},
         {"champion-skin-viewer-1600", 1600, tab(model::championTabs::skins, false, 1)},
         {"champions-search-699", 699, [](model::ChampionPage& page) { page.setSearch(QStringLiteral("an")); }},

@@ -141,16 +141,12 @@ double buildWidth(double width, bool grid, std::optional<double> measured) {
 
 std::optional<std::int64_t> stepThrough(const std::vector<std::int64_t>& ids, std::optional<std::int64_t> selected,
                                         int step) {
-    std::vector<std::int64_t> once;
-    once.reserve(ids.size());
-    for (const std::int64_t id : ids)
-        if (std::find(once.begin(), once.end(), id) == once.end()) once.push_back(id);
-    if (once.empty()) return std::nullopt;
-    const auto n = static_cast<std::ptrdiff_t>(once.size());
-    const auto at = selected ? std::find(once.begin(), once.end(), *selected) : once.end();
-    std::ptrdiff_t i = at == once.end() ? (step < 0 ? n : -1) : at - once.begin();
+    if (ids.empty()) return std::nullopt;
+    const auto n = static_cast<std::ptrdiff_t>(ids.size());
+    const auto at = selected ? std::find(ids.begin(), ids.end(), *selected) : ids.end();
+    std::ptrdiff_t i = at == ids.end() ? (step < 0 ? n : -1) : at - ids.begin();
     i = std::clamp<std::ptrdiff_t>(i + (step < 0 ? -1 : 1), 0, n - 1);
-    return once[static_cast<std::size_t>(i)];
+    return ids[static_cast<std::size_t>(i)];
 }
 
 std::optional<int> wrapStep(int index, int step, int count) {

@@ -132,9 +132,10 @@ struct MetaColumns {
 // known, else the page less 32 (narrow), 1156 (the wide grid), 396 (from 2400) or 356.
 [[nodiscard]] double buildWidth(double width, bool grid, std::optional<double> measured);
 
-// The next id of `ids` from `selected` by `step` (+1 or −1): repeated ids count once (at their
-// first place); with nothing selected among them Down takes the first and Up the last; the
-// ends stay. Nothing without ids.
+// The next id of `ids` from `selected` by `step` (+1 or −1), counted from the selected id's
+// first place (a repeated id is listed twice, and the keys move on from its first place);
+// with nothing selected among them Down takes the first and Up the last; the ends stay.
+// Nothing without ids.
 [[nodiscard]] std::optional<std::int64_t> stepThrough(const std::vector<std::int64_t>& ids,
                                                       std::optional<std::int64_t> selected, int step);
 

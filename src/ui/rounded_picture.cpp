@@ -73,6 +73,14 @@ void RoundedPicture::setFadeIn(qreal fadeIn) {
     update();
 }
 
+void RoundedPicture::setFadeOut(qreal fadeOut) {
+    fadeOut = std::isfinite(fadeOut) ? std::clamp(fadeOut, 0.0, 1.0) : 0.0;
+    if (qFuzzyCompare(fadeOut + 1, m_fadeOut + 1)) return;
+    m_fadeOut = fadeOut;
+    Q_EMIT fadeOutChanged();
+    update();
+}
+
 void RoundedPicture::setGrey(bool grey) {
     if (grey == m_grey) return;
     m_grey = grey;
@@ -290,6 +298,13 @@ void RoundedPicture::paint(QPainter* painter) {
         QLinearGradient fade(frame.left(), 0, frame.left() + frame.width() * m_fadeIn, 0);
         fade.setColorAt(0, Qt::transparent);
         fade.setColorAt(1, Qt::black);
+        painter->setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter->fillRect(frame, fade);
+    }
+    if (m_fadeOut > 0) {
+        QLinearGradient fade(0, frame.bottom() - frame.height() * m_fadeOut, 0, frame.bottom());
+        fade.setColorAt(0, Qt::black);
+        fade.setColorAt(1, Qt::transparent);
         painter->setCompositionMode(QPainter::CompositionMode_DestinationIn);
         painter->fillRect(frame, fade);
     }

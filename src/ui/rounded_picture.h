@@ -25,6 +25,7 @@ class RoundedPicture : public QQuickItem {
     Q_PROPERTY(bool keepTop READ keepTop WRITE setKeepTop NOTIFY keepTopChanged)
     Q_PROPERTY(qreal verticalGuide READ verticalGuide WRITE setVerticalGuide NOTIFY verticalGuideChanged)
     Q_PROPERTY(qreal fadeIn READ fadeIn WRITE setFadeIn NOTIFY fadeInChanged)
+    Q_PROPERTY(qreal fadeOut READ fadeOut WRITE setFadeOut NOTIFY fadeOutChanged)
     Q_PROPERTY(bool grey READ grey WRITE setGrey NOTIFY greyChanged)
     Q_PROPERTY(QColor bottomShade READ bottomShade WRITE setBottomShade NOTIFY bottomShadeChanged)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
@@ -53,6 +54,9 @@ public:
     // The share of the width over which the picture fades in from clear at its left edge; 0: none.
     [[nodiscard]] qreal fadeIn() const { return m_fadeIn; }
     void setFadeIn(qreal fadeIn);
+    // The share of the height over which the picture fades out to clear at its bottom edge; 0: none.
+    [[nodiscard]] qreal fadeOut() const { return m_fadeOut; }
+    void setFadeOut(qreal fadeOut);
     // True: the picture is drawn fully grey (its lightness kept, its alpha too).
     [[nodiscard]] bool grey() const { return m_grey; }
     void setGrey(bool grey);
@@ -78,6 +82,7 @@ Q_SIGNALS:
     void keepTopChanged();
     void verticalGuideChanged();
     void fadeInChanged();
+    void fadeOutChanged();
     void greyChanged();
     void bottomShadeChanged();
     void statusChanged();
@@ -98,6 +103,7 @@ private:
     bool m_keepTop = false;
     qreal m_verticalGuide = 0.5;
     qreal m_fadeIn = 0;
+    qreal m_fadeOut = 0;
     bool m_grey = false;
     QColor m_bottomShade = Qt::transparent;
     QImage m_greyImage;  // made when first drawn grey

@@ -224,8 +224,9 @@ TEST(ChampionLayout, TheToolbarTakesTheFirstFormThatFits) {
     EXPECT_EQ(firstChipRow(0), 0);
 }
 
-// Repeated ids (a champion in its mastery section and in A–Z) count at their first place, so
-// the keys never jump back; with nothing selected Down takes the first and Up the last.
+// A repeated id (a champion in its mastery section and in A–Z) stays in the list twice and the
+// keys move on from its first place, so Down from the second place goes back; with nothing
+// selected Down takes the first and Up the last.
 TEST(ChampionLayout, KeysStepThroughTheListedChampions) {
     const std::vector<std::int64_t> ids{103, 7, 1, 103, 22, 7};
     struct Case {
@@ -234,9 +235,9 @@ TEST(ChampionLayout, KeysStepThroughTheListedChampions) {
         std::optional<std::int64_t> next;
     };
     const std::vector<Case> cases{
-        {std::nullopt, 1, 103}, {std::nullopt, -1, 22}, {999, 1, 103}, {999, -1, 22},
-        {103, 1, 7},            {7, 1, 1},              {1, 1, 22},    {22, 1, 22},
-        {103, -1, 103},         {22, -1, 1},
+        {std::nullopt, 1, 103}, {std::nullopt, -1, 7}, {999, 1, 103}, {999, -1, 7},
+        {103, 1, 7},            {7, 1, 1},             {1, 1, 103},   {22, 1, 7},
+        {103, -1, 103},         {22, -1, 103},         {7, -1, 103},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.selected.value_or(-1)) + " by " + std::to_string(c.step));

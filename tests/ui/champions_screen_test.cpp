@@ -5,10 +5,13 @@
 
 #include "champion_fixture.h"
 
+#include "gamedata/described.h"
+#include "model/build_display.h"
 #include "model/champion_page.h"
 #include "model/champion_tabs.h"
 #include "model/gameflow.h"
 #include "league/build.h"
+#include "opgg/matchup.h"
 #include "opgg/meta_parsers.h"
 #include "settings/app_settings.h"
 #include "settings/settings_types.h"
@@ -104,14 +107,17 @@ TEST_F(ChampionsScreen, ReturnOpensTheFirstMatchOfTheTextAsTyped) {
     }
 }
 
-// A champion in the mastery section and again in A–Z is stepped over once: Down from it goes
-// on after its first place and never jumps back; the list does not scroll with the keys.
-TEST_F(ChampionsScreen, ArrowsStepThroughTheListOnce) {
-    std::vector<std::int64_t> ids = shownIds();
-    std::vector<std::int64_t> once;
-    for (const std::int64_t id : ids)
-        if (std::find(once.begin(), once.end(), id) == once.end()) once.push_back(id);
-    ASSERT_LT(once.size(), ids.size()) << "the mastery section repeats champions of A–Z";
+// A champion in the mastery section and again in A–Z is listed twice, and the keys move on from
+// its first place: Down from its A–Z row goes back to the row after its mastery one. The list
+// does not scroll with the keys.
+TEST_F(ChampionsScreen, ArrowsStepOnFromAChampionsFirstPlace) {
+    const std::vector<std::int64_t> ids = shownIds();
+    const auto firstPlace = [&](std::int64_t id) {
+        return static_cast<std::size_t>(std::find(ids.begin(), ids.end(), id) - ids.begin());
+    };
+    std::size_t repeated = 0;
+    while (repeated < ids.size() && firstPlace(ids[repeated]) == repeated) ++repeated;
+    ASSERT_LT(repeated, ids.size()) << "the mastery section repeats champions of A–Z";
     model::test::ChampionPageSeam::chosen(page()).set(std::nullopt);
     update();
     QQuickItem* list = item("sectionList");
@@ -120,14 +126,15 @@ TEST_F(ChampionsScreen, ArrowsStepThroughTheListOnce) {
     update();
     const double scrolled = list->property("contentY").toDouble();
     ASSERT_TRUE(field());
-    key(Qt::Key_Down);
-    EXPECT_EQ(chosen(), once.front());
-    for (std::size_t i = 1; i < 12 && i < once.size(); ++i) {
+    for (std::size_t i = 0; i <= repeated; ++i) {
         key(Qt::Key_Down);
-        EXPECT_EQ(chosen(), once[i]) << i;
+        EXPECT_EQ(chosen(), ids[i]) << i;
     }
+    const std::size_t first = firstPlace(ids[repeated]);
+    key(Qt::Key_Down);
+    EXPECT_EQ(chosen(), ids[first + 1]) << "on from the first place, not from the A–Z row";
     key(Qt::Key_Up);
-    EXPECT_EQ(chosen(), once[10]);
+    EXPECT_EQ(chosen(), ids[first]);
     EXPECT_EQ(list->property("contentY").toDouble(), scrolled) << "the keys leave the list where it is";
 }
 
@@ -413,6 +420,76 @@ TEST_F(ChampionsScreen, ThePageDrawsItsFiguresAndStates) {
     QQuickItem* title = item("synergyTitle");
     ASSERT_TRUE(shown(title));
     EXPECT_EQ(title->property("text").toString(), L10n::text(L10n::Key::champSynergies, Lang::en).toUpper());
+}
+
+// The guide against the chosen opponent: its block titles upper-cased; the build's rows with
+// their labels in one 130 wide column, the runes round at 22 with their games right after them,
+// the items square at 24.
+TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
+    model::test::ChampionPageSeam::chosen(page()).set(103);
+    page().chooseTab(model::championTabs::matchups);
+    update();
+    league::Build build;
+    build.position = QStringLiteral("mid");
+    build.counters = {league::Counter{238, QStringLiteral("Zed"), 420, 189, 0.45}};
+    const std::optional<QString> key = page().championBuildKey();
+    ASSERT_TRUE(key);
+    model::test::ChampionPageSeam::built(page()).set(model::ChampionPage::KeyedBuild{*key, std::pair{build, model::BuildDisplay{}}});
+    const std::optional<QString> guideKey = page().championGuideKey();
+    ASSERT_TRUE(guideKey);
+    const auto named = [](const char* name) { return gamedata::Described{QString::fromUtf8(name), {}, {}, {}}; };
+    model::BuildDisplay against;
+    against.keystone = named("Electrocute");
+    against.primaryRunes = {named("Taste of Blood"), named("Eyeball Collection")};
+    against.secondaryRunes = {named("Manaflow Band")};
+    against.core = {named("Luden's Companion"), named("Shadowflame")};
+    against.boots = named("Sorcerer's Shoes");
+    against.spells = {named("Flash"), named("Ignite")};
+    against.skillMax = {QStringLiteral("Q"), QStringLiteral("W"), QStringLiteral("E")};
+    against.games = 1234;
+    opgg::Matchup matchup;
+    matchup.advantage = opgg::Matchup::Side::me;
+    matchup.soloKill = opgg::Matchup::Side::even;
+    model::test::ChampionPageSeam::guide(page()).set(model::ChampionPage::KeyedGuide{*guideKey, std::pair{matchup, against}});
+    update();
+
+    QQuickItem* guide = item("matchupGuide");
+    ASSERT_TRUE(shown(guide));
+    EXPECT_EQ(findItem(guide, QStringLiteral("cardTitle"))->property("text").toString(),
+              L10n::text(L10n::Key::matchupTitle, Lang::en, {QStringLiteral("Zed")}).toUpper());
+    EXPECT_EQ(item("guideBuildTitle")->property("text").toString(), L10n::text(L10n::Key::inThisMatchup, Lang::en).toUpper());
+    const auto icons = [](QQuickItem* row) {
+        std::vector<QQuickItem*> out;
+        for (QQuickItem* child : row->childItems())
+            if (child->objectName() == QStringLiteral("partIcon") && child->isVisible()) out.push_back(child);
+        return out;
+    };
+    struct Row {
+        const char* name;
+        std::size_t icons;
+        double size;
+        bool round;
+    };
+    for (const Row& r : {Row{"guidePart.0", 4, 22, true}, Row{"guidePart.1", 2, 24, false}, Row{"guidePart.2", 1, 24, false},
+                         Row{"guidePart.3", 2, 24, false}}) {
+        SCOPED_TRACE(r.name);
+        QQuickItem* row = item(r.name);
+        ASSERT_TRUE(shown(row));
+        EXPECT_EQ(findItem(row, QStringLiteral("partLabel"))->width(), 130);
+        const std::vector<QQuickItem*> shownIcons = icons(row);
+        ASSERT_EQ(shownIcons.size(), r.icons);
+        EXPECT_EQ(shownIcons.front()->x(), 136) << "the icons start past the label's column";
+        for (QQuickItem* icon : shownIcons) {
+            EXPECT_EQ(icon->property("size").toDouble(), r.size);
+            EXPECT_EQ(icon->property("round").toBool(), r.round);
+        }
+    }
+    QQuickItem* runes = item("guidePart.0");
+    const QQuickItem* lastRune = icons(runes).back();
+    QQuickItem* games = findItem(runes, QStringLiteral("partGames"));
+    ASSERT_TRUE(shown(games));
+    EXPECT_EQ(games->property("text").toString(), QStringLiteral("1,234 games"));
+    EXPECT_EQ(games->x(), lastRune->x() + lastRune->width() + 6 + 4) << "the games follow the runes, not the row's end";
 }
 
 // The build tab draws the page's build as the panel's hero, with the apply card exactly when the

@@ -2,7 +2,8 @@
 // to play: building the page (under reduced motion, where nothing plays by itself) maps neither
 // the program's players module nor the media plugin, and Play then still shows the clip's
 // frames. With motion on (a stage on screen loads its clip at once), the champion page behind
-// the table view, its stage not on screen, holds no player and maps neither either.
+// the table view, its stage not on screen, holds no player and maps neither either; back in the
+// list its stage is shown and plays the clip.
 #include "scene_shots.h"
 
 #include "../../recording/test_video.h"
@@ -12,6 +13,7 @@
 #include "model/client_connection.h"
 #include "model/gameflow.h"
 #include "model/tovlin_model.h"
+#include "shell/builders/snapshot_assembly.h"
 #include "support/temp_dir.h"
 #include "ui/ability_video.h"
 #include "ui/qt_media_module.h"
@@ -75,7 +77,7 @@ bool writeClip(const QString& path) {
 
 // The steps of the test, which runs in a process of its own (the other tests of this program
 // may have played media); its exit status says which step failed.
-enum Step { passed = 0, mappedBefore = 2, noStage, mappedByThePage, noPlay, noFrame, notMapped, shownUnderTheTable };
+enum Step { passed = 0, mappedBefore = 2, noStage, mappedByThePage, noPlay, noFrame, notMapped, shownUnderTheTable, notShownAfter };
 
 TEST_F(Scenes, TheChampionPageMapsTheMediaBackendOnlyOnceAClipPlays) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -114,7 +116,7 @@ TEST_F(Scenes, TheChampionPageMapsTheMediaBackendOnlyOnceAClipPlays) {
         ::testing::ExitedWithCode(passed), "");
 }
 
-TEST_F(Scenes, TheTableViewsPageBehindItMapsNoMediaLibrary) {
+TEST_F(Scenes, TheTableViewsPageBehindItMapsNoMediaLibraryAndPlaysOnceShown) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const QString clip = dir.file(QStringLiteral("clip.mp4"));
     ASSERT_TRUE(writeClip(clip));
@@ -145,7 +147,18 @@ TEST_F(Scenes, TheTableViewsPageBehindItMapsNoMediaLibrary) {
         QTest::qWait(500);
         for (ui::AbilityStage* stage : behind)
             if (stage->player() || stage->preparing()) return mappedByThePage;
-        return mediaPluginMapped() || playersMapped() ? mappedByThePage : passed;
+        if (mediaPluginMapped() || playersMapped()) return mappedByThePage;
+        // Back to the list: the page's stage comes in sight and plays its clip.
+        model::TovlinModel& m = *this->run.services.model;
+        model::test::ChampionPageSeam::browse(m.championPage()).mutate([](model::ChampionBrowse& b) { b.table = false; });
+        host->apply(shell::viewState(m));
+        ui::AbilityStage* shown = nullptr;
+        if (!QTest::qWaitFor([&] { return (shown = stageInSight(root)) != nullptr; }, 15000)) return notShownAfter;
+        shown->setVideo(QUrl::fromLocalFile(clip));
+        if (!QTest::qWaitFor([&] { return shown->state() == QStringLiteral("playing"); }, 15000)) return noPlay;
+        auto* sink = qobject_cast<QVideoSink*>(shown->videoSink());
+        if (!sink || !QTest::qWaitFor([&] { return sink->videoFrame().isValid(); }, 15000)) return noFrame;
+        return mediaPluginMapped() && playersMapped() ? passed : notMapped;
     };
     EXPECT_EXIT(
         {

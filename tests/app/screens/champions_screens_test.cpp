@@ -4,6 +4,9 @@
 
 #include "../../ui/champion_fixture.h"
 
+#include "gamedata/described.h"
+#include "gamedata/patch_changes.h"
+#include "model/build_display.h"
 #include "model/champion_page.h"
 #include "model/champion_tabs.h"
 #include "opgg/matchup.h"
@@ -125,11 +128,11 @@ TEST_F(Scenes, ChampionPatchChanges) {
 }
 
 // Ahri's mid build with three lane opponents; the guide against the most played one
-// loading, failed and loaded.
+// loading, failed, loaded, and loaded with OP.GG's build for the matchup.
 TEST_F(Scenes, ChampionMatchupsWithTheGuide) {
     const ReducedMotion still;
     const QSize size(1600, 700);
-    for (const char* state : {"loading", "failed", "loaded"}) {
+    for (const char* state : {"loading", "failed", "loaded", "build"}) {
         SCOPED_TRACE(state);
         const std::string which = state;
         const auto matchups = [which](model::ChampionPage& page) {
@@ -146,13 +149,26 @@ TEST_F(Scenes, ChampionMatchupsWithTheGuide) {
             const std::optional<QString> guide = page.championGuideKey();
             ASSERT_TRUE(guide);
             if (which == "failed") model::test::ChampionPageSeam::guide(page).set(model::ChampionPage::KeyedGuide{*guide, std::nullopt});
-            if (which == "loaded") {
+            if (which == "loaded" || which == "build") {
                 opgg::Matchup m;
                 m.advantage = opgg::Matchup::Side::me;
                 m.soloKill = opgg::Matchup::Side::them;
                 m.playStyle = QStringLiteral("poke");
                 m.tip = QStringLiteral("Stay behind your minions until Zed has used his shadow, then answer with Charm.");
-                model::test::ChampionPageSeam::guide(page).set(model::ChampionPage::KeyedGuide{*guide, std::pair{m, std::nullopt}});
+                std::optional<model::BuildDisplay> against;
+                if (which == "build") {
+                    const auto named = [](const char* name) { return gamedata::Described{QString::fromUtf8(name), {}, {}, {}}; };
+                    against.emplace();
+                    against->keystone = named("Electrocute");
+                    against->primaryRunes = {named("Taste of Blood"), named("Eyeball Collection"), named("Ultimate Hunter")};
+                    against->secondaryRunes = {named("Manaflow Band"), named("Transcendence")};
+                    against->core = {named("Luden's Companion"), named("Shadowflame"), named("Rabadon's Deathcap")};
+                    against->boots = named("Sorcerer's Shoes");
+                    against->spells = {named("Flash"), named("Ignite")};
+                    against->skillMax = {QStringLiteral("Q"), QStringLiteral("W"), QStringLiteral("E")};
+                    against->games = 1234;
+                }
+                model::test::ChampionPageSeam::guide(page).set(model::ChampionPage::KeyedGuide{*guide, std::pair{m, against}});
             }
         };
         check(QStringLiteral("champion-matchups-%1").arg(QString::fromLatin1(state)),
@@ -192,8 +208,8 @@ TEST_F(Scenes, ChampionMatchupsWithTheOwnRecord) {
     }
 }
 
-// The page narrow and wide, in ARAM on the augments tab, the skins gallery and viewer, and the
-// narrow screen's search results.
+// The page narrow and wide, in ARAM on the augments tab (also with the patch's item changes),
+// the skins gallery and viewer, and the narrow screen's search results.
 TEST_F(Scenes, ChampionPageTabs) {
     const ReducedMotion still;
     const auto tab = [](int t, bool aram = false, std::optional<std::int64_t> skin = std::nullopt) {
@@ -213,6 +229,16 @@ TEST_F(Scenes, ChampionPageTabs) {
         {"champion-synergies-1600", 1600, tab(model::championTabs::synergies)},
         {"champion-aram-augments-1600", 1600, tab(model::championTabs::augments, true)},
         {"champion-aram-augments-699", 699, tab(model::championTabs::augments, true)},
+        {"champion-aram-item-changes-1600", 1600,
+         [tab](model::ChampionPage& page) {
+             tab(model::championTabs::augments, true)(page);
+             model::ChampionPage::ItemChanges changes{QStringLiteral("26.16"), {}};
+             changes.changes.push_back(gamedata::ItemChange{3089, QStringLiteral("Rabadon's Deathcap"),
+                                                            {QStringLiteral("+130 Ability Power (was +140)")}, {3600, 3500}});
+             changes.changes.push_back(gamedata::ItemChange{6655, QStringLiteral("Luden's Companion"),
+                                                            {QStringLiteral("+100 Ability Power (was +95)")}, {}});
+             model::test::ChampionPageSeam::itemChanges(page).set(std::optional<model::ChampionPage::ItemChanges>{changes});
+         }},
         {"champion-skins-1600", 1600, tab(model::championTabs::skins)},
         {"champion-skin-viewer-1600", 1600, tab(model::championTabs::skins, false, 1)},
         {"champions-search-699", 699, [](model::ChampionPage& page) { page.setSearch(QStringLiteral("an")); }},

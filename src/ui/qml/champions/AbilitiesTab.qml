@@ -65,6 +65,7 @@ ColumnLayout {
             }
             AbilityStageView {
                 objectName: "abilityStage"
+                Layout.alignment: Qt.AlignTop
                 Layout.preferredWidth: tab.strip.stage
                 Layout.preferredHeight: tab.strip.stage * 9 / 16
                 ability: tab.ability

@@ -36,14 +36,17 @@ Item {
 
     Shadow {
         anchors.fill: parent
+        objectName: "stageGlow"
         color: Qt.rgba(view.glow.r, view.glow.g, view.glow.b, 0.22)
         blur: 60
+        layers: 30
         cornerRadius: 16
     }
     Shadow {
         anchors.fill: parent
         color: Qt.rgba(0, 0, 0, 0.55)
         blur: 25
+        layers: 12
         offsetY: 18
         cornerRadius: 16
     }

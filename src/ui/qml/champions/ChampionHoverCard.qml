@@ -9,6 +9,8 @@ HoverCard {
     id: hover
     property var row: ({})
     property string winLabel
+    // The row as last given; a cell whose row went away leaves an empty one.
+    readonly property var entry: hover.row || ({})
 
     card: Component {
         ColumnLayout {
@@ -16,10 +18,10 @@ HoverCard {
             spacing: 8
             RowLayout {
                 spacing: 10
-                Icon { size: 40; source: hover.row.icon || "" }
+                Icon { size: 40; source: hover.entry.icon || "" }
                 PlainText {
                     objectName: "cardName"
-                    text: hover.row.name
+                    text: hover.entry.name || ""
                     font: Theme.headlineFont
                     elide: Text.ElideRight
                     Layout.fillWidth: true
@@ -27,30 +29,30 @@ HoverCard {
             }
             RowLayout {
                 objectName: "cardWin"
-                visible: !!hover.row.win
+                visible: !!hover.entry.win
                 spacing: 0
                 PlainText { text: hover.winLabel + ": "; font: Theme.bodyFont }
                 PlainText {
                     objectName: "cardRate"
-                    text: hover.row.win || ""
+                    text: hover.entry.win || ""
                     font.family: Theme.family
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
-                    color: Theme.tone(hover.row.tone || "muted")
+                    color: Theme.tone(hover.entry.tone || "muted")
                 }
             }
             RateFill {
                 objectName: "cardBar"
-                visible: !!hover.row.win
+                visible: !!hover.entry.win
                 Layout.fillWidth: true
-                fill: hover.row.cardBar || 0
-                fillColor: Theme.tone(hover.row.tone || "muted")
+                fill: hover.entry.cardBar || 0
+                fillColor: Theme.tone(hover.entry.tone || "muted")
             }
             PlainText {
                 objectName: "cardPick"
-                visible: !!hover.row.win
+                visible: !!hover.entry.win
                 Layout.fillWidth: true
-                text: [hover.row.pick || "", hover.row.games || ""].filter(s => s.length > 0).join(" · ")
+                text: [hover.entry.pick || "", hover.entry.games || ""].filter(s => s.length > 0).join(" · ")
                 font: Theme.captionFont
                 color: Theme.textSecondary
                 wrapMode: Text.WordWrap

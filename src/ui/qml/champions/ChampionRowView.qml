@@ -31,21 +31,31 @@ Rectangle {
         ColumnLayout {
             spacing: 2
             Layout.fillWidth: true
-            RowLayout {
+            // The name at its whole width while the row has room, shortened only when it has
+            // not; the chips right after it.
+            Row {
+                id: nameLine
+                Layout.fillWidth: true
                 spacing: 6
                 PlainText {
-                    text: line.row.name
+                    objectName: "rowName"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.max(0, Math.min(implicitWidth, nameLine.width - nameChips.width - nameLine.spacing))
+                    text: line.row.name || ""
                     font: Theme.headlineFont
                     elide: Text.ElideRight
-                    Layout.maximumWidth: 130
                 }
-                TierChip {
-                    visible: line.row.tier !== null
-                    tier: line.row.tier || 0
-                    text: line.row.tierText || ""
+                Row {
+                    id: nameChips
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+                    TierChip {
+                        visible: line.row.tier !== null
+                        tier: line.row.tier || 0
+                        text: line.row.tierText || ""
+                    }
+                    MasteryChip { visible: !!line.row.mastery; text: line.row.mastery || "" }
                 }
-                MasteryChip { visible: !!line.row.mastery; text: line.row.mastery || "" }
-                Item { Layout.fillWidth: true }
             }
             // The rates, then the dot of the row's mark; the mark's text is the line's tooltip.
             RowLayout {

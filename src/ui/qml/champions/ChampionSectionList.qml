@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Tovlin
 
 // The browser's sections as one scrolling list: each section's header (its tier mark and
@@ -24,6 +25,7 @@ ListView {
     spacing: 0
     boundsBehavior: Flickable.StopAtBounds
     model: list.sections || null
+    ScrollIndicator.vertical: ScrollIndicator { objectName: "listScrollIndicator" }
 
     delegate: ChampionSection {
         width: sections.width

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Tovlin
 
 // The Champions screen: the browser (list, wide grid or the meta table) and the chosen
@@ -126,6 +127,7 @@ Item {
             visible: championsScreen.page !== null
             contentHeight: pageView.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
+            ScrollIndicator.vertical: ScrollIndicator { objectName: "pageScrollIndicator" }
             ChampionPageView {
                 id: pageView
                 width: flick.width
@@ -158,7 +160,21 @@ Item {
     }
 
     // The search results of the narrow arrangement, while text is typed.
+    Shadow {
+        objectName: "searchResultsShadow"
+        visible: searchResults.visible
+        x: searchResults.x
+        y: searchResults.y
+        width: searchResults.width
+        height: searchResults.height
+        color: Qt.rgba(0, 0, 0, 0.62)
+        blur: 30
+        layers: 15
+        offsetY: 22
+        cornerRadius: 16
+    }
     Rectangle {
+        id: searchResults
         objectName: "searchResults"
         readonly property string layoutOverlay: "the search results drop down over the page"
         visible: championsScreen.arrangement.narrow && (championsScreen.list.search || "").length > 0

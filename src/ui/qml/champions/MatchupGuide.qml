@@ -5,25 +5,42 @@ import Tovlin
 
 // The lane guide against the chosen opponent: the head with rate and games, then a loading
 // placeholder, the failure line, or the facts, OP.GG's tip (marked when in English) and the
-// build for the matchup.
+// build for the matchup, its rows' labels in one 130 wide column.
 Card {
     id: card
     objectName: "matchupGuide"
     property var guide: null
     readonly property string state: !guide ? "" : guide.loading ? "loading" : guide.failed ? "failed" : "loaded"
+    readonly property font rowLabelFont: Qt.font({ family: Theme.family, pixelSize: Theme.bodyFont.pixelSize, weight: Font.Bold })
 
     title: guide ? guide.title : ""
-    titleStyle: "headline"
+    titleStyle: "caps"
+    capsExpanded: true
     RowLayout {
+        objectName: "guideHead"
         spacing: 10
-        Icon { size: 40; round: true; source: card.guide && card.guide.champion.icon ? card.guide.champion.icon : "" }
-        ColumnLayout {
-            spacing: 2
-            PlainText { text: card.guide ? card.guide.champion.name : ""; font: Theme.headingFont }
-            RowLayout {
-                spacing: 6
-                PlainText { text: card.guide ? card.guide.rate : ""; font.weight: Font.DemiBold; color: Theme.tone(card.guide ? card.guide.tone : "muted") }
-                PlainText { text: card.guide ? card.guide.games : ""; color: Theme.textSecondary }
+        Accessible.role: Accessible.StaticText
+        Accessible.name: headName.text + ", " + headRate.text + " · " + headGames.text
+        Icon { size: 40; source: card.guide && card.guide.champion.icon ? card.guide.champion.icon : "" }
+        Column {
+            spacing: 1
+            PlainText { id: headName; text: card.guide ? card.guide.champion.name : ""; font: Theme.headlineFont }
+            Row {
+                objectName: "guideRateLine"
+                PlainText {
+                    id: headRate
+                    text: card.guide ? card.guide.rate : ""
+                    font.family: Theme.family
+                    font.pixelSize: Theme.bodyFont.pixelSize
+                    font.weight: Font.Bold
+                    color: Theme.tone(card.guide ? card.guide.tone : "muted")
+                }
+                PlainText {
+                    id: headGames
+                    text: card.guide && card.guide.games ? " · " + card.guide.games : ""
+                    font: Theme.bodyFont
+                    color: Theme.textSecondary
+                }
             }
         }
     }
@@ -32,103 +49,147 @@ Card {
         visible: card.state === "loading"
         Layout.fillWidth: true
         Layout.preferredHeight: 160
-        radius: 12
+        radius: 16
     }
     PlainText {
         objectName: "guideFailed"
         visible: card.state === "failed"
         text: card.guide && card.guide.failed ? card.guide.failed : ""
+        font: Theme.bodyFont
         color: Theme.textSecondary
         wrapMode: Text.Wrap
         Layout.fillWidth: true
     }
-    GridLayout {
-        objectName: "guideFacts"
-        visible: card.state === "loaded"
-        columns: 2
-        columnSpacing: 14
-        rowSpacing: 6
-        Repeater {
-            model: card.state === "loaded" ? card.guide.facts : null
-            PlainText {
-                required property int index
-                required property string label
-                Layout.row: index
-                Layout.column: 0
-                text: label
-                font: Theme.captionFont
-                color: Theme.textSecondary
-            }
-        }
-        Repeater {
-            model: card.state === "loaded" ? card.guide.facts : null
-            PlainText {
-                required property int index
-                required property string value
-                required property string tint
-                Layout.row: index
-                Layout.column: 1
-                text: value
-                font.weight: Font.DemiBold
-                color: Theme.tint(tint)
-            }
+    // The facts: the label, a flexible space and the value in its side's colour.
+    Repeater {
+        model: card.state === "loaded" ? card.guide.facts : null
+        LabeledValue {
+            id: fact
+            required property var model
+            objectName: "guideFact"
+            Layout.fillWidth: true
+            label: fact.model.label
+            value: fact.model.value
+            valueColor: Theme.tint(fact.model.tint)
         }
     }
+    // OP.GG's tip, with the "EN" badge before it in a Hungarian interface.
     RowLayout {
         objectName: "guideTip"
         visible: card.state === "loaded" && !!card.guide.tip
         Layout.fillWidth: true
-        spacing: 8
-        OutlinedChip {
+        Layout.topMargin: 2
+        spacing: 6
+        Rectangle {
+            objectName: "tipBadge"
             visible: !!card.guide && !!card.guide.tipTag
             Layout.alignment: Qt.AlignTop
-            text: card.guide && card.guide.tipTag ? card.guide.tipTag : ""
+            Layout.topMargin: Math.max(0, tipText.baselineOffset - tipBadge.baselineOffset - 1)
+            implicitWidth: tipBadge.implicitWidth + 6
+            implicitHeight: tipBadge.implicitHeight + 2
+            radius: 3
+            color: "transparent"
+            border.width: 1
+            border.color: Theme.line
+            PlainText {
+                id: tipBadge
+                anchors.centerIn: parent
+                text: card.guide && card.guide.tipTag ? card.guide.tipTag : ""
+                font: Theme.badgeFont
+                color: Theme.textTertiary
+            }
             HoverHandler { id: tagHover }
-            HelpTip { shown: tagHover.hovered; text: card.guide && card.guide.tipHelp ? card.guide.tipHelp : "" }
+            HelpTip { shown: tagHover.hovered && !!card.guide && !!card.guide.tipHelp; text: card.guide && card.guide.tipHelp ? card.guide.tipHelp : "" }
         }
         PlainText {
+            id: tipText
+            objectName: "tipText"
             Layout.fillWidth: true
             text: card.guide && card.guide.tip ? card.guide.tip : ""
+            font: Theme.bodyFont
+            color: Theme.textSecondary
             wrapMode: Text.Wrap
         }
     }
     PlainText {
+        objectName: "guideBuildTitle"
         visible: card.state === "loaded" && !!card.guide.partsTitle
-        text: card.guide && card.guide.partsTitle ? card.guide.partsTitle : ""
-        font: Theme.headlineFont
-        Layout.topMargin: 4
+        Layout.topMargin: 8
+        text: card.guide && card.guide.partsTitle ? card.guide.partsTitle.toUpperCase() : ""
+        font: FontWidths.expanded(Qt.font({ family: Theme.family, pixelSize: 11, weight: Font.Bold, letterSpacing: 0.6 }))
+        color: Theme.textSecondary
     }
+    // The build's rows: runes (round, 22) with the games after them, then the items and spells (24).
     Repeater {
         model: card.state === "loaded" ? card.guide.parts : null
         RowLayout {
             id: part
+            required property int index
             required property string title
             required property KeyedListModel items
             required property var games
-            Layout.fillWidth: true
-            spacing: 8
-            PlainText { text: part.title; font: Theme.captionFont; color: Theme.textSecondary; Layout.preferredWidth: 90 }
+            readonly property int iconSize: part.index === 0 ? 22 : 24
+            objectName: "guidePart." + index
+            spacing: 6
+            Accessible.role: Accessible.StaticText
+            Accessible.name: {
+                const names = []
+                for (let i = 0; i < part.items.count; ++i) names.push(part.items.get(i).name)
+                return part.title + ": " + names.join(", ")
+            }
+            PlainText {
+                objectName: "partLabel"
+                text: part.title
+                font: card.rowLabelFont
+                color: Theme.textSecondary
+                elide: Text.ElideRight
+                Layout.preferredWidth: 130
+                Accessible.ignored: true
+            }
             Repeater {
                 model: part.items
                 Icon {
+                    id: partIcon
                     required property var icon
                     required property string name
-                    size: 26
+                    objectName: "partIcon"
+                    size: part.iconSize
+                    round: part.iconSize < 24
                     source: icon || ""
-                    Accessible.name: name
+                    Accessible.ignored: true
+                    HoverHandler { id: iconHover }
+                    HelpTip { shown: iconHover.hovered && partIcon.name.length > 0; text: partIcon.name }
                 }
             }
-            Item { Layout.fillWidth: true }
-            PlainText { text: part.games || ""; font: Theme.captionFont; color: Theme.textTertiary }
+            PlainText {
+                objectName: "partGames"
+                visible: !!part.games
+                Layout.leftMargin: 4
+                text: part.games || ""
+                font: Theme.bodyFont
+                color: Theme.textSecondary
+                Accessible.ignored: true
+            }
         }
     }
     RowLayout {
+        objectName: "guideSkills"
         visible: card.state === "loaded" && card.guide.skillMax.length > 0
         spacing: 6
-        PlainText { text: card.guide && card.guide.skillTitle ? card.guide.skillTitle : ""; font: Theme.captionFont; color: Theme.textSecondary; Layout.preferredWidth: 90 }
+        Accessible.role: Accessible.StaticText
+        Accessible.name: (card.guide && card.guide.skillTitle ? card.guide.skillTitle : "") + ": "
+                         + (card.guide ? card.guide.skillMax.join(", ") : "")
+        PlainText {
+            text: card.guide && card.guide.skillTitle ? card.guide.skillTitle : ""
+            font: card.rowLabelFont
+            color: Theme.textSecondary
+            elide: Text.ElideRight
+            Layout.preferredWidth: 130
+            Accessible.ignored: true
+        }
         Repeater {
             model: card.guide ? card.guide.skillMax : []
-            KeyCap { required property string modelData; text: modelData; size: 12 }
+            KeyCap { required property string modelData; text: modelData; size: 11 }
         }
     }
 }

@@ -70,6 +70,7 @@ Item {
                 anchors.fill: parent
                 title: tab.matchups ? tab.matchups.title : ""
                 titleStyle: "caps"
+                capsExpanded: true
                 titleGap: 0
                 spacing: 0
                 // The column titles; the two sortable ones are buttons.
@@ -77,7 +78,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.leftMargin: 8
                     Layout.rightMargin: 8
-                    implicitHeight: 32
+                    Layout.preferredHeight: 32
                     spacing: 8
                     PlainText { text: tab.matchups ? tab.matchups.opponent : ""; font.pixelSize: 12; font.weight: Font.Bold; color: Theme.textSecondary; Layout.fillWidth: true }
                     Repeater {

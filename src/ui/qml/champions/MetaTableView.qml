@@ -88,7 +88,7 @@ ColumnLayout {
                     Layout.fillWidth: true
                     Layout.leftMargin: 8
                     Layout.rightMargin: 8
-                    implicitHeight: 30
+                    Layout.preferredHeight: 30
                     spacing: 12
                     Repeater {
                         model: mode.table.heads || null
@@ -102,11 +102,11 @@ ColumnLayout {
                             objectName: "head." + (key || index)
                             Layout.preferredWidth: mode.widths[index] ?? 0
                             Layout.fillWidth: index === 1
+                            // One line at its size in the column's frame: a title longer than
+                            // its column ends in an ellipsis, its whole text still read out.
+                            readonly property bool cutAllowed: true
                             text: title
                             elide: Text.ElideRight
-                            // Shrinks to 0.8 of its size before it is cut.
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 10
                             font.family: Theme.family
                             font.pixelSize: 12
                             font.weight: Font.DemiBold

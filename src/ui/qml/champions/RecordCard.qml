@@ -11,7 +11,8 @@ Card {
 
     visible: records !== null && records.rows.count > 0
     title: records ? records.title : ""
-    titleStyle: "headline"
+    titleStyle: "caps"
+    capsExpanded: true
     titleGap: 8
     spacing: 8
     Repeater {
@@ -20,16 +21,19 @@ Card {
             id: recordRow
             required property var champion
             required property string record
-            spacing: 8
-            Icon { size: 24; round: true; source: recordRow.champion.icon || "" }
-            PlainText { text: recordRow.champion.name; Layout.fillWidth: true; elide: Text.ElideRight }
-            PlainText { text: recordRow.record; font: Theme.captionFont; color: Theme.textSecondary }
+            Layout.fillWidth: true
+            spacing: 10
+            Accessible.role: Accessible.StaticText
+            Accessible.name: recordRow.champion.name + ", " + recordRow.record
+            Icon { size: 24; source: recordRow.champion.icon || ""; Accessible.ignored: true }
+            PlainText { text: recordRow.champion.name; font: Theme.calloutFont; Layout.fillWidth: true; elide: Text.ElideRight; Accessible.ignored: true }
+            PlainText { Layout.leftMargin: 4; text: recordRow.record; font: Theme.captionFont; color: Theme.textSecondary; Accessible.ignored: true }
         }
     }
     PlainText {
         text: card.records ? card.records.note : ""
         font: Theme.captionFont
-        color: Theme.textTertiary
+        color: Theme.textSecondary
         wrapMode: Text.Wrap
         Layout.fillWidth: true
     }

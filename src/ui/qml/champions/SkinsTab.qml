@@ -58,6 +58,13 @@ Item {
                     Item {
                         Layout.fillWidth: true
                         Layout.preferredHeight: width / 0.55
+                        // The card ground while the art loads, when it failed or has no address.
+                        Rectangle {
+                            objectName: "skinArtGround"
+                            anchors.fill: parent
+                            radius: 8
+                            color: Theme.card
+                        }
                         RoundedPicture {
                             anchors.fill: parent
                             radius: 8
@@ -130,7 +137,7 @@ Item {
         id: viewer
         objectName: "skinViewer"
         visible: tab.big !== null
-        width: Math.min(tab.width, 820)
+        width: tab.width
         spacing: 12
         RowLayout {
             spacing: 10
@@ -163,10 +170,20 @@ Item {
             Item { Layout.fillWidth: true }
             PlainText { objectName: "skinPlace"; text: tab.big ? tab.big.place : ""; font: Theme.captionFont; color: Theme.textSecondary }
         }
+        // At most 820 wide, centred in the viewer's width.
         Item {
             id: splash
+            objectName: "skinSplash"
             Layout.fillWidth: true
+            Layout.maximumWidth: 820
+            Layout.alignment: Qt.AlignHCenter
             Layout.preferredHeight: width * 717 / 1215
+            Rectangle {
+                objectName: "skinSplashGround"
+                anchors.fill: parent
+                radius: 16
+                color: Theme.card
+            }
             RoundedPicture {
                 anchors.fill: parent
                 radius: 16

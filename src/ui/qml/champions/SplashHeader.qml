@@ -3,7 +3,8 @@ import QtQuick
 import Tovlin
 
 // The shown skin's splash behind the top of the page in look "a": 429 high, moved 49 up,
-// faint and fading out downwards; nothing in look "b" or before the art is known.
+// faint and fading to clear downwards, so the page's own ground shows under its foot; nothing
+// in look "b" or before the art is known.
 Item {
     id: header
     property string art
@@ -21,13 +22,7 @@ Item {
         crop: true
         keepTop: true
         opacity: 0.22
+        fadeOut: 1
         source: header.shown ? "image://champion/page/" + encodeURIComponent(header.art) : ""
-    }
-    Rectangle {
-        anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0; color: "transparent" }
-            GradientStop { position: 1; color: Theme.surface }
-        }
     }
 }

@@ -8,13 +8,15 @@ import Tovlin
 Item {
     id: lift
     property bool reduced: Theme.reduced
-    readonly property bool on: hover.containsMouse
+    // Both must agree: the area is told when the content scrolls away under a still pointer,
+    // the handler is not left lit by an area made or shown again under a pointer gone since.
+    readonly property bool on: hover.containsMouse && pointer.hovered
     readonly property alias rise: rise
 
     anchors.fill: parent
     z: -1
 
-    // An area, not a handler: the window tells items, not handlers, that the pointer left them
+    // An area beside the handler: the window tells items, not handlers, that the pointer left them
     // when the content scrolls away under a still pointer.
     MouseArea {
         id: hover
@@ -22,6 +24,7 @@ Item {
         hoverEnabled: true
         acceptedButtons: Qt.NoButton
     }
+    HoverHandler { id: pointer }
     Rectangle {
         anchors.fill: parent
         visible: lift.on

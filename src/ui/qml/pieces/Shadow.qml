@@ -2,9 +2,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
-// A soft shadow of a rounded rectangle, drawn as layered rounded rectangles that grow by
-// `blur` in steps, so it renders the same on every scene-graph backend. Place it behind its
-// shape with the shape's size; `color`'s alpha is the shadow's strength under the shape.
+// A soft shadow of a rounded rectangle, drawn as `layers` rounded rectangles that grow by
+// `blur` in steps, so it renders the same on every scene-graph backend (a wide blur takes more
+// layers, so that its steps do not show). Place it behind its shape with the shape's size;
+// `color`'s alpha is the shadow's strength under the shape.
 Item {
     id: shadow
     property color color: "black"
@@ -12,7 +13,7 @@ Item {
     property real cornerRadius: 0
     property real offsetX: 0
     property real offsetY: 0
-    readonly property int layers: 6
+    property int layers: 6
     // Each layer's alpha, so that all layers over one point add up to the colour's alpha.
     readonly property real layerAlpha: 1 - Math.pow(1 - Math.max(0, Math.min(1, color.a)), 1 / layers)
 

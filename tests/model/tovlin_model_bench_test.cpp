@@ -173,13 +173,12 @@ TEST_F(AramBench, A404OfferIsNotAskedAgainWithinItsSession) {
     rig.answer(subsetPath, R"({"errorCode":"RPC_ERROR","httpStatus":404})", 404);
     const client::ChampSelectSnapshot open = snapshot(aramSession(true));
     const std::shared_ptr<Match> match = test::heldMatch(*model);
-    for (int sync = 0; sync < 5; ++sync) {
-        model->champSelect().refreshOffers(match, open);
-        ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo(subsetPath) >= 1; }));
-        tovlin::test::settle();
-    }
+    m().offeredFor = sessionId;  // as the sync marks the load it starts
+    ASSERT_TRUE(tovlin::test::runTask(model->champSelect().loadOffered(rig.lcuClient(), match)));
+    EXPECT_EQ(m().offeredFor, sessionId) << "the 404 stands for the session";
+    for (int sync = 0; sync < 5; ++sync) model->champSelect().refreshOffers(match, open);
+    tovlin::test::drainEvents();
     EXPECT_EQ(rig.requestsTo(subsetPath), 1);
-    EXPECT_EQ(m().offeredFor, sessionId);
     EXPECT_TRUE(m().offered->empty());
 
     Json next = aramSession(true);

@@ -8,7 +8,6 @@
 #include "model/client_script.h"
 
 #include "foundation/json_record.h"
-#include "model/champ_select_seam.h"
 #include "model/client_connection.h"
 #include "model/gameflow.h"
 #include "model/live_game.h"
@@ -16,7 +15,6 @@
 #include "support/draft_session.h"
 #include "support/fake_live_client.h"
 #include "support/given_champions.h"
-#include "support/fixtures.h"
 #include "support/live_game_capture.h"
 
 #include <gtest/gtest.h>
@@ -82,11 +80,9 @@ struct Evening {
         options.livePort = game.port();
         rig = std::make_unique<test::ModelRig>(options);
         script = std::make_unique<test::ClientScript>(*rig);
-        // No honor ballot and no recommended pages in this client: each answers 404.
-        const auto missing = tovlin::test::HttpAnswer::json(R"({"errorCode":"RPC_ERROR","httpStatus":404})", 404);
-        rig->client->route("GET", "/lol-honor-v2/v1/ballot", missing);
-        rig->client->route("GET", "/lol-perks/v1/inventory", tovlin::test::HttpAnswer::json(R"({"ownedPageCount":2})"));
-        rig->client->route("GET", "/lol-perks/v1/pages", tovlin::test::HttpAnswer::json("[]"));
+        // No honor ballot in this client (and, unrouted, no recommended pages): each answers 404.
+        rig->client->route("GET", "/lol-honor-v2/v1/ballot",
+                           tovlin::test::HttpAnswer::json(R"({"errorCode":"RPC_ERROR","httpStatus":404})", 404));
     }
 
     TovlinModel& m() { return rig->model(); }
@@ -111,7 +107,7 @@ struct Evening {
             ASSERT_TRUE(until([&] { return m().liveGame().gameTime() == double(read); }, 100)) << "read " << read;
         }
     }
-    double gameTook = 0;     // seconds of fake time from the game's start to its end
+    double gameTook = 0;  // seconds of fake time from the game's start to its end
 
     int liveReads(const char* endpoint) const {
         int n = 0;
@@ -176,10 +172,10 @@ struct Evening {
         }));
         stay(30);
 
+        const Date gameStart = rig->now();
         script->set(test::gameflowPath, draftGameflow("InProgress", eveningGame));
         toPhase("InProgress");
         ASSERT_TRUE(until([&] { return m().current().gameId.get() == eveningGame; }));
-        const Date gameStart = rig->now();
         playGame(gameSeconds);
         if (::testing::Test::HasFatalFailure()) return;
 

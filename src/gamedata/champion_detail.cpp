@@ -34,13 +34,19 @@ std::optional<QString> plainList(const std::vector<int>& values) {
 }
 
 // The champion's entry of its own file; nothing when the file cannot be had or lacks it.
+// A file the service answered 404 for is not asked again while `missed` (when given) lasts.
 QCoro::Task<std::optional<ddragon::ChampionJSON>> championEntry(DataDragon source, QString alias, QString version,
-                                                               QString locale) {
+                                                               QString locale,
+                                                               std::shared_ptr<MissedFiles> missed = nullptr) {
     const QString name = QStringLiteral("champion/") + alias;
+    const QString cacheName = DataDragon::cacheName(name, version, locale);
+    if (missed && missed->contains(cacheName)) co_return std::nullopt;
     std::optional<ddragon::ChampionFile> file;
     try {
         file = co_await source.file<std::optional<ddragon::ChampionFile>>(name, version, locale);
-    } catch (const StaticDataError&) {
+    } catch (const StaticDataError& error) {
+        if (missed && error.kind() == StaticDataError::Kind::badServerResponse && error.status() == 404)
+            missed->insert(cacheName);
         co_return std::nullopt;
     }
     if (!file) co_return std::nullopt;
@@ -58,8 +64,8 @@ QCoro::Task<std::optional<ChampionDetail>> detailOf(DataDragon source, int id, Q
 }
 
 QCoro::Task<std::pair<QStringList, QStringList>> tipsOf(DataDragon source, QString alias, QString version,
-                                                        QString locale) {
-    const auto entry = co_await championEntry(source, alias, version, locale);
+                                                        QString locale, std::shared_ptr<MissedFiles> missed) {
+    const auto entry = co_await championEntry(source, alias, version, locale, std::move(missed));
     if (!entry) co_return std::pair<QStringList, QStringList>{};
     const auto& c = *entry;
     QStringList ally, enemy;
@@ -154,7 +160,7 @@ QCoro::Task<std::optional<ChampionDetail>> DataDragon::championDetail(int champi
 QCoro::Task<std::pair<QStringList, QStringList>> GameData::championTips(int id) const {
     const auto* c = champion(id);
     if (!c) return []() -> QCoro::Task<std::pair<QStringList, QStringList>> { co_return {}; }();
-    return tipsOf(source, c->alias, version, locale);
+    return tipsOf(source, c->alias, version, locale, missedFiles);
 }
 
 }  // namespace tovlin::gamedata

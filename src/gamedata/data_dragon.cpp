@@ -17,7 +17,8 @@ QCoro::Task<QByteArray> getOf(DataDragon self, QString relative) {
     const http::Reply reply = co_await self.fetch()(url);
     if (reply.status != 200)
         throw StaticDataError(StaticDataError::Kind::badServerResponse,
-                              QStringLiteral("bad server response (%1) for %2").arg(QString::number(reply.status), relative));
+                              QStringLiteral("bad server response (%1) for %2").arg(QString::number(reply.status), relative),
+                              reply.status);
     co_return reply.body;
 }
 

@@ -6,6 +6,7 @@
 #include "gamedata/item_stats.h"
 #include "gamedata/data_dragon.h"
 #include "gamedata/described.h"
+#include "gamedata/missed_files.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -79,6 +81,8 @@ struct GameData {
     std::map<int, Champion> champions;
     std::vector<int> byName;
     DataDragon source;
+    // Champion files found missing for these data (shared by copies of them).
+    std::shared_ptr<MissedFiles> missedFiles = std::make_shared<MissedFiles>();
 
     // The empty value: nothing loaded, the program's own downloader.
     GameData();

@@ -16,13 +16,16 @@ public:
         decoding,               // the document does not have the expected shape
         unsafeName,             // downloaded text that cannot name a cache file
     };
-    StaticDataError(Kind kind, const QString& description)
-        : std::runtime_error(description.toStdString()), m_kind(kind) {}
+    // `status`: the service's answer status, for `badServerResponse`.
+    StaticDataError(Kind kind, const QString& description, int status = 0)
+        : std::runtime_error(description.toStdString()), m_kind(kind), m_status(status) {}
     [[nodiscard]] Kind kind() const { return m_kind; }
+    [[nodiscard]] int status() const { return m_status; }
     [[nodiscard]] QString description() const { return QString::fromStdString(what()); }
 
 private:
     Kind m_kind;
+    int m_status;
 };
 
 }  // namespace tovlin::gamedata

@@ -4,6 +4,7 @@
 
 #include "client/applier.h"
 #include "client/champ_select_requests.h"
+#include "client/lcu_error.h"
 #include "client/payload_decoders.h"
 #include "foundation/concurrent_map.h"
 #include "foundation/log.h"
@@ -74,12 +75,18 @@ QCoro::Task<> ChampSelect::loadOffered(client::LCUClient client, std::shared_ptr
     const QPointer<ChampSelect> alive(this);
     std::optional<std::vector<std::int64_t>> list;
     bool failed = false;
+    bool missing = false;
     try {
         list = co_await client::ChampSelectRequests::offeredChampionIdsIfAny(client);
+    } catch (const client::LCUError& error) {
+        failed = true;
+        missing = error.isHttp(404);
     } catch (const std::exception&) {
         failed = true;
     }
     if (!alive || m_match.get() != m) co_return;
+    // The client has no offer list for this session: asked again only for another session.
+    if (missing) co_return;
     const std::vector<std::int64_t> kept = !failed && list ? validChampionIds(*list) : std::vector<std::int64_t>{};
     if (kept.empty()) {
         m->offeredFor.reset();

@@ -138,4 +138,32 @@ TEST(ChampionDetail, VideoPaths) {
               QStringLiteral("https://v.example/champion-abilities/12345/ability_12345_P1.mp4"));
 }
 
+// The tips are asked for on every team comparison: a file the service lacks (404) is asked
+// once for the static data it belongs to; other failures are asked again.
+TEST(ChampionDetail, TipsOfAMissingFileAreAskedOnceUntilTheStaticDataChange) {
+    struct Case {
+        int status;
+        int asked;  // over three reads
+    };
+    const QString path = QStringLiteral("cdn/15.24.1/data/en_US/champion/Annie.json");
+    for (const Case& c : {Case{404, 1}, Case{500, 3}}) {
+        test::StaticDataEnv env;
+        env.server.setStatus(path, c.status);
+        const GameData g = annieData(env.dragon, QStringLiteral("15.24.1"), QStringLiteral("en_US"));
+        for (int read = 0; read < 3; ++read) {
+            const auto tips = test::runTask(g.championTips(1));
+            ASSERT_TRUE(tips);
+            EXPECT_TRUE(tips->first.isEmpty() && tips->second.isEmpty());
+        }
+        EXPECT_EQ(env.server.requestCount(path), c.asked) << c.status;
+
+        // New static data ask again, and find the file once it is there.
+        env.server.clearStatus(path);
+        const auto tips = test::runTask(annieData(env.dragon, QStringLiteral("15.24.1"), QStringLiteral("en_US")).championTips(1));
+        ASSERT_TRUE(tips);
+        EXPECT_FALSE(tips->first.isEmpty()) << c.status;
+        EXPECT_EQ(env.server.requestCount(path), c.asked + 1) << c.status;
+    }
+}
+
 }  // namespace tovlin::gamedata

@@ -167,6 +167,26 @@ TEST_F(AramBench, OffersAreAskedOncePerSessionAndAgainAfterAFailure) {
     EXPECT_EQ(rig.requestsTo(subsetPath), 3);
 }
 
+// The client without an offer list answers 404: the syncs of that session do not ask again;
+// a new session does.
+TEST_F(AramBench, A404OfferIsNotAskedAgainWithinItsSession) {
+    rig.answer(subsetPath, R"({"errorCode":"RPC_ERROR","httpStatus":404})", 404);
+    const client::ChampSelectSnapshot open = snapshot(aramSession(true));
+    const std::shared_ptr<Match> match = test::heldMatch(*model);
+    m().offeredFor = sessionId;  // as the sync marks the load it starts
+    ASSERT_TRUE(tovlin::test::runTask(model->champSelect().loadOffered(rig.lcuClient(), match)));
+    EXPECT_EQ(m().offeredFor, sessionId) << "the 404 stands for the session";
+    for (int sync = 0; sync < 5; ++sync) model->champSelect().refreshOffers(match, open);
+    tovlin::test::drainEvents();
+    EXPECT_EQ(rig.requestsTo(subsetPath), 1);
+    EXPECT_TRUE(m().offered->empty());
+
+    Json next = aramSession(true);
+    next["id"] = "next-session";
+    model->champSelect().refreshOffers(match, snapshot(next));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo(subsetPath) == 2; }));
+}
+
 TEST_F(AramBench, OffersAreNotAskedOutsideAnOpenOffer) {
     struct Case {
         const char* what;

@@ -328,6 +328,33 @@ TEST_F(FrameTest, RingInDraftWithAPickOrInAram) {
     EXPECT_FALSE(shellFrame(model()).ring);
 }
 
+// The art behind the window: none under the solid look; under glass the panel's hero art, and
+// on the champions page the open champion's first splash (none with no champion open, even
+// with a hero).
+TEST_F(FrameTest, TheWindowArtFollowsTheSkinAndThePage) {
+    model::test::phaseOf(model()).set(model::phases::champSelect);
+    m.match().unsupported.set(false);
+    m.match().pick.set(client::MyPick{238, QStringLiteral("mid"), 4, 14, false});
+    ASSERT_TRUE(model().navigation().heroArtURL());
+    const std::string hero = model().navigation().heroArtURL()->toString().toStdString();
+    EXPECT_FALSE(shellFrame(model()).art) << "skin a";
+
+    m.settings().setSkin(settings::Skin::b);
+    EXPECT_EQ(shellFrame(model()).art, hero);
+    model().navigation().showPage(view::Page::profile);
+    EXPECT_EQ(shellFrame(model()).art, hero);
+    model().navigation().showPage(view::Page::champions);
+    EXPECT_FALSE(shellFrame(model()).art) << "no champion open";
+    model().championPage().chooseChampion(103);
+    const auto splash = model().gameData().splashURL(103, 0);
+    ASSERT_TRUE(splash);
+    ASSERT_NE(splash->toString().toStdString(), hero);
+    EXPECT_EQ(shellFrame(model()).art, splash->toString().toStdString());
+    m.match().pick.set(std::nullopt);
+    model().navigation().showPage(view::Page::live);
+    EXPECT_FALSE(shellFrame(model()).art) << "no hero";
+}
+
 TEST_F(FrameTest, CrumbAndSourcesOnlyWithAnOpenChampion) {
     model().navigation().showPage(view::Page::champions);
     EXPECT_FALSE(shellFrame(model()).crumb);

@@ -8,7 +8,6 @@ import Tovlin
 // motion); the live symbol bounces when the client's step changes.
 Rectangle {
     id: rail
-    objectName: "railView"
     property var shell: ({})
     signal pageChosen(string page)
 

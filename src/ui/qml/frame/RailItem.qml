@@ -13,6 +13,7 @@ AbstractButton {
     property string dot: ""  // a tint word, or empty for no dot
     property string value: "" // what the screen reader reads after the title
     property string bounceKey: ""
+    property real bounceScale: 1
 
     implicitWidth: 40
     implicitHeight: 40
@@ -25,17 +26,22 @@ AbstractButton {
 
     // The rail draws the selection backdrop under the current page's button.
     background: null
-    // The symbol bounces once for every change of this key (never under reduced motion).
-    onBounceKeyChanged: if (!Theme.reduced) bounce.restart()
+    // The symbol bounces once for every change of this key after the first state (never under
+    // reduced motion).
+    property bool keyed: false
+    onBounceKeyChanged: {
+        if (item.keyed && !Theme.reduced) bounce.restart()
+        item.keyed = true
+    }
     SequentialAnimation {
         id: bounce
-        NumberAnimation { target: symbolText; property: "scale"; to: 1.25; duration: 120; easing.type: Easing.OutQuad }
-        NumberAnimation { target: symbolText; property: "scale"; to: 1; duration: 260; easing.type: Easing.OutBack }
+        NumberAnimation { target: item; property: "bounceScale"; to: 1.25; duration: 120; easing.type: Easing.OutQuad }
+        NumberAnimation { target: item; property: "bounceScale"; to: 1; duration: 260; easing.type: Easing.OutBack }
     }
     contentItem: Item {
         PlainText {
-            id: symbolText
             objectName: "railSymbol"
+            scale: item.bounceScale
             visible: item.symbol.length > 0
             anchors.centerIn: parent
             text: Icons.glyph(item.symbol)

@@ -123,8 +123,10 @@ AramColumns aramColumns(double room, double sections) {
     constexpr double build = 500;
     AramColumns c;
     const double gap = c.gap;
-    c.buildBeside = room - build - gap >= sections;
-    c.teamBeside = c.buildBeside && room - build - team - 2 * gap >= sections;
+    // The team keeps its 320 beside the sections first; the build stands beside them too where
+    // there is room, else under them at the full width.
+    c.teamBeside = room - team - gap >= sections;
+    c.buildBeside = c.teamBeside && room - build - team - 2 * gap >= sections;
     c.teamWidth = c.teamBeside ? team : 0;
     c.buildWidth = c.buildBeside ? build : 0;
     c.sectionsWidth = std::max(0.0, room - (c.teamBeside ? team + gap : 0) - (c.buildBeside ? build + gap : 0));

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <map>
 
@@ -24,10 +25,39 @@ QString label(const view::Shell& shell, std::string_view key) {
     return {};
 }
 
-// The key texts of the bindings the window really has.
+// The key texts of the bindings the program really has: the window's settings key and the
+// in-game hot key of the card layout (a menu shortcut is a chord, so "in game" is not said).
 QString shortcutOf(std::string_view entry) {
     if (entry == "settings") return QStringLiteral("Ctrl+,");
+    if (entry == "cardLayout") return QStringLiteral("Ctrl+Alt+L");
     return {};
+}
+
+// The logo on a 64-unit grid: the open ring with its arrowhead, and the diamond inside.
+void drawLogo(QPainter& painter, double side, const QColor& color, double lineWidth) {
+    const double s = side / 64;
+    QPainterPath mark;
+    const QRectF circle((32 - 22) * s, (32 - 22) * s, 44 * s, 44 * s);
+    mark.arcMoveTo(circle, 90);
+    mark.arcTo(circle, 90, -300);  // clockwise from the top round to the upper left
+    mark.moveTo(13.6 * s, 28.6 * s);
+    mark.lineTo(12.95 * s, 21 * s);
+    mark.lineTo(5.9 * s, 24 * s);
+    QPen pen(color, lineWidth);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(mark);
+    QPainterPath diamond;
+    diamond.moveTo(32 * s, 23 * s);
+    diamond.lineTo(41 * s, 32 * s);
+    diamond.lineTo(32 * s, 41 * s);
+    diamond.lineTo(23 * s, 32 * s);
+    diamond.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawPath(diamond);
 }
 
 TrayItem text(QString title) { return TrayItem{TrayItem::Kind::text, {}, std::move(title), {}, false}; }
@@ -37,24 +67,27 @@ TrayItem separator() { return TrayItem{TrayItem::Kind::separator, {}, {}, {}, fa
 
 QImage trayImage(const std::optional<std::string>& presence) {
     static std::map<std::string, QImage> made;
-    const std::string key = presence.value_or(std::string());
+    const std::string key = presence ? "p:" + *presence : std::string();
     if (const auto kept = made.find(key); kept != made.end()) return kept->second;
-    constexpr double side = 44;
-    constexpr double unit = side / 22;  // the image at twice the 22-point menu-bar height
-    QImage image(static_cast<int>(side), static_cast<int>(side), QImage::Format_ARGB32_Premultiplied);
+    // The logo of 18 points at scale 2 and, with a presence, 7 points more for its dot. The
+    // tray host tells no panel colour: the light logo on a thin dark edge reads on both.
+    constexpr double unit = 2;
+    constexpr double logo = 18 * unit;
+    const double width = presence ? logo + 7 * unit : logo;
+    QImage image(static_cast<int>(width), static_cast<int>(logo), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(185, 166, 255), 2.5 * unit));
-    painter.drawEllipse(QRectF(4 * unit, 4 * unit, 14 * unit, 14 * unit));
+    drawLogo(painter, logo, QColor(0, 0, 0, 150), 2.2 * unit + 1.5);
+    drawLogo(painter, logo, QColor(243, 239, 250), 2.2 * unit);
     std::optional<QColor> dot;
-    if (key == "lobby") dot = QColor(179, 173, 196);
-    else if (key == "yourTurn") dot = QColor(255, 148, 102);
-    else if (key == "locked" || key == "inGame") dot = QColor(185, 166, 255);
-    else if (key == "gameOver") dot = QColor(91, 208, 138);
+    if (key == "p:lobby") dot = QColor(179, 173, 196);
+    else if (key == "p:yourTurn") dot = QColor(255, 148, 102);
+    else if (key == "p:locked" || key == "p:inGame") dot = QColor(185, 166, 255);
+    else if (key == "p:gameOver") dot = QColor(91, 208, 138);
     if (dot) {
-        const QRectF rect(side - 6.5 * unit, 1 * unit, 6 * unit, 6 * unit);
-        if (key == "lobby") {
+        const QRectF rect(width - 6.5 * unit, 1 * unit, 6 * unit, 6 * unit);
+        if (key == "p:lobby") {
             painter.setPen(QPen(*dot, 1.5 * unit));
             painter.setBrush(Qt::NoBrush);
             painter.drawEllipse(rect.adjusted(0.75 * unit, 0.75 * unit, -0.75 * unit, -0.75 * unit));

@@ -238,6 +238,7 @@ TEST_F(BuildPage, AramStepBeforeAPickWaitsWithItsAugmentsAndBuild) {
     ASSERT_TRUE(p.augments) << "no build mode known yet, the section stands";
     EXPECT_TRUE(p.augments->rows.empty());
     EXPECT_EQ(p.augments->note, "Popularity order from OP.GG, with no win rates.");
+    EXPECT_EQ(p.augments->title, "Augments · ranking: ") << "the ranking's title, its champion not known yet";
     EXPECT_FALSE(p.build);
     const view::Line offered{"Pick one of the offered champions and its build shows up here.", view::Tint::haze, {}, {}};
     EXPECT_EQ(p.pending, offered);

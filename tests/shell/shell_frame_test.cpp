@@ -131,7 +131,8 @@ TEST(ShellLabels, FortyFourInOrderInBothLanguages) {
                                                            "lane.short.jungle", "lane.short.support",
                                                            "champions.classHeader", "build.owned",
                                                            "skill.levelUp", "build.source", "build.augments",
-                                                           "lobby.meta", "champion.mastery"}));
+                                                           "lobby.meta", "champion.mastery", "nav.label",
+                                                           "nav.menu"}));
     EXPECT_EQ(native[0].title, L10n::text(Key::lockedCaption, Lang::hu).toStdString());
     EXPECT_EQ(native[1].title, "Tiltások");
     EXPECT_EQ(native[4].title, "Jgl");
@@ -142,6 +143,8 @@ TEST(ShellLabels, FortyFourInOrderInBothLanguages) {
     EXPECT_EQ(native[9].title, "A build forrása");
     EXPECT_EQ(native[10].title, L10n::text(Key::augments, Lang::hu).toStdString());
     EXPECT_EQ(native[12].title, L10n::text(Key::masteryLevel, Lang::hu).toStdString());
+    EXPECT_EQ(native[13].title, "Navigáció");
+    EXPECT_EQ(native[14].title, "Oldalak");
 }
 
 TEST(WholeSeconds, HalvesAwayFromZero) {
@@ -323,6 +326,33 @@ TEST_F(FrameTest, RingInDraftWithAPickOrInAram) {
     EXPECT_TRUE(shellFrame(model()).ring);
     m.match().unsupported.set(std::nullopt);
     EXPECT_FALSE(shellFrame(model()).ring);
+}
+
+// The art behind the window: none under the solid look; under glass the panel's hero art, and
+// on the champions page the open champion's first splash (none with no champion open, even
+// with a hero).
+TEST_F(FrameTest, TheWindowArtFollowsTheSkinAndThePage) {
+    model::test::phaseOf(model()).set(model::phases::champSelect);
+    m.match().unsupported.set(false);
+    m.match().pick.set(client::MyPick{238, QStringLiteral("mid"), 4, 14, false});
+    ASSERT_TRUE(model().navigation().heroArtURL());
+    const std::string hero = model().navigation().heroArtURL()->toString().toStdString();
+    EXPECT_FALSE(shellFrame(model()).art) << "skin a";
+
+    m.settings().setSkin(settings::Skin::b);
+    EXPECT_EQ(shellFrame(model()).art, hero);
+    model().navigation().showPage(view::Page::profile);
+    EXPECT_EQ(shellFrame(model()).art, hero);
+    model().navigation().showPage(view::Page::champions);
+    EXPECT_FALSE(shellFrame(model()).art) << "no champion open";
+    model().championPage().chooseChampion(103);
+    const auto splash = model().gameData().splashURL(103, 0);
+    ASSERT_TRUE(splash);
+    ASSERT_NE(splash->toString().toStdString(), hero);
+    EXPECT_EQ(shellFrame(model()).art, splash->toString().toStdString());
+    m.match().pick.set(std::nullopt);
+    model().navigation().showPage(view::Page::live);
+    EXPECT_FALSE(shellFrame(model()).art) << "no hero";
 }
 
 TEST_F(FrameTest, CrumbAndSourcesOnlyWithAnOpenChampion) {

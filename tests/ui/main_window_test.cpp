@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QAccessible>
 #include <QTest>
 #include <QUrl>
 
@@ -93,6 +94,66 @@ TEST_F(MainWindow, TheRailSwitchesThePage) {
     ASSERT_TRUE(railItem);
     EXPECT_TRUE(railItem->property("current").toBool());
     EXPECT_FALSE(item("rail.live")->property("current").toBool());
+}
+
+// One backdrop marks the page: it glides from the old page's button to the new one (it jumps
+// under reduced motion) and ends under the new button; the rail reads as the navigation.
+TEST_F(MainWindow, TheRailsBackdropGlidesToTheChosenPage) {
+    QQuickItem* rail = item("rail");
+    QQuickItem* backdrop = item("railBackdrop");
+    ASSERT_TRUE(rail && backdrop);
+    const auto railY = [this](const char* name) {
+        QQuickItem* button = item(name);
+        return button->mapToItem(item("rail"), QPointF(0, 0)).y();
+    };
+    EXPECT_DOUBLE_EQ(backdrop->y(), railY("rail.live"));
+    QAccessibleInterface* navigation = QAccessible::queryAccessibleInterface(rail);
+    ASSERT_TRUE(navigation);
+    EXPECT_EQ(navigation->text(QAccessible::Name), QStringLiteral("Navigation"));
+    EXPECT_DOUBLE_EQ(railY("railLogo"), 40) << "the logo 40 below the rail's top";
+    model->navigation().showPage(view::Page::coach);
+    update();
+    const double from = railY("rail.live"), to = railY("rail.coach");
+    QTest::qWait(60);
+    EXPECT_GT(backdrop->y(), from);
+    EXPECT_LT(backdrop->y(), to) << "on its way";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return backdrop->y() == to; }, 2000));
+
+    item("rootView")->setProperty("reduced", true);
+    model->navigation().showPage(view::Page::settings);
+    update();
+    EXPECT_DOUBLE_EQ(backdrop->y(), railY("rail.settings")) << "no glide under reduced motion";
+}
+
+// In a mode with no recommendations the champions, profile and coach pages are only the
+// notice; settings (and Live, which says it in its panel) stay.
+TEST_F(MainWindow, TheUnsupportedNoticeStandsInPlaceOfTheAdvisingPages) {
+    model::test::phaseOf(*model).set(model::phases::champSelect);
+    model::test::editMatch(*model).unsupported.set(true);
+    struct Case {
+        view::Page page;
+        const char* loaded;
+        bool notice;
+    };
+    for (const Case& c : std::vector<Case>{{view::Page::champions, "page.champions", true},
+                                           {view::Page::profile, "page.profile", true},
+                                           {view::Page::coach, "page.coach", true},
+                                           {view::Page::settings, "page.settings", false}}) {
+        SCOPED_TRACE(c.loaded);
+        model->navigation().showPage(c.page);
+        update();
+        QQuickItem* notice = item("noData");
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(shown(notice), c.notice);
+        EXPECT_EQ(QTest::qWaitFor([&] { return shown(item(c.loaded)); }, c.notice ? 100 : 2000), !c.notice);
+        if (!c.notice) continue;
+        EXPECT_EQ(notice->property("text").toString(), QStringLiteral("No recommendations for this game mode."));
+        EXPECT_FALSE(shown(item("pageHeading"))) << "the notice alone";
+    }
+    model::test::editMatch(*model).unsupported.set(std::nullopt);
+    model->navigation().showPage(view::Page::profile);
+    update();
+    EXPECT_FALSE(shown(item("noData"))) << "an undecided mode shows the page";
 }
 
 int itemsUnder(const QQuickItem* under) {
@@ -223,12 +284,17 @@ TEST_F(MainWindow, ThePinShowsWhetherThePageStays) {
     QQuickItem* pin = item("phaseChipPin");
     ASSERT_TRUE(shown(pin));
     EXPECT_EQ(pin->property("text").toString(), IconTable::glyph(QStringLiteral("pin")));
-    const QColor off = pin->property("color").value<QColor>();
+    // The font has one pin: off, only its outline is drawn, in the dimmer colour.
+    constexpr int normal = 0, outline = 1;
+    EXPECT_EQ(pin->property("style").toInt(), outline);
+    EXPECT_EQ(pin->property("color").value<QColor>().alpha(), 0);
+    EXPECT_EQ(pin->property("styleColor").value<QColor>(), QColor(179, 173, 196));
     click(item("phaseChipStay"));
     EXPECT_TRUE(model->navigation().stayHere());
     update();
     EXPECT_EQ(pin->property("text").toString(), IconTable::glyph(QStringLiteral("pin.fill")));
-    EXPECT_NE(pin->property("color").value<QColor>(), off);
+    EXPECT_EQ(pin->property("style").toInt(), normal);
+    EXPECT_EQ(pin->property("color").value<QColor>(), QColor(243, 239, 250));
 }
 
 TEST_F(MainWindow, TeamPortraitsLoadThroughTheChampionProvider) {

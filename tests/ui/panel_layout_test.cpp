@@ -137,7 +137,7 @@ TEST(PanelLayout, TheAramGridKeepsItsCardsAsWideAsTheyNeed) {
 
 // The ARAM columns: team 320, sections, build 500, 14 apart, while the sections keep what they
 // need; then the team goes over the sections; then the build under them too.
-TEST(PanelLayout, TheAramColumnsStackWhereTheSectionsWouldBeSqueezed) {
+TEST(PanelLayout, TheAramColumnsKeepTheTeamBesideAndStackTheBuildFirst) {
     struct Case {
         const char* what;
         double room, sections;
@@ -146,12 +146,12 @@ TEST(PanelLayout, TheAramColumnsStackWhereTheSectionsWouldBeSqueezed) {
     };
     const std::vector<Case> cases{
         {"all beside", 320 + 14 + 330 + 14 + 500, 330, true, true, 320, 500, 330},
-        {"team over the sections", 320 + 14 + 330 + 14 + 500 - 0.5, 330, false, true, 0, 500, 329.5 + 320 + 14},
+        {"the build under the team and the sections", 320 + 14 + 330 + 14 + 500 - 0.5, 330, true, false, 320, 0,
+         329.5 + 14 + 500},
         // The panel at 1036 wide: 1004 for the columns.
-        {"narrowest wide panel", 1004, 330, false, true, 0, 500, 490},
-        {"sections just beside the build", 330 + 14 + 500, 330, false, true, 0, 500, 330},
-        {"all stacked", 330 + 14 + 500 - 0.5, 330, false, false, 0, 0, 843.5},
-        {"narrow panel", 667, 200, false, false, 0, 0, 667},
+        {"narrowest wide panel", 1004, 330, true, false, 320, 0, 670},
+        {"sections just beside the team", 320 + 14 + 330, 330, true, false, 320, 0, 330},
+        {"all stacked", 320 + 14 + 330 - 0.5, 330, false, false, 0, 0, 663.5},
         {"nothing measured yet", 1200, 0, true, true, 320, 500, 352},
         {"no room", 0, 0, false, false, 0, 0, 0},
     };

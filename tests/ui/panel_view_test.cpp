@@ -668,9 +668,9 @@ TEST_F(Panel, AnItemsHoverCardTonesOnlyItsRate) {
     EXPECT_EQ(tipText->property("textFormat").toInt(), 0);
 }
 
-// The Swiftplay apply button keeps its look while it is not offered: refused, never dimmed,
-// in its primary look and, once applied, in the secondary one.
-TEST_F(Panel, TheSwiftplayApplyButtonKeepsItsLookWhileDisabled) {
+// The Swiftplay apply button in its primary look, faded while it is not offered, and once
+// applied in the secondary one (not faded).
+TEST_F(Panel, TheSwiftplayApplyButtonFadesOnlyWhileItsPrimaryLookIsRefused) {
     view::ViewState state = lobbyState();
     view::Lobby lobby;
     lobby.title = "Get ready";
@@ -692,9 +692,9 @@ TEST_F(Panel, TheSwiftplayApplyButtonKeepsItsLookWhileDisabled) {
         QQuickItem* button = item("applySwiftplay");
         ASSERT_TRUE(shown(button));
         EXPECT_EQ(button->isEnabled(), c.enabled);
-        EXPECT_EQ(button->opacity(), 1.0);
-        EXPECT_EQ(QString::fromLatin1(button->metaObject()->className()).startsWith(QStringLiteral("PrimaryButton")),
-                  swiftplay.apply.primary);
+        const bool primary = QString::fromLatin1(button->metaObject()->className()).startsWith(QStringLiteral("PrimaryButton"));
+        EXPECT_EQ(primary, swiftplay.apply.primary);
+        EXPECT_DOUBLE_EQ(button->opacity(), primary && !c.enabled ? 0.45 : 1.0);
     }
 }
 

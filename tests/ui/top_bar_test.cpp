@@ -295,23 +295,39 @@ TEST_F(TopBar, TheLiveIndicatorFollowsTheFailedReads) {
     EXPECT_FALSE(shown(item("liveIndicator")));
 }
 
-// With no countdown ring drawn on the page yet, the draft step keeps its clock even where the
-// page would show the ring (the player has a pick, or an ARAM game in the full row).
-TEST_F(TopBar, TheDraftClockStaysWhileNoRingIsDrawn) {
+// The draft step's clock gives way to the ring the page draws in its place: for a pick in
+// either row, for an ARAM game (no pick) only in the full row; with no ring drawn it stays.
+TEST_F(TopBar, TheDraftClockGivesWayToThePagesRing) {
     champSelect();
     model::test::editMatch(*model).marks.mutate([](model::Match::Marks& marks) { marks.hasPick = true; });
     showState();
     ASSERT_TRUE(shell::viewState(*model).shell.ring);
     ASSERT_TRUE(item("step.draft"));
     QQuickItem* clock = findItem(item("step.draft")->parentItem(), QStringLiteral("stepClock"));
-    ASSERT_TRUE(clock);
+    QQuickItem* row = item("stepRow");
+    ASSERT_TRUE(clock && row);
+    ASSERT_FALSE(item("pageArea")->property("ringShown").toBool()) << "this page draws no ring";
     EXPECT_TRUE(shown(clock));
     EXPECT_EQ(clock->property("text").toString(), QStringLiteral("1:15"));
-    // Once the page draws the ring, the bar leaves the count to it.
-    QQuickItem* page = item("pageArea");
-    ASSERT_TRUE(page);
-    page->setProperty("ringShown", true);
-    EXPECT_FALSE(shown(clock));
+
+    struct Case {
+        const char* what;
+        bool ringShown, forPick, compact, clock;
+    };
+    const Case cases[] = {
+        {"the pick's ring, full row", true, true, false, false},
+        {"the pick's ring, compact row", true, true, true, false},
+        {"the ARAM ring, full row", true, false, false, false},
+        {"the ARAM ring, compact row", true, false, true, true},
+        {"no ring drawn", false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        row->setProperty("ringShown", c.ringShown);
+        row->setProperty("ringForPick", c.forPick);
+        row->setProperty("compact", c.compact);
+        EXPECT_EQ(shown(clock), c.clock);
+    }
 }
 
 // The preview mark stands clear of the phase chip at every width the chip is shown at.

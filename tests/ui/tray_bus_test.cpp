@@ -217,15 +217,14 @@ TEST_F(TrayBus, TheIconAndTooltipReadBackAndAChangedPresenceSaysSo) {
         return qdbus_cast<SniPixmaps>(argument);
     };
     const auto dot = [](const SniPixmap& pixmap) {
-        const qsizetype at = (8 * pixmap.width + 44 - 7) * 4;
+        const qsizetype at = (8 * pixmap.width + pixmap.width - 7) * 4;
         return QByteArray(pixmap.bytes.mid(at, 4)).toHex();
     };
     SniPixmaps icon = pixmaps();
     ASSERT_EQ(icon.size(), 1);
-    EXPECT_EQ(icon[0].width, 44);
-    EXPECT_EQ(icon[0].height, 44);
-    EXPECT_EQ(icon[0].bytes.size(), 44 * 44 * 4);
-    EXPECT_EQ(dot(icon[0]), QByteArray("00000000")) << "no presence, no dot";
+    EXPECT_EQ(icon[0].width, 36) << "no presence: the logo alone, no room for a dot";
+    EXPECT_EQ(icon[0].height, 36);
+    EXPECT_EQ(icon[0].bytes.size(), 36 * 36 * 4);
 
     view::Shell shell = handMadeShell();
     shell.presence = "yourTurn";
@@ -234,6 +233,7 @@ TEST_F(TrayBus, TheIconAndTooltipReadBackAndAChangedPresenceSaysSo) {
     EXPECT_TRUE(tovlin::test::spinUntil([&] { return log.newIcon == 1 && log.newToolTip == 1; }));
     icon = pixmaps();
     ASSERT_EQ(icon.size(), 1);
+    EXPECT_EQ(icon[0].width, 50);
     EXPECT_EQ(dot(icon[0]), QByteArray("ffff9466"));
 
     const QDBusArgument tipArgument = property(QStringLiteral("ToolTip"));

@@ -71,9 +71,9 @@ TEST_F(TrayMenuTest, TheEntriesFollowTheInGameModeWithTheRealShortcutTexts) {
     rig.settings->setInGameMode(settings::InGameMode::hold);
     EXPECT_EQ(actions(rows()),
               (QStringList{QStringLiteral("open|Open Tovlin|"), QStringLiteral("champions|Champions|"),
-                           QStringLiteral("cardLayout|Arrange the cards|"), QStringLiteral("settings|Settings…|Ctrl+,"),
+                           QStringLiteral("cardLayout|Arrange the cards|Ctrl+Alt+L"), QStringLiteral("settings|Settings…|Ctrl+,"),
                            QStringLiteral("quit|Quit Tovlin|Ctrl+Q")}))
-        << "no chord text without a real binding";
+        << "each chord is a real binding: the in-game hot key and the window's settings key";
     rig.settings->setLang(Lang::hu);
     EXPECT_EQ(find(rows(), QStringLiteral("quit"))->title, QStringLiteral("Kilépés"));
 }
@@ -122,16 +122,23 @@ TEST_F(TrayMenuTest, EntriesActThroughTheDispatch) {
     EXPECT_EQ(menu->trigger(QStringLiteral("nothing")), QStringLiteral("menu: no entry nothing"));
 }
 
-TEST(TrayImage, TheDotFollowsThePresence) {
-    const QPoint dotCentre(44 - 7, 8);  // the 6-point dot at the top-right corner, in pixels
+TEST(TrayImage, TheLogoWithTheDotOfThePresence) {
     const QImage none = trayImage(std::nullopt);
-    EXPECT_EQ(qAlpha(none.pixel(dotCentre)), 0);
+    EXPECT_EQ(none.size(), QSize(36, 36)) << "the 18-point logo alone at scale 2";
+    const QPoint diamond(18, 18);  // the logo's diamond, filled in the light colour
+    EXPECT_EQ(QColor(none.pixel(diamond)), QColor(243, 239, 250));
+    EXPECT_EQ(qAlpha(none.pixel(QPoint(18, 0))), 0) << "clear above the ring";
+
+    const QPoint dotCentre(50 - 7, 8);  // the 6-point dot 7 points right of the logo
     const QImage turn = trayImage(std::string("yourTurn"));
+    EXPECT_EQ(turn.size(), QSize(50, 36));
     EXPECT_EQ(QColor(turn.pixel(dotCentre)), QColor(255, 148, 102));
+    EXPECT_EQ(QColor(turn.pixel(diamond)), QColor(243, 239, 250)) << "the logo stays beside the dot";
     const QImage lobby = trayImage(std::string("lobby"));
     EXPECT_EQ(qAlpha(lobby.pixel(dotCentre)), 0) << "a ring: the centre stays clear";
     EXPECT_GT(qAlpha(lobby.pixel(dotCentre + QPoint(0, 5))), 0);
     EXPECT_EQ(trayImage(std::string("lobby")).cacheKey(), lobby.cacheKey()) << "made once";
+    EXPECT_NE(trayImage(std::string()).cacheKey(), none.cacheKey()) << "an empty presence is not none";
 }
 
 // In the window the menu takes the shell part of the feed's rounds: a model change shows in the

@@ -77,8 +77,8 @@ view::Augments augmentsOf(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
     view::Augments augments;
     const auto& pick = match.pick.get();
-    augments.title = pick ? wire(Key::aramAugments, lang, {model.staticData().championName(pick->championId)})
-                          : wire(Key::augments, lang);
+    // The ranking's champion: the pick's name, empty before a pick.
+    augments.title = wire(Key::aramAugments, lang, {pick ? model.staticData().championName(pick->championId) : QString()});
     std::int64_t rank = 0;
     for (const opgg::AramAugment& augment : match.augments.get())
         augments.rows.push_back({++rank, wire(augment.name), wire(augment.text)});

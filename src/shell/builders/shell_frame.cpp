@@ -202,7 +202,21 @@ std::vector<view::Labeled> makeNativeLabels(Lang lang) {
             labeled("build.source", L10n::text(Key::buildSource, lang)),
             labeled("build.augments", L10n::text(Key::augments, lang)),
             labeled("lobby.meta", L10n::text(Key::metaTitle, lang)),
-            labeled("champion.mastery", L10n::text(Key::masteryLevel, lang))};
+            labeled("champion.mastery", L10n::text(Key::masteryLevel, lang)),
+            labeled("nav.label", L10n::text(Key::navLabel, lang)),
+            labeled("nav.menu", L10n::text(Key::navMenu, lang))};
+}
+
+// Under the glass look: on the champions page the open champion's first splash, elsewhere the
+// panel's hero art; under the solid look none.
+std::optional<std::string> windowArt(const model::TovlinModel& model) {
+    if (model.settings().skin() != settings::Skin::b) return std::nullopt;
+    if (model.navigation().page() == view::Page::champions) {
+        const auto& chosen = model.championPage().chosen();
+        if (!chosen) return std::nullopt;
+        return urlText(model.gameData().splashURL(static_cast<int>(*chosen), 0));
+    }
+    return urlText(model.navigation().heroArtURL());
 }
 
 std::vector<view::Labeled> makePageTabs(Lang lang) {
@@ -247,6 +261,7 @@ view::Shell shellFrame(const model::TovlinModel& model) {
     s.lang = lang == Lang::hu ? "hu" : "en";
     s.skin = model.settings().skin() == settings::Skin::b ? "b" : "a";
     if (flagged && page != view::Page::settings) s.noData = wire(Key::unsupportedMode, lang);
+    s.art = windowArt(model);
     if (const auto& check = model.gameflow().readyCheck()) {
         s.readyCheck = readyCheckChip(*check, lang);
         s.readyCheck->queue = wire(model.gameflow().queueName());

@@ -106,8 +106,6 @@ const std::vector<std::pair<std::string, std::string>>& knownFaults() {
         {"once the pop-up is closed",
          "the wheel over some openers (the matches filter, the build step's tree titles and tips) no longer scrolls "
          "the page once their pop-up is closed"},
-        {"slotNameRow/slotName \"Még nem választott\"",
-         "a seat's Hungarian \"not picked yet\" is cut in the team columns at 1366x768"},
         {"tipsBlock/tipsLabel a second press does not close",
          "the build step's tips pop-up closes on a second press of its title and opens again at once"},
         {"paneDetail/ratingTab/",

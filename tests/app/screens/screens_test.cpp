@@ -133,6 +133,38 @@ TEST_F(Scenes, SummaryWaiting) {
     qunsetenv("TOVLIN_REDUCED_MOTION");
 }
 
+// A champion select in a mode the panel gives no advice for, at a laptop's size: the panel's
+// notice in place of the draft.
+TEST_F(Scenes, AnUnsupportedModeShowsItsNotice) {
+    const QSize size(1366, 768);
+    const auto inChampSelect = [](const model::TovlinModel& m) {
+        return m.gameflow().phase() == QStringLiteral("ChampSelect") && m.current().session->has_value();
+    };
+    check(QStringLiteral("draft-unsupported"), shoot(Scene::draft, inChampSelect, size, [](model::TovlinModel& m) {
+              m.champSelect().stagePreview([](model::Match& match) { match.unsupported.set(true); });
+          }), size);
+}
+
+// The draft on a laptop with the pick's build failed: the failure and its Retry under the
+// columns, where no build column stands.
+TEST_F(Scenes, AFailedBuildOffersRetryBelowTheBuildColumn) {
+    const QSize size(1366, 768);
+    const auto inChampSelect = [](const model::TovlinModel& m) {
+        return m.gameflow().phase() == QStringLiteral("ChampSelect") && m.current().session->has_value();
+    };
+    const QImage picture = shoot(Scene::draftError, inChampSelect, size);
+    QQuickItem* failure = nullptr;
+    const std::function<void(QQuickItem*)> find = [&](QQuickItem* under) {
+        for (QQuickItem* child : under->childItems()) {
+            if (child->objectName() == QLatin1String("draftBuildFailure") && child->isVisible()) failure = child;
+            find(child);
+        }
+    };
+    find(loaded.window->contentItem());
+    ASSERT_TRUE(failure) << "the failure stands under the columns";
+    check(QStringLiteral("draft-error-1366"), picture, size);
+}
+
 TEST_F(Scenes, ReadyCheck) {
     check(QStringLiteral("ready-check"), shoot(Scene::readyCheck, [](const model::TovlinModel& m) {
               return m.gameflow().phase() == QStringLiteral("ReadyCheck") && m.gameflow().readyCheck().has_value();

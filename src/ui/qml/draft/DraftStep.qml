@@ -449,15 +449,25 @@ Item {
                     }
                 }
             }
-            // Without a build column, the pick's build in the room left under the columns.
-            Item {
+            // Without a build column, the pick's build in the room left under the columns, or
+            // its failure with Retry.
+            ColumnLayout {
                 visible: step.arranged.buildWidth === 0 && !step.locked
                 Layout.fillWidth: true
-                implicitHeight: visible ? draftTitle.implicitHeight : 0
+                spacing: 12
+                BuildLoadingState {
+                    objectName: "draftBuildFailure"
+                    readonly property var failure: !step.draft.build && step.draft.pending?.tint === "alert"
+                                                   ? step.draft.pending : null
+                    visible: failure !== null
+                    Layout.fillWidth: true
+                    pending: failure
+                    panel: step.panel
+                }
                 BuildTitle {
                     id: draftTitle
                     objectName: "draftBuildTitle"
-                    width: parent.width
+                    Layout.fillWidth: true
                     build: step.draft.build || null
                     apply: step.draft.apply || null
                     withApply: true

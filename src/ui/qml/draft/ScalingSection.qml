@@ -108,7 +108,8 @@ Card {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         text: card.tip
-        font: Theme.captionFont
+        font: Theme.bodyFont
+        color: Theme.text
     }
     Note { text: card.ours?.help ?? "" }
 }

@@ -172,6 +172,10 @@ Item {
                     // Rounded up: the layout places whole points, and the name must not be cut when it fits.
                     // Capped only when the tier chip or the verdict follows it.
                     Layout.maximumWidth: card.stats || card.verdict ? Math.ceil(implicitWidth) : -1
+                    // A long name (the Hungarian "not picked yet") goes on to a second line in a
+                    // narrow column rather than being cut.
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                     text: card.slot?.name || ""
                     font.family: Theme.calloutFont.family

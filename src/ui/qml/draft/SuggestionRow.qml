@@ -19,6 +19,7 @@ Item {
     property bool clickable: false
     property bool busy: false
     property bool selected: false
+    property bool tipBelow: false  // the help shows under the row instead of over the row above
     property bool wide: false
     // The width class asks for the larger icon of pick rows.
     property bool large: false
@@ -327,5 +328,5 @@ Item {
         }
     }
     HoverHandler { id: tipHover }
-    HelpTip { shown: tipHover.hovered; text: suggestion.row?.help || "" }
+    HelpTip { shown: tipHover.hovered; place: suggestion.tipBelow ? "below" : "above"; text: suggestion.row?.help || "" }
 }

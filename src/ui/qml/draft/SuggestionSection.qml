@@ -30,6 +30,15 @@ Item {
     readonly property bool searching: !!editor && editor.search.length > 0
     readonly property bool busy: !!card.status?.busy
     readonly property var selectedId: card.selected === undefined ? null : card.selected
+    // Where the selected row (the one with "Lock in") stands among the rows; -1 for none. The
+    // rows after it show their help below them, so that no help covers its "Lock in".
+    readonly property int selectedIndex: {
+        const rows = section.card.rows
+        if (section.selectedId === null || !rows || rows.count === undefined) return -1
+        for (let i = 0; i < rows.count; ++i)
+            if (rows.get(i).id === section.selectedId) return i
+        return -1
+    }
     readonly property bool shown: !!card && card.title !== undefined && card.title.length > 0
     readonly property bool locked: !section.ban && section.card.done === true
     readonly property var chosen: section.card.chosen ?? null
@@ -54,7 +63,7 @@ Item {
     Card {
         id: face
         anchors.fill: parent
-        ground: section.turn ? Theme.raised : Theme.card
+        ground: section.turn ? Theme.edge : Theme.card
         padding: 12
         spacing: 6
         titleGap: 6
@@ -170,6 +179,7 @@ Item {
                     clickable: section.card.clickable === true
                     busy: section.busy
                     selected: section.selectedId !== null && entry.model.id === section.selectedId
+                    tipBelow: section.selectedIndex >= 0 && entry.index > section.selectedIndex
                     wide: section.wide
                     large: section.large
                     panel: section.panel
@@ -207,7 +217,10 @@ Item {
                     anchors.leftMargin: -6
                     anchors.rightMargin: -6
                     radius: 8
-                    color: found.target ? Theme.raised : "transparent"
+                    // Lighter than the turn card's ground, outlined, so it shows on both grounds.
+                    color: found.target ? Theme.selected : "transparent"
+                    border.width: found.target ? 1 : 0
+                    border.color: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.35)
                 }
                 SuggestionRow {
                     id: foundRow

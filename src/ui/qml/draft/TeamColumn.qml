@@ -161,7 +161,9 @@ Card {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         text: column.team.tip || ""
-        font: Theme.captionFont
+        // The subheadline face: a size above the captions around it.
+        font: Theme.bodyFont
+        color: Theme.text
     }
     // Our check and hint lines, without the team's signals.
     Repeater {

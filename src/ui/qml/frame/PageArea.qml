@@ -11,8 +11,10 @@ Item {
     property SnapshotHost host: null
     property var shell: ({})
     property bool railless: false
-    // Whether the page draws the champion-select countdown ring itself (no page does yet).
-    property bool ringShown: false
+    // Whether the shown page draws the champion-select countdown ring itself, and whether that
+    // ring stands for the player's pick (so the compact step row leaves its clock out too).
+    readonly property bool ringShown: live.item ? (live.item as PanelView).ringShown : false
+    readonly property bool ringForPick: live.item ? (live.item as PanelView).ringForPick : false
     // A page just chosen, until the next interface state names the page.
     property string chosen: ""
     readonly property string shellPage: area.shell.page || ""
@@ -21,6 +23,10 @@ Item {
     readonly property string noData: area.shell.noData ?? ""
 
     function pageTitle(key) { return Texts.titleIn(area.shell.pages, key) }
+    // In a mode with no recommendations these pages show only the notice.
+    readonly property bool noticeOnly: area.noData.length > 0
+                                       && (area.page === "champions" || area.page === "profile" || area.page === "coach")
+    readonly property string shownPage: area.noticeOnly ? "" : area.page
 
     // Whether the page comes with a screen of its own.
     function hasScreen(key) {
@@ -118,14 +124,14 @@ Item {
 
         // Each page by address, so that its types are loaded only once it is shown; the Live
         // page's panel is made anew on every visit.
-        PageLoader { key: "live"; current: area.page; file: "LoadedLivePage.qml"; pageArea: area }
-        PageLoader { key: "profile"; current: area.page; file: "LoadedProfilePage.qml"; pageArea: area }
-        PageLoader { key: "settings"; current: area.page; file: "LoadedSettingsPage.qml"; pageArea: area }
-        PageLoader { key: "coach"; current: area.page; file: "LoadedCoachPage.qml"; pageArea: area }
-        PageLoader { key: "champions"; current: area.page; file: "LoadedChampionsPage.qml"; pageArea: area }
+        PageLoader { id: live; key: "live"; current: area.shownPage; file: "LoadedLivePage.qml"; pageArea: area }
+        PageLoader { key: "profile"; current: area.shownPage; file: "LoadedProfilePage.qml"; pageArea: area }
+        PageLoader { key: "settings"; current: area.shownPage; file: "LoadedSettingsPage.qml"; pageArea: area }
+        PageLoader { key: "coach"; current: area.shownPage; file: "LoadedCoachPage.qml"; pageArea: area }
+        PageLoader { key: "champions"; current: area.shownPage; file: "LoadedChampionsPage.qml"; pageArea: area }
 
         ColumnLayout {
-            visible: !area.hasScreen(area.page)
+            visible: area.noticeOnly || !area.hasScreen(area.page)
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
@@ -133,6 +139,7 @@ Item {
             spacing: 8
             PlainText {
                 objectName: "pageHeading"
+                visible: !area.noticeOnly
                 text: area.pageTitle(area.page)
                 font: Theme.titleFont
                 color: Theme.text
@@ -141,7 +148,7 @@ Item {
                 objectName: "noData"
                 visible: area.noData.length > 0
                 text: area.noData
-                font: Theme.bodyFont
+                font: area.noticeOnly ? Theme.calloutFont : Theme.bodyFont
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true

@@ -78,10 +78,13 @@ Rectangle {
             onClicked: chip.stayToggled(!stay.on)
             contentItem: PlainText {
                 objectName: "phaseChipPin"
+                // The symbol font has only the filled pin: off, it is drawn as its outline.
                 text: Icons.glyph(stay.on ? "pin.fill" : "pin")
                 font.family: Icons.family
                 font.pixelSize: 13
-                color: stay.on ? Theme.text : Theme.textSecondary
+                color: stay.on ? Theme.text : "transparent"
+                style: stay.on ? Text.Normal : Text.Outline
+                styleColor: Theme.textSecondary
             }
         }
     }

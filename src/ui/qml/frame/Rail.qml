@@ -3,7 +3,9 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// The page rail: the logo, the five pages (settings at the foot), the live and coach dots.
+// The page rail: the logo, the five pages (settings at the foot), the live and coach dots. One
+// selection backdrop glides from the old page's button to the new one (it jumps under reduced
+// motion); the live symbol bounces when the client's step changes.
 Rectangle {
     id: rail
     property var shell: ({})
@@ -11,6 +13,8 @@ Rectangle {
 
     implicitWidth: 64
     color: Theme.skin === "b" ? Qt.rgba(Theme.background.r, Theme.background.g, Theme.background.b, 0.5) : Theme.background
+    Accessible.role: Accessible.Grouping
+    Accessible.name: Texts.label("nav.label")
 
     function pageTitle(key) { return Texts.titleIn(rail.shell.pages, key) }
     function dotOf(key) {
@@ -18,10 +22,76 @@ Rectangle {
         if (key === "coach") return rail.shell.coachDot ? "lumen" : ""
         return ""
     }
+    function valueOf(key) {
+        if (key === "live") return rail.shell.status ?? ""
+        if (key === "coach") return rail.shell.coachDot ?? ""
+        return ""
+    }
+    // The button of the shown page, for the backdrop to stand under.
+    readonly property Item selectedItem: {
+        const page = rail.shell.page || ""
+        if (page === "settings") return settingsItem
+        for (let i = 0; i < items.count; ++i) {
+            const it = items.itemAt(i) as RailItem
+            if (it && it.page === page) return it
+        }
+        return null
+    }
+
+    // The selection backdrop: a glowing rounded square under the current page's button.
+    Item {
+        id: backdrop
+        objectName: "railBackdrop"
+        visible: rail.selectedItem !== null
+        x: column.x + (rail.selectedItem ? rail.selectedItem.x : 12)
+        // The button's place, plus what is left of the glide from the last one.
+        readonly property real base: column.y + (rail.selectedItem ? rail.selectedItem.y : 0)
+        property real glide: 0
+        property Item previous: null
+        y: backdrop.base + backdrop.glide
+        width: 40
+        height: 40
+        Connections {
+            target: rail
+            function onSelectedItemChanged() {
+                const old = backdrop.previous
+                const from = old ? column.y + old.y + backdrop.glide : backdrop.base
+                backdrop.previous = rail.selectedItem
+                glideAnimation.stop()
+                backdrop.glide = 0
+                if (Theme.reduced || old === null || rail.selectedItem === null) return
+                backdrop.glide = from - backdrop.base
+                glideAnimation.start()
+            }
+        }
+        Component.onCompleted: backdrop.previous = rail.selectedItem
+        NumberAnimation {
+            id: glideAnimation
+            target: backdrop
+            property: "glide"
+            to: 0
+            duration: Theme.motion("page", false)
+            easing.type: Easing.OutCubic
+        }
+        Shadow {
+            anchors.fill: parent
+            color: Theme.glow
+            blur: 9
+            cornerRadius: 8
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            color: Theme.selected
+            border.width: 1
+            border.color: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.3)
+        }
+    }
 
     ColumnLayout {
+        id: column
         anchors.fill: parent
-        anchors.topMargin: 14
+        anchors.topMargin: 40
         anchors.bottomMargin: 14
         spacing: 6
         TovlinLogo {
@@ -31,6 +101,7 @@ Rectangle {
             size: 24
         }
         Repeater {
+            id: items
             // The champions page draws the helmet glyph instead of a symbol.
             model: [{ page: "live", symbol: "dot.radiowaves.left.and.right" }, { page: "champions", symbol: "" },
                     { page: "profile", symbol: "person.crop.circle" }, { page: "coach", symbol: "sparkles" }]
@@ -42,13 +113,16 @@ Rectangle {
                 page: railItem.modelData.page
                 symbol: railItem.modelData.symbol
                 title: rail.pageTitle(railItem.modelData.page)
+                value: rail.valueOf(railItem.modelData.page)
                 current: rail.shell.page === railItem.modelData.page
                 dot: rail.dotOf(railItem.modelData.page)
+                bounceKey: railItem.modelData.page === "live" ? (rail.shell.clientStep ?? "") : ""
                 onClicked: rail.pageChosen(railItem.modelData.page)
             }
         }
         Item { Layout.fillHeight: true }
         RailItem {
+            id: settingsItem
             objectName: "rail.settings"
             Layout.alignment: Qt.AlignHCenter
             page: "settings"

@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import Tovlin
 
-// One page button of the rail: 40 x 40, the selection backdrop on the current page.
+// One page button of the rail: 40 x 40, its symbol brighter on the current page.
 AbstractButton {
     id: item
     property string page
@@ -11,6 +11,9 @@ AbstractButton {
     property string title
     property bool current: false
     property string dot: ""  // a tint word, or empty for no dot
+    property string value: "" // what the screen reader reads after the title
+    property string bounceKey: ""
+    property real bounceScale: 1
 
     implicitWidth: 40
     implicitHeight: 40
@@ -19,28 +22,26 @@ AbstractButton {
     Accessible.name: item.title
     Accessible.role: Accessible.PageTab
     Accessible.selected: item.current
+    Accessible.description: item.value
 
-    // The selection backdrop: a glowing rounded square under the current page's button.
-    background: Item {
-        Shadow {
-            anchors.fill: parent
-            visible: item.current
-            color: Theme.glow
-            blur: 9
-            cornerRadius: 8
-        }
-        Rectangle {
-            objectName: "railBackdrop"
-            anchors.fill: parent
-            radius: 8
-            color: item.current ? Theme.selected : (item.hovered ? Theme.raised : "transparent")
-            border.width: item.current ? 1 : 0
-            border.color: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.3)
-        }
+    // The rail draws the selection backdrop under the current page's button.
+    background: null
+    // The symbol bounces once for every change of this key after the first state (never under
+    // reduced motion).
+    property bool keyed: false
+    onBounceKeyChanged: {
+        if (item.keyed && !Theme.reduced) bounce.restart()
+        item.keyed = true
+    }
+    SequentialAnimation {
+        id: bounce
+        NumberAnimation { target: item; property: "bounceScale"; to: 1.25; duration: 120; easing.type: Easing.OutQuad }
+        NumberAnimation { target: item; property: "bounceScale"; to: 1; duration: 260; easing.type: Easing.OutBack }
     }
     contentItem: Item {
         PlainText {
             objectName: "railSymbol"
+            scale: item.bounceScale
             visible: item.symbol.length > 0
             anchors.centerIn: parent
             text: Icons.glyph(item.symbol)

@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Tovlin
 
 // The main window's content: the rail (left out below 1100 wide), the top bar on the glass
-// look, a separator, the ready-check strip while a check is open, then the page; the ready
-// check's announcements go to the screen reader.
+// look, a separator, the ready-check strip while a check is open, then the page, over the
+// gradient (or the dimmed champion art under the glass look); the ready check's announcements
+// go to the screen reader.
 Item {
     id: root
     objectName: "rootView"
@@ -49,6 +50,21 @@ Item {
             GradientStop { position: 1; color: root.skin === "b" ? Theme.background : Theme.backgroundLow }
         }
     }
+    // Under the glass look, the champion's art dimmed behind everything; it fades in once loaded.
+    SlotArt {
+        id: behind
+        objectName: "windowArt"
+        anchors.fill: parent
+        clip: true
+        visible: root.skin === "b"
+        url: root.skin === "b" ? (root.shell.art ?? "") : ""
+        size: "page"
+        artOpacity: behind.painted ? 0.4 : 0
+        Accessible.ignored: true
+        Behavior on artOpacity {
+            NumberAnimation { duration: Theme.motion("page", Theme.reduced); easing.type: Theme.reduced ? Easing.InOutQuad : Easing.OutCubic }
+        }
+    }
 
     RowLayout {
         anchors.fill: parent
@@ -80,6 +96,7 @@ Item {
                     host: root.host
                     railless: root.railless
                     ringShown: pageArea.ringShown
+                    ringForPick: pageArea.ringForPick
                     trailingInset: previewMark.visible ? previewMark.width + 2 * previewMark.anchors.rightMargin : 0
                     groups: root.host.present.settings ? root.host.settings.groups : null
                     group: root.groupChoice ? root.groupChoice.group : "general"

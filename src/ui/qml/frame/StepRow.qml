@@ -13,6 +13,7 @@ RowLayout {
     property bool compact: false
     property real gap: 8
     property bool ringShown: false  // the page draws the countdown ring in the clock's place
+    property bool ringForPick: false // that ring stands for the player's pick, not only ARAM's
     property bool animate: false    // the steps glide to their new places
     property int duration: 320
     signal stepChosen(string step)
@@ -21,6 +22,9 @@ RowLayout {
     readonly property int phaseIndex: row.shell.clientStep ? row.order.indexOf(row.shell.clientStep) : -1
     readonly property bool hasDeadline: (row.shell.deadline ?? null) !== null
     readonly property bool queued: (row.shell.queued ?? null) !== null
+    // The page's ring replaces the countdown; for ARAM without a pick only in the full row.
+    readonly property bool counting: row.hasDeadline
+                                     && !(row.shell.ring && row.ringShown && (row.ringForPick || !row.compact))
 
     spacing: gap
 
@@ -87,9 +91,8 @@ RowLayout {
                 PlainText {
                     objectName: "stepClock"
                     id: stepClock
-                    readonly property bool counting: row.hasDeadline && !(row.shell.ring && row.ringShown)
-                    visible: stepItem.isPhaseStep && (stepClock.counting || row.queued)
-                    text: stepClock.counting ? Clocks.deadlineText : Clocks.queueText
+                    visible: stepItem.isPhaseStep && (row.counting || row.queued)
+                    text: row.counting ? Clocks.deadlineText : Clocks.queueText
                     font: Theme.clockFont
                     color: Theme.textSecondary
                 }

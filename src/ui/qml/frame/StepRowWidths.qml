@@ -10,17 +10,27 @@ Item {
     id: widths
     property var shell: ({})
     property bool ringShown: false  // the page draws the countdown ring in the clock's place
+    property bool ringForPick: false // that ring stands for the player's pick, not only ARAM's
 
     readonly property list<string> order: ["lobby", "draft", "build", "game", "summary"]
     readonly property int phaseIndex: widths.shell.clientStep ? widths.order.indexOf(widths.shell.clientStep) : -1
-    readonly property bool counting: (widths.shell.deadline ?? null) !== null && !(widths.shell.ring && widths.ringShown)
-    readonly property bool clockShown: widths.phaseIndex >= 0 && widths.phaseIndex < titles.count
-                                       && (widths.counting || (widths.shell.queued ?? null) !== null)
-    readonly property real clockWidth: widths.clockShown ? 8 + Math.ceil(clock.implicitWidth) : 0
+    readonly property bool hasDeadline: (widths.shell.deadline ?? null) !== null
+    readonly property bool ringed: widths.shell.ring && widths.ringShown
+    // The full row leaves the countdown to the page's ring; the compact one only for a pick.
+    readonly property bool countingFull: widths.hasDeadline && !widths.ringed
+    readonly property bool countingCompact: widths.hasDeadline && !(widths.ringed && widths.ringForPick)
+    readonly property bool counting: widths.countingFull
+    readonly property bool phaseShown: widths.phaseIndex >= 0 && widths.phaseIndex < titles.count
+    readonly property bool queued: (widths.shell.queued ?? null) !== null
+    function clockWidthOf(counting) {
+        return widths.phaseShown && (counting || widths.queued) ? 8 + Math.ceil((counting ? clock : queueClock).implicitWidth) : 0
+    }
+    readonly property real fullClockWidth: widths.clockWidthOf(widths.countingFull)
+    readonly property real compactClockWidth: widths.clockWidthOf(widths.countingCompact)
     property int made: 0
 
     readonly property real fullWidth: {
-        let sum = widths.made >= 0 ? widths.clockWidth : 0
+        let sum = widths.made >= 0 ? widths.fullClockWidth : 0
         for (let i = 0; i < titles.count; ++i) {
             const title = titles.itemAt(i) as Text
             if (title) sum += (i > 0 ? 16 : 0) + 20 + 8 + Math.ceil(title.implicitWidth)
@@ -28,7 +38,7 @@ Item {
         return sum
     }
     readonly property real compactWidth: {
-        let sum = widths.made >= 0 ? widths.clockWidth : 0
+        let sum = widths.made >= 0 ? widths.compactClockWidth : 0
         for (let i = 0; i < titles.count; ++i) {
             const title = titles.itemAt(i) as Text
             if (title) sum += 20 + (title.current ? 8 + Math.ceil(title.implicitWidth) : 0)
@@ -54,7 +64,12 @@ Item {
     }
     PlainText {
         id: clock
-        text: widths.counting ? Clocks.deadlineText : Clocks.queueText
+        text: Clocks.deadlineText
+        font: Theme.clockFont
+    }
+    PlainText {
+        id: queueClock
+        text: Clocks.queueText
         font: Theme.clockFont
     }
 }

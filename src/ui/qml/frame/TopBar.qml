@@ -18,6 +18,7 @@ Item {
     property var groups: null        // the settings groups (key, title), for the group picker
     property string group: "general" // the shown settings group
     property bool ringShown: false   // the page draws the countdown ring itself
+    property bool ringForPick: false // that ring stands for the player's pick
     property real trailingInset: 0   // room kept free at the trailing edge (the preview mark)
     signal pageChosen(string page)
     signal stepChosen(string step)
@@ -89,11 +90,14 @@ Item {
                 implicitWidth: 28
                 implicitHeight: 28
                 hoverEnabled: true
-                Accessible.name: bar.pageTitle(bar.page)
+                HelpTip { shown: pageMenuButton.hovered && !pageMenu.visible; text: Texts.label("nav.menu") }
+                Accessible.name: Texts.label("nav.menu")
+                Accessible.description: bar.pageTitle(bar.page)
                 onClicked: pageMenu.toggle()
-                background: Rectangle { radius: 8; color: pageMenuButton.hovered ? Theme.raised : "transparent" }
+                // A borderless menu button: the logo alone.
+                background: null
                 contentItem: Item {
-                    TovlinLogo { anchors.centerIn: parent; size: 20 }
+                    TovlinLogo { anchors.centerIn: parent; size: 22 }
                 }
                 PopoverMenu {
                     id: pageMenu
@@ -106,8 +110,8 @@ Item {
                             required property string key
                             required property string title
                             text: pageItem.title
-                            checkable: true
-                            checked: pageItem.key === bar.page
+                            tickColumn: true
+                            ticked: pageItem.key === bar.page
                             onTriggered: bar.pageChosen(pageItem.key)
                         }
                     }
@@ -344,6 +348,7 @@ Item {
                     gap: bar.spacing
                     compact: bar.arranged.compact
                     ringShown: bar.ringShown
+                    ringForPick: bar.ringForPick
                     animate: bar.stepMoving
                     duration: bar.motion
                     onStepChosen: (step) => bar.stepChosen(step)
@@ -417,7 +422,7 @@ Item {
             }
 
             // The two forms of the step row measured at no spacing.
-            StepRowWidths { id: stepWidths; shell: bar.shell; ringShown: bar.ringShown }
+            StepRowWidths { id: stepWidths; shell: bar.shell; ringShown: bar.ringShown; ringForPick: bar.ringForPick }
             TextMetrics {
                 id: statusMetrics
                 text: bar.statusLine

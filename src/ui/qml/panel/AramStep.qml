@@ -24,7 +24,8 @@ ColumnLayout {
     readonly property string band: PanelLayout.band(panel ? panel.height : 1000)
     // The build area's room level for the band: full, compact, row, note.
     readonly property int buildLevel: band === "note" ? 3 : band === "row" ? 2 : band === "compact" ? 1 : 0
-    // The sections' widest need: a title line with its hint, or one champion card.
+    // The sections' widest need: a title line with its hint, or a row of three champion cards
+    // (the build goes under the team and the sections before the grids drop below three).
     readonly property real sectionsNeed: Math.max(offerSection.shown ? offerSection.needed : 0, benchSection.needed,
                                                   augmentsSection.shown ? augmentsSection.needed : 0,
                                                   figuresSection.shown ? figuresSection.needed : 0)
@@ -129,7 +130,7 @@ ColumnLayout {
                     hint: step.offer?.hint.text ?? ""
                     failed: step.offer?.hint.tint === "alert"
                     ground: Theme.raised
-                    contentNeeds: offerGrid.needed
+                    contentNeeds: 3 * offerGrid.needed + 2 * offerGrid.columnSpacing
                     AramGrid {
                         id: offerGrid
                         objectName: "offerGrid"
@@ -148,7 +149,7 @@ ColumnLayout {
                     heading: step.aram.benchTitle || ""
                     hint: step.aram.hint?.text ?? ""
                     failed: step.aram.hint?.tint === "alert"
-                    contentNeeds: benchGrid.needed
+                    contentNeeds: 3 * benchGrid.needed + 2 * benchGrid.columnSpacing
                     AramGrid {
                         id: benchGrid
                         objectName: "benchGrid"

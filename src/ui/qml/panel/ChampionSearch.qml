@@ -34,6 +34,8 @@ ColumnLayout {
         Layout.fillWidth: true
         placeholder: search.editor?.placeholder ?? ""
         hint: search.editor?.returnHint || ""
+        // Beside the field: above it stand the list's chips, below it the found champions.
+        hintPlace: "after"
         Accessible.name: search.editor?.label ?? ""
         Component.onCompleted: text = search.editor?.search ?? ""
         onTextEdited: search.edit({ key: "search", value: text })

@@ -12,6 +12,9 @@ RowLayout {
     property bool pickColumn: true
     readonly property bool hasRate: !!row?.rate
     readonly property color toneColor: Theme.tone(row?.tone || "muted")
+    // Where the row is squeezed below its fixed columns, the pick rate gives way so that the
+    // bar keeps a readable length (28 + 150 + 54 + 92, the spacing, and a bar of 96).
+    readonly property bool pickRoom: rowItem.width <= 0 || rowItem.width >= 28 + 150 + 54 + 92 + 4 * 12 + 96
 
     spacing: 12
     implicitHeight: 32
@@ -41,7 +44,7 @@ RowLayout {
         Layout.preferredWidth: 54
     }
     PlainText {
-        visible: rowItem.hasRate && rowItem.pickColumn
+        visible: rowItem.hasRate && rowItem.pickColumn && rowItem.pickRoom
         text: rowItem.row?.pick || ""
         horizontalAlignment: Text.AlignRight
         font: Theme.captionFont

@@ -45,6 +45,10 @@ Item {
                                                                      !!view.build.aram, view.facts.hasPick)
     readonly property bool narrow: arranged.narrow
     readonly property string pageKind: arranged.pageKind
+    // The draft and ARAM pages draw the countdown ring in the top bar's clock's place.
+    readonly property bool ringShown: (view.pageKind === "draft" || view.pageKind === "aram")
+                                      && (view.shell.deadline ?? null) !== null
+    readonly property bool ringForPick: view.facts.hasPick
     // Where the page's content starts inside the view.
     readonly property real contentLeft: 16
     readonly property real contentTop: 16
@@ -209,7 +213,8 @@ Item {
         visible: !view.hero
         anchors.fill: parent
         url: view.artUrl()
-        headerBottom: view.headerBottom
+        // Measured in the page; the art stays put while the page scrolls under it.
+        headerBottom: view.headerBottom - live.contentY
         headerTextEnd: view.headerTextEnd
         topShown: view.pickBeside || view.wideBuild || view.pageKind === "game" || view.pageKind === "lobby"
         glowShown: view.pickBeside || view.wideBuild
@@ -225,6 +230,13 @@ Item {
         contentHeight: view.front.implicitHeight + 2 * view.contentTop
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        // A page that got shorter (a wider window, fewer rows) is not left scrolled past its end.
+        function keepInBounds() {
+            const end = Math.max(0, live.contentHeight - live.height)
+            if (!live.moving && live.contentY > end) live.contentY = end
+        }
+        onContentHeightChanged: live.keepInBounds()
+        onHeightChanged: live.keepInBounds()
         ScrollBar.vertical: ScrollBar { policy: live.contentHeight > live.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
 
         // The slots of the pages by address, so that a step's types are loaded only once it is

@@ -12,6 +12,9 @@ Item {
     property bool shown: false
     property string text
     property int delay: 500
+    // Where the tip stands: "above" the piece (the default), "below" it, or "after" it at its
+    // trailing side, where above would cover a control next to the piece.
+    property string place: "above"
     readonly property bool wanted: shown && text.length > 0 && !pressed
     property ToolTip tip: null
     // A press on the piece ends the tip until the pointer leaves it: what the press opens
@@ -43,6 +46,12 @@ Item {
             visible: holder.wanted
             delay: holder.delay
             text: holder.text
+            x: holder.place === "after" && holder.parent ? holder.parent.width + 6
+               : holder.parent ? (holder.parent.width - implicitWidth) / 2 : 0
+            y: !holder.parent ? 0
+               : holder.place === "below" ? holder.parent.height + 3
+               : holder.place === "after" ? (holder.parent.height - implicitHeight) / 2
+               : -implicitHeight - 3
             contentItem: PlainText {
                 text: bubbleTip.text
                 font: Theme.captionFont

@@ -4,7 +4,7 @@ import Tovlin
 
 // The card look: skin "a" is a solid card (its ground as a top-to-bottom gradient when it is
 // the card colour) casting a soft shadow, with a thin edge that fades from a faint white to
-// the edge colour; skin "b" is the glass look with a rounder corner. Place it behind the content.
+// the edge colour; skin "b" is the glass look with a rounder corner over the card colour. Place it behind the content.
 Item {
     id: panel
     property color ground: Theme.card
@@ -49,6 +49,7 @@ Item {
         anchors.fill: parent
         visible: panel.skin === "b"
         radius: panel.cornerRadius + 4
-        opaque: panel.ground
+        // Under glass every card has the same ground, whatever it was asked for.
+        opaque: Theme.card
     }
 }

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 // The filled call-to-action button: as wide as offered, at least 36 high, orange fill dimmed
-// while pressed, a slight shrink on press (none with reduced motion).
+// while pressed, a slight shrink on press (none with reduced motion); faded while disabled.
 import QtQuick
 import Tovlin
 
@@ -11,6 +11,7 @@ PressButton {
     font.pixelSize: 15
     font.weight: Font.Black
     textColor: Theme.surface
+    opacity: control.enabled ? 1 : 0.45
 
     background: Rectangle {
         radius: 8

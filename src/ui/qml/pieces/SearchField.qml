@@ -7,6 +7,7 @@ import Tovlin
 T.TextField {
     id: field
     property string hint
+    property string hintPlace: "above"  // where the hint's tip stands (HelpTip.place)
     property string placeholder
 
     implicitWidth: 200
@@ -40,5 +41,5 @@ T.TextField {
         color: Theme.textTertiary
     }
     HoverHandler { id: hover }
-    HelpTip { shown: hover.hovered; text: field.hint }
+    HelpTip { shown: hover.hovered; place: field.hintPlace; text: field.hint }
 }

@@ -18,6 +18,8 @@ QtObject {
     readonly property color cardTop: Qt.rgba(31 / 255, 28 / 255, 40 / 255, 1)
     readonly property color wellRaised: Qt.rgba(34 / 255, 30 / 255, 46 / 255, 1)
     readonly property color raised: Qt.rgba(36 / 255, 31 / 255, 51 / 255, 1)
+    // The ground of a highlighted card (the player's turn) and of a selected row.
+    readonly property color edge: Qt.rgba(36 / 255, 31 / 255, 51 / 255, 1)
     readonly property color track: Qt.rgba(36 / 255, 32 / 255, 47 / 255, 1)
     readonly property color lavenderDeep: Qt.rgba(38 / 255, 32 / 255, 64 / 255, 1)
     readonly property color selected: Qt.rgba(42 / 255, 37 / 255, 56 / 255, 1)
@@ -82,7 +84,7 @@ QtObject {
 
     // The product name in the about section, in its own typeface (shipped with the program).
     readonly property font brandFont: Qt.font({ family: "Bricolage Grotesque ExtraBold", pixelSize: 20, weight: Font.ExtraBold })
-    readonly property font displayFont: Qt.font({ family: family, pixelSize: 40, weight: Font.Black })
+    readonly property font displayFont: Qt.font({ family: family, pixelSize: 40, weight: Font.ExtraBold })
     readonly property font scoreFont: Qt.font({ family: family, pixelSize: 30, weight: Font.Bold })
     readonly property font titleFont: Qt.font({ family: family, pixelSize: 28, weight: Font.Bold })
     readonly property font bigNumberFont: Qt.font({ family: family, pixelSize: 24, weight: Font.DemiBold })

@@ -44,7 +44,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else
 walks=${TOVLIN_WALKS:-20}
 
 # The rail's buttons in window points: live, champions, profile, coach, settings.
-live=32,73 champions=32,119 profile=32,165 coach=32,211 settings=32,725
+live=32,99 champions=32,145 profile=32,191 coach=32,237 settings=32,725
 pages="$champions;$profile;$coach;$settings;$live"
 echo "# window: $window ($(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo '?')), cores $cpus, $(date -u +%FT%TZ)"
 echo "# load average: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -42,7 +42,7 @@ run_window() {
   # Every page of the rail once, as scripts/measure_window.sh walks them, back to Live last.
   # A first click on the rail's empty foot, as the first one is not always delivered.
   local page
-  for page in 32,600 32,119 32,165 32,211 32,725 32,73; do
+  for page in 32,600 32,145 32,191 32,237 32,725 32,99; do
     python3 "$root/bench/harness/window_harness.py" click Tovlin "$page"
     sleep "$settle"
   done

@@ -57,10 +57,10 @@ ColumnLayout {
                     spacing: 8
                     Layout.fillWidth: true
                     PlainText {
+                        objectName: "resultMeta"
                         text: GameTexts.joined([root.end.queue, root.end.duration]).toUpperCase()
-                        font.pixelSize: 11
-                        font.weight: Font.Bold
-                        font.letterSpacing: 0.6
+                        font: FontWidths.expanded(Qt.font({ family: Theme.family, pixelSize: 11, weight: Font.Bold,
+                                                            letterSpacing: 0.6 }))
                         color: Theme.textSecondary
                     }
                     PlainText {
@@ -182,19 +182,19 @@ ColumnLayout {
             }
         }
     }
-    // A positioner rather than a grid layout: the count of columns follows the width, and a
-    // layout changed in its own layout pass keeps its old arrangement.
-    Flow {
+    // The six tiles in one row, sharing its width: a positioner rather than a row layout, whose
+    // arrangement changed in its own layout pass would stay.
+    Row {
         id: statTiles
         objectName: "statTiles"
-        readonly property int columns: Math.max(1, Math.min(6, Math.floor(width / 150)))
-        // Whole points: a row of fractions can add up past the width, and its last tile wrap.
-        readonly property real tileWidth: Math.max(0, Math.floor((width - spacing * (columns - 1)) / columns))
-        visible: root.tiles !== null && root.tiles.count > 0
+        readonly property int count: root.tiles ? root.tiles.count : 0
+        // Whole points: a row of fractions can add up past the width.
+        readonly property real tileWidth: count > 0 ? Math.max(0, Math.floor((width - spacing * (count - 1)) / count)) : 0
+        visible: count > 0
         Layout.fillWidth: true
         // Its width comes from the header, never from the tiles it places.
         Layout.preferredWidth: 0
-        spacing: 10
+        spacing: 12
         Repeater {
             model: root.tiles
             StatTile {

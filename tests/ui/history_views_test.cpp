@@ -429,7 +429,9 @@ TEST_F(History, TheStatTilesStandInOneRowAtEveryWidth) {
         ASSERT_EQ(tiles.size(), 6u);
         for (std::size_t i = 0; i < tiles.size(); ++i) {
             EXPECT_EQ(tiles[i]->y(), tiles[0]->y()) << "tile " << i;
-            if (i > 0) EXPECT_NEAR(tiles[i]->x() - tiles[i - 1]->x() - tiles[i - 1]->width(), 12, 0.01);
+            if (i > 0) {
+                EXPECT_NEAR(tiles[i]->x() - tiles[i - 1]->x() - tiles[i - 1]->width(), 12, 0.01);
+            }
         }
         EXPECT_LE(tiles.back()->x() + tiles.back()->width(), row->width() + 0.01);
     }

@@ -103,6 +103,12 @@ GridLayout {
                             id: howColumn
                             width: howFlick.width
                             spacing: 8
+                            // A press on the text stays in the pop-up, as on its ground.
+                            TapHandler {
+                                objectName: "ratingHowSeal"
+                                gesturePolicy: TapHandler.WithinBounds
+                                grabPermissions: PointerHandler.ApprovesTakeOverByAnything
+                            }
                             Repeater {
                                 model: root.rating.howRows || null
                                 HowRow {}
@@ -225,10 +231,30 @@ GridLayout {
             objectName: "focusBox"
             Layout.fillWidth: true
             spacing: 12
-            RowLayout {
+            // The caption and its note on one baseline, placed by hand (a row layout in the card's
+            // column kept a narrow arrangement after a resize); the note wraps where it must.
+            Item {
+                id: focusHead
                 Layout.fillWidth: true
-                PlainText { text: (root.rating.focusTitle || "").toUpperCase(); font: root.capsFont; color: Theme.textSecondary; Layout.fillWidth: true }
-                PlainText { text: root.rating.focusFrom || ""; font: Theme.captionFont; color: Theme.textSecondary }
+                implicitHeight: Math.max(focusCaption.y + focusCaption.implicitHeight, focusFrom.height)
+                PlainText {
+                    id: focusCaption
+                    anchors.baseline: focusFrom.baseline
+                    text: (root.rating.focusTitle || "").toUpperCase()
+                    font: root.capsFont
+                    color: Theme.textSecondary
+                }
+                PlainText {
+                    id: focusFrom
+                    objectName: "focusFrom"
+                    x: focusCaption.implicitWidth + 8
+                    width: Math.max(0, focusHead.width - x)
+                    text: root.rating.focusFrom || ""
+                    font: Theme.captionFont
+                    color: Theme.textSecondary
+                    horizontalAlignment: Text.AlignRight
+                    wrapMode: Text.Wrap
+                }
             }
             PlainText { visible: text.length > 0; text: root.rating.focusNone || ""; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
             Repeater {

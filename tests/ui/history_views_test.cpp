@@ -412,14 +412,19 @@ TEST_F(History, TheResultHeaderShowsOnlyForTheGameTheEndRecordNames) {
     EXPECT_FALSE(shown(item("resultHeader")));
 }
 
-// The six tiles share one row at every width, 12 apart, none of them past the header's edge.
-TEST_F(History, TheStatTilesStandInOneRowAtEveryWidth) {
+// The six tiles share one row, 12 apart, wherever each gets the room of its longest word and its
+// value; in a narrow window three stand in a row. None lies past the header's edge.
+TEST_F(History, TheStatTilesStandInOneRowWhereTheyFit) {
     storeFive();
     model::test::gameEndOf(*model).set(model::GameEnd{50, 420, std::nullopt});
     openDetail(50, riftDetail());
-    for (const int width : {1920, 1280, 760}) {
-        SCOPED_TRACE(width);
-        window->resize(width, 1000);
+    const struct {
+        int width;
+        std::size_t perRow;
+    } cases[] = {{1920, 6}, {1280, 6}, {700, 3}, {1920, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        window->resize(c.width, 1000);
         update();
         QQuickItem* row = shownItem("statTiles");
         ASSERT_TRUE(row);
@@ -428,12 +433,14 @@ TEST_F(History, TheStatTilesStandInOneRowAtEveryWidth) {
             if (child->isVisible() && child->width() > 0) tiles.push_back(child);
         ASSERT_EQ(tiles.size(), 6u);
         for (std::size_t i = 0; i < tiles.size(); ++i) {
-            EXPECT_EQ(tiles[i]->y(), tiles[0]->y()) << "tile " << i;
-            if (i > 0) {
-                EXPECT_NEAR(tiles[i]->x() - tiles[i - 1]->x() - tiles[i - 1]->width(), 12, 0.01);
+            EXPECT_EQ(tiles[i]->y(), tiles[i - i % c.perRow]->y()) << "tile " << i;
+            if (i % c.perRow != 0) {
+                EXPECT_NEAR(tiles[i]->x() - tiles[i - 1]->x() - tiles[i - 1]->width(), 12, 0.01) << "tile " << i;
+            } else if (i > 0) {
+                EXPECT_GT(tiles[i]->y(), tiles[i - 1]->y()) << "tile " << i << " starts a row";
             }
+            EXPECT_LE(tiles[i]->x() + tiles[i]->width(), row->width() + 0.01) << "tile " << i;
         }
-        EXPECT_LE(tiles.back()->x() + tiles.back()->width(), row->width() + 0.01);
     }
 }
 

@@ -89,19 +89,18 @@ GridLayout {
                     preferredWidth: 460
                     padding: 14
                     background: Rectangle { radius: 12; color: Theme.popover; border.color: Theme.line }
+                    // No ids inside: the pop-up makes its content only when it opens.
                     contentItem: Flickable {
-                        id: howFlick
                         objectName: "ratingHowText"
-                        implicitWidth: howColumn.implicitWidth
-                        implicitHeight: howColumn.implicitHeight
+                        implicitHeight: contentHeight
                         contentWidth: width
-                        contentHeight: howColumn.implicitHeight
+                        // The column's own height (its only item).
+                        contentHeight: contentItem.children.length > 0 ? contentItem.children[0].implicitHeight : 0
                         boundsBehavior: Flickable.StopAtBounds
                         interactive: contentHeight > height
                         clip: true
                         ColumnLayout {
-                            id: howColumn
-                            width: howFlick.width
+                            width: parent ? parent.width : 0
                             spacing: 8
                             // A press on the text stays in the pop-up, as on its ground.
                             TapHandler {

@@ -38,6 +38,10 @@ void Navigation::forgetInput() { m_lastInput = Date{-1e18}; }
 
 Connection Navigation::onPageChange(std::function<void()> listener) { return m_page.onChange(std::move(listener)); }
 
+Connection Navigation::onProfileTabChange(std::function<void()> listener) {
+    return m_profileTab.onChange(std::move(listener));
+}
+
 void Navigation::openChampions() {
     m_page.set(view::Page::champions);
     // The first opening shows the table, on the lane the player plays lately.

@@ -71,6 +71,7 @@ public:
     // Calls `listener` after every change of the page while the connection lives (an in-place
     // change notifies without a new page).
     [[nodiscard]] Connection onPageChange(std::function<void()> listener);
+    [[nodiscard]] Connection onProfileTabChange(std::function<void()> listener);
 
     // Shows the champions page; the first opening shows the table on the recent lane.
     void openChampions();

@@ -127,6 +127,12 @@ void TovlinModel::installObservers() {
         m_playerLookup->setTyped(QString());
         m_coach->clearSaid();
         m_recordings->refuseBackup(false);
+        // The opened game's view goes away with its page: it opens on its overview again.
+        m_matchesPage->chooseDetailTab(MatchesView::DetailTab::overview);
+    }));
+    m_observers.push_back(m_navigation->onProfileTabChange([this, seen = m_navigation->profileTab()]() mutable {
+        if (std::exchange(seen, m_navigation->profileTab()) == m_navigation->profileTab()) return;
+        m_matchesPage->chooseDetailTab(MatchesView::DetailTab::overview);
     }));
 }
 

@@ -203,7 +203,6 @@ struct OpenGame {
     std::optional<GameMap> map;
     std::vector<MatchTeam> teams;
     std::vector<Tile> tiles;
-    std::vector<std::string> praise;
     std::vector<Tab> tabs;
     std::optional<std::string> tab;
     std::optional<view::Line> tabLine;
@@ -211,7 +210,7 @@ struct OpenGame {
     std::optional<DamageTab> damage;
     std::vector<Highlight> highlights;
     bool playable = false;
-    TOVLIN_RECORD(game, pending, end, coach, replay, versus, gold, noTimeline, map, teams, tiles, praise, tabs, tab,
+    TOVLIN_RECORD(game, pending, end, coach, replay, versus, gold, noTimeline, map, teams, tiles, tabs, tab,
                   tabLine, rating, damage, highlights, playable)
     bool operator==(const OpenGame&) const = default;
 };

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 namespace tovlin::model::test {
 namespace {
@@ -123,6 +124,37 @@ TEST_F(OpenGame, OpeningLoadsTheStoredDetailAndTheReplayStateAndOpeningAgainClos
     ASSERT_TRUE(spinUntil([&] { return m.matchesPage().view().replay.has_value(); }));
     EXPECT_TRUE(m.matchesPage().view().detail);
     EXPECT_EQ(rig.requestsTo(metadata), 2);
+}
+
+// The open game's view goes with its page or its profile tab: coming back shows its overview,
+// while the game stays open; a change that leaves both where they were keeps the tab.
+TEST_F(OpenGame, LeavingThePageOrTheMatchesTabBringsTheOverviewBack) {
+    TovlinModel& m = model();
+    m.navigation().showPage(view::Page::profile);
+    m.navigation().showProfileTab(ProfileTab::matches);
+    MatchesPageSeam::view(m.matchesPage()).mutate([](MatchesView& v) { v.open = storedId; });
+    const auto choose = [&](MatchesView::DetailTab tab) { m.matchesPage().chooseDetailTab(tab); };
+    const struct {
+        const char* leave;
+        std::function<void()> go;
+        std::function<void()> back;
+        MatchesView::DetailTab after;
+    } cases[] = {
+        {"another page", [&] { m.navigation().showPage(view::Page::coach); },
+         [&] { m.navigation().showPage(view::Page::profile); }, MatchesView::DetailTab::overview},
+        {"another profile tab", [&] { m.navigation().showProfileTab(ProfileTab::season); },
+         [&] { m.navigation().showProfileTab(ProfileTab::matches); }, MatchesView::DetailTab::overview},
+        {"the same page again", [&] { m.navigation().showPage(view::Page::profile); }, [] {},
+         MatchesView::DetailTab::damage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.leave);
+        choose(MatchesView::DetailTab::damage);
+        c.go();
+        c.back();
+        EXPECT_EQ(m.matchesPage().view().detailTab, c.after);
+        EXPECT_EQ(m.matchesPage().view().open, storedId);
+    }
 }
 
 TEST_F(OpenGame, AGameWithoutStoredDetailFailsAndOneOutsideTheListStaysLoading) {

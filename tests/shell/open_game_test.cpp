@@ -75,10 +75,10 @@ TEST_F(OpenGame, WithoutItsDetailOnlyTheNeutralLoadingOrTheFailureLine) {
     EXPECT_NE(open.pending->text, openGameEn(Key::fetching));  // the store and the client, never OP.GG
     EXPECT_EQ(open.pending->tint, view::Tint::haze);
     EXPECT_FALSE(open.end || open.coach || open.gold || open.noTimeline || open.map || open.tab);
-    EXPECT_TRUE(open.teams.empty() && open.tiles.empty() && open.praise.empty() && open.tabs.empty());
+    EXPECT_TRUE(open.teams.empty() && open.tiles.empty() && open.tabs.empty());
     EXPECT_EQ(json::encodeText(open),
               R"({"game":42,"highlights":[],"pending":{"text":"Loading this game's details…","tint":"haze"},)"
-              R"("playable":false,"praise":[],"tabs":[],"teams":[],"tiles":[]})");
+              R"("playable":false,"tabs":[],"teams":[],"tiles":[]})");
 
     openWith(std::nullopt, true);
     open = build();
@@ -121,7 +121,7 @@ TEST_F(OpenGame, ADetailWithoutTimelineOrOffTheRiftOrWithoutThePlayer) {
     for (records::MatchDetail::Line& line : detail.lines) line.me = false;
     openWith(detail);
     open = build();
-    EXPECT_TRUE(open.tiles.empty() && open.praise.empty() && open.tabs.empty());
+    EXPECT_TRUE(open.tiles.empty() && open.tabs.empty());
     EXPECT_FALSE(open.coach || open.tab);
     ASSERT_EQ(open.teams.size(), 2u);
     for (const view::MatchTeam& team : open.teams) EXPECT_FALSE(team.title || team.result || team.win);
@@ -130,12 +130,11 @@ TEST_F(OpenGame, ADetailWithoutTimelineOrOffTheRiftOrWithoutThePlayer) {
     for (const view::GoldCurve::Epic& epic : open.gold->epics) EXPECT_FALSE(epic.ours);
 }
 
-TEST_F(OpenGame, AnEarlierListedTeammateWithTheSameDamageTakesThePraise) {
+TEST_F(OpenGame, AnEarlierListedTeammateWithTheSameDamageTakesTheCrown) {
     records::MatchDetail detail = riftDetail();
     std::swap(detail.lines[0], detail.lines[1]);
     openWith(detail);
     const view::OpenGame open = build();
-    EXPECT_TRUE(open.praise.empty());
     ASSERT_EQ(open.teams.size(), 2u);
     EXPECT_TRUE(open.teams[0].lines[0].top);
     EXPECT_FALSE(open.teams[0].lines[1].top);
@@ -234,7 +233,6 @@ TEST_F(OpenGame, OnTheRatingOrDamageTabTheOverviewPartsGoAndTheTabWaitsForItsDat
     EXPECT_FALSE(open.coach || open.replay || open.versus || open.gold || open.noTimeline || open.map);
     EXPECT_TRUE(open.teams.empty());
     EXPECT_EQ(open.tiles.size(), 6u);
-    EXPECT_EQ(open.praise.size(), 1u);
     EXPECT_TRUE(open.end);
     ASSERT_TRUE(open.tabLine);
     EXPECT_EQ(open.tabLine->text, openGameEn(Key::detailTabLoading));

@@ -412,6 +412,116 @@ TEST_F(History, TheResultHeaderShowsOnlyForTheGameTheEndRecordNames) {
     EXPECT_FALSE(shown(item("resultHeader")));
 }
 
+// The six tiles share one row, 12 apart, wherever each gets the room of its longest word and its
+// value; in a narrow window three stand in a row. None lies past the header's edge.
+TEST_F(History, TheStatTilesStandInOneRowWhereTheyFit) {
+    storeFive();
+    model::test::gameEndOf(*model).set(model::GameEnd{50, 420, std::nullopt});
+    openDetail(50, riftDetail());
+    const struct {
+        int width;
+        std::size_t perRow;
+    } cases[] = {{1920, 6}, {1280, 6}, {700, 3}, {1920, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        window->resize(c.width, 1000);
+        update();
+        QQuickItem* row = shownItem("statTiles");
+        ASSERT_TRUE(row);
+        std::vector<QQuickItem*> tiles;
+        for (QQuickItem* child : row->childItems())
+            if (child->isVisible() && child->width() > 0) tiles.push_back(child);
+        ASSERT_EQ(tiles.size(), 6u);
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            EXPECT_EQ(tiles[i]->y(), tiles[i - i % c.perRow]->y()) << "tile " << i;
+            if (i % c.perRow != 0) {
+                EXPECT_NEAR(tiles[i]->x() - tiles[i - 1]->x() - tiles[i - 1]->width(), 12, 0.01) << "tile " << i;
+            } else if (i > 0) {
+                EXPECT_GT(tiles[i]->y(), tiles[i - 1]->y()) << "tile " << i << " starts a row";
+            }
+            EXPECT_LE(tiles[i]->x() + tiles[i]->width(), row->width() + 0.01) << "tile " << i;
+        }
+    }
+}
+
+// Baron on the chart and in its legend, and the team's top damage, are crowns the view draws
+// (the symbol font has none); the other marks stay glyphs.
+TEST_F(History, TheBaronAndTheTopDamageAreDrawnAsCrowns) {
+    storeFive();
+    openDetail(50, riftDetail());
+    const auto drawnCrown = [&](QQuickItem* mark) {
+        QQuickItem* crown = findItem(mark, QStringLiteral("markCrown"));
+        return crown && crown->isVisible();
+    };
+    const auto lines = items("teamLine");
+    ASSERT_FALSE(lines.empty());
+    QQuickItem* top = findItem(lines[0], QStringLiteral("topDamage"));
+    ASSERT_TRUE(top);
+    EXPECT_TRUE(drawnCrown(top));
+    int crowns = 0, glyphs = 0;
+    for (QQuickItem* epic : items("goldEpic")) (drawnCrown(epic) ? crowns : glyphs) += 1;
+    EXPECT_EQ(crowns, 1) << "one baron";
+    EXPECT_GT(glyphs, 0) << "the dragons keep their glyph";
+}
+
+// A map picture that cannot be had leaves the square's plain ground under the marks, and says
+// nothing on the console.
+TEST_F(History, AMapWithoutItsPictureKeepsItsGroundAndItsMarks) {
+    storeFive();
+    records::MatchDetail d = riftDetail();
+    openDetail(50, d);
+    QQuickItem* map = shownItem("killMap");
+    ASSERT_TRUE(map);
+    QQuickItem* picture = findItem(map, QStringLiteral("mapPicture"));
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() != 2; }, 5000)) << "still loading";
+    update();
+    EXPECT_FALSE(picture->isVisible());
+    EXPECT_EQ(map->property("color").value<QColor>(), QColor(26, 23, 35));
+    EXPECT_EQ(items("killMark").size(), d.kills.size());
+    EXPECT_TRUE(qmlWarnings.empty());
+}
+
+// "How is this measured?" opens beside its link, never over it, even in a short window; Escape
+// and a second press of the link close it.
+TEST_F(History, TheExplanationOpensBesideItsLinkAndClosesOnEscapeAndASecondPress) {
+    storeFive();
+    openDetail(50, riftDetail(), true);
+    click(item("detailTab_rating"));
+    QQuickItem* how = shownItem("ratingHow");
+    ASSERT_TRUE(how);
+    QObject* popup = how->findChild<QObject*>(QStringLiteral("ratingHowPopup"));
+    ASSERT_TRUE(popup);
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    // A press on the link within a moment of a close is the press that closed it.
+    const auto open = [&] {
+        QTest::qWait(350);
+        click(how);
+    };
+    for (const int height : {1000, 520}) {
+        SCOPED_TRACE(height);
+        window->resize(1280, height);
+        update();
+        open();
+        ASSERT_TRUE(popup->property("opened").toBool());
+        QQuickItem* ground = popup->property("background").value<QQuickItem*>();
+        ASSERT_TRUE(ground);
+        const QRectF box = ground->mapRectToScene(QRectF(0, 0, ground->width(), ground->height()));
+        const QRectF link = how->mapRectToScene(QRectF(0, 0, how->width(), how->height()));
+        EXPECT_FALSE(box.intersects(link)) << "over its link";
+        EXPECT_GE(box.top(), 0);
+        EXPECT_LE(box.bottom(), window->height());
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        update();
+        EXPECT_FALSE(popup->property("opened").toBool()) << "Escape";
+        open();
+        ASSERT_TRUE(popup->property("opened").toBool());
+        click(how);
+        EXPECT_FALSE(popup->property("opened").toBool()) << "a second press";
+    }
+}
+
 TEST_F(History, TheTabsAreChosenThroughTheModel) {
     storeFive();
     openDetail(50, riftDetail(), true);

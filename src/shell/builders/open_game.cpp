@@ -64,17 +64,6 @@ view::GameEnd endCard(const model::TovlinModel& model, const client::RecentGame&
     return end;
 }
 
-// The first line of the player's team with the most damage; a later line takes its place only
-// with strictly more.
-const records::MatchDetail::Line* topOfTeam(const records::MatchDetail& detail, int team) {
-    const records::MatchDetail::Line* top = nullptr;
-    for (const records::MatchDetail::Line& line : detail.lines) {
-        if (line.team != team) continue;
-        if (!top || line.damage > top->damage) top = &line;
-    }
-    return top;
-}
-
 }  // namespace
 
 std::vector<view::Tile> gameTiles(const model::TovlinModel& model, const records::MatchDetail& detail,
@@ -128,8 +117,6 @@ view::OpenGame openGame(const model::TovlinModel& model, const client::RecentGam
         open.end = endCard(model, row, lang);
     if (me) {
         open.tiles = gameTiles(model, detail, *me, gameSeconds(detail, row));
-        const records::MatchDetail::Line* top = topOfTeam(detail, me->team);
-        if (top && top->id == me->id) open.praise.push_back(wire(Key::matchTopDamage, lang));
         open.coach = openGameCoach(model, row, detail);
     }
     open.replay = replayBlock(model);

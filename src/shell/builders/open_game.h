@@ -1,5 +1,5 @@
 // The opened game as the snapshot shows it: the end card of the game just ended, the number
-// tiles, the praise line, the coach block, the replay control, the comparison with earlier
+// tiles, the coach block, the replay control, the comparison with earlier
 // games, the gold curve with its map, both teams and the tabs. Built for the game opened in
 // the profile page's match list and for the ended game on the after-game summary.
 #pragma once

@@ -171,11 +171,18 @@ TEST_F(HistoryShots, TheMatchesPageNarrowAndWide) {
 }
 
 TEST_F(HistoryShots, TheOpenGameWithAndWithoutItsTimeline) {
-    size(1200, 1400);
-    storeGames(3);
+    size(1200, 1600);
+    // Five earlier mid games for the median, and a rank that rose by 18 LP in the game.
+    storeGames(8);
+    client::Profile profile = *model->gameflow().profile();
+    profile.rank = client::Profile::Rank{QStringLiteral("GOLD"), QStringLiteral("II"), 58, 30, 27};
+    model::test::profileOf(*model).set(profile);
     showTab(model::ProfileTab::matches, "matches");
-    model::test::gameEndOf(*model).set(model::GameEnd{500, 420, std::nullopt});
+    model::test::gameEndOf(*model).set(
+        model::GameEnd{500, 420, client::Profile::Rank{QStringLiteral("GOLD"), QStringLiteral("II"), 40, 29, 27}});
     openDetail(500, riftDetail());
+    ASSERT_TRUE(shownItem("versus"));
+    ASSERT_TRUE(shownItem("resultLpBadge"));
     check(QStringLiteral("history-detail"), still(shownItem("inlineDetail")));
     records::MatchDetail bare = riftDetail();
     bare.gold.clear();

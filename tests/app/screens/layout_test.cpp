@@ -108,8 +108,6 @@ const std::vector<std::pair<std::string, std::string>>& knownFaults() {
          "the page once their pop-up is closed"},
         {"tipsBlock/tipsLabel a second press does not close",
          "the build step's tips pop-up closes on a second press of its title and opens again at once"},
-        {"paneDetail/ratingTab/",
-         "the rating tab in the opened game's side pane: the focus box's text and the Hungarian vision line"},
     };
     return known;
 }

@@ -179,16 +179,15 @@ ColumnLayout {
             // The epic monsters on the zero line, green for the player's side.
             Repeater {
                 model: root.gold.epics || null
-                PlainText {
+                MarkSymbol {
                     id: epic
                     required property var model
                     objectName: "goldEpic"
-                    text: Icons.glyph(GameTexts.objectiveSymbol(epic.model.kind))
-                    font.family: Icons.family
-                    font.pixelSize: 12
+                    symbol: GameTexts.objectiveSymbol(epic.model.kind)
+                    pixelSize: 12
+                    weight: Font.Bold
                     color: epic.model.ours ? Theme.green : Theme.red
-                    style: Text.Outline
-                    styleColor: Theme.surface
+                    ring: Theme.surface
                     x: ChartKit.x(epic.model.time / 60, root.frame) - width / 2
                     y: ChartKit.y(0, root.frame) - height / 2
                     Accessible.role: Accessible.StaticText
@@ -231,11 +230,10 @@ ColumnLayout {
                 readonly property bool death: entry.model.key === "death"
                 readonly property color tone: entry.kill ? Theme.lavender : (entry.death ? Theme.red : Theme.textSecondary)
                 spacing: 4
-                PlainText {
+                MarkSymbol {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: Icons.glyph(entry.kill ? "circle.fill" : (entry.death ? "circle" : GameTexts.objectiveSymbol(entry.model.key)))
-                    font.family: Icons.family
-                    font.pixelSize: 12
+                    symbol: entry.kill ? "circle.fill" : (entry.death ? "circle" : GameTexts.objectiveSymbol(entry.model.key))
+                    pixelSize: 12
                     color: entry.tone
                 }
                 PlainText {

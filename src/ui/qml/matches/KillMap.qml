@@ -23,13 +23,14 @@ ColumnLayout {
         radius: 8
         color: Theme.card
         clip: true
-        Image {
+        // While it loads, or when it cannot be had, the square's plain ground stands in.
+        RoundedPicture {
+            id: picture
             objectName: "mapPicture"
             anchors.fill: parent
-            visible: status === Image.Ready
+            radius: square.radius
+            visible: status === RoundedPicture.Ready
             source: root.map.image ? "image://champion/icon/" + encodeURIComponent(root.map.image) : ""
-            fillMode: Image.Stretch
-            asynchronous: true
             opacity: 0.75
         }
         Repeater {

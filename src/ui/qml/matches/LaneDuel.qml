@@ -25,7 +25,7 @@ ColumnLayout {
         PlainText {
             visible: !!root.duel.opponent
             text: root.duel.opponent ? root.duel.opponent.name : ""
-            font.pixelSize: 13
+            font.pixelSize: Theme.calloutFont.pixelSize
             color: Theme.textSecondary
         }
     }
@@ -70,7 +70,7 @@ ColumnLayout {
                             PlainText {
                                 objectName: "duelValue"
                                 text: card.texts[value.index] || ""
-                                font.pixelSize: 13
+                                font.pixelSize: Theme.calloutFont.pixelSize
                                 font.weight: Font.Bold
                                 color: value.lead >= 1 ? Theme.green : (value.lead < 0 ? Theme.red : Theme.text)
                             }

@@ -8,7 +8,7 @@ import Tovlin
 // control, the comparison with the median, the gold chart with the lane duel beside the map,
 // both team tables), the rating or the damage and runes. It never plays video itself: the
 // moments, highlights and chart clicks send the play command through `host`.
-Rectangle {
+Item {
     id: root
     objectName: "matchDetail"
     property var game: ({})
@@ -22,8 +22,14 @@ Rectangle {
     signal refused(string reason)
 
     implicitHeight: column.implicitHeight + 28
-    radius: 16
-    color: Theme.surface
+
+    // The card look on the dark ground: its shadow and edge, or the glass of skin "b".
+    Panel {
+        objectName: "detailPanel"
+        anchors.fill: parent
+        ground: Theme.surface
+        cornerRadius: 16
+    }
 
     function run(name, fields) {
         const reason = host ? host.command(name, fields || {}) : "not offered"
@@ -172,19 +178,10 @@ Rectangle {
                 objectName: "noTimeline"
                 visible: text.length > 0
                 text: root.game.noTimeline || ""
-                font.pixelSize: 13
+                font: Theme.calloutFont
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
-            }
-            Flow {
-                visible: !!root.game.praise && root.game.praise.length > 0
-                Layout.fillWidth: true
-                spacing: 8
-                Repeater {
-                    model: root.game.praise || []
-                    TagChip { required property var modelData; text: modelData }
-                }
             }
             Repeater {
                 model: root.game.teams || null

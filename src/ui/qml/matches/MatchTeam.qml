@@ -26,7 +26,7 @@ ColumnLayout {
         PlainText {
             visible: text.length > 0
             text: root.team?.result || ""
-            font.pixelSize: 13
+            font.pixelSize: Theme.calloutFont.pixelSize
             font.weight: Font.Bold
             color: root.team?.win ? Theme.green : Theme.red
         }
@@ -67,7 +67,7 @@ ColumnLayout {
                     spacing: 1
                     Layout.preferredWidth: 150
                     Layout.fillWidth: false
-                    PlainText { text: row.model.name; font.pixelSize: 13; font.weight: Font.Bold; color: row.model.me ? Theme.lavender : Theme.text; elide: Text.ElideRight; Layout.fillWidth: true }
+                    PlainText { text: row.model.name; font.pixelSize: Theme.calloutFont.pixelSize; font.weight: Font.Bold; color: row.model.me ? Theme.lavender : Theme.text; elide: Text.ElideRight; Layout.fillWidth: true }
                     PlainText { text: row.model.champion.name; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
                 }
                 KdaText { kda: row.model.kda; Layout.preferredWidth: 90 }
@@ -88,11 +88,10 @@ ColumnLayout {
                         }
                     }
                     PlainText { text: row.model.damageText; font: Theme.captionFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 52 }
-                    PlainText {
+                    MarkSymbol {
                         objectName: "topDamage"
-                        text: Icons.glyph("crown.fill")
-                        font.family: Icons.family
-                        font.pixelSize: 11
+                        symbol: "crown.fill"
+                        pixelSize: 11
                         color: Theme.lavender
                         opacity: row.model.top ? 1 : 0
                         HoverHandler { id: crownHover; enabled: row.model.top }

@@ -14,6 +14,9 @@ GridLayout {
     signal writeNote(string key, string text)
 
     readonly property bool sideBySide: MatchLayout.ratingSideBySide(width)
+    // The section captions: 11 bold at the expanded width, spaced 0.6.
+    readonly property font capsFont: FontWidths.expanded(Qt.font({ family: Theme.family, pixelSize: 11, weight: Font.Bold,
+                                                                   letterSpacing: 0.6 }))
     columns: sideBySide ? 2 : 1
     columnSpacing: 16
     rowSpacing: 16
@@ -22,6 +25,9 @@ GridLayout {
         flat: true
         objectName: "ratingCard"
         Layout.fillWidth: true
+        // Side by side the card takes the width the 440 column leaves, never its share of it.
+        Layout.preferredWidth: root.sideBySide ? 620 : -1
+        Layout.minimumWidth: root.sideBySide ? 620 : 0
         Layout.alignment: Qt.AlignTop
         spacing: 12
         // The title, the sub-line and the explanation's link on one baseline, placed by hand: a
@@ -33,7 +39,7 @@ GridLayout {
             PlainText {
                 id: heading
                 anchors.baseline: sub.baseline
-                text: (root.rating.title || "").toUpperCase(); font.pixelSize: 11; font.weight: Font.Bold; font.letterSpacing: 0.6; color: Theme.textSecondary
+                text: (root.rating.title || "").toUpperCase(); font: root.capsFont; color: Theme.textSecondary
             }
             PlainText {
                 id: sub
@@ -62,8 +68,13 @@ GridLayout {
                 Popover {
                     id: how
                     objectName: "ratingHowPopup"
+                    // The room on the side it opens to: it never covers its link, and its text
+                    // scrolls where that room is shorter than the text.
+                    property real room: Infinity
+                    x: parent ? parent.width - width : 0
                     y: parent ? parent.height + 6 : 0
-                    // Under its link where it fits there, else over it: never pushed onto the link.
+                    height: Math.min(implicitHeight, room)
+                    // Under its link where it fits there or where there is more room than above.
                     onAboutToShow: {
                         const link = how.parent
                         const ground = Overlay.overlay
@@ -71,19 +82,38 @@ GridLayout {
                         const top = link.mapToItem(ground, 0, 0).y
                         const below = ground.height - top - link.height - 6 - how.margins
                         const above = top - 6 - how.margins
-                        how.y = how.implicitHeight <= below || below >= above ? link.height + 6 : -how.implicitHeight - 6
+                        const under = how.implicitHeight <= below || below >= above
+                        how.room = Math.max(0, under ? below : above)
+                        how.y = under ? link.height + 6 : -Math.min(how.implicitHeight, how.room) - 6
                     }
-                    x: parent ? parent.width - width : 0
                     preferredWidth: 460
                     padding: 14
                     background: Rectangle { radius: 12; color: Theme.popover; border.color: Theme.line }
-                    contentItem: ColumnLayout {
-                        spacing: 8
-                        Repeater {
-                            model: root.rating.howRows || null
-                            HowRow {}
+                    // No ids inside: the pop-up makes its content only when it opens.
+                    contentItem: Flickable {
+                        objectName: "ratingHowText"
+                        implicitHeight: contentHeight
+                        contentWidth: width
+                        // The column's own height (its only item).
+                        contentHeight: contentItem.children.length > 0 ? contentItem.children[0].implicitHeight : 0
+                        boundsBehavior: Flickable.StopAtBounds
+                        interactive: contentHeight > height
+                        clip: true
+                        ColumnLayout {
+                            width: parent ? parent.width : 0
+                            spacing: 8
+                            // A press on the text stays in the pop-up, as on its ground.
+                            TapHandler {
+                                objectName: "ratingHowSeal"
+                                gesturePolicy: TapHandler.WithinBounds
+                                grabPermissions: PointerHandler.ApprovesTakeOverByAnything
+                            }
+                            Repeater {
+                                model: root.rating.howRows || null
+                                HowRow {}
+                            }
+                            PlainText { text: root.rating.howGeneral || ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
                         }
-                        PlainText { text: root.rating.howGeneral || ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
                     }
                 }
             }
@@ -141,7 +171,16 @@ GridLayout {
                     Layout.preferredWidth: 250
                     Layout.fillWidth: false
                     PlainText { text: areaRow.model.title; font: Theme.headlineFont }
-                    PlainText { text: areaRow.model.measure; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                    // One line at most: a longer measure is cut.
+                    PlainText {
+                        objectName: "ratingMeasure"
+                        readonly property bool cutAllowed: true
+                        text: areaRow.model.measure
+                        font: Theme.captionFont
+                        color: Theme.textSecondary
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
                 }
                 Item {
                     id: bar
@@ -182,6 +221,7 @@ GridLayout {
     ColumnLayout {
         Layout.fillWidth: !root.sideBySide
         Layout.preferredWidth: root.sideBySide ? 440 : -1
+        Layout.minimumWidth: root.sideBySide ? 440 : 0
         Layout.maximumWidth: root.sideBySide ? 440 : Infinity
         Layout.alignment: Qt.AlignTop
         spacing: 16
@@ -190,10 +230,30 @@ GridLayout {
             objectName: "focusBox"
             Layout.fillWidth: true
             spacing: 12
-            RowLayout {
+            // The caption and its note on one baseline, placed by hand (a row layout in the card's
+            // column kept a narrow arrangement after a resize); the note wraps where it must.
+            Item {
+                id: focusHead
                 Layout.fillWidth: true
-                PlainText { text: (root.rating.focusTitle || "").toUpperCase(); font.pixelSize: 11; font.weight: Font.Bold; font.letterSpacing: 0.6; color: Theme.textSecondary; Layout.fillWidth: true }
-                PlainText { text: root.rating.focusFrom || ""; font: Theme.captionFont; color: Theme.textSecondary }
+                implicitHeight: Math.max(focusCaption.y + focusCaption.implicitHeight, focusFrom.height)
+                PlainText {
+                    id: focusCaption
+                    anchors.baseline: focusFrom.baseline
+                    text: (root.rating.focusTitle || "").toUpperCase()
+                    font: root.capsFont
+                    color: Theme.textSecondary
+                }
+                PlainText {
+                    id: focusFrom
+                    objectName: "focusFrom"
+                    x: focusCaption.implicitWidth + 8
+                    width: Math.max(0, focusHead.width - x)
+                    text: root.rating.focusFrom || ""
+                    font: Theme.captionFont
+                    color: Theme.textSecondary
+                    horizontalAlignment: Text.AlignRight
+                    wrapMode: Text.Wrap
+                }
             }
             PlainText { visible: text.length > 0; text: root.rating.focusNone || ""; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
             Repeater {

@@ -250,6 +250,8 @@ TEST_F(RecordingPlayerView, TheControlsAreSymbolsAndEscapeCloses) {
     QTest::keyClick(window.get(), Qt::Key_Escape);
     ASSERT_FALSE(log.sent.empty());
     EXPECT_EQ(log.sent.back().first, QStringLiteral("playClose"));
+    // Gone with its window: no hover help of its buttons comes up after the test.
+    delete root;
 }
 
 }  // namespace

@@ -3,17 +3,9 @@
 // expands the list too, so the Q_PROPERTY lines it yields are seen).
 #pragma once
 
-#include <QtGlobal>
-
 namespace tovlin::settings {
 
-// Raising the window at the raise moments is off by default on Linux, where a raise can fail
-// silently or take the focus from the game.
-#ifdef Q_OS_LINUX
-inline constexpr bool raiseByDefault = false;
-#else
 inline constexpr bool raiseByDefault = true;
-#endif
 
 }  // namespace tovlin::settings
 

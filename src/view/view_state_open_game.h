@@ -97,9 +97,10 @@ struct Coach {
     bool enabled = false;
     bool working = false;
     std::optional<std::string> line;
+    OnlyTrue note;  // the line is a note (what goes with the review), smaller
     std::optional<std::string> failure;
     std::optional<Review> review;
-    TOVLIN_RECORD(button, enabled, working, line, failure, review)
+    TOVLIN_RECORD(button, enabled, working, line, note, failure, review)
     bool operator==(const Coach&) const = default;
 };
 
@@ -132,7 +133,8 @@ struct Replay {
     std::optional<std::string> button;
     std::optional<std::int64_t> progress;  // whole percent
     std::optional<std::string> text;
-    TOVLIN_RECORD(state, action, button, progress, text)
+    OnlyTrue disabled;  // shown, not to be clicked (a preview)
+    TOVLIN_RECORD(state, action, button, progress, text, disabled)
     bool operator==(const Replay&) const = default;
 };
 

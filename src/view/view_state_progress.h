@@ -52,9 +52,8 @@ struct Progress {
     std::string recordTitle;
     std::vector<Record> records;
     LP lp;
-    std::optional<std::string> emptyLink;
     TOVLIN_RECORD(positionTitle, positions, position, window, count, empty, tiles, challengeTitle, challenge, focusTitle,
-                  focus, focusNone, recordTitle, records, lp, emptyLink)
+                  focus, focusNone, recordTitle, records, lp)
     bool operator==(const Progress&) const = default;
 };
 

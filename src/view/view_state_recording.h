@@ -38,8 +38,13 @@ struct Player {
     std::optional<ClipMark> here;
     std::optional<std::string> failure;
     std::optional<std::string> reveal;
+    // The names of the video controls: play, pause, full screen and back from it.
+    std::string play;
+    std::string pause;
+    std::string fullScreen;
+    std::string windowed;
     TOVLIN_RECORD(video, start, highlightsTitle, highlights, close, label, clipHere, clipHereHelp, here, failure,
-                  reveal)
+                  reveal, play, pause, fullScreen, windowed)
     bool operator==(const Player&) const = default;
 };
 

@@ -1,4 +1,4 @@
-// The settings page as data: groups, sections of rows, about, later features, erase-all-data.
+// The settings page as data: groups, sections of rows, about, erase-all-data.
 #pragma once
 
 #include "view/view_state_common.h"
@@ -51,20 +51,6 @@ struct SettingsPage {
         bool operator==(const Section&) const = default;
     };
 
-    struct Later {
-        struct Line {
-            std::string group;
-            std::string title;
-            TOVLIN_RECORD(group, title)
-            bool operator==(const Line&) const = default;
-        };
-
-        std::string title;
-        std::vector<Line> rows;
-        TOVLIN_RECORD(title, rows)
-        bool operator==(const Later&) const = default;
-    };
-
     struct Erase {
         std::string title;
         std::string stored;
@@ -87,10 +73,9 @@ struct SettingsPage {
     std::string aboutTitle;
     std::string about;
     std::string disclaimer;
-    Later later;
     std::optional<Erase> erase;  // none where nothing is kept
     std::optional<std::string> notices;
-    TOVLIN_RECORD(title, groups, sections, aboutTitle, about, disclaimer, later, erase, notices)
+    TOVLIN_RECORD(title, groups, sections, aboutTitle, about, disclaimer, erase, notices)
     bool operator==(const SettingsPage&) const = default;
 };
 

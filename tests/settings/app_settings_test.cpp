@@ -82,12 +82,8 @@ TEST(AppSettings, AFreshStoreGivesTheDefaults) {
     EXPECT_EQ(s.flashKey(), client::FlashKey::d);
     EXPECT_TRUE(s.banList().empty() && s.pickLists().empty() && s.favouriteSkins().empty() && s.notes().empty());
     EXPECT_FALSE(s.proBuild());
-    // Off on Linux, on elsewhere.
     for (const bool raise : {s.raiseOnStart(), s.raiseOnLockIn(), s.raiseOnReadyCheck(), s.raiseOnGameEnd()})
-        EXPECT_EQ(raise, raiseByDefault);
-#ifdef Q_OS_LINUX
-    EXPECT_FALSE(raiseByDefault);
-#endif
+        EXPECT_TRUE(raise);
     EXPECT_EQ(s.inGameMode(), InGameMode::always);
     const std::vector<double> corner{1.0, 0.5};
     EXPECT_EQ(s.cardPlaces(), (CardPlaces{{QStringLiteral("augments"), corner},

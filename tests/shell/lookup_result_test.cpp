@@ -83,7 +83,8 @@ TEST_F(LookupResult, AFailedLookupSaysItFailed) {
     const view::Lookup result = lookupResult(m.model(), failed);
     EXPECT_FALSE(result.band);
     EXPECT_EQ(result.notFound, "Couldn't load the OP.GG data.");
-    EXPECT_EQ(result.otherRegions.size(), 14u) << "another search is still offered";
+    EXPECT_FALSE(result.otherRegion) << "another region cannot help while OP.GG is down";
+    EXPECT_TRUE(result.otherRegions.empty());
 }
 
 TEST_F(LookupResult, SeasonChampionsAreCutAndNeverOverfull) {

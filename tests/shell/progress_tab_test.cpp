@@ -61,7 +61,6 @@ TEST_F(ProgressTab, NothingKept) {
     EXPECT_EQ(tab.window, "last 20 games (now 0)");
     EXPECT_EQ(tab.count, "5 more games for your median");
     EXPECT_TRUE(tab.empty);
-    EXPECT_EQ(tab.emptyLink, "Matches \u203a");
     EXPECT_TRUE(tab.tiles.empty());
     EXPECT_TRUE(tab.records.empty());
     EXPECT_FALSE(tab.focusNone);
@@ -80,7 +79,6 @@ TEST_F(ProgressTab, CountsFocusAndOpponents) {
     EXPECT_EQ(tab.position, "mid");
     EXPECT_EQ(tab.count, "1 more game for your median");
     EXPECT_FALSE(tab.empty);
-    EXPECT_FALSE(tab.emptyLink);
     ASSERT_EQ(tab.tiles.size(), 7u);
     EXPECT_EQ(tab.tiles[0].latest, "60");
     EXPECT_EQ(tab.tiles[1].latest, "\u2013");  // farming has no entry

@@ -59,22 +59,13 @@ TEST_F(RecordingFolderCommands, RefusedWhereTheSettingsPageDoesNotOfferThem) {
         const char* refusal;
     };
     const auto onProfile = [](FolderRig& t) { t.model().navigation().showPage(view::Page::profile); };
-    const auto inGame = [](FolderRig& t) {
-        t.model().settings().setRecordFolder(QStringLiteral("/mnt/rec"));
-        t.model().settings().setRecordBackupFolder(QStringLiteral("/mnt/backup"));
-        model::test::phaseOf(t.model()).set(model::phases::inProgress);
-    };
     const auto nothing = [](FolderRig&) {};
     const Case cases[] = {
         {"choose off the page", c::ChooseFolder{QStringLiteral("record")}, onProfile, "chooseFolder: not offered now"},
-        {"choose in a game", c::ChooseFolder{QStringLiteral("backup")}, inGame, "chooseFolder: not offered now"},
         {"default already", c::RecordFolderDefault{}, nothing, "recordFolderDefault: not offered now"},
-        {"default in a game", c::RecordFolderDefault{}, inGame, "recordFolderDefault: not offered now"},
-        {"open in a game", c::RecordFolderOpen{}, inGame, "recordFolderOpen: not offered now"},
         {"open without a link hook", c::RecordFolderOpen{},
          [](FolderRig& t) { t.model().functions.openLink = nullptr; }, "recordFolderOpen: not offered now"},
         {"no backup to turn off", c::RecordBackupOff{}, nothing, "recordBackupOff: not offered now"},
-        {"backup off in a game", c::RecordBackupOff{}, inGame, "recordBackupOff: not offered now"},
         {"choose the backup while the recordings folder is asked for", c::ChooseFolder{QStringLiteral("backup")},
          [](FolderRig& t) { t.model().recordings().askFolder(QStringLiteral("record")); },
          "chooseFolder: not offered now"},
@@ -86,6 +77,17 @@ TEST_F(RecordingFolderCommands, RefusedWhereTheSettingsPageDoesNotOfferThem) {
         EXPECT_EQ(t.run(k.command), QString::fromUtf8(k.refusal)) << k.what;
         EXPECT_EQ(t.model().recordings().folderAsk(), before) << k.what;
     }
+}
+
+// A running game fixes only the capture size: the folders can still be changed.
+TEST_F(RecordingFolderCommands, DuringAGameTheFoldersStayChangeable) {
+    model().settings().setRecordFolder(QStringLiteral("/mnt/rec"));
+    model().settings().setRecordBackupFolder(QStringLiteral("/mnt/backup"));
+    model::test::phaseOf(model()).set(model::phases::inProgress);
+    EXPECT_EQ(run(c::RecordFolderDefault{}), std::nullopt);
+    EXPECT_TRUE(model().settings().recordFolder().isEmpty());
+    EXPECT_EQ(run(c::RecordBackupOff{}), std::nullopt);
+    EXPECT_TRUE(model().settings().recordBackupFolder().isEmpty());
 }
 
 TEST_F(RecordingFolderCommands, ChoosingAFolderAsksTheShellWhereToStart) {

@@ -138,18 +138,24 @@ TEST_F(RecordingSettings, TheRefusalRowOnlyWhenRefusedOutsideThePreviewNamingIts
     m.model().setPreview(false);
 }
 
-TEST_F(RecordingSettings, DuringAGameTheResolutionIsTextAndNoFolderChanges) {
+TEST_F(RecordingSettings, DuringAGameOnlyTheResolutionIsFixed) {
     m.model().functions.openLink = [](const QUrl&) {};
     m.settings().setRecordFolder(QStringLiteral("/mnt/rec"));
     m.settings().setRecordBackupFolder(QStringLiteral("/mnt/backup"));
     model::test::phaseOf(m.model()).set(model::phases::inProgress);
     const auto r = rows();
     const Row& scale = rowOf(r, "recordScale");
-    EXPECT_FALSE(scale.value);
-    EXPECT_FALSE(scale.options);
-    EXPECT_EQ(scale.text, "Native · 2560 × 1440");
-    EXPECT_EQ(actionsOf(rowOf(r, "recordFolder")), (std::vector<std::string>{"choose:off", "default:off", "open:off"}));
-    EXPECT_EQ(actionsOf(rowOf(r, "recordBackup")), (std::vector<std::string>{"choose:off", "off:off"}));
+    EXPECT_EQ(scale.disabled, true);
+    EXPECT_EQ(scale.value, "0");
+    ASSERT_TRUE(scale.options);
+    EXPECT_EQ((*scale.options)[0].title, "Native · 2560 × 1440");
+    EXPECT_EQ(actionsOf(rowOf(r, "recordFolder")), (std::vector<std::string>{"choose:on", "default:on", "open:on"}));
+    EXPECT_EQ(actionsOf(rowOf(r, "recordBackup")), (std::vector<std::string>{"choose:on", "off:on"}));
+    for (const Row& row : r) {
+        if (row.key != "recordScale") {
+            EXPECT_FALSE(row.disabled.value_or(false)) << row.key;
+        }
+    }
 }
 
 TEST_F(RecordingSettings, TheCurrentScaleFollowsTheDisplayAndTheSetting) {

@@ -48,14 +48,44 @@ protected:
     test::ShellModel m{true};
 };
 
-TEST_F(NativeSettings, EightSectionsAndNothingLater) {
+TEST_F(NativeSettings, EightSections) {
     const Page p = page();
     ASSERT_EQ(p.sections.size(), 8u);
-    EXPECT_EQ(p.later.title, "Coming later");
-    EXPECT_TRUE(p.later.rows.empty());
     const Page::Section* raise = sectionOf(p, "Bring the window forward");
     ASSERT_TRUE(raise);
     EXPECT_TRUE(raise->rows.back().hint);
+    for (const Page::Row& row : raise->rows) EXPECT_EQ(row.on, true) << row.key;
+}
+
+// A preview runs no recorder and no login item: it shows their rows, but not to be used; the
+// rest stays usable.
+TEST_F(NativeSettings, APreviewShowsEveryRowAndDisablesWhatItCannotRun) {
+    m.model().setNativeParts(false);
+    m.model().setPreview(true);
+    m.model().setLoginState(QStringLiteral("enabled"));
+    const Page p = page();
+    ASSERT_EQ(p.sections.size(), 8u);
+    const Page::Section* recording = sectionOf(p, "Recording");
+    ASSERT_TRUE(recording);
+    ASSERT_FALSE(recording->rows.empty());
+    for (const Page::Row& row : recording->rows) EXPECT_EQ(row.disabled, true) << row.key;
+    const std::vector<Page::Row> login = loginRows(m.model());
+    ASSERT_EQ(login.size(), 1u);
+    EXPECT_EQ(login[0].on, true);
+    EXPECT_EQ(login[0].disabled, true);
+    for (const char* title : {"Discord", "In-game cards", "Post-game AI analysis", "Champion select"}) {
+        const Page::Section* section = sectionOf(p, title);
+        ASSERT_TRUE(section) << title;
+        for (const Page::Row& row : section->rows) {
+            if (row.key != "coachAuto") {
+                EXPECT_FALSE(row.disabled.value_or(false)) << row.key;
+            }
+        }
+    }
+    const Page::Section* appearance = sectionOf(p, "Appearance");
+    ASSERT_TRUE(appearance);
+    EXPECT_EQ(appearance->rows[0].title, "Appearance");
+    EXPECT_NE(appearance->rows[0].hint->find("and the cards"), std::string::npos);
 }
 
 // The pickers in the toolkit's default style are menus; the rest of the choices are segments.

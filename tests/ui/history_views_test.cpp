@@ -226,8 +226,9 @@ TEST_F(History, TheSummaryArrangesItsTilesByWhatFits) {
     QQuickItem* summary = shownItem("matchesSummary");
     QQuickItem* champions = shownItem("summaryChampions");
     ASSERT_TRUE(summary && champions);
-    // The first whole width at which all of it fits.
-    const double need = std::ceil(3 * 170 + 2 * 12 + 12 + champions->implicitWidth());
+    // The first whole width at which all of it fits (the filler after the champions one
+    // spacing further).
+    const double need = std::ceil(3 * 170 + 2 * 12 + 12 + champions->implicitWidth() + 12);
     const auto widen = [&](double width) {
         for (int round = 0; round < 4 && summary->width() != width; ++round) {
             window->setWidth(window->width() + static_cast<int>(std::lround(width - summary->width())));
@@ -242,6 +243,11 @@ TEST_F(History, TheSummaryArrangesItsTilesByWhatFits) {
     EXPECT_DOUBLE_EQ(tiles[1]->x() - tiles[0]->x(), 182);
     EXPECT_DOUBLE_EQ(champions->y(), tiles[0]->y()) << "the champions beside the tiles";
     EXPECT_DOUBLE_EQ(champions->x(), tiles[2]->x() + 170 + 12);
+    EXPECT_GE(champions->width(), champions->implicitWidth()) << "the champions are not squeezed";
+    QQuickItem* chips = shownItem("championChips");
+    ASSERT_TRUE(chips);
+    EXPECT_LE(chips->mapToItem(summary, QPointF(chips->width(), 0)).x(), summary->width() + 0.5)
+        << "the last chip ends inside the row";
 
     widen(need - 1);
     const double share = (need - 1 - 2 * 8) / 3;
@@ -329,6 +335,55 @@ TEST_F(History, TheOpenGameShowsEverySectionOfItsOverview) {
     openDetail(50, bare);
     EXPECT_TRUE(shown(item("noTimeline")));
     EXPECT_FALSE(shown(item("goldRow")));
+}
+
+// The replay control by the client's state: the buttons lead with their symbols, a running
+// download is an 80 wide bar 6 from its text with the client's word as its help; a preview
+// shows the button but does not let it be clicked.
+TEST_F(History, TheReplayControlShowsItsSymbolsAndTheDownloadsWord) {
+    storeFive();
+    openDetail(50, riftDetail());
+    const auto replay = [&](client::ReplayState state) {
+        model::test::MatchesPageSeam::view(model->matchesPage()).mutate([&](model::MatchesView& v) { v.replay = state; });
+        update();
+    };
+    struct Case {
+        const char* state;
+        QString glyph;
+    };
+    for (const Case& c : {Case{"watch", IconTable::glyph(QStringLiteral("play.rectangle.fill"))},
+                          Case{"download", IconTable::glyph(QStringLiteral("arrow.down.circle"))}}) {
+        SCOPED_TRACE(c.state);
+        replay({QString::fromLatin1(c.state), std::nullopt});
+        QQuickItem* button = shownItem("replayButton");
+        ASSERT_TRUE(button);
+        EXPECT_TRUE(button->isEnabled());
+        QQuickItem* symbol = findItem(button, QStringLiteral("replaySymbol"));
+        ASSERT_TRUE(symbol);
+        EXPECT_EQ(textOf(symbol), c.glyph);
+    }
+
+    replay({QStringLiteral("checking"), std::nullopt});
+    QQuickItem* bar = shownItem("replayProgress");
+    QQuickItem* text = shownItem("replayText");
+    ASSERT_TRUE(bar && text);
+    EXPECT_EQ(bar->width(), 80.0);
+    EXPECT_NEAR(text->mapToScene(QPointF(0, 0)).x() - bar->mapToScene(QPointF(bar->width(), 0)).x(), 6.0, 0.5);
+    EXPECT_EQ(textOf(text), QStringLiteral("Downloading… 0%"));
+    QQuickItem* line = shownItem("replayProgressLine");
+    ASSERT_TRUE(line);
+    QObject* tip = nullptr;
+    for (QObject* child : line->children())
+        if (child->property("shown").isValid() && child->property("delay").isValid()) tip = child;
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->property("text").toString(), QStringLiteral("checking"));
+
+    model->setPreview(true);
+    replay({QStringLiteral("watch"), std::nullopt});
+    QQuickItem* button = shownItem("replayButton");
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->isEnabled());
+    model->setPreview(false);
 }
 
 // A spot's y counts from the picture's top: a kill in the top lane is drawn near the top-left
@@ -778,6 +833,59 @@ TEST_F(History, TheRunningChallengesSlotsLeadItsProgressLine) {
     EXPECT_EQ(stop->property("font").value<QFont>().pixelSize(), 12);
     click(stop);
     EXPECT_FALSE(rig.settings->challenge());
+}
+
+// A focus area is one row on a panel: its name and count share a line, what to work on under
+// them in the secondary colour; an opponent row carries the champion at 24 beside its name.
+TEST_F(History, TheFocusAndOpponentRowsKeepTheirLines) {
+    storeFive();
+    keepProgress(5);
+    model::MatchesView v = model->matchesPage().view();
+    v.progress->matchups = {{238, 4, 3, 2.5}};
+    model::test::MatchesPageSeam::view(model->matchesPage()).set(v);
+    update();
+    QQuickItem* row = shownItem("focusRow");
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(findItem(row, QStringLiteral("focusGround")));
+    QQuickItem* name = findItem(row, QStringLiteral("focusName"));
+    QQuickItem* count = findItem(row, QStringLiteral("focusCount"));
+    QQuickItem* options = findItem(row, QStringLiteral("focusOptions"));
+    ASSERT_TRUE(name && count && options);
+    const auto baseline = [](QQuickItem* text) {
+        return text->mapToScene(QPointF(0, text->property("baselineOffset").toDouble())).y();
+    };
+    EXPECT_NEAR(baseline(count), baseline(name), 1.0) << "the count on the name's line";
+    EXPECT_GT(count->mapToScene(QPointF(0, 0)).x(), name->mapToScene(QPointF(name->width(), 0)).x());
+    EXPECT_EQ(name->property("font").value<QFont>().pixelSize(), 14);
+    EXPECT_EQ(options->property("color").value<QColor>().rgba(), QColor(179, 173, 196).rgba());
+    EXPECT_GT(options->mapToScene(QPointF(0, 0)).y(), name->mapToScene(QPointF(0, name->height())).y() - 1);
+
+    QQuickItem* opponent = shownItem("opponentRow");
+    ASSERT_TRUE(opponent);
+    EXPECT_EQ(opponent->property("spacing").toDouble(), 10.0);
+    QQuickItem* icon = nullptr;
+    for (QQuickItem* child : opponent->childItems())
+        if (child->property("round").isValid()) icon = child;
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->width(), 24.0);
+    QQuickItem* opponentName = findItem(opponent, QStringLiteral("opponentName"));
+    ASSERT_TRUE(opponentName);
+    EXPECT_EQ(opponentName->property("font").value<QFont>().pixelSize(), 14);
+}
+
+// The lower row stands by the profile screen's width, not by its own: side by side from 1100.
+TEST_F(History, TheProgressLowerRowFollowsTheScreensWidth) {
+    storeFive();
+    keepProgress(5);
+    QQuickItem* page = item("progressView");
+    QQuickItem* lower = shownItem("progressLower");
+    ASSERT_TRUE(page && lower);
+    for (const auto& [screen, columns] : {std::pair{1099.0, 1}, std::pair{1100.0, 2}}) {
+        SCOPED_TRACE(screen);
+        page->setProperty("screenWidth", screen);
+        update();
+        EXPECT_EQ(lower->property("columns").toInt(), columns);
+    }
 }
 
 TEST_F(History, TheProgressTabsChoicesReachTheModel) {

@@ -44,7 +44,9 @@ TEST(IconTable, EverySymbolTheViewsUseHasAGlyph) {
                           "magnifyingglass", "exclamationmark.triangle.fill", "trash", "xmark", "circle", "circle.fill",
                           "flame.fill", "crown.fill", "eye.fill", "ant.fill", "bolt.fill", "arrow.up", "arrow.down",
                           "scope", "xmark.circle", "hand.raised", "flame", "lizard", "crown", "eye", "building.columns",
-                          "film", "archivebox", "arrow.turn.down.right", "flag.checkered", "clock", "eye.slash", "target"};
+                          "film", "archivebox", "arrow.turn.down.right", "flag.checkered", "clock", "eye.slash", "target",
+                          "pause.fill", "play.rectangle.fill", "arrow.down.circle", "scissors",
+                          "arrow.up.left.and.arrow.down.right", "arrow.down.right.and.arrow.up.left"};
     for (const char* symbol : used) EXPECT_EQ(IconTable::glyph(QString::fromUtf8(symbol)).size(), 1) << symbol;
     EXPECT_TRUE(IconTable::glyph(QStringLiteral("no.such.symbol")).isEmpty());
     EXPECT_TRUE(IconTable::glyph(QStringLiteral("Checkmark")).isEmpty()) << "names match exactly";

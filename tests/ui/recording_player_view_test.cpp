@@ -13,6 +13,7 @@
 #include "view/view_state_recording.h"
 
 #include <QColor>
+#include <QFont>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -208,6 +209,49 @@ TEST_F(RecordingPlayerView, WithoutHighlightsTheClipHereRowStillWorks) {
     ASSERT_EQ(log.sent.size(), 1U);
     EXPECT_EQ(log.sent[0].first, QStringLiteral("clipHere"));
     EXPECT_DOUBLE_EQ(log.sent[0].second.value(QStringLiteral("at")).toDouble(), 42);
+}
+
+// The video's own controls: play and pause as symbols named in the language, the full-screen
+// toggle there and back (the window as it was), Escape closing the player; the video keeps
+// 960 x 540 where the window has the room.
+TEST_F(RecordingPlayerView, TheControlsAreSymbolsAndEscapeCloses) {
+    view::Player player;
+    player.video = "m7";
+    player.play = "Lejátszás";
+    player.pause = "Szünet";
+    player.fullScreen = "Teljes képernyő";
+    player.windowed = "Kilépés a teljes képernyőből";
+    QQuickItem* root = show(player);
+    ASSERT_TRUE(root);
+    QQuickItem* play = findItem(root, QStringLiteral("playPause"));
+    ASSERT_TRUE(play);
+    EXPECT_EQ(play->property("symbol").toString(), QStringLiteral("play.fill"));
+    EXPECT_EQ(play->property("label").toString(), QStringLiteral("Lejátszás"));
+    QQuickItem* glyph = findItem(play, QStringLiteral("symbolGlyph"));
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(glyph->property("font").value<QFont>().family(), QStringLiteral("Material Icons"));
+
+    QQuickItem* video = findItem(root, QStringLiteral("video"));
+    ASSERT_TRUE(video);
+    EXPECT_GE(video->width(), 960);
+    EXPECT_GE(video->height(), 500);
+
+    QQuickItem* toggle = findItem(root, QStringLiteral("fullScreenToggle"));
+    ASSERT_TRUE(toggle);
+    EXPECT_EQ(toggle->property("label").toString(), QStringLiteral("Teljes képernyő"));
+    click(toggle);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->visibility() == QWindow::FullScreen; }, 2000));
+    EXPECT_EQ(toggle->property("label").toString(), QStringLiteral("Kilépés a teljes képernyőből"));
+    // Full screen here is the offscreen screen, smaller than the item: the toggle is pressed
+    // through its signal.
+    QMetaObject::invokeMethod(toggle, "clicked");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->visibility() != QWindow::FullScreen; }, 2000));
+
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    ASSERT_FALSE(log.sent.empty());
+    EXPECT_EQ(log.sent.back().first, QStringLiteral("playClose"));
+    // Gone with its window: no hover help of its buttons comes up after the test.
+    delete root;
 }
 
 }  // namespace

@@ -246,6 +246,38 @@ TEST_F(SettingsPageTest, LaunchAtLoginWithoutALoginStateIsOffLimits) {
     EXPECT_FALSE(toggle->isEnabled());
 }
 
+// A preview has no recorder and no login item: their rows stand dimmed and cannot be used,
+// while the coach's rows beside them and the Discord switch stay usable.
+TEST_F(SettingsPageTest, APreviewShowsTheRowsItCannotRunDimmed) {
+    model->setNativeParts(false);
+    model->setPreview(true);
+    model->setLoginState(QStringLiteral("enabled"));
+    openGroup("recording");
+    for (const char* key : {"recordGames", "recordScale", "recordFolder", "recordLimitGB"}) {
+        SCOPED_TRACE(key);
+        QQuickItem* row = item((std::string("settingRow.") + key).c_str());
+        ASSERT_TRUE(row && row->isVisible());
+        EXPECT_LT(row->opacity(), 1.0);
+    }
+    EXPECT_FALSE(in("recordGames", "toggle")->isEnabled());
+    EXPECT_FALSE(in("recordScale", "choice")->isEnabled());
+    EXPECT_FALSE(in("recordFolder", "action.choose")->isEnabled());
+    const bool recording = model->settings().recordGames();
+    click(in("recordGames", "toggle"));
+    EXPECT_EQ(model->settings().recordGames(), recording);
+    EXPECT_TRUE(in("coach", "choice")->isEnabled());
+
+    openGroup("general");
+    QQuickItem* login = in("loginLaunch", "toggle");
+    ASSERT_TRUE(login && login->isVisible());
+    EXPECT_TRUE(login->property("checked").toBool());
+    EXPECT_FALSE(login->isEnabled());
+    QQuickItem* discord = in("discordPresence", "toggle");
+    ASSERT_TRUE(discord && discord->isVisible());
+    EXPECT_TRUE(discord->isEnabled());
+    EXPECT_FALSE(item("laterSection"));
+}
+
 TEST(SettingsErase, KeepsTheRecordingSettingsAndTheOneSettingsObject) {
     model::test::ModelRig rig(model::test::ModelRigOptions{.withStore = true, .withClient = false});
     model::TovlinModel& model = rig.model();

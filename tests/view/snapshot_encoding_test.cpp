@@ -56,13 +56,12 @@ TEST(Snapshot, PageParts) {
     v.shell = frame();
     v.settings.emplace();
     v.settings->title = "Settings";
-    v.settings->later.title = "Coming later on Windows";
     v.settings->erase.emplace().title = "Your data";
     EXPECT_EQ(encodeViewState(v),
               std::string(R"j({"settings":{"about":"","aboutTitle":"","disclaimer":"",)j"
                           R"j("erase":{"ask":"","body":"","button":"","cancel":"","confirm":"","enabled":false,)j"
                           R"j("hint":"","stored":"","storedValue":"","title":"Your data"},)j"
-                          R"j("groups":[],"later":{"rows":[],"title":"Coming later on Windows"},)j"
+                          R"j("groups":[],)j"
                           R"j("sections":[],"title":"Settings"},"shell":)j") +
                   kFrame + "}");
     v.settings.reset();

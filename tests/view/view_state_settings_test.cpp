@@ -16,7 +16,7 @@ TEST(ViewStateSettings, MinimalPage) {
     p.title = "Settings";
     EXPECT_EQ(wire(p),
               R"j({"about":"","aboutTitle":"","disclaimer":"",)j"
-              R"j("groups":[],"later":{"rows":[],"title":""},"sections":[],"title":"Settings"})j");
+              R"j("groups":[],"sections":[],"title":"Settings"})j");
 }
 
 TEST(ViewStateSettings, RowsAreToldApartByTheirKeys) {
@@ -53,7 +53,6 @@ TEST(ViewStateSettings, FullPage) {
     p.aboutTitle = "About";
     p.about = "Version: dev · Data sources: OP.GG, Riot Data Dragon";
     p.disclaimer = "Tovlin isn't endorsed by Riot Games.";
-    p.later = SettingsPage::Later{"Coming later on Windows", {{"game", "In-game cards"}, {"recording", "Recording"}}};
     p.erase = SettingsPage::Erase{"Your data", "Stored on this computer", "–", "Delete all data…", "Removes it.",
                                   "Delete all data?", "12 games.", "Delete all data", "Cancel", true,
                                   "The data could not be deleted."};
@@ -65,8 +64,7 @@ TEST(ViewStateSettings, FullPage) {
               R"j("confirm":"Delete all data","enabled":true,"failed":"The data could not be deleted.",)j"
               R"j("hint":"Removes it.","stored":"Stored on this computer","storedValue":"–","title":"Your data"},)j"
               R"j("groups":[{"key":"general","title":"General"}],)j"
-              R"j("later":{"rows":[{"group":"game","title":"In-game cards"},{"group":"recording","title":"Recording"}],)j"
-              R"j("title":"Coming later on Windows"},"notices":"Third-party notices",)j"
+              R"j("notices":"Third-party notices",)j"
               R"j("sections":[{"group":"general","rows":[{"hint":"In the Lobby.","key":"breakHint","on":false,)j"
               R"j("title":"Break hint"}]},{"group":"general","rows":[],"title":"Appearance"}],"title":"Settings"})j");
 }

@@ -86,9 +86,8 @@ int showModel(model::TovlinModel& model, bool preview, const std::function<void(
     // Declared before the engine, so the engine goes first.
     ui::NativePieces pieces(model, ui::ChampionArt::standard(), std::make_shared<model::FreedesktopNotifier>());
     ui::SnapshotHost host(&model);
-    if (!preview) {
-        model.functions.deathFrames = [](recording::Saved saved) { return ui::deathFrames(std::move(saved)); };
-    }
+    // In a preview too: no review runs there, and the coach panel tells what a review would send.
+    model.functions.deathFrames = [](recording::Saved saved) { return ui::deathFrames(std::move(saved)); };
     if (model.functions.screenCapture) model.functions.screenCapture->display = [] { return mainDisplaySize(); };
     // The desktop's double-click interval decides when a second click on a champion locks it in.
     model.functions.doubleClickInterval = [] { return QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0; };

@@ -47,9 +47,13 @@ view::Lookup lookupResult(const model::TovlinModel& model, const model::Lookup& 
         }
         return out;
     }
-    // A lookup OP.GG could not answer is a failure, not a player who does not exist.
-    out.notFound = lookup.failed ? wire(Key::opggLoadFailed, lang)
-                                 : wire(Key::lookupNotFound, lang, {riotIdShown(lookup.riotId) + QStringLiteral(" \u00b7 ") + lookup.region});
+    // A lookup OP.GG could not answer is a failure, not a player who does not exist; another
+    // region cannot help while the service is down, so the failure stands alone.
+    if (lookup.failed) {
+        out.notFound = wire(Key::opggLoadFailed, lang);
+        return out;
+    }
+    out.notFound = wire(Key::lookupNotFound, lang, {riotIdShown(lookup.riotId) + QStringLiteral(" \u00b7 ") + lookup.region});
     out.otherRegion = wire(Key::lookupOtherRegion, lang);
     for (const char* code : model::regionCodes)
         if (lookup.region != QLatin1String(code)) out.otherRegions.emplace_back(code);

@@ -20,7 +20,10 @@ void fillOpenGameRecording(view::OpenGame& open, const std::optional<recording::
     if (open.end) open.highlights = highlightRows(saved->sidecar, false, lang);
     if (!open.coach) return;
     const bool claude = model::coachEngine(model.settings(), model.functions) == coach::Engine::claude;
-    if (claude && model.functions.deathFrames && !open.coach->line) open.coach->line = wire(Key::coachFrames, lang);
+    if (claude && model.functions.deathFrames && !open.coach->line) {
+        open.coach->line = wire(Key::coachFrames, lang);
+        open.coach->note = true;
+    }
     if (open.coach->review) {
         for (view::Coach::Moment& moment : open.coach->review->moments) {
             moment.at = recording::momentPosition(QString::fromStdString(moment.time), saved->sidecar);

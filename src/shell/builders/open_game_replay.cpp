@@ -69,7 +69,9 @@ std::optional<view::Replay> replayControl(const client::ReplayState& replay, Lan
 std::optional<view::Replay> replayBlock(const model::TovlinModel& model) {
     const std::optional<client::ReplayState>& replay = model.matchesPage().view().replay;
     if (!replay) return std::nullopt;
-    return replayControl(*replay, langOf(model));
+    std::optional<view::Replay> out = replayControl(*replay, langOf(model));
+    if (out && model.preview()) out->disabled = true;
+    return out;
 }
 
 std::optional<view::Versus> versusBlock(const model::TovlinModel& model, const client::RecentGame& row) {

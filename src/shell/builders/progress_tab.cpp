@@ -67,10 +67,7 @@ view::Progress progressTab(const model::TovlinModel& model) {
     out.focusTitle = wire(Key::focusTitle, lang);
     out.recordTitle = wire(Key::recordOpponents, lang);
     out.lp = lpBlock(model);
-    if (count == 0) {
-        out.empty = wire(Key::progressEmpty, lang);
-        out.emptyLink = wire(Key::progressEmptyLink, lang);
-    }
+    if (count == 0) out.empty = wire(Key::progressEmpty, lang);
     if (!kept) return out;
     const records::Rating::Progress& progress = kept->progress;
     if (count > 0) {

@@ -103,6 +103,10 @@ std::optional<view::Player> playerState(const model::TovlinModel& model) {
     }
     player.failure = wire(playing->failure);
     if (model.functions.revealFile && !model.preview()) player.reveal = wire(Key::recShowInFinder, lang);
+    player.play = wire(Key::playerPlay, lang);
+    player.pause = wire(Key::playerPause, lang);
+    player.fullScreen = wire(Key::playerFullScreen, lang);
+    player.windowed = wire(Key::playerWindowed, lang);
     return player;
 }
 

@@ -54,7 +54,7 @@ std::vector<Row> recordingSettingsRows(const model::TovlinModel& model) {
     const settings::AppSettings& s = model.settings();
     const Lang lang = langOf(model);
     const bool inGame = model.gameflow().phase() == model::phases::inProgress;
-    const bool foldersChangeable = !model.preview() && !inGame;
+    const bool foldersChangeable = !model.preview();
     const bool permissionMissing = s.recordGames() && !model.preview() && model.recordings().recordPermitted() == false;
     const std::optional<std::int64_t> bytes = model.recordings().recordingsBytes();
     model::Display display{2560, 1440};
@@ -84,13 +84,11 @@ std::vector<Row> recordingSettingsRows(const model::TovlinModel& model) {
             found = true;
         }
     }
-    if (inGame) {
-        scale.text = choices[chosen].title;
-    } else {
-        scale.value = choices[chosen].key;
-        scale.options = std::move(choices);
-        scale.menu = true;
-    }
+    scale.value = choices[chosen].key;
+    scale.options = std::move(choices);
+    scale.menu = true;
+    // The capture size holds for the whole game.
+    if (inGame) scale.disabled = true;
     rows.push_back(std::move(scale));
 
     if (permissionMissing) {

@@ -138,14 +138,14 @@ QString eraseQuestionText(const model::TovlinModel& model) {
 }
 
 std::vector<Row> loginRows(const model::TovlinModel& model) {
-    if (!model.nativeParts()) return {};
+    if (!model.nativeParts() && !model.preview()) return {};
     const Lang lang = langOf(model);
     const RowMaker make(model.settings(), lang);
     const auto& state = model.loginState();
     std::vector<Row> rows;
     Row launch = make.base("loginLaunch", Key::loginLaunch, Key::loginLaunchSub);
     launch.on = state && *state == QLatin1String("enabled");
-    if (!state) launch.disabled = true;
+    if (!state || model.preview()) launch.disabled = true;
     rows.push_back(std::move(launch));
     if (state && *state == QLatin1String("requiresApproval")) {
         Row approval;
@@ -167,7 +167,8 @@ bool onDeviceCoachOffered(const model::TovlinModel& model) {
 view::SettingsPage settingsPage(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
     const settings::AppSettings& s = model.settings();
-    const bool native = model.nativeParts();
+    // A preview shows the rows of the native parts too, those it cannot run disabled.
+    const bool native = model.nativeParts() || model.preview();
     const RowMaker make(s, lang);
     view::SettingsPage page;
     page.title = wire(Key::navSettings, lang);
@@ -184,7 +185,7 @@ view::SettingsPage settingsPage(const model::TovlinModel& model) {
 
     page.sections.push_back(Section{
         wire(Key::appearance, lang),
-        {make.choice("skin", Key::look, native ? Key::skinHint : Key::skinHintWin,
+        {make.choice("skin", Key::appearance, native ? Key::skinHint : Key::skinHintWin,
                      s.skin() == settings::Skin::b ? "b" : "a",
                      {make.option("a", Key::skinA), make.option("b", Key::skinB)})},
         "general"});
@@ -245,7 +246,11 @@ view::SettingsPage settingsPage(const model::TovlinModel& model) {
             cards.rows.push_back(make.toggle("cardEnemies", Key::cardEnemies));
         }
         page.sections.push_back(std::move(cards));
-        page.sections.push_back(Section{wire(Key::recTitle, lang), recordingSettingsRows(model), "recording"});
+        std::vector<Row> recording = recordingSettingsRows(model);
+        if (model.preview()) {
+            for (Row& row : recording) row.disabled = true;
+        }
+        page.sections.push_back(Section{wire(Key::recTitle, lang), std::move(recording), "recording"});
     }
 
     // A stored on-device choice shows as the engine it works as here.
@@ -275,13 +280,6 @@ view::SettingsPage settingsPage(const model::TovlinModel& model) {
     page.aboutTitle = wire(Key::aboutTitle, lang);
     page.about = wire(Key::aboutLine, lang, {versionText()});
     page.disclaimer = wire(Key::disclaimer, lang);
-    page.later.title = wire(native ? Key::laterOnMac : Key::laterOnWindows, lang);
-    if (!native)
-        page.later.rows = {{"game", wire(Key::inGamePanel, lang)},
-                           {"recording", wire(Key::recTitle, lang)},
-                           {"recording", wire(Key::laterReplays, lang)},
-                           {"general", wire(Key::loginLaunch, lang)},
-                           {"general", wire(Key::closeAction, lang)}};
     if (model.matchStore()) page.erase = eraseBlock(model, lang);
     if (model.notices() && model.functions.openLink) page.notices = wire(Key::thirdPartyNotices, lang);
     return page;

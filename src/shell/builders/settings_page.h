@@ -1,5 +1,4 @@
-// The settings page: its groups, the sections of rows, about, what comes later and the erase
-// block.
+// The settings page: its groups, the sections of rows, about and the erase block.
 #pragma once
 
 #include "foundation/lang.h"

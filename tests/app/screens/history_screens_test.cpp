@@ -55,11 +55,13 @@ protected:
         const QRectF at = part->mapRectToScene(QRectF(0, 0, part->width(), part->height()));
         return last.copy(at.toAlignedRect().intersected(last.rect()));
     }
-    // A round of the feed, with the LP block set by `showLp` in place of the built one.
+    // A round of the feed, with the LP block set by `showLp` in place of the built one, then
+    // what `adjust` changes.
     void feed() {
         QCoreApplication::processEvents();
         view::ViewState state = shell::viewState(*model);
         if (lp && state.profile && state.profile->progress) state.profile->progress->lp = *lp;
+        if (adjust && state.profile) adjust(*state.profile);
         host->apply(state);
     }
     void check(const QString& name, const QImage& picture) {
@@ -158,6 +160,7 @@ protected:
     }
 
     std::optional<view::LP> lp;
+    std::function<void(view::ProfilePage&)> adjust;
 };
 
 TEST_F(HistoryShots, TheMatchesPageNarrowAndWide) {
@@ -239,6 +242,69 @@ TEST_F(HistoryShots, TheReplayControlsStates) {
         model::test::MatchesPageSeam::view(model->matchesPage()).mutate([&](model::MatchesView& v) { v.replay = state; });
         update();
         check(QStringLiteral("history-replay-") + QString::fromLatin1(name), still(shownItem("coachPanel")));
+    }
+}
+
+// States that other screens or a long course of games bring: the rows' LP lines and the chip
+// of a coach pattern's games; an opened game whose review runs, and one with the note on the
+// recording's frames that go to Claude.
+TEST_F(HistoryShots, TheLpLinesThePatternChipAndTheReviewRun) {
+    size(1200, 1000);
+    storeGames(4);
+    model->matchesPage().showOnly({500, 499, 497});
+    adjust = [](view::ProfilePage& p) {
+        if (!p.matches) return;
+        const char* lines[] = {"+18 LP", "\u221214 LP", "+21 LP", "= 0"};
+        for (std::size_t i = 0; i < p.matches->rows.size() && i < 4; ++i) {
+            p.matches->rows[i].lp = lines[i];
+            if (i != 3) p.matches->rows[i].lpUp = i != 1;
+        }
+    };
+    showTab(model::ProfileTab::matches, "matches");
+    check(QStringLiteral("history-matches-pattern-lp"), still());
+    ASSERT_TRUE(shownItem("coachFilter"));
+
+    adjust = {};
+    openDetail(500, riftDetail());
+    // The review run under way: the button waits, the line says so (its spinner turns, so it
+    // is looked at, not pictured).
+    model::test::CoachSeam::reviews(model->coach()).set({{500, model::Coaching{true, std::nullopt, std::nullopt}}});
+    update();
+    QQuickItem* analyse = shownItem("coachAnalyse");
+    ASSERT_TRUE(analyse);
+    EXPECT_FALSE(analyse->isEnabled());
+    QQuickItem* line = shownItem("coachLine");
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->property("text").toString().startsWith(QStringLiteral("Analysing")));
+
+    model::test::CoachSeam::reviews(model->coach()).set({});
+    adjust = [](view::ProfilePage& p) {
+        if (!p.matches || !p.matches->open || !p.matches->open->coach) return;
+        p.matches->open->coach->line = "The frames before your deaths go too, from the recording (2 a death, 4 deaths at "
+                                       "most), so Claude sees the minimap as well. They show what your screen showed, "
+                                       "other players' names included.";
+        p.matches->open->coach->note = true;
+    };
+    update();
+    check(QStringLiteral("history-review-frames-note"), still(shownItem("coachPanel")));
+}
+
+// The progress tab's challenge card while a challenge runs and once it is decided (with the
+// next one offered).
+TEST_F(HistoryShots, TheChallengeRunningAndDecided) {
+    size(1200, 1000);
+    storeGames(20);
+    keepProgress(20);
+    model->coach().startChallenge(records::Rating::Area::survival, 54);
+    const std::vector<std::pair<const char*, std::vector<bool>>> cases{
+        {"running", {true, false, true}},
+        {"decided", {true, true, false, true, true}},
+    };
+    for (const auto& [name, results] : cases) {
+        SCOPED_TRACE(name);
+        model::test::CoachSeam::challengeResults(model->coach()).set(results);
+        update();
+        check(QStringLiteral("history-challenge-") + QString::fromLatin1(name), still(shownItem("challengeCard")));
     }
 }
 

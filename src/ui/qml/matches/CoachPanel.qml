@@ -73,7 +73,7 @@ Card {
             objectName: "coachLine"
             visible: text.length > 0
             text: root.coach.line || ""
-            font: Theme.calloutFont
+            font: root.coach.note ? Theme.captionFont : Theme.calloutFont
             color: Theme.textSecondary
             wrapMode: Text.Wrap
             Layout.fillWidth: true

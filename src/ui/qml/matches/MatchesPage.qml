@@ -14,6 +14,8 @@ Item {
     property var matches: ({})
     property SnapshotHost host: null
     property bool wide: ProfileLayout.wide(width)
+    // Whether the list and the pane take the wheel and drags; else they go to the page around.
+    property bool scrollsItself: true
 
     readonly property var open: matches.open || null
 
@@ -43,6 +45,7 @@ Item {
         anchors.margins: page.wide ? 8 : 0
         width: page.wide ? 520 - 16 : Math.min(page.width, 1240)
         clip: true
+        interactive: page.scrollsItself
         spacing: page.wide ? 2 : 8
         boundsBehavior: Flickable.StopAtBounds
         // Only the rows in sight are made: a row made ahead of sight stands unplaced at the
@@ -108,6 +111,7 @@ Item {
         width: Math.max(0, page.width - 520 - 16)
         contentHeight: paneDetail.visible ? paneDetail.implicitHeight : pick.implicitHeight + 32
         clip: true
+        interactive: page.scrollsItself
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
         MatchDetailView {

@@ -16,9 +16,11 @@ Item {
     readonly property int tileCount: root.matches.trends ? root.matches.trends.count : 0
     readonly property int chipCount: root.matches.champions ? root.matches.champions.count : 0
     readonly property int tileWidth: 170
-    // The one-line arrangement, when its three tiles and the champions fit the width.
+    // The one-line arrangement, when its three tiles and the champions fit the width. The
+    // filler after them stands one spacing further: without that room the layout squeezes
+    // the champions' column and the chips run past the row's end.
     readonly property bool wide: 3 * root.tileWidth + 2 * 12
-                                 + (root.chipCount > 0 ? 12 + champions.implicitWidth : 0) <= root.width
+                                 + (root.chipCount > 0 ? 12 + champions.implicitWidth : 0) + 12 <= root.width
     visible: tileCount > 0
     implicitHeight: grid.implicitHeight
 

@@ -11,6 +11,8 @@ ColumnLayout {
     id: root
     property var progress: ({})
     property var host: null
+    // The profile screen's width, its padding included: it chooses the lower row's layout.
+    property real screenWidth: width
     spacing: 16
 
     function run(name, fields) { return host ? host.command(name, fields || {}) : "not offered" }
@@ -46,15 +48,6 @@ ColumnLayout {
         color: Theme.textSecondary
         wrapMode: Text.Wrap
         Layout.fillWidth: true
-    }
-    PlainText {
-        visible: text.length > 0
-        text: root.progress.emptyLink || ""
-        color: Theme.lavender
-        Accessible.role: Accessible.Link
-        Accessible.name: text
-        TapHandler { onTapped: root.run("profileTab", { value: "matches" }) }
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
     }
     GridLayout {
         objectName: "progressTiles"
@@ -103,7 +96,7 @@ ColumnLayout {
     GridLayout {
         objectName: "progressLower"
         Layout.fillWidth: true
-        columns: MatchLayout.progressSideBySide(width) ? 2 : 1
+        columns: MatchLayout.progressSideBySide(root.screenWidth) ? 2 : 1
         columnSpacing: 16
         rowSpacing: 16
         ColumnLayout {
@@ -132,16 +125,60 @@ ColumnLayout {
                 Layout.alignment: Qt.AlignTop
                 CaptionText { text: (root.progress.focusTitle || "").toUpperCase() }
                 PlainText { visible: text.length > 0; text: root.progress.focusNone || ""; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                // One area a row, on a panel of its own: the name with its count on one line,
+                // then what to work on.
                 Repeater {
                     model: root.progress.focus || null
-                    ColumnLayout {
+                    Item {
                         id: focusArea
                         required property var model
-                        spacing: 2
+                        objectName: "focusRow"
                         Layout.fillWidth: true
-                        PlainText { text: focusArea.model.title; font.pixelSize: 13; font.weight: Font.DemiBold }
-                        PlainText { text: focusArea.model.count; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
-                        PlainText { visible: text.length > 0; text: focusArea.model.options || ""; font: Theme.captionFont; color: Theme.textTertiary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                        implicitHeight: focusColumn.implicitHeight + 24
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: focusArea.model.title + ", " + focusArea.model.count
+                                         + (focusArea.model.options ? ", " + focusArea.model.options : "")
+                        Panel { objectName: "focusGround"; anchors.fill: parent; cornerRadius: 8 }
+                        ColumnLayout {
+                            id: focusColumn
+                            x: 12
+                            y: 12
+                            width: parent.width - 24
+                            spacing: 4
+                            RowLayout {
+                                spacing: 8
+                                Layout.fillWidth: true
+                                PlainText {
+                                    objectName: "focusName"
+                                    text: focusArea.model.title
+                                    font: Theme.headlineFont
+                                    Layout.alignment: Qt.AlignBaseline
+                                    Accessible.ignored: true
+                                }
+                                Item { Layout.fillWidth: true }
+                                PlainText {
+                                    objectName: "focusCount"
+                                    text: focusArea.model.count
+                                    font: Theme.captionFont
+                                    color: Theme.textSecondary
+                                    horizontalAlignment: Text.AlignRight
+                                    wrapMode: Text.Wrap
+                                    Layout.maximumWidth: Math.max(120, focusColumn.width * 0.6)
+                                    Layout.alignment: Qt.AlignBaseline
+                                    Accessible.ignored: true
+                                }
+                            }
+                            PlainText {
+                                objectName: "focusOptions"
+                                visible: text.length > 0
+                                text: focusArea.model.options || ""
+                                font: Theme.captionFont
+                                color: Theme.textSecondary
+                                wrapMode: Text.Wrap
+                                Layout.fillWidth: true
+                                Accessible.ignored: true
+                            }
+                        }
                     }
                 }
             }
@@ -156,11 +193,28 @@ ColumnLayout {
                     RowLayout {
                         id: record
                         required property var model
+                        objectName: "opponentRow"
                         Layout.fillWidth: true
-                        spacing: 8
-                        Icon { size: 22; round: true; source: record.model.champion.icon || "" }
-                        PlainText { text: record.model.champion.name; Layout.preferredWidth: 110; Layout.fillWidth: false; elide: Text.ElideRight }
-                        PlainText { text: record.model.text; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                        spacing: 10
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: record.model.champion.name + ", " + record.model.text
+                        Icon { size: 24; round: true; source: record.model.champion.icon || "" }
+                        PlainText {
+                            objectName: "opponentName"
+                            text: record.model.champion.name
+                            font: Theme.headlineFont
+                            elide: Text.ElideRight
+                            Layout.fillWidth: true
+                            Layout.minimumWidth: 40
+                            Accessible.ignored: true
+                        }
+                        PlainText {
+                            objectName: "opponentRecord"
+                            text: record.model.text
+                            font: Theme.captionFont
+                            color: Theme.textSecondary
+                            Accessible.ignored: true
+                        }
                     }
                 }
             }

@@ -11,6 +11,8 @@ import Tovlin
 ColumnLayout {
     id: root
     property var season: ({})
+    // The profile screen's width, its padding included: it chooses the middle cards' layout.
+    property real screenWidth: width
     spacing: 16
 
     readonly property var months: GameTexts.rows(season.months)
@@ -32,8 +34,8 @@ ColumnLayout {
     RowLayout {
         visible: !root.season.empty
         spacing: 12
-        PlainText { text: root.season.title || ""; font: Theme.titleFont }
-        PlainText { text: root.season.sub || ""; font: Theme.captionFont; color: Theme.textSecondary; Layout.alignment: Qt.AlignBottom }
+        PlainText { objectName: "seasonTitle"; text: root.season.title || ""; font: Theme.titleFont; Layout.alignment: Qt.AlignBaseline }
+        PlainText { objectName: "seasonSub"; text: root.season.sub || ""; font: Theme.captionFont; color: Theme.textSecondary; Layout.alignment: Qt.AlignBaseline }
     }
     Rectangle {
         objectName: "seasonTop"
@@ -86,7 +88,7 @@ ColumnLayout {
     GridLayout {
         visible: !root.season.empty
         Layout.fillWidth: true
-        columns: MatchLayout.cardColumns(width)
+        columns: MatchLayout.cardColumns(root.screenWidth)
         columnSpacing: 16
         rowSpacing: 16
         Card {

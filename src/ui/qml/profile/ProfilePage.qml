@@ -19,6 +19,8 @@ Item {
     readonly property var player: profile.matches ? (profile.matches.player || null) : null
 
     Flickable {
+        id: scroller
+        objectName: "profileScroller"
         anchors.fill: screen
         contentWidth: width
         contentHeight: column.implicitHeight + 40
@@ -115,17 +117,21 @@ Item {
             matches: screen.profile.matches || ({})
             host: screen.host
             wide: ProfileLayout.wide(screen.screenWidth)
-            // The list scrolls itself: it takes the height left under the tabs.
-            implicitHeight: Math.max(480, screen.height - tabLoader.y - 40)
+            // The band and the tabs scroll away with the page; the list then takes the whole
+            // height and scrolls itself, only once the page is at its end (the wheel scrolls
+            // the page first).
+            implicitHeight: Math.max(480, screen.height - 40)
+            scrollsItself: scroller.contentHeight <= scroller.height
+                           || scroller.contentY >= scroller.contentHeight - scroller.height - 1
         }
     }
     Component {
         id: progress
-        ProgressPage { progress: screen.profile.progress || ({}); host: screen.host }
+        ProgressPage { progress: screen.profile.progress || ({}); host: screen.host; screenWidth: screen.screenWidth }
     }
     Component {
         id: season
-        SeasonView { season: screen.profile.season || ({}) }
+        SeasonView { season: screen.profile.season || ({}); screenWidth: screen.screenWidth }
     }
     Component {
         id: pool

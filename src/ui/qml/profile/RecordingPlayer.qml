@@ -8,7 +8,8 @@ import Tovlin
 // One saved recording over the matches tab: the video with its controls and, in a 280 column
 // beside it, the highlights (a click jumps exactly there and plays; the scissors save its clip),
 // the clip around the playhead, the last clip failure and the button that shows the file.
-// Opened at a start it shows that frame, paused; closing it pauses.
+// Opened at a start it shows that frame, paused; closing it pauses, Escape closes it, and the
+// full-screen toggle puts the window in full screen (back as it was when the player closes).
 Rectangle {
     id: root
     objectName: "recordingPlayer"
@@ -17,6 +18,23 @@ Rectangle {
     readonly property alias playback: playback
 
     color: Theme.surface
+
+    // How the window stood before the toggle put it in full screen; none while not.
+    property int windowedAs: -1
+    readonly property bool fullScreen: root.windowedAs !== -1
+    function toggleFullScreen() {
+        const window = root.Window.window
+        if (!window) return
+        if (root.fullScreen) {
+            window.visibility = root.windowedAs
+            root.windowedAs = -1
+        } else {
+            root.windowedAs = window.visibility
+            window.showFullScreen()
+        }
+    }
+    function close() { root.send("playClose", {}) }
+    Component.onDestruction: if (root.fullScreen && root.Window.window) root.Window.window.visibility = root.windowedAs
 
     function send(name, fields) { return root.host ? root.host.command(name, fields) : "" }
     function clock(seconds) {
@@ -36,7 +54,8 @@ Rectangle {
     // Over the matches tab: what lies under the player is not hovered (its tips stay closed).
     MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
     Keys.onSpacePressed: playback.toggle()
-    Keys.onEscapePressed: root.send("playClose", {})
+    // Escape closes the player wherever the focus is in the window.
+    Shortcut { sequence: "Escape"; onActivated: root.close() }
 
     RowLayout {
         anchors.fill: parent
@@ -52,8 +71,9 @@ Rectangle {
                 color: "black"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.minimumWidth: 480
-                Layout.minimumHeight: 270
+                // At least 960 x 540 where the window has the room beside the column.
+                Layout.minimumWidth: Math.min(960, Math.max(0, root.width - 32 - 16 - 280))
+                Layout.minimumHeight: Math.min(540, Math.max(0, root.height - 32 - 8 - 40))
                 VideoOutput {
                     id: output
                     objectName: "video"
@@ -74,10 +94,13 @@ Rectangle {
                 objectName: "controls"
                 spacing: 12
                 Layout.fillWidth: true
-                RowButton {
+                SymbolButton {
                     objectName: "playPause"
-                    text: playback.playing ? "❚❚" : "▶"
-                    Accessible.name: playback.playing ? "Pause" : "Play"
+                    symbol: playback.playing ? "pause.fill" : "play.fill"
+                    label: playback.playing ? (root.player.pause || "") : (root.player.play || "")
+                    size: 22
+                    implicitWidth: 32
+                    implicitHeight: 32
                     onClicked: playback.toggle()
                 }
                 Slider {
@@ -96,10 +119,19 @@ Rectangle {
                     font: Theme.clockFont
                     color: Theme.textSecondary
                 }
+                SymbolButton {
+                    objectName: "fullScreenToggle"
+                    symbol: root.fullScreen ? "arrow.down.right.and.arrow.up.left" : "arrow.up.left.and.arrow.down.right"
+                    label: root.fullScreen ? (root.player.windowed || "") : (root.player.fullScreen || "")
+                    size: 20
+                    implicitWidth: 32
+                    implicitHeight: 32
+                    onClicked: root.toggleFullScreen()
+                }
                 RowButton {
                     objectName: "closePlayer"
                     text: root.player.close || "✕"
-                    onClicked: root.send("playClose", {})
+                    onClicked: root.close()
                 }
             }
         }
@@ -189,7 +221,28 @@ Rectangle {
                 RowButton {
                     id: clipHereButton
                     objectName: "clipHere"
-                    text: "✂ " + (root.player.clipHere || "")
+                    text: root.player.clipHere || ""
+                    leftPadding: 12
+                    rightPadding: 12
+                    Accessible.name: clipHereButton.text
+                    contentItem: Row {
+                        spacing: 6
+                        PlainText {
+                            objectName: "clipHereSymbol"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Icons.glyph("scissors")
+                            font.family: Icons.family
+                            font.pixelSize: 15
+                            color: clipHereButton.textColor
+                            Accessible.ignored: true
+                        }
+                        PlainText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: clipHereButton.text
+                            font: clipHereButton.font
+                            color: clipHereButton.textColor
+                        }
+                    }
                     enabled: !root.player.here || root.player.here.state !== "saving"
                     HelpTip { shown: clipHereButton.hovered && !!root.player.clipHereHelp; text: root.player.clipHereHelp || ""; delay: 600 }
                     onClicked: root.send("clipHere", { video: root.player.video, at: playback.position })

@@ -59,6 +59,7 @@ Card {
         Layout.fillWidth: true
     }
 
+    // The question in the popovers' look: its title, the text, Cancel and the red Delete.
     Dialog {
         id: question
         objectName: "eraseQuestion"
@@ -67,31 +68,45 @@ Card {
         modal: true
         title: section.erase.ask ?? ""
         width: Math.min(480, parent ? parent.width - 48 : 480)
+        padding: 20
+        topPadding: 8
+        background: Rectangle { radius: 12; color: Theme.popover; border.color: Theme.line }
         header: PlainText {
+            objectName: "eraseQuestionTitle"
             text: question.title
             visible: text.length > 0
-            elide: Text.ElideRight
-            font.bold: true
-            padding: 6
-            color: question.palette.windowText
-            Rectangle { x: 1; y: 1; z: -1; width: parent.width - 2; height: parent.height - 1; color: question.palette.window; radius: 2 }
+            wrapMode: Text.Wrap
+            font.family: Theme.family
+            font.pixelSize: 15
+            font.weight: Font.DemiBold
+            color: Theme.text
+            leftPadding: 20
+            rightPadding: 20
+            topPadding: 18
         }
         contentItem: PlainText {
             text: section.erase.body ?? ""
             wrapMode: Text.Wrap
+            color: Theme.textSecondary
         }
-        footer: DialogButtonBox {
-            PlainButton {
-                objectName: "eraseConfirm"
-                text: section.erase.confirm ?? ""
-                DialogButtonBox.buttonRole: Dialog.DestructiveRole
-                onClicked: { question.close(); section.eraseAll() }
-            }
-            PlainButton {
+        footer: RowLayout {
+            spacing: 8
+            Item { Layout.fillWidth: true }
+            SecondaryButton {
                 objectName: "eraseCancel"
                 text: section.erase.cancel ?? ""
-                DialogButtonBox.buttonRole: Dialog.RejectRole
                 onClicked: question.close()
+                Layout.bottomMargin: 18
+            }
+            SecondaryButton {
+                id: confirm
+                objectName: "eraseConfirm"
+                text: section.erase.confirm ?? ""
+                textColor: Theme.red
+                background: Rectangle { radius: 8; color: "transparent"; border.width: 1; border.color: Theme.red }
+                onClicked: { question.close(); section.eraseAll() }
+                Layout.rightMargin: 20
+                Layout.bottomMargin: 18
             }
         }
     }

@@ -6,8 +6,7 @@ import Tovlin
 
 // The settings form: the sections of the group the top bar chose, each a titled card of
 // rows; the about section under the general group and the stored data with its erase under
-// the data group; what this mode does not offer is listed at the end of its group. Every
-// change goes through the host's commands.
+// the data group. Every change goes through the host's commands.
 Flickable {
     id: page
     objectName: "settingsPage"
@@ -100,37 +99,6 @@ Flickable {
                 Accessible.onPressAction: page.send("notices", {})
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
                 TapHandler { onTapped: page.send("notices", {}) }
-            }
-        }
-
-        Card {
-            id: later
-            objectName: "laterSection"
-            titleStyle: "caps"
-            capsTracking: 0.8
-            capsExpanded: true
-            spacing: 12
-            implicitWidth: 0
-            readonly property KeyedListModel lines: page.settings.later?.rows ?? null
-            visible: {
-                const l = later.lines
-                if (!l) return false
-                for (let i = 0; i < l.count; ++i)
-                    if (l.get(i).group === page.group) return true
-                return false
-            }
-            title: page.settings.later?.title ?? ""
-            Layout.fillWidth: true
-            Repeater {
-                model: later.lines
-                PlainText {
-                    id: laterLine
-                    required property string group
-                    required property string title
-                    visible: laterLine.group === page.group
-                    text: "· " + laterLine.title
-                    color: Theme.textSecondary
-                }
             }
         }
     }

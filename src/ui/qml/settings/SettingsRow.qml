@@ -20,6 +20,8 @@ ColumnLayout {
     function send(c) { if (c) row.command(c.name, c.fields) }
 
     spacing: 4
+    // A disabled row is dimmed whole.
+    opacity: row.off ? 0.5 : 1
 
     RowLayout {
         Layout.fillWidth: true
@@ -63,7 +65,6 @@ ColumnLayout {
             current: row.row.value ?? ""
             prefix: "choice."
             enabled: !row.off
-            opacity: enabled ? 1 : 0.45
             Accessible.name: row.row.title
             onChosen: (key) => row.send(SettingsCommands.value(row.row.key, key))
         }

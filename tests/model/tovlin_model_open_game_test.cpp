@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <vector>
 
 namespace tovlin::model::test {
 namespace {
@@ -230,35 +231,25 @@ TEST_F(OpenGame, AClientStuckInOneStateIsAskedLessOftenAfterAMinute) {
     TovlinModel& m = model();
     m.matchesPage().openMatch(storedId);
     ASSERT_TRUE(spinUntil([&] { return m.matchesPage().view().replay.has_value(); }));
-    const Clock::TimePoint start = rig.clock.now();
-    ASSERT_TRUE(spinUntil(
-        [&] {
-            if (rig.clock.now() - start >= std::chrono::seconds(150)) return true;
-            rig.advance(std::chrono::milliseconds(100));
-            return false;
-        },
-        std::chrono::seconds(60)));
-    ASSERT_GE(metadataReads.size(), 30u);
-    // In the first minute about a second apart, plus the clock's steps; a reply that the
-    // network's own thread hands over late lets the fake clock run on, so a loaded machine may
-    // stretch a few gaps, never most of them.
-    Clock::Duration longest{0};
-    std::size_t early = 0;
-    std::size_t close = 0;
-    for (std::size_t i = 1; i < metadataReads.size(); ++i) {
-        const auto gap = std::chrono::duration_cast<Clock::Duration>(metadataReads[i] - metadataReads[i - 1]);
-        if (metadataReads[i] - start < std::chrono::seconds(50)) {
-            ++early;
-            close += gap < std::chrono::seconds(3);
-        }
-        longest = std::max(longest, gap);
+    ASSERT_EQ(metadataReads.size(), 1u);
+    // Time moves only while the model waits for its next read: each answer is taken in and the
+    // model's wait is set before the clock jumps to that wait's end, so the reads fall where the
+    // model puts them, however late the network's thread hands an answer over.
+    const Clock::TimePoint start = metadataReads[0];
+    while (rig.clock.now() - start < std::chrono::seconds(150)) {
+        const std::size_t reads = metadataReads.size();
+        ASSERT_TRUE(spinUntil([&] { return rig.clock.pendingTimers() == 1; })) << "no wait after read " << reads;
+        rig.advance(std::chrono::duration_cast<Clock::Duration>(*rig.clock.nextDue() - rig.clock.now()));
+        ASSERT_TRUE(spinUntil([&] { return metadataReads.size() == reads + 1; })) << "no read after wait " << reads;
     }
-    ASSERT_GE(early, 20u);
-    EXPECT_GE(close * 4, early * 3) << close << " of " << early << " reads within 3 s of the one before";
-    EXPECT_GE(longest, std::chrono::seconds(16));  // the waits double after the first minute
-    // Up to half a minute, plus the clock's steps while a read is answered; a further doubling
-    // would be a minute.
-    EXPECT_LE(longest, std::chrono::seconds(45));
+    // A second apart for the first minute, then each wait twice the one before, at most half a
+    // minute.
+    std::vector<std::int64_t> gaps;
+    for (std::size_t i = 1; i < metadataReads.size(); ++i)
+        gaps.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(metadataReads[i] - metadataReads[i - 1]).count());
+    std::vector<std::int64_t> expected(60, 1000);
+    for (const std::int64_t wait : {2000, 4000, 8000, 16000, 30000, 30000}) expected.push_back(wait);
+    EXPECT_EQ(gaps, expected);
 }
 
 TEST(ReplayOffer, WatchAndDownloadStates) {

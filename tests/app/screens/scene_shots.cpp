@@ -164,12 +164,13 @@ void Scenes::serveCapturedGameFiles() {
 }
 
 std::function<void(model::TovlinModel&)> Scenes::withPickBuild() {
-    return [this](model::TovlinModel& m) {
-        for (int i = 0; i < 1000 && !(m.current().build->has_value() && m.pickBuild().pickBuildDisplay()); ++i) {
-            QTest::qWait(10);
-            clock.advance(std::chrono::milliseconds(5));
-        }
-        EXPECT_TRUE(m.current().build->has_value());
+    // On the real clock only: the build needs no fake time, and a step of it after the build
+    // is in wakes the scene's staged touches (its saved date), so the picture would depend on
+    // how late the stand-in's answers came.
+    return [](model::TovlinModel& m) {
+        EXPECT_TRUE(QTest::qWaitFor([&m] { return m.current().build->has_value() && m.pickBuild().pickBuildDisplay(); },
+                                    static_cast<int>(std::chrono::milliseconds(test::hangGuard).count())))
+            << "no build";
     };
 }
 

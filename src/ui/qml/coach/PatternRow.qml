@@ -228,7 +228,9 @@ ColumnLayout {
         Layout.fillWidth: true
         implicitHeight: (games.implicitHeight + 8) * pr.opened
         clip: pr.opened < 1
-        ColumnLayout {
+        // A positioner, not a layout: the games' rows go while the list slides, and a layout
+        // moved in between could still reach for a row already gone.
+        Column {
             id: games
             x: pr.narrow ? 0 : 44
             y: 8 - (Theme.reduced ? 0 : (games.implicitHeight + 8) * (1 - pr.opened))
@@ -239,7 +241,7 @@ ColumnLayout {
                 model: pr.shownGames
                 GameRow {
                     required property var modelData
-                    Layout.fillWidth: true
+                    width: games.width
                     game: modelData
                     narrow: pr.narrow
                     onClicked: pr.gameOpened(modelData.game)

@@ -14,22 +14,12 @@ namespace {
 
 namespace bp = breakpoints::panel;
 
-// A lane row's player card keeps this wide beside the three columns' wide card.
-constexpr double laneSideLeast = 280;
-
 int floorRows(double room) {
     const double rows = std::floor(room / 18);
     return std::isfinite(rows) ? static_cast<int>(std::clamp(rows, -1.0e6, 1.0e6)) : 0;
 }
 
 }  // namespace
-
-bool playersBeside(int columns, double width) {
-    if (columns >= 4) return true;
-    constexpr double card = 450, gap = 14, chart = 110;
-    const double players = width - 32 - card - gap;
-    return players >= 2 * laneSideLeast + chart + 2 * gap;
-}
 
 Columns gameLayout(bool railless, double width) {
     if (railless || width < bp::narrowBelow) {
@@ -49,17 +39,13 @@ Widths columnWidths(double width) {
     return {272, 0, 0, 320, std::max(0, std::min(floorRows(width - 762), 24))};
 }
 
-Wide wide(int columns, double width, double height, double pairedTop, int lanePairs, double rowNeeded) {
+Wide wide(int columns, double height, double pairedTop, int lanePairs) {
     Wide wide;
     wide.cardWidth = columns >= 4 ? 780 : 450;
     wide.gridRows = std::max(0, std::min(floorRows(wide.cardWidth - 32 - 72), columns >= 4 ? 32 : 28));
     wide.cardHeight = std::max(height - pairedTop - 16, 360.0);
     if (!std::isfinite(wide.cardHeight)) wide.cardHeight = 360;
-    const double least = std::isfinite(rowNeeded) ? std::max(rowNeeded, 96.0) : 96.0;
-    wide.playersBeside = playersBeside(columns, width);
-    wide.rowHeight = wide.playersBeside ? std::min(std::max((wide.cardHeight - 34) / std::max(lanePairs, 1) - 10, least),
-                                                   std::max(least, 160.0))
-                                        : least;
+    wide.rowHeight = std::min(std::max((wide.cardHeight - 34) / std::max(lanePairs, 1) - 10, 96.0), 160.0);
     return wide;
 }
 
@@ -68,11 +54,10 @@ int laneItemCell(double room) {
     return std::isfinite(cell) ? static_cast<int>(std::clamp(cell, 14.0, 28.0)) : 28;
 }
 
-GameArrangement arrange(bool railless, double width, double height, double pairedTop, int lanePairs,
-                        double rowNeeded) {
+GameArrangement arrange(bool railless, double width, double height, double pairedTop, int lanePairs) {
     const Columns c = gameLayout(railless, width);
     const Widths w = columnWidths(width);
-    const Wide wideCard = wide(c.columns, width, height, pairedTop, lanePairs, rowNeeded);
+    const Wide wideCard = wide(c.columns, height, pairedTop, lanePairs);
     GameArrangement a;
     a.columns = c.columns;
     a.cellSize = c.cellSize;
@@ -86,7 +71,6 @@ GameArrangement arrange(bool railless, double width, double height, double paire
     a.gridRows = wideCard.gridRows;
     a.cardHeight = wideCard.cardHeight;
     a.rowHeight = wideCard.rowHeight;
-    a.playersBeside = wideCard.playersBeside;
     return a;
 }
 
@@ -94,9 +78,9 @@ GameArrangement arrange(bool railless, double width, double height, double paire
 
 double GameLayout::widthCap() const { return breakpoints::panel::widthCap; }
 
-GameArrangement GameLayout::arrange(bool railless, double width, double height, double pairedTop, int lanePairs,
-                                    double rowNeeded) const {
-    return game_layout::arrange(railless, width, height, pairedTop, lanePairs, rowNeeded);
+GameArrangement GameLayout::arrange(bool railless, double width, double height, double pairedTop,
+                                    int lanePairs) const {
+    return game_layout::arrange(railless, width, height, pairedTop, lanePairs);
 }
 
 QVariantMap GameLayout::columns(bool railless, double width) const {
@@ -111,16 +95,13 @@ QVariantMap GameLayout::widths(double width) const {
             {QStringLiteral("w3"), w.w3}, {QStringLiteral("rows"), w.rows}};
 }
 
-QVariantMap GameLayout::wide(int columns, double width, double height, double pairedTop, int lanePairs,
-                             double rowNeeded) const {
-    const game_layout::Wide w = game_layout::wide(columns, width, height, pairedTop, lanePairs, rowNeeded);
+QVariantMap GameLayout::wide(int columns, double height, double pairedTop, int lanePairs) const {
+    const game_layout::Wide w = game_layout::wide(columns, height, pairedTop, lanePairs);
     return {{QStringLiteral("cardWidth"), w.cardWidth},
             {QStringLiteral("gridRows"), w.gridRows},
             {QStringLiteral("cardHeight"), w.cardHeight},
             {QStringLiteral("rowHeight"), w.rowHeight}};
 }
-
-bool GameLayout::playersBeside(int columns, double width) const { return game_layout::playersBeside(columns, width); }
 
 int GameLayout::laneItemCell(double room) const { return game_layout::laneItemCell(room); }
 

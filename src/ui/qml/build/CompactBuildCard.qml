@@ -41,11 +41,6 @@ Card {
     RowLayout {
         id: header
         objectName: "cardHeader"
-        // The row band's mini build only where it fits beside the name, a short caption and
-        // the controls at the row's end.
-        readonly property bool miniFits: header.width >= 28 + nameText.implicitWidth + miniBuild.implicitWidth
-                                         + headerEnd.implicitWidth + 8 + 5 * header.spacing
-                                         + (captionRow.plain.length > 0 ? 80 : 0)
         Layout.fillWidth: true
         spacing: 12
         Icon { size: 28; source: card.build?.icon ?? "" }
@@ -63,7 +58,10 @@ Card {
             readonly property var parts: card.captionParts(plain, card.locked, Texts.label("build.locked"))
             visible: plain.length > 0
             spacing: 0
-            Layout.maximumWidth: 360
+            // Its own width, right after the title; it gives way first when the row is short.
+            Layout.fillWidth: false
+            Layout.minimumWidth: 0
+            Layout.maximumWidth: implicitWidth
             Accessible.role: Accessible.StaticText
             Accessible.name: plain
             PlainText {
@@ -74,7 +72,6 @@ Card {
                 color: Theme.textSecondary
                 maximumLineCount: 1
                 elide: Text.ElideRight
-                Layout.fillWidth: captionRow.parts[1].length === 0
                 Layout.minimumWidth: 0
                 Accessible.ignored: true
             }
@@ -95,7 +92,6 @@ Card {
                 color: Theme.textSecondary
                 maximumLineCount: 1
                 elide: Text.ElideRight
-                Layout.fillWidth: true
                 Layout.minimumWidth: 0
                 Accessible.ignored: true
             }
@@ -104,15 +100,8 @@ Card {
         RowLayout {
             id: miniBuild
             objectName: "miniBuild"
-            // Kept in the row and measured while it does not fit, so that it shows again once
-            // it does.
             visible: card.band === "row" && !!card.build
-            opacity: header.miniFits ? 1 : 0
-            enabled: header.miniFits
-            clip: !header.miniFits
-            Accessible.ignored: !header.miniFits
-            Layout.preferredWidth: header.miniFits ? implicitWidth : 0
-            Layout.maximumWidth: header.miniFits ? implicitWidth : 0
+            Layout.fillWidth: false
             spacing: 6
             ItemIcon { size: 26; item: card.build?.keystone ?? null }
             Repeater {

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Tovlin
 
 // The build's rune page as the game lays it out (a runes record): the primary tree, the
-// secondary tree and the stat shards, under the secondary tree when `large`, else beside it.
+// secondary tree and the stat shards, under the secondary tree when `large`, else beside it;
+// beside it in a narrower width than the page asks, its cells shrink to fit that width.
 // While editable, a click swaps a rune or shard in and the tree names open tree menus; every
 // edit goes through the shell. Without trees the runes show as one preview row.
 Item {
@@ -17,8 +18,38 @@ Item {
     readonly property bool hasTrees: (runes?.primary.rows.length ?? 0) > 0
     readonly property var edit: runes?.edit ?? null
     readonly property bool editable: edit !== null
+    readonly property real gap: editor.large ? 28 : 20
+    // The page's width as a cells part (scaled by `fit`) and a gaps part (fixed): its widest
+    // rows, side by side.
+    readonly property var widths: {
+        if (!hasTrees) return { cells: 0, gaps: 0 }
+        const widest = (rows, first, rest) => {
+            let best = { cells: 0, gaps: 0 }
+            for (let r = 0; r < rows.length; ++r) {
+                const n = rows[r].count
+                const cells = n * (r === 0 ? first : rest)
+                const gaps = Math.max(0, n - 1) * 8
+                if (cells + gaps > best.cells + best.gaps) best = { cells: cells, gaps: gaps }
+            }
+            return best
+        }
+        const primary = widest(runes.primary.rows, large ? 52 : 40, large ? 42 : 32)
+        const secondary = widest(runes.secondary.rows, large ? 36 : 28, large ? 36 : 28)
+        const shards = widest(runes.shards, large ? 24 : 20, large ? 24 : 20)
+        if (large)
+            return { cells: primary.cells + Math.max(secondary.cells, shards.cells) + gap,
+                     gaps: primary.gaps + Math.max(secondary.gaps, shards.gaps) }
+        return { cells: primary.cells + secondary.cells + shards.cells + 2 * gap,
+                 gaps: primary.gaps + secondary.gaps + shards.gaps }
+    }
+    // The share of the cells' sizes that fits the given width (whole while it fits).
+    readonly property real fit: {
+        if (!hasTrees || width <= 0 || widths.cells <= 0) return 1
+        return Math.max(0.6, Math.min(1, (width - widths.gaps) / widths.cells))
+    }
 
-    implicitWidth: hasTrees ? page.implicitWidth : preview.implicitWidth
+    // What the page asks at its whole size, whatever width it is given.
+    implicitWidth: hasTrees ? widths.cells + widths.gaps : preview.implicitWidth
     implicitHeight: hasTrees ? page.implicitHeight : preview.implicitHeight
 
     BuildPreview {
@@ -29,30 +60,36 @@ Item {
     }
     Row {
         id: page
+        objectName: "runePageTrees"
         visible: editor.hasTrees
-        spacing: editor.large ? 28 : 20
+        spacing: editor.gap * editor.fit
         HoverHandler { id: pageHover }
-        HelpTip { shown: pageHover.hovered && editor.editable; text: editor.edit?.help ?? "" }
+        HelpTip {
+            shown: pageHover.hovered && editor.editable && !primaryTree.titleBusy && !secondaryTree.titleBusy
+            text: editor.edit?.help ?? ""
+        }
 
         RuneTreeColumn {
+            id: primaryTree
             tree: editor.hasTrees ? editor.runes.primary : null
             trees: editor.edit?.primaryTrees ?? null
             primary: true
             editable: editor.editable
-            firstSize: editor.large ? 52 : 40
-            size: editor.large ? 42 : 32
+            firstSize: (editor.large ? 52 : 40) * editor.fit
+            size: (editor.large ? 42 : 32) * editor.fit
             treeHelp: editor.edit?.treeHelp ?? ""
             panel: editor.panel
         }
         Column {
             spacing: 12
             RuneTreeColumn {
+                id: secondaryTree
                 tree: editor.hasTrees ? editor.runes.secondary : null
                 trees: editor.edit?.secondaryTrees ?? null
                 primary: false
                 editable: editor.editable
-                firstSize: editor.large ? 36 : 28
-                size: editor.large ? 36 : 28
+                firstSize: (editor.large ? 36 : 28) * editor.fit
+                size: (editor.large ? 36 : 28) * editor.fit
                 treeHelp: editor.edit?.treeHelp ?? ""
                 panel: editor.panel
             }
@@ -61,7 +98,7 @@ Item {
                 title: editor.runes?.shardsTitle ?? ""
                 rows: editor.hasTrees ? editor.runes.shards : []
                 editable: editor.editable
-                size: 24
+                size: 24 * editor.fit
                 panel: editor.panel
             }
         }
@@ -70,7 +107,7 @@ Item {
             title: editor.runes?.shardsTitle ?? ""
             rows: editor.hasTrees ? editor.runes.shards : []
             editable: editor.editable
-            size: 20
+            size: 20 * editor.fit
             panel: editor.panel
         }
     }

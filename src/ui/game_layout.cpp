@@ -39,13 +39,14 @@ Widths columnWidths(double width) {
     return {272, 0, 0, 320, std::max(0, std::min(floorRows(width - 762), 24))};
 }
 
-Wide wide(int columns, double height, double pairedTop, int lanePairs) {
+Wide wide(int columns, double height, double pairedTop, int lanePairs, double rowNeeded) {
     Wide wide;
     wide.cardWidth = columns >= 4 ? 780 : 450;
     wide.gridRows = std::max(0, std::min(floorRows(wide.cardWidth - 32 - 72), columns >= 4 ? 32 : 28));
     wide.cardHeight = std::max(height - pairedTop - 16, 360.0);
     if (!std::isfinite(wide.cardHeight)) wide.cardHeight = 360;
-    wide.rowHeight = std::min(std::max((wide.cardHeight - 34) / std::max(lanePairs, 1) - 10, 96.0), 160.0);
+    const double share = std::min(std::max((wide.cardHeight - 34) / std::max(lanePairs, 1) - 10, 96.0), 160.0);
+    wide.rowHeight = std::isfinite(rowNeeded) ? std::max(share, rowNeeded) : share;
     return wide;
 }
 
@@ -54,10 +55,11 @@ int laneItemCell(double room) {
     return std::isfinite(cell) ? static_cast<int>(std::clamp(cell, 14.0, 28.0)) : 28;
 }
 
-GameArrangement arrange(bool railless, double width, double height, double pairedTop, int lanePairs) {
+GameArrangement arrange(bool railless, double width, double height, double pairedTop, int lanePairs,
+                        double rowNeeded) {
     const Columns c = gameLayout(railless, width);
     const Widths w = columnWidths(width);
-    const Wide wideCard = wide(c.columns, height, pairedTop, lanePairs);
+    const Wide wideCard = wide(c.columns, height, pairedTop, lanePairs, rowNeeded);
     GameArrangement a;
     a.columns = c.columns;
     a.cellSize = c.cellSize;
@@ -78,9 +80,9 @@ GameArrangement arrange(bool railless, double width, double height, double paire
 
 double GameLayout::widthCap() const { return breakpoints::panel::widthCap; }
 
-GameArrangement GameLayout::arrange(bool railless, double width, double height, double pairedTop,
-                                    int lanePairs) const {
-    return game_layout::arrange(railless, width, height, pairedTop, lanePairs);
+GameArrangement GameLayout::arrange(bool railless, double width, double height, double pairedTop, int lanePairs,
+                                    double rowNeeded) const {
+    return game_layout::arrange(railless, width, height, pairedTop, lanePairs, rowNeeded);
 }
 
 QVariantMap GameLayout::columns(bool railless, double width) const {
@@ -95,8 +97,8 @@ QVariantMap GameLayout::widths(double width) const {
             {QStringLiteral("w3"), w.w3}, {QStringLiteral("rows"), w.rows}};
 }
 
-QVariantMap GameLayout::wide(int columns, double height, double pairedTop, int lanePairs) const {
-    const game_layout::Wide w = game_layout::wide(columns, height, pairedTop, lanePairs);
+QVariantMap GameLayout::wide(int columns, double height, double pairedTop, int lanePairs, double rowNeeded) const {
+    const game_layout::Wide w = game_layout::wide(columns, height, pairedTop, lanePairs, rowNeeded);
     return {{QStringLiteral("cardWidth"), w.cardWidth},
             {QStringLiteral("gridRows"), w.gridRows},
             {QStringLiteral("cardHeight"), w.cardHeight},

@@ -62,7 +62,8 @@ struct Widths {
 
 // The wide layout beside the players: card width 780 with four columns, 450 with three; its
 // grid rows; its height max(height − pairedTop − 16, 360); a players row's height, its share
-// of the card's height between 96 and 160.
+// of the card's height between 96 and 160, but never under `rowNeeded` (what a row's player
+// cards hold, so that none is cut).
 struct Wide {
     double cardWidth = 0;
     int gridRows = 0;
@@ -70,7 +71,7 @@ struct Wide {
     double rowHeight = 0;
     bool operator==(const Wide&) const = default;
 };
-[[nodiscard]] Wide wide(int columns, double height, double pairedTop, int lanePairs);
+[[nodiscard]] Wide wide(int columns, double height, double pairedTop, int lanePairs, double rowNeeded = 0);
 
 // The item cell of a players row's side: its seven slots (3 apart, 4 more before the trinket)
 // fill `room` at 28 at most and 14 at least.
@@ -78,7 +79,8 @@ struct Wide {
 
 // The whole arrangement for a panel of `width` × `height`; `pairedTop`: where the players'
 // rows begin, `lanePairs`: how many there are.
-[[nodiscard]] GameArrangement arrange(bool railless, double width, double height, double pairedTop, int lanePairs);
+[[nodiscard]] GameArrangement arrange(bool railless, double width, double height, double pairedTop, int lanePairs,
+                                      double rowNeeded = 0);
 
 }  // namespace game_layout
 
@@ -92,13 +94,13 @@ public:
     using QObject::QObject;
     [[nodiscard]] double widthCap() const;
     Q_INVOKABLE tovlin::ui::GameArrangement arrange(bool railless, double width, double height, double pairedTop,
-                                                    int lanePairs) const;
+                                                    int lanePairs, double rowNeeded) const;
     // {columns, cellSize, spareWidth}
     Q_INVOKABLE QVariantMap columns(bool railless, double width) const;
     // {w0, w1, w2, w3, rows}
     Q_INVOKABLE QVariantMap widths(double width) const;
     // {cardWidth, gridRows, cardHeight, rowHeight}
-    Q_INVOKABLE QVariantMap wide(int columns, double height, double pairedTop, int lanePairs) const;
+    Q_INVOKABLE QVariantMap wide(int columns, double height, double pairedTop, int lanePairs, double rowNeeded) const;
     Q_INVOKABLE int laneItemCell(double room) const;
 };
 

@@ -48,7 +48,8 @@ TEST(GameLayout, ColumnWidthsInBothBands) {
 }
 
 // The card is 780 wide with four columns and 450 with three, at least 360 high; a players row
-// takes its share of the card's height, between 96 and 160, whatever the panel's width.
+// takes its share of the card's height, between 96 and 160, whatever the panel's width, but
+// never less than its player cards need.
 TEST(GameLayout, TheWideCardAndItsPlayerRows) {
     EXPECT_EQ(wide(4, 1200, 200, 5), (Wide{780, 32, 984, 160}));
     EXPECT_EQ(wide(3, 1200, 200, 5).gridRows, 19);
@@ -58,6 +59,9 @@ TEST(GameLayout, TheWideCardAndItsPlayerRows) {
     EXPECT_EQ(wide(3, 900, 184, 1).rowHeight, 160);  // one pair on a 700 card
     EXPECT_EQ(wide(4, 800, 100, 0).rowHeight, 160);  // no pairs counts as one
     EXPECT_EQ(wide(3, 750, 200, 4).rowHeight, (534.0 - 34) / 4 - 10);
+    EXPECT_EQ(wide(3, 300, 200, 5, 118).rowHeight, 118);
+    EXPECT_EQ(wide(4, 800, 100, 0, 170).rowHeight, 170);
+    EXPECT_EQ(wide(3, 1200, 200, 5, std::nan("")).rowHeight, 160);
 }
 
 // A players row's items keep 28 while their seven slots fit, then shrink to the room, never

@@ -74,7 +74,7 @@ TEST_F(BuildScenes, BuildColumnsKeepTheirMarginsOnTheNarrowestWidePanel) {
         EXPECT_NEAR(box(matchups).width(), 272, 0.5);
         EXPECT_NEAR(box(runes).height(), box(matchups).height(), 0.5);
         EXPECT_NEAR(box(items).height(), box(matchups).height(), 0.5);
-        const QQuickItem* page = findNamed(runes, QStringLiteral("runePageEditor"));
+        QQuickItem* page = findNamed(runes, QStringLiteral("runePageEditor"));
         ASSERT_TRUE(page);
         EXPECT_LE(box(page).right(), box(runes).right() - 16 + 0.5);
         // The trees themselves, side by side, as wide as their cells make them.

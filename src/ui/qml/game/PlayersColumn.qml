@@ -10,6 +10,16 @@ ColumnLayout {
     objectName: "playersColumn"
     property var players: null
     property real rowHeight: 120
+    // The least height of a row that holds its players' cards.
+    readonly property real rowNeeded: {
+        let most = 0
+        for (let i = 0; i < rows.count; ++i) {
+            const row = rows.itemAt(i) as LaneRow
+            if (row) most = Math.max(most, row.needed)
+        }
+        return most
+    }
+
     spacing: 10
 
     RowLayout {

@@ -19,11 +19,11 @@ Item {
     readonly property var edit: runes?.edit ?? null
     readonly property bool editable: edit !== null
     readonly property real gap: editor.large ? 28 : 20
-    // The page's width as a cells part (scaled by `fit`) and a gaps part (fixed): its widest
-    // rows, side by side.
+    // The page's width as a cells part (scaled by `fit`) and a fixed part: each column's widest
+    // row, or its title where that is wider (a title does not shrink), side by side.
     readonly property var widths: {
         if (!hasTrees) return { cells: 0, gaps: 0 }
-        const widest = (rows, first, rest) => {
+        const widest = (rows, first, rest, title) => {
             let best = { cells: 0, gaps: 0 }
             for (let r = 0; r < rows.length; ++r) {
                 const n = rows[r].count
@@ -31,11 +31,11 @@ Item {
                 const gaps = Math.max(0, n - 1) * 8
                 if (cells + gaps > best.cells + best.gaps) best = { cells: cells, gaps: gaps }
             }
-            return best
+            return title > best.cells + best.gaps ? { cells: 0, gaps: Math.ceil(title) } : best
         }
-        const primary = widest(runes.primary.rows, large ? 52 : 40, large ? 42 : 32)
-        const secondary = widest(runes.secondary.rows, large ? 36 : 28, large ? 36 : 28)
-        const shards = widest(runes.shards, large ? 24 : 20, large ? 24 : 20)
+        const primary = widest(runes.primary.rows, large ? 52 : 40, large ? 42 : 32, primaryTitle.advanceWidth)
+        const secondary = widest(runes.secondary.rows, large ? 36 : 28, large ? 36 : 28, secondaryTitle.advanceWidth)
+        const shards = widest(runes.shards, large ? 24 : 20, large ? 24 : 20, shardsTitle.advanceWidth)
         if (large)
             return { cells: primary.cells + Math.max(secondary.cells, shards.cells) + gap,
                      gaps: primary.gaps + Math.max(secondary.gaps, shards.gaps) }
@@ -51,6 +51,11 @@ Item {
     // What the page asks at its whole size, whatever width it is given.
     implicitWidth: hasTrees ? widths.cells + widths.gaps : preview.implicitWidth
     implicitHeight: hasTrees ? page.implicitHeight : preview.implicitHeight
+
+    // The columns' titles, as their columns set them.
+    TextMetrics { id: primaryTitle; text: editor.runes?.primary.name ?? ""; font.family: Theme.family; font.pixelSize: 12; font.weight: Font.Bold }
+    TextMetrics { id: secondaryTitle; text: editor.runes?.secondary.name ?? ""; font.family: Theme.family; font.pixelSize: 12; font.weight: Font.Bold }
+    TextMetrics { id: shardsTitle; text: editor.runes?.shardsTitle ?? ""; font.family: Theme.family; font.pixelSize: 12; font.weight: Font.Bold }
 
     BuildPreview {
         id: preview

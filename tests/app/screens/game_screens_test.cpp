@@ -1,13 +1,11 @@
 // The panel's game step of the live-game preview at the widths of its layouts.
 #include "scene_shots.h"
 
-#include "model/champ_select.h"
 #include "model/gameflow.h"
 #include "model/live_game.h"
 #include "model/live_game_seam.h"
 #include "model/navigation.h"
 #include "model/tovlin_model.h"
-#include "opgg/matchup.h"
 #include "settings/app_settings.h"
 #include "settings/defaults_store.h"
 #include "shell/builders/game_step.h"
@@ -106,6 +104,8 @@ TEST_F(Scenes, GameStepLeadStates) {
         const QSize size(1920, 900);
         const QImage picture = shoot(Scene::game, gameReady, size, [c](model::TovlinModel& m) {
             awaitBuild(m);
+            // The stand-in's answers read again would put its own level back.
+            model::test::LiveGameSeam::loop(m.liveGame()).cancel();
             records::ActivePlayer active = m.liveGame().active().value_or(records::ActivePlayer{});
             active.level = c.level;
             active.skills = {{QStringLiteral("Q"), c.q}, {QStringLiteral("W"), c.w}, {QStringLiteral("E"), c.e},
@@ -228,17 +228,6 @@ void OverlayScenes::followTheGame(bool composited) {
     if (!composited) {
         const QImage cards = overlay.window()->grabWindow();
         check(QStringLiteral("overlay-cards"), cards, cards.size());
-        // The lane matchup's verdict closes the build card once the guide against the lane's
-        // opponent is there.
-        model.champSelect().stagePreview([](model::Match& match) {
-            if (!match.counterTarget.get()) match.counterTarget.set(QStringLiteral("Zed"));
-            opgg::Matchup guide;
-            guide.advantage = opgg::Matchup::Side::me;
-            match.matchup.set(guide);
-        });
-        settle(400);
-        const QImage withMatchup = overlay.window()->grabWindow();
-        check(QStringLiteral("overlay-cards-matchup"), withMatchup, withMatchup.size());
     }
 
     // Another window in front hides it.

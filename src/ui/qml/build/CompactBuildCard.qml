@@ -41,6 +41,11 @@ Card {
     RowLayout {
         id: header
         objectName: "cardHeader"
+        // The row band's mini build only where it fits beside the name, a short caption and
+        // the controls at the row's end.
+        readonly property bool miniFits: header.width >= 28 + nameText.implicitWidth + miniBuild.implicitWidth
+                                         + headerEnd.implicitWidth + 8 + 5 * header.spacing
+                                         + (captionRow.plain.length > 0 ? 80 : 0)
         Layout.fillWidth: true
         spacing: 12
         Icon { size: 28; source: card.build?.icon ?? "" }
@@ -58,20 +63,20 @@ Card {
             readonly property var parts: card.captionParts(plain, card.locked, Texts.label("build.locked"))
             visible: plain.length > 0
             spacing: 0
-            // Its own width, right after the title; it gives way first when the row is short.
-            Layout.fillWidth: false
-            Layout.minimumWidth: 0
-            Layout.maximumWidth: implicitWidth
+            // No wider than its text: the mini build follows right after it.
+            Layout.maximumWidth: Math.min(360, implicitWidth)
             Accessible.role: Accessible.StaticText
             Accessible.name: plain
             PlainText {
                 objectName: "captionBefore"
+                readonly property bool cutAllowed: true
                 visible: text.length > 0
                 text: captionRow.parts[0]
                 font: Theme.captionFont
                 color: Theme.textSecondary
                 maximumLineCount: 1
                 elide: Text.ElideRight
+                Layout.fillWidth: captionRow.parts[1].length === 0
                 Layout.minimumWidth: 0
                 Accessible.ignored: true
             }
@@ -86,12 +91,14 @@ Card {
             }
             PlainText {
                 objectName: "captionAfter"
+                readonly property bool cutAllowed: true
                 visible: text.length > 0
                 text: captionRow.parts[2]
                 font: Theme.captionFont
                 color: Theme.textSecondary
                 maximumLineCount: 1
                 elide: Text.ElideRight
+                Layout.fillWidth: true
                 Layout.minimumWidth: 0
                 Accessible.ignored: true
             }
@@ -100,8 +107,15 @@ Card {
         RowLayout {
             id: miniBuild
             objectName: "miniBuild"
+            // Kept in the row and measured while it does not fit, so that it shows again once
+            // it does.
             visible: card.band === "row" && !!card.build
-            Layout.fillWidth: false
+            opacity: header.miniFits ? 1 : 0
+            enabled: header.miniFits
+            clip: !header.miniFits
+            Accessible.ignored: !header.miniFits
+            Layout.preferredWidth: header.miniFits ? implicitWidth : 0
+            Layout.maximumWidth: header.miniFits ? implicitWidth : 0
             spacing: 6
             ItemIcon { size: 26; item: card.build?.keystone ?? null }
             Repeater {

@@ -19,37 +19,47 @@ Item {
     readonly property var edit: runes?.edit ?? null
     readonly property bool editable: edit !== null
     readonly property real gap: editor.large ? 28 : 20
-    // The page's width as a cells part (scaled by `fit`) and a fixed part: each column's widest
-    // row, or its title where that is wider (a title does not shrink), side by side.
-    readonly property var widths: {
-        if (!hasTrees) return { cells: 0, gaps: 0 }
+    // Each column of the page as its widest row (cells scaled by `fit`, gaps fixed) and its
+    // title, which does not shrink.
+    readonly property var columnsOf: {
+        if (!hasTrees) return []
         const widest = (rows, first, rest, title) => {
-            let best = { cells: 0, gaps: 0 }
+            let best = { cells: 0, gaps: 0, title: Math.ceil(title) }
             for (let r = 0; r < rows.length; ++r) {
                 const n = rows[r].count
                 const cells = n * (r === 0 ? first : rest)
                 const gaps = Math.max(0, n - 1) * 8
-                if (cells + gaps > best.cells + best.gaps) best = { cells: cells, gaps: gaps }
+                if (cells + gaps > best.cells + best.gaps) best = { cells: cells, gaps: gaps, title: best.title }
             }
-            return title > best.cells + best.gaps ? { cells: 0, gaps: Math.ceil(title) } : best
+            return best
         }
-        const primary = widest(runes.primary.rows, large ? 52 : 40, large ? 42 : 32, primaryTitle.advanceWidth)
-        const secondary = widest(runes.secondary.rows, large ? 36 : 28, large ? 36 : 28, secondaryTitle.advanceWidth)
-        const shards = widest(runes.shards, large ? 24 : 20, large ? 24 : 20, shardsTitle.advanceWidth)
-        if (large)
-            return { cells: primary.cells + Math.max(secondary.cells, shards.cells) + gap,
-                     gaps: primary.gaps + Math.max(secondary.gaps, shards.gaps) }
-        return { cells: primary.cells + secondary.cells + shards.cells + 2 * gap,
-                 gaps: primary.gaps + secondary.gaps + shards.gaps }
+        return [widest(runes.primary.rows, large ? 52 : 40, large ? 42 : 32, primaryTitle.advanceWidth),
+                widest(runes.secondary.rows, large ? 36 : 28, large ? 36 : 28, secondaryTitle.advanceWidth),
+                widest(runes.shards, large ? 24 : 20, large ? 24 : 20, shardsTitle.advanceWidth)]
+    }
+    function columnWidth(c, k) { return Math.max(c.title, c.cells * k + c.gaps) }
+    // The page's width with its cells at `k` of their size.
+    function pageWidth(k) {
+        const c = columnsOf
+        if (c.length < 3) return 0
+        if (large) return columnWidth(c[0], k) + gap * k + Math.max(columnWidth(c[1], k), columnWidth(c[2], k))
+        return columnWidth(c[0], k) + columnWidth(c[1], k) + columnWidth(c[2], k) + 2 * gap * k
     }
     // The share of the cells' sizes that fits the given width (whole while it fits).
     readonly property real fit: {
-        if (!hasTrees || width <= 0 || widths.cells <= 0) return 1
-        return Math.max(0.6, Math.min(1, (width - widths.gaps) / widths.cells))
+        if (!hasTrees || width <= 0 || pageWidth(1) <= width) return 1
+        let low = 0.6
+        let high = 1
+        for (let i = 0; i < 16; ++i) {
+            const mid = (low + high) / 2
+            if (pageWidth(mid) <= width - 1) low = mid
+            else high = mid
+        }
+        return low
     }
 
     // What the page asks at its whole size, whatever width it is given.
-    implicitWidth: hasTrees ? widths.cells + widths.gaps : preview.implicitWidth
+    implicitWidth: hasTrees ? pageWidth(1) : preview.implicitWidth
     implicitHeight: hasTrees ? page.implicitHeight : preview.implicitHeight
 
     // The columns' titles, as their columns set them.

@@ -14,22 +14,12 @@ namespace {
 
 namespace bp = breakpoints::panel;
 
-// A lane row's player card keeps this wide beside the three columns' wide card.
-constexpr double laneSideLeast = 280;
-
 int floorRows(double room) {
     const double rows = std::floor(room / 18);
     return std::isfinite(rows) ? static_cast<int>(std::clamp(rows, -1.0e6, 1.0e6)) : 0;
 }
 
 }  // namespace
-
-bool playersBeside(int columns, double width) {
-    if (columns >= 4) return true;
-    constexpr double card = 450, gap = 14, chart = 110;
-    const double players = width - 32 - card - gap;
-    return players >= 2 * laneSideLeast + chart + 2 * gap;
-}
 
 Columns gameLayout(bool railless, double width) {
     if (railless || width < bp::narrowBelow) {
@@ -49,17 +39,14 @@ Widths columnWidths(double width) {
     return {272, 0, 0, 320, std::max(0, std::min(floorRows(width - 762), 24))};
 }
 
-Wide wide(int columns, double width, double height, double pairedTop, int lanePairs, double rowNeeded) {
+Wide wide(int columns, double height, double pairedTop, int lanePairs, double rowNeeded) {
     Wide wide;
     wide.cardWidth = columns >= 4 ? 780 : 450;
     wide.gridRows = std::max(0, std::min(floorRows(wide.cardWidth - 32 - 72), columns >= 4 ? 32 : 28));
     wide.cardHeight = std::max(height - pairedTop - 16, 360.0);
     if (!std::isfinite(wide.cardHeight)) wide.cardHeight = 360;
-    const double least = std::isfinite(rowNeeded) ? std::max(rowNeeded, 96.0) : 96.0;
-    wide.playersBeside = playersBeside(columns, width);
-    wide.rowHeight = wide.playersBeside ? std::min(std::max((wide.cardHeight - 34) / std::max(lanePairs, 1) - 10, least),
-                                                   std::max(least, 160.0))
-                                        : least;
+    const double share = std::min(std::max((wide.cardHeight - 34) / std::max(lanePairs, 1) - 10, 96.0), 160.0);
+    wide.rowHeight = std::isfinite(rowNeeded) ? std::max(share, rowNeeded) : share;
     return wide;
 }
 
@@ -72,7 +59,7 @@ GameArrangement arrange(bool railless, double width, double height, double paire
                         double rowNeeded) {
     const Columns c = gameLayout(railless, width);
     const Widths w = columnWidths(width);
-    const Wide wideCard = wide(c.columns, width, height, pairedTop, lanePairs, rowNeeded);
+    const Wide wideCard = wide(c.columns, height, pairedTop, lanePairs, rowNeeded);
     GameArrangement a;
     a.columns = c.columns;
     a.cellSize = c.cellSize;
@@ -86,7 +73,6 @@ GameArrangement arrange(bool railless, double width, double height, double paire
     a.gridRows = wideCard.gridRows;
     a.cardHeight = wideCard.cardHeight;
     a.rowHeight = wideCard.rowHeight;
-    a.playersBeside = wideCard.playersBeside;
     return a;
 }
 
@@ -111,16 +97,13 @@ QVariantMap GameLayout::widths(double width) const {
             {QStringLiteral("w3"), w.w3}, {QStringLiteral("rows"), w.rows}};
 }
 
-QVariantMap GameLayout::wide(int columns, double width, double height, double pairedTop, int lanePairs,
-                             double rowNeeded) const {
-    const game_layout::Wide w = game_layout::wide(columns, width, height, pairedTop, lanePairs, rowNeeded);
+QVariantMap GameLayout::wide(int columns, double height, double pairedTop, int lanePairs, double rowNeeded) const {
+    const game_layout::Wide w = game_layout::wide(columns, height, pairedTop, lanePairs, rowNeeded);
     return {{QStringLiteral("cardWidth"), w.cardWidth},
             {QStringLiteral("gridRows"), w.gridRows},
             {QStringLiteral("cardHeight"), w.cardHeight},
             {QStringLiteral("rowHeight"), w.rowHeight}};
 }
-
-bool GameLayout::playersBeside(int columns, double width) const { return game_layout::playersBeside(columns, width); }
 
 int GameLayout::laneItemCell(double room) const { return game_layout::laneItemCell(room); }
 

@@ -27,7 +27,6 @@ struct GameArrangement {
     Q_PROPERTY(int gridRows MEMBER gridRows)
     Q_PROPERTY(double cardHeight MEMBER cardHeight)
     Q_PROPERTY(double rowHeight MEMBER rowHeight)
-    Q_PROPERTY(bool playersBeside MEMBER playersBeside)
 public:
     int columns = 1;
     int cellSize = 0;
@@ -38,7 +37,6 @@ public:
     int gridRows = 0;
     double cardHeight = 0;
     double rowHeight = 0;
-    bool playersBeside = false;
     bool operator==(const GameArrangement&) const = default;
 };
 
@@ -62,25 +60,18 @@ struct Widths {
 // rows counted from the third column (at least 0).
 [[nodiscard]] Widths columnWidths(double width);
 
-// Whether the players stand beside the wide card: always with four columns; with three while
-// each player card of a row (two beside the 110-wide lane chart, 14 apart) keeps 280 wide.
-// Else the three columns show with the players under them.
-[[nodiscard]] bool playersBeside(int columns, double width);
-
 // The wide layout beside the players: card width 780 with four columns, 450 with three; its
-// grid rows; its height max(height − pairedTop − 16, 360); a players row's height, between 96
-// and 160 but never under `rowNeeded` (what a row's player cards hold); with the players under
-// the columns, the rows only as high as that.
+// grid rows; its height max(height − pairedTop − 16, 360); a players row's height, its share
+// of the card's height between 96 and 160, but never under `rowNeeded` (what a row's player
+// cards hold, so that none is cut).
 struct Wide {
     double cardWidth = 0;
     int gridRows = 0;
     double cardHeight = 0;
     double rowHeight = 0;
-    bool playersBeside = true;
     bool operator==(const Wide&) const = default;
 };
-[[nodiscard]] Wide wide(int columns, double width, double height, double pairedTop, int lanePairs,
-                        double rowNeeded = 0);
+[[nodiscard]] Wide wide(int columns, double height, double pairedTop, int lanePairs, double rowNeeded = 0);
 
 // The item cell of a players row's side: its seven slots (3 apart, 4 more before the trinket)
 // fill `room` at 28 at most and 14 at least.
@@ -108,10 +99,8 @@ public:
     Q_INVOKABLE QVariantMap columns(bool railless, double width) const;
     // {w0, w1, w2, w3, rows}
     Q_INVOKABLE QVariantMap widths(double width) const;
-    Q_INVOKABLE bool playersBeside(int columns, double width) const;
     // {cardWidth, gridRows, cardHeight, rowHeight}
-    Q_INVOKABLE QVariantMap wide(int columns, double width, double height, double pairedTop, int lanePairs,
-                                 double rowNeeded) const;
+    Q_INVOKABLE QVariantMap wide(int columns, double height, double pairedTop, int lanePairs, double rowNeeded) const;
     Q_INVOKABLE int laneItemCell(double room) const;
 };
 

@@ -7,6 +7,13 @@
 
 namespace tovlin::ui::overlay {
 
+namespace {
+
+// Distances closer than this count as equal.
+constexpr double tieSlack = 1e-6;
+
+}  // namespace
+
 Rect Rect::grown(double d) const {
     if (null) return none();
     const double w = width + 2 * d;
@@ -139,8 +146,9 @@ Rect freeFrame(const std::vector<Rect>& others, const Rect& frame, const Rect& b
             if (!inside(candidate, bounds)) continue;
             if (std::any_of(others.begin(), others.end(), [&](const Rect& o) { return !o.null && near(candidate, o); }))
                 continue;
+            // Equal distances go to the earlier candidate, also where rounding parts them.
             const double distance = std::abs(x - cx) + std::abs(y - cy);
-            if (distance < bestDistance) {
+            if (distance < bestDistance - tieSlack) {
                 bestDistance = distance;
                 best = candidate;
             }

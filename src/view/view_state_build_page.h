@@ -41,9 +41,10 @@ struct BuildPage {
     std::optional<std::string> veryLow;
     std::map<std::string, Item> abilities;  // keyed "Q", "W", "E", "R"
     std::optional<PickHead> head;  // the ARAM step's build area: the pick, while its build loads too
+    OnlyTrue aramMode;             // the match's mode is ARAM: the matchups column holds the augments alone
     TOVLIN_RECORD(build, pending, source, sourceFallback, choicesTitle, choices, own, foes, apply, augments, header,
                   pickTitle, runes, numbers, matchup, hard, easy, combos, tips, options, aram, loading, hint, damage, core,
-                  mostBuilt, veryLow, abilities, head)
+                  mostBuilt, veryLow, abilities, head, aramMode)
     bool operator==(const BuildPage&) const = default;
 };
 

@@ -81,8 +81,11 @@ struct Items {
 
 struct Facts {
     std::string title;
+    // The lead line: its bold label, then its note in the secondary colour.
+    std::optional<std::string> label;
+    std::optional<std::string> labelNote;
     std::vector<Line> lines;
-    TOVLIN_RECORD(title, lines)
+    TOVLIN_RECORD(title, label, labelNote, lines)
     bool operator==(const Facts&) const = default;
 };
 
@@ -155,6 +158,8 @@ struct Game {
     std::string caption;
     // The overlay build card's line under the name: the level, then the shown build's position.
     std::string cardCaption;
+    // The wide build card's line under the name: the level, the position, then the creep score.
+    std::string wideCaption;
     std::string objectivesTitle;
     std::vector<Timer> objectives;
     std::optional<std::string> notice;
@@ -173,7 +178,7 @@ struct Game {
     std::optional<std::string> permission;
     std::optional<std::string> reconnect;
     std::optional<Honor> honor;
-    TOVLIN_RECORD(champion, caption, cardCaption, objectivesTitle, objectives, notice, pending, build, skills, items, matchup,
+    TOVLIN_RECORD(champion, caption, cardCaption, wideCaption, objectivesTitle, objectives, notice, pending, build, skills, items, matchup,
                   enemy, gold, respawn, players, enemies, cards, permission, reconnect, honor)
     bool operator==(const Game&) const = default;
 };

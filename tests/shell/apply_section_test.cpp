@@ -52,8 +52,9 @@ TEST_F(ApplySection, EveryState) {
         {"applying", model::ApplyState::of(ApplyKind::applying), "applying", "Applying…", true, false, false, false,
          false},
         {"applied", model::ApplyState::of(ApplyKind::applied), "applied", "Apply", false, true, true, false, false},
-        {"pages full", model::ApplyState::of(ApplyKind::pagesFull), "pagesFull", std::nullopt, false, true, false,
-         false, true},
+        // The header's box keeps its Apply at the page limit, in the secondary look.
+        {"pages full", model::ApplyState::of(ApplyKind::pagesFull), "pagesFull", "Apply", false, true, false, false,
+         true},
         {"declined", model::ApplyState::of(ApplyKind::declined), "declined", "Apply", true, true, false, false, false},
         {"failed", model::ApplyState::failedWith(QStringLiteral("The client said no.")), "failed", "Apply", true, true,
          false, true, false},
@@ -107,6 +108,23 @@ TEST_F(ApplySection, NotTheMainActionDuringTheTurnOnTheDraft) {
     EXPECT_TRUE(apply()->enabled);
     m.model().navigation().setManualStep(view::Step::build);
     EXPECT_TRUE(apply()->primary);
+}
+
+// A failure stored in English reads in Hungarian once the interface is Hungarian, and back; a
+// text of no known failure stands as it is.
+TEST_F(ApplySection, AFailureReadsInTheCurrentLanguage) {
+    for (const L10n::Key key : {L10n::Key::applyFailed, L10n::Key::overwriteChanged}) {
+        m.settings().setLang(Lang::en);
+        m.match().applyState.set(model::ApplyState::failedWith(L10n::text(key, Lang::en)));
+        m.settings().setLang(Lang::hu);
+        EXPECT_EQ(QString::fromStdString(*apply()->failed), L10n::text(key, Lang::hu));
+        m.settings().setLang(Lang::en);
+        m.match().applyState.set(model::ApplyState::failedWith(L10n::text(key, Lang::hu)));
+        EXPECT_EQ(QString::fromStdString(*apply()->failed), L10n::text(key, Lang::en));
+    }
+    m.settings().setLang(Lang::hu);
+    m.match().applyState.set(model::ApplyState::failedWith(QStringLiteral("The client said no.")));
+    EXPECT_EQ(apply()->failed, "The client said no.");
 }
 
 TEST_F(ApplySection, HungarianKeepsWordsAndKeys) {

@@ -55,13 +55,13 @@ protected:
 };
 
 // In Hungarian the sections' figures, the very-little-data warning and the matchup rows group
-// their counts with a narrow no-break space, never the locale's plain one.
-TEST_F(BuildSections, HungarianCountsGroupWithANarrowSpace) {
+// their counts as the formatter does: with a no-break space, never a narrow one.
+TEST_F(BuildSections, HungarianCountsKeepTheFormattersSpace) {
     m.settings().setLang(Lang::hu);
-    const QString narrow = QStringLiteral("12\u202f345");
+    const QString grouped = QStringLiteral("12\u00a0345");
     const GamesCount count = gamesCountText(12345, true, 0.5, 0.08, Lang::hu);
-    EXPECT_TRUE(count.rest.endsWith(narrow + QStringLiteral(" meccs"))) << count.rest.toStdString();
-    EXPECT_FALSE(count.rest.contains(QChar(0x00A0))) << count.rest.toStdString();
+    EXPECT_TRUE(count.rest.endsWith(grouped + QStringLiteral(" meccs"))) << count.rest.toStdString();
+    EXPECT_FALSE(count.rest.contains(QChar(0x202F))) << count.rest.toStdString();
 
     league::Build build;
     build.games = 57;
@@ -70,10 +70,10 @@ TEST_F(BuildSections, HungarianCountsGroupWithANarrowSpace) {
     view::BuildPage page;
     buildSections(m.model(), page, display, build, false);
     ASSERT_TRUE(page.veryLow);
-    EXPECT_TRUE(QString::fromStdString(*page.veryLow).contains(narrow)) << *page.veryLow;
+    EXPECT_TRUE(QString::fromStdString(*page.veryLow).contains(grouped)) << *page.veryLow;
     const std::optional<view::Matchups> hard = counterList(m.model(), L10n::Key::hardMatchups, build.counters);
     ASSERT_TRUE(hard);
-    EXPECT_EQ(QString::fromStdString(hard->rows[0].games), narrow);
+    EXPECT_EQ(QString::fromStdString(hard->rows[0].games), grouped);
 }
 
 TEST_F(BuildSections, OpenRowsWaitForAPick) {

@@ -176,7 +176,9 @@ TEST_F(BuildPage, LoadingHintAndAugments) {
     EXPECT_EQ(page().hint, "Hover over a champion in the client and its build shows up here right away.");
 
     EXPECT_FALSE(page().augments);
+    EXPECT_FALSE(page().aramMode);
     m.match().mode.set(QStringLiteral("aram"));
+    EXPECT_TRUE(page().aramMode) << "the match's mode, not the absence of matchups, says ARAM";
     m.match().pick.set(client::MyPick{103, QStringLiteral("aram"), 4, 14, false});
     m.match().augments.set({opgg::AramAugment{1, QStringLiteral("Tank Engine"), QStringLiteral("Grow"), 1}});
     m.match().augmentsFailed.set(true);

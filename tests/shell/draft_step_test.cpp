@@ -430,8 +430,8 @@ TEST_F(DraftPage, CountersMatchupAndHardMatchups) {
     EXPECT_EQ(lane->rate, "45.0%");
     EXPECT_EQ(lane->games, "1,200 games");
     m.settings().setLang(Lang::hu);
-    EXPECT_EQ(page().matchup->bar->line, "Ahri győzelmi aránya ellene \u00b7 1\u202F200 meccs");
-    EXPECT_EQ(page().lane->games, "1\u202F200 meccs");
+    EXPECT_EQ(page().matchup->bar->line, "Ahri győzelmi aránya ellene \u00b7 1\u00A0200 meccs");
+    EXPECT_EQ(page().lane->games, "1\u00A0200 meccs");
     m.settings().setLang(Lang::en);
     m.match().laneOpponent.set(7);
     ASSERT_TRUE(page().matchup->bar) << "an entry without games still gives the bar";

@@ -5,6 +5,7 @@
 
 #include "model/client_connection_seam.h"
 #include "model/phase_groups.h"
+#include "shell/builders/build_step.h"
 #include "shell/builders/game_gold.h"
 #include "shell/builders/game_items.h"
 #include "shell/builders/game_skills.h"
@@ -215,6 +216,29 @@ protected:
     test::ShellModel m;
 };
 
+// In Hungarian every grouped figure of the game, build and matchup texts keeps the formatter's
+// no-break space: no builder turns it into a narrow one, so no screen mixes the two.
+TEST_F(GameInPlay, HungarianFiguresKeepOneGroupingSpace) {
+    m.settings().setLang(Lang::hu);
+    m.match().counterTarget.set(QStringLiteral("Zed"));
+    m.match().laneOpponent.set(238);
+    league::Build build = *m.match().build.get();
+    build.games = 12345;
+    build.positionStats = league::PositionStats{23456, 0.52, 0.1, 0, 2, 3};
+    build.counters = {{238, QStringLiteral("Zed"), 1200, 600, 0.5}};
+    build.easyMatchups = {{7, QStringLiteral("LeBlanc"), 3400, 1900, 0.56}};
+    m.match().build.set(build);
+    const auto dumped = [](const auto& value) { return json::dump(json::encode(value)); };
+    const std::string game = dumped(page());
+    const std::string buildText = dumped(buildPage(m.model()));
+    const std::string whole = dumped(viewState(m.model()));
+    for (const std::string* text : {&game, &buildText, &whole})
+        EXPECT_EQ(text->find("\u202F"), std::string::npos) << *text;
+    EXPECT_NE(buildText.find("12\u00a0345"), std::string::npos) << "the build's games";
+    EXPECT_NE(game.find("1\u00a0900"), std::string::npos) << "the next item's gold to go";
+    EXPECT_NE(game.find("1\u00a0200"), std::string::npos) << "the matchup's games";
+}
+
 TEST_F(GameInPlay, SkillsAtALevelUp) {
     const view::Game p = page();
     ASSERT_TRUE(p.skills);
@@ -240,14 +264,23 @@ TEST_F(GameInPlay, SkillsAtALevelUp) {
 }
 
 // The overlay card's line under the name puts the level first, then the build's position; the
-// panel's header keeps the lane first. Without live data the position stands alone.
+// panel's header keeps the lane first; the wide build card adds the creep score last. Without
+// live data the position stands alone.
 TEST_F(GameInPlay, TheCardCaptionLevelThenPosition) {
     view::Game p = page();
     EXPECT_EQ(p.caption, "Mid · level 4");
     EXPECT_EQ(p.cardCaption, "level 4 · Mid");
+    EXPECT_EQ(p.wideCaption, "level 4 · Mid");  // no scores yet
+    Player me = *m.model().liveGame().me();
+    me.scores = Player::Scores{};
+    me.scores->creepScore = 87;
+    model::test::LiveGameSeam::me(m.model().liveGame()).set(me);
+    p = page();
+    EXPECT_EQ(p.wideCaption, "level 4 · Mid · 87 CS");
     model::test::LiveGameSeam::active(m.model().liveGame()).set(std::nullopt);
     p = page();
     EXPECT_EQ(p.cardCaption, "Mid");
+    EXPECT_EQ(p.wideCaption, "Mid · 87 CS");
 }
 
 TEST_F(GameInPlay, SkillsWithoutAPointOrLiveData) {
@@ -382,7 +415,7 @@ TEST(NextItemPartRows, CostAgainstWholeGold) {
         {"gold not a number", 1, std::nan(""), Lang::en, "1", false},
         {"held", 0, 0.0, Lang::en, "0", true},
         {"a cost below 0 is none", -40, 0.0, Lang::en, "0", true},
-        {"Hungarian groups narrowly", 1200, 0.0, Lang::hu, "1\u202F200", false},
+        {"Hungarian groups with a no-break space", 1200, 0.0, Lang::hu, "1\u00A0200", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -433,11 +466,12 @@ TEST_F(GameInPlay, EnemyFactsMatchupAndPlayers) {
     view::Game p = page();
     ASSERT_TRUE(p.enemy);
     EXPECT_EQ(p.enemy->title, "Enemy team");
-    ASSERT_EQ(p.enemy->lines.size(), 2u);
-    EXPECT_EQ(p.enemy->lines[0].text, "Mostly magic damage  based on 3/5 champions");
-    EXPECT_EQ(p.enemy->lines[0].tint, view::Tint::mist);
-    EXPECT_EQ(p.enemy->lines[1].text, "Frontline: Zed");
-    EXPECT_EQ(p.enemy->lines[1].tint, view::Tint::haze);
+    // The damage profile is the bold label, what it rests on its note; the frontline a line.
+    EXPECT_EQ(p.enemy->label, "Mostly magic damage");
+    EXPECT_EQ(p.enemy->labelNote, "based on 3/5 champions");
+    ASSERT_EQ(p.enemy->lines.size(), 1u);
+    EXPECT_EQ(p.enemy->lines[0].text, "Frontline: Zed");
+    EXPECT_EQ(p.enemy->lines[0].tint, view::Tint::haze);
     ASSERT_TRUE(p.matchup);
     EXPECT_EQ(p.matchup->title, "Matchup vs Zed");
     ASSERT_TRUE(p.players);
@@ -448,6 +482,8 @@ TEST_F(GameInPlay, EnemyFactsMatchupAndPlayers) {
 
     m.match().theirProfile.set(model::Match::TeamProfile{std::nullopt, {}, 5});
     p = page();
+    EXPECT_FALSE(p.enemy->label);
+    EXPECT_FALSE(p.enemy->labelNote);
     ASSERT_EQ(p.enemy->lines.size(), 1u);
     EXPECT_EQ(p.enemy->lines[0].text, "No frontline");
 }

@@ -311,7 +311,7 @@ TEST_F(TeamSection, AramStatsOnOurSeats) {
     EXPECT_EQ(few.tone, "muted") << "under 1000 games";
     EXPECT_EQ(few.tierText, "OP");
     m.match().benchStats.set({{103, league::PositionStats{1234, 0.5, 0, 0, 3, 0}}});
-    EXPECT_EQ(teamSection(m.model(), true).slots.at(1).stats->games, "1\u202F234");
+    EXPECT_EQ(teamSection(m.model(), true).slots.at(1).stats->games, "1\u00A0234");
 }
 
 }  // namespace

@@ -539,7 +539,7 @@ TEST_F(BuildStep, OnAnInactiveWindowTheApplyControlsActAtOnce) {
 }
 
 // At the limit the panel asks; Cancel writes nothing, and only Overwrite writes, into the page
-// it offered.
+// it offered. The header's Apply stays, in the secondary look.
 TEST_F(BuildStep, AtThePageLimitOnlyOverwriteWritesTheOfferedPage) {
     clientState.canAddCustomPage = false;
     click(findItem(item("applyChoices"), QStringLiteral("applyPrimary")));
@@ -548,7 +548,9 @@ TEST_F(BuildStep, AtThePageLimitOnlyOverwriteWritesTheOfferedPage) {
     QQuickItem* overwrite = item("overwriteButton");
     ASSERT_TRUE(shown(overwrite));
     EXPECT_EQ(overwrite->property("text").toString(), QStringLiteral("Overwrite “My page”"));
-    EXPECT_FALSE(shown(findItem(item("applyChoices"), QStringLiteral("applyButton"))));
+    // The header's box keeps its Apply, in the secondary look.
+    EXPECT_TRUE(shown(findItem(item("applyChoices"), QStringLiteral("applySecondary"))));
+    EXPECT_FALSE(shown(findItem(item("applyChoices"), QStringLiteral("applyPrimary"))));
 
     click(item("cancelButton"));
     ASSERT_TRUE(settlesOn(ApplyKind::declined));

@@ -47,34 +47,21 @@ TEST(GameLayout, ColumnWidthsInBothBands) {
     }
 }
 
+// The card is 780 wide with four columns and 450 with three, at least 360 high; a players row
+// takes its share of the card's height, between 96 and 160, whatever the panel's width, but
+// never less than its player cards need.
 TEST(GameLayout, TheWideCardAndItsPlayerRows) {
-    EXPECT_EQ(wide(4, 2000, 1200, 200, 5), (Wide{780, 32, 984, 160, true}));
-    EXPECT_EQ(wide(3, 1400, 1200, 200, 5).gridRows, 19);
-    EXPECT_EQ(wide(3, 1400, 300, 200, 5).cardHeight, 360);
-    EXPECT_EQ(wide(3, 1400, 300, 200, 5).rowHeight, 96);
-    EXPECT_EQ(wide(4, 2000, 800, 100, 0).rowHeight, 160);  // no pairs counts as one
-    // A row never gets lower than its player cards need, even above 160.
-    EXPECT_EQ(wide(3, 1400, 300, 200, 5, 118).rowHeight, 118);
-    EXPECT_EQ(wide(4, 2000, 800, 100, 0, 170).rowHeight, 170);
-    EXPECT_EQ(wide(3, 1400, 1200, 200, 5, std::nan("")).rowHeight, 160);
-}
-
-// Beside the three columns' card while each player card keeps 280: 32 + 450 + 14 + 2 × 280 +
-// 110 + 28 = 1194; under the columns below, their rows as high as the cards need.
-TEST(GameLayout, ThePlayersGoUnderTheColumnsWhereTheirCardsWouldBeSqueezed) {
-    struct Case {
-        int columns;
-        double width;
-        bool beside;
-    };
-    for (const Case& c : {Case{3, 1194, true}, Case{3, 1193.9, false}, Case{3, 1036, false}, Case{4, 1856, true},
-                          Case{4, 2496, true}}) {
-        SCOPED_TRACE(c.width);
-        EXPECT_EQ(playersBeside(c.columns, c.width), c.beside);
-        EXPECT_EQ(wide(c.columns, c.width, 1000, 200, 5).playersBeside, c.beside);
-    }
-    EXPECT_EQ(wide(3, 1036, 1000, 200, 5, 118).rowHeight, 118);
-    EXPECT_EQ(wide(3, 1036, 1000, 200, 5, 0).rowHeight, 96);
+    EXPECT_EQ(wide(4, 1200, 200, 5), (Wide{780, 32, 984, 160}));
+    EXPECT_EQ(wide(3, 1200, 200, 5).gridRows, 19);
+    EXPECT_EQ(wide(3, 1200, 200, 5).cardWidth, 450);
+    EXPECT_EQ(wide(3, 300, 200, 5).cardHeight, 360);
+    EXPECT_EQ(wide(3, 300, 200, 5).rowHeight, 96);  // five pairs on the least card
+    EXPECT_EQ(wide(3, 900, 184, 1).rowHeight, 160);  // one pair on a 700 card
+    EXPECT_EQ(wide(4, 800, 100, 0).rowHeight, 160);  // no pairs counts as one
+    EXPECT_EQ(wide(3, 750, 200, 4).rowHeight, (534.0 - 34) / 4 - 10);
+    EXPECT_EQ(wide(3, 300, 200, 5, 118).rowHeight, 118);
+    EXPECT_EQ(wide(4, 800, 100, 0, 170).rowHeight, 170);
+    EXPECT_EQ(wide(3, 1200, 200, 5, std::nan("")).rowHeight, 160);
 }
 
 // A players row's items keep 28 while their seven slots fit, then shrink to the room, never
@@ -104,13 +91,13 @@ TEST(GameLayout, TheArrangementJoinsColumnsWidthsAndTheWideCard) {
         const GameArrangement a = arrange(c.railless, c.width, 1000, 180, 4);
         const Columns columns = gameLayout(c.railless, c.width);
         const Widths widths = columnWidths(c.width);
-        const Wide card = wide(columns.columns, c.width, 1000, 180, 4);
+        const Wide card = wide(columns.columns, 1000, 180, 4);
         EXPECT_EQ(a.columns, c.columns);
         EXPECT_EQ(a.columns, columns.columns);
         EXPECT_EQ(a.cellSize, columns.cellSize);
         EXPECT_EQ(a.spareWidth, columns.spareWidth);
         EXPECT_EQ((Widths{a.w0, a.w1, a.w2, a.w3, a.rows}), widths);
-        EXPECT_EQ((Wide{a.cardWidth, a.gridRows, a.cardHeight, a.rowHeight, a.playersBeside}), card);
+        EXPECT_EQ((Wide{a.cardWidth, a.gridRows, a.cardHeight, a.rowHeight}), card);
     }
     EXPECT_EQ(GameLayout().widthCap(), 2496);
 }

@@ -74,6 +74,16 @@ TEST(OverlayGeometry, TheFreeSpotSearch) {
     EXPECT_NE(freeFrame({other}, Rect{207.9, 100, 50, 50}, screenBounds).x, 207.9);
 }
 
+// Free spots above and below at the same distance: above wins, also where the sizes of a scaled
+// card part the two distances by a rounding error (here 203 against 202.99999999999994).
+TEST(OverlayGeometry, AnEqualDistanceGoesAboveWhateverTheRounding) {
+    const Rect build{500, 312.3, 300 * 1.3, 200 * 1.3};
+    const Rect enemies{500, 312.3 + 65, 300 * 1.3, 100 * 1.3};
+    const Rect placed = freeFrame({build}, enemies, screenBounds);
+    EXPECT_DOUBLE_EQ(placed.y, 312.3 - 8 - 130);
+    EXPECT_DOUBLE_EQ(placed.x, 500);
+}
+
 TEST(OverlayGeometry, ArrangingGivesWayToEarlierCards) {
     const Frames frames = arrange({{Card::build, {300, 200}}, {Card::enemies, {300, 100}}}, {}, screenBounds);
     EXPECT_EQ(frames.at(Card::build), (Rect{712, 312, 300, 200}));

@@ -25,6 +25,18 @@ std::string applyStateWord(const model::ApplyState& state) {
     return "idle";
 }
 
+namespace {
+
+// A failure is stored in the language of its moment: shown again in the current one.
+QString failureIn(const QString& failure, Lang lang) {
+    for (const Key key : {Key::applyFailed, Key::overwriteChanged})
+        for (const Lang stored : {Lang::en, Lang::hu})
+            if (failure == L10n::text(key, stored)) return L10n::text(key, lang);
+    return failure;
+}
+
+}  // namespace
+
 std::optional<view::Apply> applySection(const model::TovlinModel& model) {
     const model::Match& match = model.current();
     const auto& build = match.build.get();
@@ -39,8 +51,8 @@ std::optional<view::Apply> applySection(const model::TovlinModel& model) {
                     {"optSpells", wire(Key::optSpells, lang), settings.optSpells(), true},
                     {"optItems", wire(Key::optItems, lang), settings.optItems(), !build->fromRiot}};
     apply.state = applyStateWord(state);
-    if (!state.is(ApplyKind::pagesFull))
-        apply.button = wire(state.is(ApplyKind::applying) ? Key::applying : Key::apply, lang);
+    // With the pages full the header's box keeps its Apply, in the secondary look.
+    apply.button = wire(state.is(ApplyKind::applying) ? Key::applying : Key::apply, lang);
     // A write under way keeps the emphasis its Apply had; only the click is refused.
     if (invalid || state.is(ApplyKind::applied) || state.is(ApplyKind::pagesFull)) {
         apply.primary = false;
@@ -55,7 +67,7 @@ std::optional<view::Apply> applySection(const model::TovlinModel& model) {
         apply.applied = view::Line{
             "\u2713 " + wire(dotJoined({L10n::text(Key::applied, lang), L10n::text(Key::undoHint, lang)})),
             view::Tint::signal, {}, {}};
-    if (state.is(ApplyKind::failed)) apply.failed = wire(state.failure);
+    if (state.is(ApplyKind::failed)) apply.failed = wire(failureIn(state.failure, lang));
     if (state.is(ApplyKind::pagesFull))
         apply.pagesFull = view::Apply::PagesFull{wire(Key::pagesFull, lang),
                                                  wire(Key::overwriteSelected, lang, {match.pagesFullName.get()}),

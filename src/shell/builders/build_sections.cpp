@@ -28,13 +28,6 @@ double statsRate(const league::Stats& stats) {
     return stats.games < 1 ? 0.0 : static_cast<double>(stats.wins) / static_cast<double>(stats.games);
 }
 
-// A count grouped as the build's sections show it: in Hungarian with a narrow no-break space.
-QString sectionCount(std::int64_t count, Lang lang) {
-    QString text = L10n::number(count, lang);
-    if (lang == Lang::hu) text.replace(QChar(0x00A0), QChar(0x202F));
-    return text;
-}
-
 view::Numbers numbersOf(const GamesCount& count) { return {wire(count.rate), toneWord(count.tone), wire(count.rest)}; }
 
 view::Options optionsOf(const QString& title, const std::vector<model::BuildDisplay::ItemChoice>& choices, Lang lang) {
@@ -71,7 +64,7 @@ std::map<std::string, view::Item> abilityItems(const gamedata::ChampionDetail& d
 
 GamesCount gamesCountText(std::int64_t games, bool withGames, double winRate, double pickRate, Lang lang) {
     winRate = finiteOr0(winRate);
-    const QString gamesText = L10n::text(L10n::byCount(Key::gamesCount, games), lang, {sectionCount(games, lang)});
+    const QString gamesText = L10n::text(L10n::byCount(Key::gamesCount, games), lang, {L10n::number(games, lang)});
     const QString pickText = L10n::text(Key::pickRateShort, lang, {L10n::percent(finiteOr0(pickRate), 0, lang)});
     QStringList parts;
     if (games >= sectionsThickGames) {
@@ -156,7 +149,7 @@ void buildSections(const model::TovlinModel& model, view::BuildPage& page, const
 
     if (!build.fromRiot && build.games >= 1 && build.games < sectionsThinEnd) {
         const std::int64_t total = opgg::totalGames(build).value_or(build.games);
-        page.veryLow = wire(Key::veryLowData, lang, {sectionCount(total, lang), sectionCount(build.games, lang)});
+        page.veryLow = wire(Key::veryLowData, lang, {L10n::number(total, lang), L10n::number(build.games, lang)});
     }
 }
 

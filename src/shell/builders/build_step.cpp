@@ -163,6 +163,7 @@ view::BuildPage buildPage(const model::TovlinModel& model) {
     const bool champSelect = model.gameflow().phase() == model::phases::champSelect;
     const bool aram = match.mode.get() == QLatin1String("aram");
     view::BuildPage page;
+    page.aramMode = aram;
 
     const std::vector<BuildRow> rows = buildChoicesOffered(model) ? buildRows(model) : std::vector<BuildRow>{};
     const auto hasKind = [&](RowKind kind) {

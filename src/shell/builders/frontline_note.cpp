@@ -37,9 +37,8 @@ std::optional<view::Facts> enemyFacts(const model::TovlinModel& model) {
     view::Facts facts;
     facts.title = wire(Key::enemyTeam, lang);
     if (note.damage) {
-        QString text = *note.damage;
-        if (note.basedOn) text += QStringLiteral("  ") + *note.basedOn;
-        facts.lines.push_back(view::Line{wire(text), view::Tint::mist, std::nullopt, std::nullopt});
+        facts.label = wire(*note.damage);
+        if (note.basedOn) facts.labelNote = wire(*note.basedOn);
     }
     if (note.frontline) facts.lines.push_back(view::Line{wire(*note.frontline), view::Tint::haze, std::nullopt, std::nullopt});
     return facts;

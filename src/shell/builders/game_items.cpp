@@ -43,9 +43,7 @@ std::vector<view::Items::Part> nextItemPartRows(const std::vector<std::pair<int,
         view::Items::Part row;
         row.item = describedItem(data.item(id), std::nullopt, lang);
         row.cost = std::max<std::int64_t>(0, remaining);
-        QString text = L10n::number(row.cost, lang);
-        // Hungarian groups these costs with a narrow no-break space.
-        if (lang == Lang::hu) text.replace(QChar(0x00A0), QChar(0x202F));
+        const QString text = L10n::number(row.cost, lang);
         row.text = wire(text);
         row.affordable = whole >= static_cast<double>(row.cost);
         rows.push_back(std::move(row));

@@ -41,6 +41,16 @@ QString championLevelText(const model::TovlinModel& model, const client::MyPick&
     return dotJoined(parts);
 }
 
+QString wideCardCaption(const model::TovlinModel& model, const model::BuildDisplay& display) {
+    const Lang lang = langOf(model);
+    QStringList parts;
+    if (const auto& live = model.liveGame().active()) parts.append(L10n::text(Key::championLevel, lang, {live->level}));
+    parts.append(display.position);
+    if (const auto& me = model.liveGame().me(); me && me->scores && me->scores->creepScore)
+        parts.append(QString::number(*me->scores->creepScore) + QStringLiteral(" CS"));
+    return dotJoined(parts);
+}
+
 view::Game gameStep(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
     const model::Match& match = model.current();
@@ -72,6 +82,7 @@ view::Game gameStep(const model::TovlinModel& model) {
         if (display && !display->position.isEmpty()) card.append(display->position);
         page.cardCaption = wire(card.join(QStringLiteral(" · ")));
     }
+    if (display) page.wideCaption = wire(wideCardCaption(model, *display));
     if (build && display) {
         page.skills = skillsBlock(model, *display);
         page.items = itemsBlock(model, *build, *display);
@@ -82,7 +93,8 @@ view::Game gameStep(const model::TovlinModel& model) {
     if (const auto seconds = model.liveGame().myRespawnSeconds()) page.respawn = wire(Key::respawnIn, lang, {*seconds});
     if (build && display) page.players = playersCard(model);
     page.enemies = scoutedEnemies(model);
-    if (model.nativeParts())
+    // The windowed program's preview shows the cards over the game too.
+    if (model.nativeParts() || model.preview())
         page.cards = wire(dotJoined({L10n::text(Key::inGamePanel, lang),
                                      L10n::text(settings::labelKey(model.settings().inGameMode()), lang)}));
     else

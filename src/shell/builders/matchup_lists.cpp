@@ -23,9 +23,7 @@ view::Matchups::Row counterRow(const model::TovlinModel& model, const league::Co
         counter.games < 1 ? 0.0 : static_cast<double>(counter.wins) / static_cast<double>(counter.games);
     row.rate = wire(L10n::percent(rate, 1, lang));
     row.tone = toneWord(opgg::Sample::rated(counter.games, rate));
-    QString games = L10n::number(counter.games, lang);
-    // Hungarian groups the games with a narrow no-break space.
-    if (lang == Lang::hu) games.replace(QChar(0x00A0), QChar(0x202F));
+    const QString games = L10n::number(counter.games, lang);
     row.games = wire(games);
     return row;
 }

@@ -86,8 +86,7 @@ std::optional<view::Matchup::Versus> ownMatchupBar(const model::TovlinModel& mod
     bar.ourRate = wire(L10n::percent(rate, 1, lang));
     bar.theirRate = wire(L10n::percent(1.0 - rate, 1, lang));
     bar.tone = toneWord(opgg::Sample::rated(counter->games, rate));
-    QString games = L10n::number(counter->games, lang);
-    if (lang == Lang::hu) games.replace(QChar(0x00A0), QChar(0x202F));
+    const QString games = L10n::number(counter->games, lang);
     bar.line = wire(Key::matchupRateOf, lang, {model.staticData().championName(pick->championId), games});
     return bar;
 }
@@ -107,8 +106,7 @@ std::optional<view::LaneRow> laneRow(const model::TovlinModel& model) {
     const double share =
         counter->games < 1 ? 0.0 : static_cast<double>(counter->wins) / static_cast<double>(counter->games);
     row.rate = wire(L10n::percent(share, 1, lang));
-    QString games = L10n::number(counter->games, lang);
-    if (lang == Lang::hu) games.replace(QChar(0x00A0), QChar(0x202F));
+    const QString games = L10n::number(counter->games, lang);
     row.games = wire(L10n::byCount(Key::gamesCount, counter->games), lang, {games});
     return row;
 }

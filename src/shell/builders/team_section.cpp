@@ -121,8 +121,7 @@ view::SlotStats slotStats(const league::PositionStats& stats, Lang lang) {
     view::SlotStats out;
     out.rate = wire(L10n::percent(stats.winRate, 1, lang));
     out.tone = toneWord(opgg::Sample::rated(stats.games, stats.winRate));
-    QString games = L10n::number(stats.games, lang);
-    if (lang == Lang::hu) games.replace(QChar(0x00A0), QChar(0x202F));
+    const QString games = L10n::number(stats.games, lang);
     out.games = wire(games);
     out.tier = stats.tier;
     out.tierText = stats.tier == 0 ? wire(Key::tierZero, lang) : wire(Key::tierShort, lang, {stats.tier});

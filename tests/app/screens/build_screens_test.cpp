@@ -54,8 +54,9 @@ TEST_F(BuildScenes, BuildStepWidened) {
     }
 }
 
-// On the narrowest wide panel the matchups card gives way to the rune page's three trees: the
-// cards keep the page's margins (16 and the columns' 16) on both sides, as on a roomier panel.
+// On the narrowest wide panel the matchups card keeps its 272 and the rune page's three trees
+// fit into the rest; the cards keep the page's margins (16 and the columns' 16) on both sides,
+// as on a roomier panel, and share one height.
 TEST_F(BuildScenes, BuildColumnsKeepTheirMarginsOnTheNarrowestWidePanel) {
     for (const int panel : {1036, 1100}) {
         SCOPED_TRACE(panel);
@@ -70,9 +71,16 @@ TEST_F(BuildScenes, BuildColumnsKeepTheirMarginsOnTheNarrowestWidePanel) {
         EXPECT_NEAR(box(matchups).left(), 64 + 32, 0.5);
         EXPECT_LE(box(items).right(), panel + 64 - 32 + 0.5);
         EXPECT_NEAR(box(items).width(), 320, 0.5);
-        const QQuickItem* page = findNamed(runes, QStringLiteral("runePageEditor"));
+        EXPECT_NEAR(box(matchups).width(), 272, 0.5);
+        EXPECT_NEAR(box(runes).height(), box(matchups).height(), 0.5);
+        EXPECT_NEAR(box(items).height(), box(matchups).height(), 0.5);
+        QQuickItem* page = findNamed(runes, QStringLiteral("runePageEditor"));
         ASSERT_TRUE(page);
         EXPECT_LE(box(page).right(), box(runes).right() - 16 + 0.5);
+        // The trees themselves, side by side, as wide as their cells make them.
+        const QQuickItem* trees = findNamed(page, QStringLiteral("runePageTrees"));
+        ASSERT_TRUE(trees);
+        EXPECT_LE(box(trees).right(), box(runes).right() - 16 + 0.5);
         TearDown();
     }
 }
@@ -85,7 +93,8 @@ TEST_F(BuildScenes, BuildStepOnANarrowPanel) {
 }
 
 // The build step's states: loading, a failed load, the last saved build while OP.GG does not
-// answer, the rune-page limit, and an ARAM build with its augments.
+// answer, the rune-page limit, the build applied, a build from very few games, and an ARAM
+// build with its augments.
 TEST_F(BuildScenes, BuildStepStates) {
     qputenv("TOVLIN_REDUCED_MOTION", "1");  // the skeletons stand still
     const QSize size(1856 + 64, 900);
@@ -112,6 +121,23 @@ TEST_F(BuildScenes, BuildStepStates) {
         {"build-pages-full", Scene::build, loaded([](model::Match& match, model::TovlinModel&) {
              match.applyState.set(model::ApplyState::of(model::ApplyState::Kind::pagesFull));
              match.pagesFullName.set(QStringLiteral("Ahri Mid"));
+         })},
+        // Written into the client: the applied line under the tick boxes; the top tier's glow.
+        {"build-applied", Scene::build, loaded([](model::Match& match, model::TovlinModel&) {
+             const auto topTier = [](std::optional<league::Build>& build) {
+                 if (build && build->positionStats) build->positionStats->tier = 0;
+             };
+             match.meta.mutate(topTier);
+             match.build.mutate(topTier);
+             match.applyState.set(model::ApplyState::of(model::ApplyState::Kind::applied));
+         })},
+        // A build from very few games: the warning over the rune page.
+        {"build-little-data", Scene::build, loaded([](model::Match& match, model::TovlinModel&) {
+             const auto few = [](std::optional<league::Build>& build) {
+                 if (build) build->games = 57;
+             };
+             match.meta.mutate(few);
+             match.build.mutate(few);
          })},
         // The ARAM build of champion select: the popular augments in place of the matchups.
         {"build-aram", Scene::build, loaded([](model::Match& match, model::TovlinModel&) {

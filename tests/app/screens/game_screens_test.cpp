@@ -3,10 +3,12 @@
 
 #include "model/gameflow.h"
 #include "model/live_game.h"
+#include "model/live_game_seam.h"
 #include "model/navigation.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "settings/defaults_store.h"
+#include "shell/builders/game_step.h"
 #include "ui/overlay_host.h"
 #include "recording/test_window.h"
 #include "support/fixtures.h"
@@ -79,6 +81,44 @@ TEST_F(Scenes, GameStepAtThreeWidths) {
         EXPECT_EQ(header->property("captionShown").toBool(), width != 700);
         EXPECT_EQ(header->property("shownTimers").toInt(), 3);
         check(QStringLiteral("game-%1").arg(width), picture, size);
+        TearDown();
+    }
+}
+
+// The skill lead of the running game: a point to spend shows the level-up line with its key;
+// before the third point the starting items show above the core items.
+TEST_F(Scenes, GameStepLeadStates) {
+    struct Case {
+        const char* name;
+        std::int64_t level, q, w, e;
+        const char* lead;
+    };
+    for (const Case& c : {Case{"game-level-up", 5, 2, 1, 1, "levelUp"}, Case{"game-start", 2, 1, 0, 0, "start"}}) {
+        SCOPED_TRACE(c.name);
+        staticData.setAnswer(QStringLiteral("cdn/15.24.1/data/en_US/champion.json"),
+                             test::HttpAnswer::json(test::sharedData(
+                                 QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_champion.json"))));
+        staticData.setAnswer(QStringLiteral("cdn/15.24.1/data/en_US/champion/Ahri.json"),
+                             test::HttpAnswer::json(test::sharedData(
+                                 QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_champion_Ahri.json"))));
+        const QSize size(1920, 900);
+        const QImage picture = shoot(Scene::game, gameReady, size, [c](model::TovlinModel& m) {
+            awaitBuild(m);
+            // The stand-in's answers read again would put its own level back.
+            model::test::LiveGameSeam::loop(m.liveGame()).cancel();
+            records::ActivePlayer active = m.liveGame().active().value_or(records::ActivePlayer{});
+            active.level = c.level;
+            active.skills = {{QStringLiteral("Q"), c.q}, {QStringLiteral("W"), c.w}, {QStringLiteral("E"), c.e},
+                             {QStringLiteral("R"), 0}};
+            model::test::LiveGameSeam::active(m.liveGame()).set(active);
+        });
+        QQuickItem* step = loaded.window ? findNamed(loaded.window->contentItem(), QStringLiteral("gameStep")) : nullptr;
+        ASSERT_TRUE(step);
+        EXPECT_EQ(step->property("content").toString(), QStringLiteral("wide"));
+        const view::Game game = shell::gameStep(*run.services.model);
+        ASSERT_TRUE(game.skills);
+        EXPECT_EQ(game.skills->lead, c.lead);
+        check(QString::fromLatin1(c.name), picture, size);
         TearDown();
     }
 }

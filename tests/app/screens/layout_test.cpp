@@ -97,8 +97,6 @@ class LayoutWalk;
 // Seen, they are printed and do not fail the walk; each is to be mended and taken out.
 const std::vector<std::pair<std::string, std::string>>& knownFaults() {
     static const std::vector<std::pair<std::string, std::string>> known = {
-        {"buildContent/matchupsCard/matchupsColumn/",
-         "the build step's matchups card shrinks after a rune tree is chosen at 1100x900 and cuts its names"},
         {"topArtPicture of no card under the card",
          "the draft's top art lies under the swap notice after 1536x864 -> 1920x1080"},
         {"championsScreen/sectionList/section.",
@@ -106,8 +104,6 @@ const std::vector<std::pair<std::string, std::string>>& knownFaults() {
         {"once the pop-up is closed",
          "the wheel over some openers (the matches filter, the build step's tree titles and tips) no longer scrolls "
          "the page once their pop-up is closed"},
-        {"tipsBlock/tipsLabel a second press does not close",
-         "the build step's tips pop-up closes on a second press of its title and opens again at once"},
     };
     return known;
 }

@@ -93,6 +93,9 @@ ColumnLayout {
     ApplyButton {
         id: compactButton
         visible: !bar.full && bar.applyState !== "pagesFull" && compactButton.label.length > 0
+        // Its natural size, within the bar.
+        Layout.fillWidth: false
+        Layout.maximumWidth: bar.width
         apply: bar.apply
         panel: bar.panel
         problem: bar.problem

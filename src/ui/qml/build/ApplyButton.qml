@@ -53,8 +53,8 @@ ColumnLayout {
     PlainText {
         objectName: "applyProblem"
         visible: column.blocked && text.length > 0
+        // As wide as the button's frame offers, on as many lines as it needs.
         Layout.fillWidth: true
-        Layout.maximumWidth: 220
         text: column.problem
         font: Theme.captionFont
         color: Theme.textSecondary

@@ -74,19 +74,31 @@ BuildSection {
             Accessible.role: Accessible.StaticText
             Accessible.name: (index + 1) + ". " + name
             Accessible.description: text
+            // The rank sits on the name's baseline.
             PlainText {
+                objectName: "augmentRank"
                 text: (augment.index + 1) + "."
                 font.family: Theme.family
                 font.pixelSize: 12
                 font.weight: Font.Bold
                 color: Theme.lavender
-                Layout.alignment: Qt.AlignTop
+                Layout.alignment: Qt.AlignBaseline
                 Accessible.ignored: true
             }
             ColumnLayout {
                 spacing: 2
                 Layout.fillWidth: true
-                PlainText { text: augment.name; font.family: Theme.family; font.pixelSize: 12; font.weight: Font.Bold; Accessible.ignored: true }
+                Layout.alignment: Qt.AlignBaseline
+                baselineOffset: augmentName.y + augmentName.baselineOffset
+                PlainText {
+                    id: augmentName
+                    objectName: "augmentName"
+                    text: augment.name
+                    font.family: Theme.family
+                    font.pixelSize: 12
+                    font.weight: Font.Bold
+                    Accessible.ignored: true
+                }
                 PlainText {
                     Layout.fillWidth: true
                     text: augment.text

@@ -3,9 +3,9 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// The build's cards side by side, top-aligned: the matchups (in champion select), then the
-// runes and the skill order each in their own card when the widths give the runes a column,
-// else both in one card taking the rest, then the items.
+// The build's cards side by side, top-aligned and of one height: the matchups (in champion
+// select), then the runes and the skill order each in their own card when the widths give the
+// runes a column, else both in one card taking the rest, then the items.
 RowLayout {
     id: columns
     objectName: "buildColumns"
@@ -24,9 +24,10 @@ RowLayout {
         objectName: "matchupsCard"
         visible: columns.step.champSelectColumns
         Layout.alignment: Qt.AlignTop
-        // Filling, so that it may give way under its width where the row is short (a card that
-        // does not fill keeps its width whatever the row's).
-        Layout.fillWidth: true
+        Layout.fillHeight: true
+        // Held at its width: the shared runes card fits its page into what is left.
+        Layout.fillWidth: false
+        Layout.minimumWidth: columns.widths.matchups
         Layout.preferredWidth: columns.widths.matchups
         Layout.maximumWidth: columns.widths.matchups
         MatchupsColumn {
@@ -40,6 +41,7 @@ RowLayout {
         objectName: "runesCard"
         visible: columns.separate
         Layout.alignment: Qt.AlignTop
+        Layout.fillHeight: true
         Layout.preferredWidth: columns.widths.runes
         Layout.maximumWidth: columns.widths.runes
         RunesBlock {
@@ -56,6 +58,7 @@ RowLayout {
         objectName: "skillsCard"
         visible: columns.separate
         Layout.alignment: Qt.AlignTop
+        Layout.fillHeight: true
         Layout.minimumWidth: columns.widths.skills
         Layout.preferredWidth: columns.widths.skills
         Layout.maximumWidth: columns.step.champSelectColumns ? columns.widths.skills : Number.POSITIVE_INFINITY
@@ -72,9 +75,9 @@ RowLayout {
         visible: !columns.separate
         spacing: 20
         Layout.alignment: Qt.AlignTop
+        Layout.fillHeight: true
         Layout.fillWidth: true
-        // The rune page's three trees always fit: where the row is short the matchups card gives way.
-        Layout.minimumWidth: visible ? sharedRunes.implicitWidth + 2 * insetX : 0
+        Layout.minimumWidth: 0
         RunesBlock {
             id: sharedRunes
             Layout.fillWidth: true
@@ -94,6 +97,7 @@ RowLayout {
         implicitWidth: 32
         objectName: "itemsCard"
         Layout.alignment: Qt.AlignTop
+        Layout.fillHeight: true
         Layout.minimumWidth: columns.widths.items
         Layout.preferredWidth: columns.widths.items
         Layout.maximumWidth: columns.widths.items

@@ -25,10 +25,12 @@ Item {
     readonly property bool tilesShown: build !== null && figuresRecord !== null
                                        && ((figuresRecord.stats?.count ?? 0) > 0 || (figuresRecord.offRole ?? "").length > 0)
     readonly property bool choicesShown: champSelect && build !== null && (page.apply ?? null) !== null
-    // The wide variant while it fits beside the title and the apply box.
-    readonly property bool wide: (chips !== null ? icon.width + 16 : 0) + title.implicitWidth + 44
-                                 + (tilesShown ? figures.implicitWidth : loadingBare ? bars.implicitWidth : 0) + 12
-                                 + (choicesShown ? choices.implicitWidth : 0) + 40 <= width
+    // The wide variant while its ideal width fits: the padding, the icon, the title and the
+    // tiles (or the bars), the spacer at its least and the apply box, with the row's spacing.
+    readonly property real figuresWidth: tilesShown ? figures.implicitWidth : loadingBare ? bars.implicitWidth : 0
+    readonly property bool wide: 40 + (chips !== null ? icon.implicitWidth + row.spacing : 0) + title.implicitWidth
+                                 + (figuresWidth > 0 ? summary.spacing + figuresWidth : 0) + row.spacing + 12
+                                 + (choicesShown ? row.spacing + choices.implicitWidth : 0) <= width
 
     implicitHeight: Math.max(104, row.implicitHeight + 24)
 

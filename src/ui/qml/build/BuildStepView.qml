@@ -18,8 +18,8 @@ ColumnLayout {
     readonly property string phase: panel?.shell?.phase ?? ""
     readonly property bool champSelect: phase === "ChampSelect"
     readonly property int widthClass: PanelLayout.widthClass(panelWidth, panel ? panel.railless : false)
-    // In ARAM the build page carries no lane matchups, only the augments of champion select.
-    readonly property bool aram: !page.matchup && !page.hard && !page.easy && (!page.choices || page.choices.count === 0)
+    // The match's mode: in ARAM the matchups column holds the augments of champion select alone.
+    readonly property bool aram: page.aramMode === true
     readonly property bool champSelectColumns: BuildLayout.champSelectColumns(aram, phase)
     readonly property var widths: BuildLayout.columnWidths(panelWidth)
     property real noticesHeight: 0

@@ -63,11 +63,13 @@ Card {
             readonly property var parts: card.captionParts(plain, card.locked, Texts.label("build.locked"))
             visible: plain.length > 0
             spacing: 0
-            Layout.maximumWidth: 360
+            // No wider than its text: the mini build follows right after it.
+            Layout.maximumWidth: Math.min(360, implicitWidth)
             Accessible.role: Accessible.StaticText
             Accessible.name: plain
             PlainText {
                 objectName: "captionBefore"
+                readonly property bool cutAllowed: true
                 visible: text.length > 0
                 text: captionRow.parts[0]
                 font: Theme.captionFont
@@ -89,6 +91,7 @@ Card {
             }
             PlainText {
                 objectName: "captionAfter"
+                readonly property bool cutAllowed: true
                 visible: text.length > 0
                 text: captionRow.parts[2]
                 font: Theme.captionFont

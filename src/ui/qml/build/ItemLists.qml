@@ -86,9 +86,12 @@ ColumnLayout {
                     RowLayout {
                         spacing: 8
                         Layout.fillWidth: true
-                        DescribedEntry { Layout.fillWidth: true; item: core.item; panel: lists.panel }
+                        DescribedEntry { Layout.fillWidth: true; Layout.alignment: Qt.AlignTop; item: core.item; panel: lists.panel }
                         PlainText {
+                            objectName: "corePrice"
                             visible: text.length > 0
+                            Layout.alignment: Qt.AlignTop
+                            Layout.topMargin: 3
                             text: core.price ?? ""
                             font: Theme.captionFont
                             color: Theme.textSecondary
@@ -131,14 +134,17 @@ ColumnLayout {
         }
     }
 
-    // The 4th and 5th items as lists: at most three rows each.
+    // The 4th and 5th items as lists: at most three rows each. Made with the options and only
+    // shown or hidden with the form, so that a change of form never makes parts while the
+    // column is being arranged (they would stand at its top until the next arrangement).
     Repeater {
-        model: lists.form === "list" ? lists.page.options : null
+        model: lists.page.options ?? null
         BuildSection {
             id: option
             required title
             required property KeyedListModel rows
             objectName: "choiceList"
+            visible: lists.form === "list"
             Layout.fillWidth: true
             Repeater {
                 model: option.rows
@@ -192,7 +198,7 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 12
         Repeater {
-            model: lists.form === "tiles" ? lists.page.options : null
+            model: lists.page.options ?? null
             BuildSection {
                 id: tiles
                 required title
@@ -241,9 +247,11 @@ ColumnLayout {
         title: lists.mostBuilt?.title ?? ""
         Flow {
             Layout.fillWidth: true
+            // The card's width, whatever the rows' widths (they follow it: no second arrangement).
+            Layout.preferredWidth: 0
             spacing: 12
             Repeater {
-                model: lists.mostShown ? lists.mostBuilt.rows : null
+                model: lists.mostBuilt?.rows ?? null
                 Column {
                     id: most
                     required property var item

@@ -41,7 +41,6 @@ ColumnLayout {
             objectName: "laneMatchup"
             Layout.fillWidth: true
             plain: true
-            tipLines: 2
             matchup: column.page.matchup ?? null
             // The tips open in a popover unless the panel has the most room.
             popovers: column.step.roomLevel > 0

@@ -20,6 +20,8 @@ Item {
     property var panel: null
     readonly property var rows: tree?.rows ?? []
     readonly property real rowsTop: title.implicitHeight + 8
+    // The title's own help or its menu is up: the page's help gives way.
+    readonly property bool titleBusy: titleHover.hovered || menu.visible
 
     objectName: primary ? "primaryTree" : "secondaryTree"
     implicitWidth: Math.max(title.implicitWidth, rowStack.implicitWidth)
@@ -60,7 +62,7 @@ Item {
         font.weight: Font.Bold
         color: Theme.textSecondary
         HoverHandler { id: titleHover; enabled: column.editable; cursorShape: Qt.PointingHandCursor }
-        HelpTip { shown: titleHover.hovered && column.editable; text: column.treeHelp }
+        HelpTip { shown: titleHover.hovered && column.editable && !menu.visible; text: column.treeHelp }
         TapHandler { enabled: column.editable; onTapped: menu.toggle() }
         PopoverMenu {
             id: menu

@@ -60,6 +60,7 @@ ColumnLayout {
         trailing: block.edited ? editControls : null
 
         RunePageEditor {
+            Layout.fillWidth: true
             runes: block.runes
             build: block.page.build ?? null
             large: block.large

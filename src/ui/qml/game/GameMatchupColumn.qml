@@ -37,13 +37,40 @@ ColumnLayout {
         Layout.fillWidth: true
         title: column.enemy?.title ?? ""
         titleColor: Theme.textSecondary
+        // The damage profile in bold, then how many champions it rests on.
+        RowLayout {
+            objectName: "enemyProfile"
+            visible: (column.enemy?.label ?? "").length > 0
+            Layout.fillWidth: true
+            spacing: 6
+            PlainText {
+                objectName: "enemyProfileLabel"
+                text: column.enemy?.label ?? ""
+                font.family: Theme.captionFont.family
+                font.pixelSize: Theme.captionFont.pixelSize
+                font.weight: Font.Bold
+                color: Theme.text
+                Layout.alignment: Qt.AlignBaseline
+            }
+            PlainText {
+                objectName: "enemyProfileNote"
+                visible: text.length > 0
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignBaseline
+                text: column.enemy?.labelNote ?? ""
+                font: Theme.captionFont
+                color: Theme.textSecondary
+                wrapMode: Text.Wrap
+            }
+            Item { visible: (column.enemy?.labelNote ?? "").length === 0; Layout.fillWidth: true }
+        }
         Repeater {
             model: column.enemy?.lines ?? null
             PlainText {
                 required text
                 required property string tint
                 Layout.fillWidth: true
-                font: Theme.bodyFont
+                font: Theme.captionFont
                 color: Theme.tint(tint)
                 wrapMode: Text.Wrap
             }

@@ -7,8 +7,7 @@ import Tovlin
 // objective timers, a line, the notice bar, then the build spread over one to four columns by
 // the panel's width: the skills, the items, the matchup with the enemy team, the runes and
 // spells, the gold difference; from three columns with lane pairs the build on a card of its
-// own beside the players, or, where their cards would be squeezed there, the three columns with
-// the players under them. While the build loads, skeletons; a failed load, its message.
+// own beside the players. While the build loads, skeletons; a failed load, its message.
 ColumnLayout {
     id: step
     objectName: "gameStep"
@@ -31,18 +30,15 @@ ColumnLayout {
     readonly property var pending: page.pending ?? null
     readonly property string notice: page.notice ?? ""
     readonly property int lanePairs: players?.rows.count ?? 0
+    readonly property bool sideColumn: columns > 2 && lanePairs > 0
     // The least height of a players row, as the shown players column measures it.
     property real laneRowNeeded: 0
-    readonly property bool playersBeside: GameLayout.playersBeside(columns, panelWidth)
-    readonly property bool sideColumn: columns > 2 && lanePairs > 0 && playersBeside
-    // Where the players' cards would be squeezed beside the wide card: under the three columns.
-    readonly property bool playersBelow: columns > 2 && lanePairs > 0 && !playersBeside
     readonly property bool matchupShown: matchup !== null || enemy !== null
     readonly property bool hasBody: build !== null && skills !== null && items !== null
     readonly property bool hasGold: (gold?.rows.count ?? 0) > 0
     // The top of the wide layout's row, for the card's height.
     property real pairedTop: 0
-    readonly property var wide: GameLayout.wide(columns, panelWidth, panelHeight, pairedTop, lanePairs, laneRowNeeded)
+    readonly property var wide: GameLayout.wide(columns, panelHeight, pairedTop, lanePairs, laneRowNeeded)
     // The kind of content below the header, for tests and the screen reader.
     readonly property string content: hasBody ? (sideColumn ? "wide" : "columns" + columns)
                                     : pending !== null && pending.tint !== "alert" ? "fetching"
@@ -249,45 +245,28 @@ ColumnLayout {
             }
         }
     }
-    // The players column, telling the step how high its rows need to be.
-    component Players: PlayersColumn {
-        players: step.players
-        rowHeight: step.wide.rowHeight
-        onRowNeededChanged: step.laneRowNeeded = rowNeeded
-        Component.onCompleted: step.laneRowNeeded = rowNeeded
-    }
-
     Component {
         id: threeColumns
-        ColumnLayout {
-            spacing: 16
-            RowLayout {
-                objectName: "gameThreeColumns"
+        RowLayout {
+            objectName: "gameThreeColumns"
+            spacing: 14
+            MatchupColumnBlock {}
+            VLine { visible: step.matchupShown }
+            ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 14
-                MatchupColumnBlock {}
-                VLine { visible: step.matchupShown }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    spacing: 12
-                    Block { sourceComponent: skillBlock }
-                    Block { sourceComponent: runesBlock }
-                }
-                VLine {}
-                ColumnLayout {
-                    objectName: "gameBuildAndGold"
-                    Layout.preferredWidth: step.widths.w3
-                    Layout.alignment: Qt.AlignTop
-                    spacing: 12
-                    Block { sourceComponent: itemBlock }
-                    Block { sourceComponent: goldBlock; active: step.hasGold; visible: active }
-                }
+                Layout.alignment: Qt.AlignTop
+                spacing: 12
+                Block { sourceComponent: skillBlock }
+                Block { sourceComponent: runesBlock }
             }
-            Players {
-                objectName: "gamePlayersBelow"
-                visible: step.playersBelow
-                Layout.fillWidth: true
+            VLine {}
+            ColumnLayout {
+                objectName: "gameBuildAndGold"
+                Layout.preferredWidth: step.widths.w3
+                Layout.alignment: Qt.AlignTop
+                spacing: 12
+                Block { sourceComponent: itemBlock }
+                Block { sourceComponent: goldBlock; active: step.hasGold; visible: active }
             }
         }
     }
@@ -348,7 +327,11 @@ ColumnLayout {
                     hasGold: step.hasGold
                 }
             }
-            Players {
+            PlayersColumn {
+                players: step.players
+                rowHeight: step.wide.rowHeight
+                onRowNeededChanged: step.laneRowNeeded = rowNeeded
+                Component.onCompleted: step.laneRowNeeded = rowNeeded
                 Layout.fillWidth: true
                 Layout.maximumWidth: step.layout.spareWidth > 0 ? step.layout.spareWidth : Number.POSITIVE_INFINITY
                 Layout.alignment: Qt.AlignTop

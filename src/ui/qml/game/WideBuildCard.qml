@@ -49,7 +49,8 @@ ColumnLayout {
                     Layout.fillWidth: true
                 }
                 PlainText {
-                    text: card.page.caption ?? ""
+                    objectName: "wideCaption"
+                    text: card.page.wideCaption ?? ""
                     font: Theme.captionFont
                     color: Theme.textSecondary
                     elide: Text.ElideRight

@@ -15,7 +15,6 @@ Item {
     property OverlayCards cards: null
     // The overlay host: the texts of its own keys, the samples and the timers card.
     property OverlayHost overlayTexts: null
-    property bool keyRefused: false
     // The desktop's reduced-motion setting, for the cards' number changes.
     readonly property bool reduced: Motion ? Motion.reduced : false
     readonly property var game: view.host.game
@@ -155,15 +154,6 @@ Item {
             text: view.overlayTexts?.text("cardLayoutHint") ?? ""
             font.pixelSize: 12
             color: Theme.textSecondary
-            wrapMode: Text.Wrap
-        }
-        PlainText {
-            objectName: "overlayKeyRefused"
-            visible: view.keyRefused
-            Layout.fillWidth: true
-            text: "Ctrl+Alt+L is held by another app"
-            font.pixelSize: 12
-            color: Theme.accent
             wrapMode: Text.Wrap
         }
         RowLayout {

@@ -26,7 +26,6 @@ Window {
         height: window.hostHeight
         host: window.host
         cards: window.cards
-        keyRefused: window.overlay?.hotKeyRefused ?? false
         overlayTexts: window.overlay
     }
 }

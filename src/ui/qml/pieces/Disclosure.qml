@@ -69,9 +69,11 @@ ColumnLayout {
             Accessible.ignored: true
         }
         HoverHandler { cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: disclosure.flipped() }
+        // The press that closed the popover (a press outside it) does not open it again.
+        TapHandler { onTapped: if (!disclosure.popover || Date.now() - linesPopover.closedAt > 300) disclosure.flipped() }
 
         Popover {
+            id: linesPopover
             objectName: disclosure.popoverName
             visible: disclosure.popover && disclosure.popoverShown
             x: header.width + 8

@@ -221,14 +221,22 @@ ColumnLayout {
         font: Theme.calloutFont
         color: Theme.textSecondary
     }
-    Repeater {
-        model: area.loading ? area.skeletonHeights : []
-        Skeleton {
-            required property real modelData
-            objectName: "buildSkeleton"
-            Layout.fillWidth: true
-            implicitHeight: modelData
-            radius: 16
+    // A positioner, not the layout, holds the skeleton's rows: they go as the load ends, and
+    // the layout could still reach for a row already gone.
+    Column {
+        id: skeleton
+        visible: area.loading
+        Layout.fillWidth: true
+        spacing: area.spacing
+        Repeater {
+            model: area.loading ? area.skeletonHeights : []
+            Skeleton {
+                required property real modelData
+                objectName: "buildSkeleton"
+                width: skeleton.width
+                implicitHeight: modelData
+                radius: 16
+            }
         }
     }
     PlainText {

@@ -81,7 +81,7 @@ TEST(ViewStateGame, Full) {
     m.bot = Matchup::Bot{Champ{51, "Caitlyn", {}}, "Bot lane", "Tips against Caitlyn", {"Dodge traps."}};
     m.tipHelp = "OP.GG provides this in English only";
     g.matchup = m;
-    g.enemy = Facts{"Enemy team", {Line{"No frontline · based on 4/5 champions", Tint::mist, {}, {}}}};
+    g.enemy = Facts{"Enemy team", {}, {}, {Line{"No frontline · based on 4/5 champions", Tint::mist, {}, {}}}};
     g.gold = Gold{"Gold difference", "from item value", {Gold::Row{"Team", "−1,250", -1250, 30500}, Gold::Row{"Bot lane · 2v2", "0", 0, 9000}},
                   "← your team's lead · theirs →"};
     g.respawn = "Respawn in 12 s";

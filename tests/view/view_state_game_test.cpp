@@ -26,7 +26,7 @@ TEST(ViewStateGame, Minimal) {
     g.objectivesTitle = "Objectives";
     g.cards = "In-game cards: later on Windows";
     EXPECT_EQ(wire(g),
-              R"j({"caption":"","cardCaption":"","cards":"In-game cards: later on Windows","enemies":[],"objectives":[],"objectivesTitle":"Objectives"})j");
+              R"j({"caption":"","cardCaption":"","cards":"In-game cards: later on Windows","enemies":[],"objectives":[],"objectivesTitle":"Objectives","wideCaption":""})j");
 
     EXPECT_EQ(wire(Lane{}), "{}");
     EXPECT_EQ(wire(side("Ahri", true)),
@@ -142,7 +142,7 @@ TEST(ViewStateGame, Full) {
                   R"j({"key":"E","state":"later"}],"legend":[{"key":"done","title":"Spent"}],)j"
                   R"j("loading":"Loading · your first points","max":["Q","W","E"],"maxLabel":"Max order","maxShort":"Max",)j"
                   R"j("start":[{"key":"Q","state":"plan"}],"startLabel":"Start","title":"Skill order"},)j"
-                  R"j("points":"Skill points to spend: 1","then":"Then: W (level 12)"}})j");
+                  R"j("points":"Skill points to spend: 1","then":"Then: W (level 12)"},"wideCaption":""})j");
 }
 
 }  // namespace

@@ -63,13 +63,7 @@ TEST_F(Scenes, GameStepAtThreeWidths) {
                                                      {1920, QStringLiteral("wide")}};
     for (const auto& [width, content] : cases) {
         SCOPED_TRACE(width);
-        // The whole champion list of the recorded Data Dragon, so the game's champion is known.
-        staticData.setAnswer(QStringLiteral("cdn/15.24.1/data/en_US/champion.json"),
-                             test::HttpAnswer::json(test::sharedData(
-                                 QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_champion.json"))));
-        staticData.setAnswer(QStringLiteral("cdn/15.24.1/data/en_US/champion/Ahri.json"),
-                             test::HttpAnswer::json(test::sharedData(
-                                 QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_champion_Ahri.json"))));
+        serveCapturedChampions();
         const QSize size(width, 900);
         const QImage picture = shoot(Scene::game, gameReady, size, awaitBuild);
         QQuickItem* step = loaded.window ? findNamed(loaded.window->contentItem(), QStringLiteral("gameStep")) : nullptr;
@@ -95,12 +89,7 @@ TEST_F(Scenes, GameStepLeadStates) {
     };
     for (const Case& c : {Case{"game-level-up", 5, 2, 1, 1, "levelUp"}, Case{"game-start", 2, 1, 0, 0, "start"}}) {
         SCOPED_TRACE(c.name);
-        staticData.setAnswer(QStringLiteral("cdn/15.24.1/data/en_US/champion.json"),
-                             test::HttpAnswer::json(test::sharedData(
-                                 QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_champion.json"))));
-        staticData.setAnswer(QStringLiteral("cdn/15.24.1/data/en_US/champion/Ahri.json"),
-                             test::HttpAnswer::json(test::sharedData(
-                                 QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_champion_Ahri.json"))));
+        serveCapturedChampions();
         const QSize size(1920, 900);
         const QImage picture = shoot(Scene::game, gameReady, size, [c](model::TovlinModel& m) {
             awaitBuild(m);
@@ -191,10 +180,7 @@ TEST_F(OverlayScenes, TheOverlayUnderACompositingManager) {
 }
 
 void OverlayScenes::followTheGame(bool composited) {
-    staticData.setAnswer(QStringLiteral("cdn/15.24.1/data/en_US/champion.json"),
-                         test::HttpAnswer::json(test::sharedData(QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_champion.json"))));
-    staticData.setAnswer(QStringLiteral("cdn/15.24.1/data/en_US/champion/Ahri.json"),
-                         test::HttpAnswer::json(test::sharedData(QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_champion_Ahri.json"))));
+    serveCapturedChampions();
     (void)shoot(Scene::game, gameReady, {1200, 760}, awaitBuild);
     ASSERT_TRUE(loaded.engine);
     model::TovlinModel& model = *run.services.model;
@@ -353,10 +339,7 @@ QRectF onScreen(QQuickWindow* window, const char* card) {
 // there again.
 TEST_F(OverlayScenes, TheCardsStandOverTheGameAndKeepTheirDraggedPlace) {
     if (!ui::X11GameWindow::programConnection()) GTEST_SKIP() << "needs the X display (Xvfb)";
-    staticData.setAnswer(QStringLiteral("cdn/15.24.1/data/en_US/champion.json"),
-                         test::HttpAnswer::json(test::sharedData(QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_champion.json"))));
-    staticData.setAnswer(QStringLiteral("cdn/15.24.1/data/en_US/champion/Ahri.json"),
-                         test::HttpAnswer::json(test::sharedData(QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_champion_Ahri.json"))));
+    serveCapturedChampions();
     (void)shoot(Scene::game, gameReady, {1200, 760}, awaitBuild);
     ASSERT_TRUE(loaded.engine);
     model::TovlinModel& model = *run.services.model;

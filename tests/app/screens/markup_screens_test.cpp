@@ -93,6 +93,7 @@ void PrintTo(const Source& source, std::ostream* out) { *out << source.name; }
 
 class MarkupScenes : public Scenes, public ::testing::WithParamInterface<Source> {
 public:
+    using Scenes::serveCapturedChampions;
     using Scenes::serveCapturedGameFiles;
     using Scenes::withPickBuild;
 
@@ -127,18 +128,6 @@ public:
             ASSERT_TRUE(list.contains(from)) << path.toStdString();
             list.replace(from, R"("id":"Aatrox","key":"266","name":")" + name.toUtf8() + '"');
             staticData.setAnswer(path, test::HttpAnswer::json(list));
-        }
-    }
-
-    // The whole recorded champion list and Ahri's page, so the running game's champions and
-    // the pick's build are known.
-    void serveGameChampions() {
-        for (const char* file : {"champion.json", "champion/Ahri.json"}) {
-            QString captured = QString::fromLatin1(file);
-            captured.replace(QLatin1Char('/'), QLatin1Char('_'));
-            staticData.setAnswer(QStringLiteral("cdn/15.24.1/data/en_US/") + QLatin1String(file),
-                                 test::HttpAnswer::json(test::sharedData(
-                                     QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_") + captured)));
         }
     }
 
@@ -254,7 +243,7 @@ bool gameBuilt(const model::TovlinModel& m) {
 const Source sources[] = {
     {"LiveClientPlayer", Scene::game, gameReady,
      [](MarkupScenes& t, const QString& markup) {
-         t.serveGameChampions();
+         t.serveCapturedChampions();
          t.rewriteFixtures({{QStringLiteral("live-client-game.json"), QStringLiteral("\"Foe1"), QLatin1Char('"') + markup}});
      },
      [](MarkupScenes&, const QString& markup) {

@@ -163,6 +163,16 @@ void Scenes::serveCapturedGameFiles() {
         }
 }
 
+void Scenes::serveCapturedChampions() {
+    for (const char* file : {"champion.json", "champion/Ahri.json"}) {
+        QString captured = QString::fromLatin1(file);
+        captured.replace(QLatin1Char('/'), QLatin1Char('_'));
+        staticData.setAnswer(QStringLiteral("cdn/15.24.1/data/en_US/") + QLatin1String(file),
+                             test::HttpAnswer::json(test::sharedData(
+                                 QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_") + captured)));
+    }
+}
+
 std::function<void(model::TovlinModel&)> Scenes::withPickBuild() {
     // On the real clock only: the build needs no fake time, and a step of it after the build
     // is in wakes the scene's staged touches (its saved date), so the picture would depend on

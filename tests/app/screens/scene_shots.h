@@ -77,6 +77,9 @@ protected:
     // The real Data Dragon files a pick's build reads, served by the static-data stand-in in
     // both interface languages; before `shoot`.
     void serveCapturedGameFiles();
+    // The recorded English champion list and Ahri's file, so a running game's champions and the
+    // pick's build are known.
+    void serveCapturedChampions();
     // An `arrange` that waits for the pick's build from those files.
     std::function<void(model::TovlinModel&)> withPickBuild();
     // Compares `picture` with the stored picture `name` (or writes it, see above).

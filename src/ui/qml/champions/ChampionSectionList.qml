@@ -24,6 +24,10 @@ ListView {
     clip: true
     spacing: 0
     boundsBehavior: Flickable.StopAtBounds
+    // Only the sections in sight are made, each at once: one made ahead of sight is made over
+    // several frames, and a lane or a filter that empties the list meanwhile cancels a creation
+    // past the model's new end.
+    cacheBuffer: 0
     model: list.sections || null
     ScrollIndicator.vertical: ScrollIndicator { objectName: "listScrollIndicator" }
 

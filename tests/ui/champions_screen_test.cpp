@@ -631,6 +631,15 @@ TEST_F(ChampionsScreen, AGridCellsHoverCardHoldsItsRates) {
     ASSERT_TRUE(card.contains(QStringLiteral("championHoverCard"))) << "no card on LeBlanc's cell";
     EXPECT_EQ(card[QStringLiteral("cardName")]->property("text").toString(), QStringLiteral("LeBlanc"));
     for (const char* part : {"cardWin", "cardBar", "cardPick"}) EXPECT_FALSE(shown(card[QString::fromLatin1(part)])) << part;
+
+    // The list view chosen under an open card: the card goes with its grid, reading nothing of
+    // a row gone (a warning fails the test).
+    card = cardOf(103);
+    ASSERT_TRUE(card.contains(QStringLiteral("championHoverCard"))) << "no card on Ahri's cell";
+    click(item("segment.list"));
+    update();
+    ASSERT_FALSE(page().browse().grid);
+    QTest::qWait(100);
 }
 
 // The meta table's rows and the own pool's rows offer the reader their press, which opens the

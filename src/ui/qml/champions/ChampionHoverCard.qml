@@ -9,7 +9,9 @@ HoverCard {
     id: hover
     property var row: ({})
     property string winLabel
-    // The row as last given; a cell whose row went away leaves an empty one.
+    // The row as last given; a cell whose row went away leaves an empty one. A card outliving
+    // its cell for a frame (a view switched under an open card) reads a cleared entry, hence
+    // the optional reads below.
     readonly property var entry: hover.row || ({})
 
     card: Component {
@@ -18,10 +20,10 @@ HoverCard {
             spacing: 8
             RowLayout {
                 spacing: 10
-                Icon { size: 40; source: hover.entry.icon || "" }
+                Icon { size: 40; source: hover.entry?.icon || "" }
                 PlainText {
                     objectName: "cardName"
-                    text: hover.entry.name || ""
+                    text: hover.entry?.name || ""
                     font: Theme.headlineFont
                     elide: Text.ElideRight
                     Layout.fillWidth: true
@@ -29,30 +31,30 @@ HoverCard {
             }
             RowLayout {
                 objectName: "cardWin"
-                visible: !!hover.entry.win
+                visible: !!hover.entry?.win
                 spacing: 0
                 PlainText { text: hover.winLabel + ": "; font: Theme.bodyFont }
                 PlainText {
                     objectName: "cardRate"
-                    text: hover.entry.win || ""
+                    text: hover.entry?.win || ""
                     font.family: Theme.family
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
-                    color: Theme.tone(hover.entry.tone || "muted")
+                    color: Theme.tone(hover.entry?.tone || "muted")
                 }
             }
             RateFill {
                 objectName: "cardBar"
-                visible: !!hover.entry.win
+                visible: !!hover.entry?.win
                 Layout.fillWidth: true
-                fill: hover.entry.cardBar || 0
-                fillColor: Theme.tone(hover.entry.tone || "muted")
+                fill: hover.entry?.cardBar || 0
+                fillColor: Theme.tone(hover.entry?.tone || "muted")
             }
             PlainText {
                 objectName: "cardPick"
-                visible: !!hover.entry.win
+                visible: !!hover.entry?.win
                 Layout.fillWidth: true
-                text: [hover.entry.pick || "", hover.entry.games || ""].filter(s => s.length > 0).join(" · ")
+                text: [hover.entry?.pick || "", hover.entry?.games || ""].filter(s => s.length > 0).join(" · ")
                 font: Theme.captionFont
                 color: Theme.textSecondary
                 wrapMode: Text.WordWrap

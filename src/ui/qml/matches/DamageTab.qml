@@ -54,37 +54,46 @@ GridLayout {
         Side { side: root.damage.dealt || null }
         PlainText { text: root.damage.legend || ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
         Caption { text: root.damage.byEnemy || ""; Layout.topMargin: 6 }
-        Repeater {
-            model: root.damage.enemies || null
-            RowLayout {
-                id: enemy
-                required property var model
-                objectName: "damageEnemy"
-                Layout.fillWidth: true
-                spacing: 12
-                Accessible.role: Accessible.StaticText
-                Accessible.name: GameTexts.joined([enemy.model.title, enemy.model.resist, enemy.model.text])
-                Icon { size: 28; round: true; source: enemy.model.champion.icon || "" }
-                ColumnLayout {
-                    spacing: 1
-                    Layout.preferredWidth: 280
-                    Layout.fillWidth: false
-                    PlainText { text: enemy.model.title; font.pixelSize: 14; font.weight: Font.DemiBold; elide: Text.ElideRight; Layout.fillWidth: true }
-                    PlainText { text: enemy.model.resist; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
-                }
-                Item {
-                    Layout.fillWidth: true
-                    implicitHeight: 8
-                    Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.line }
-                    Rectangle {
-                        objectName: "blockedFill"
-                        height: parent.height
-                        radius: height / 2
-                        width: parent.width * Math.max(0, Math.min(1, enemy.model.blocked))
-                        color: Theme.lavender
+        Column {
+            id: enemyColumn
+            visible: enemyColumnRows.count > 0
+            Layout.fillWidth: true
+            // Its rows take its width: their widths are not asked of the layout.
+            Layout.preferredWidth: 0
+            spacing: 12
+            Repeater {
+                id: enemyColumnRows
+                model: root.damage.enemies || null
+                RowLayout {
+                    id: enemy
+                    required property var model
+                    objectName: "damageEnemy"
+                    width: enemyColumn.width
+                    spacing: 12
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: GameTexts.joined([enemy.model.title, enemy.model.resist, enemy.model.text])
+                    Icon { size: 28; round: true; source: enemy.model.champion.icon || "" }
+                    ColumnLayout {
+                        spacing: 1
+                        Layout.preferredWidth: 280
+                        Layout.fillWidth: false
+                        PlainText { text: enemy.model.title; font.pixelSize: 14; font.weight: Font.DemiBold; elide: Text.ElideRight; Layout.fillWidth: true }
+                        PlainText { text: enemy.model.resist; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
                     }
+                    Item {
+                        Layout.fillWidth: true
+                        implicitHeight: 8
+                        Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.line }
+                        Rectangle {
+                            objectName: "blockedFill"
+                            height: parent.height
+                            radius: height / 2
+                            width: parent.width * Math.max(0, Math.min(1, enemy.model.blocked))
+                            color: Theme.lavender
+                        }
+                    }
+                    PlainText { text: enemy.model.text; font.pixelSize: 12; font.weight: Font.Bold; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 60 }
                 }
-                PlainText { text: enemy.model.text; font.pixelSize: 12; font.weight: Font.Bold; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 60 }
             }
         }
         Side { side: root.damage.taken || null; Layout.topMargin: 6 }
@@ -111,33 +120,41 @@ GridLayout {
                 Layout.alignment: Qt.AlignBaseline
             }
         }
-        Repeater {
-            model: root.damage.runes || null
-            RowLayout {
-                id: rune
-                required property var model
-                Layout.fillWidth: true
-                spacing: 12
-                Accessible.role: Accessible.StaticText
-                Accessible.name: GameTexts.joined([rune.model.rune.name, rune.model.text, rune.model.median, rune.model.delta])
-                Icon { size: 32; round: true; source: rune.model.rune.icon || "" }
-                ColumnLayout {
-                    spacing: 2
-                    Layout.fillWidth: true
-                    PlainText { text: rune.model.rune.name; font.pixelSize: 14; font.weight: Font.DemiBold }
-                    PlainText { text: rune.model.text; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
-                }
-                ColumnLayout {
-                    visible: !!rune.model.median && !!rune.model.delta
-                    Layout.leftMargin: 8
-                    spacing: 2
-                    PlainText { text: rune.model.median || ""; font: Theme.captionFont; color: Theme.textSecondary; Layout.alignment: Qt.AlignRight }
-                    PlainText {
-                        text: rune.model.delta || ""
-                        font.pixelSize: 12
-                        font.weight: Font.Bold
-                        color: rune.model.up === true ? Theme.green : (rune.model.up === false ? Theme.red : Theme.textSecondary)
-                        Layout.alignment: Qt.AlignRight
+        Column {
+            id: runeColumn
+            visible: runeColumnRows.count > 0
+            Layout.fillWidth: true
+            Layout.preferredWidth: 0
+            spacing: 12
+            Repeater {
+                id: runeColumnRows
+                model: root.damage.runes || null
+                RowLayout {
+                    id: rune
+                    required property var model
+                    width: runeColumn.width
+                    spacing: 12
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: GameTexts.joined([rune.model.rune.name, rune.model.text, rune.model.median, rune.model.delta])
+                    Icon { size: 32; round: true; source: rune.model.rune.icon || "" }
+                    ColumnLayout {
+                        spacing: 2
+                        Layout.fillWidth: true
+                        PlainText { text: rune.model.rune.name; font.pixelSize: 14; font.weight: Font.DemiBold }
+                        PlainText { text: rune.model.text; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                    }
+                    ColumnLayout {
+                        visible: !!rune.model.median && !!rune.model.delta
+                        Layout.leftMargin: 8
+                        spacing: 2
+                        PlainText { text: rune.model.median || ""; font: Theme.captionFont; color: Theme.textSecondary; Layout.alignment: Qt.AlignRight }
+                        PlainText {
+                            text: rune.model.delta || ""
+                            font.pixelSize: 12
+                            font.weight: Font.Bold
+                            color: rune.model.up === true ? Theme.green : (rune.model.up === false ? Theme.red : Theme.textSecondary)
+                            Layout.alignment: Qt.AlignRight
+                        }
                     }
                 }
             }
@@ -161,49 +178,57 @@ GridLayout {
         Layout.fillWidth: true
         spacing: 8
         Caption { text: block.side ? block.side.title : "" }
-        Repeater {
-            model: block.side ? block.side.parts : null
-            RowLayout {
-                id: part
-                required property var model
-                required property int index
-                objectName: "damagePart"
-                Layout.fillWidth: true
-                spacing: 14
-                Accessible.role: Accessible.StaticText
-                Accessible.name: part.model.title + " " + part.model.text
-                PlainText { text: part.model.title; font.pixelSize: 14; font.weight: Font.DemiBold; Layout.preferredWidth: 90 }
-                Item {
-                    id: bar
-                    Layout.fillWidth: true
-                    implicitHeight: 12
-                    readonly property real beforeWidth: bar.width * Math.max(0, Math.min(1, part.model.before || 0))
-                    Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.line }
-                    // Before the resistances: a dashed outline, 3 on and 3 off.
-                    Shape {
-                        objectName: "beforeOutline"
-                        visible: part.index < 2 && part.model.before !== null && part.model.before !== undefined && bar.beforeWidth > 1
-                        width: bar.beforeWidth
-                        height: bar.height
-                        ShapePath {
-                            strokeWidth: 1
-                            strokeColor: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.7)
-                            strokeStyle: ShapePath.DashLine
-                            dashPattern: [3, 3]
-                            fillColor: "transparent"
-                            PathSvg { path: GameTexts.roundedFrame(bar.beforeWidth, bar.height, 4, 0.5) }
+        Column {
+            id: partColumn
+            visible: partColumnRows.count > 0
+            Layout.fillWidth: true
+            Layout.preferredWidth: 0
+            spacing: 8
+            Repeater {
+                id: partColumnRows
+                model: block.side ? block.side.parts : null
+                RowLayout {
+                    id: part
+                    required property var model
+                    required property int index
+                    objectName: "damagePart"
+                    width: partColumn.width
+                    spacing: 14
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: part.model.title + " " + part.model.text
+                    PlainText { text: part.model.title; font.pixelSize: 14; font.weight: Font.DemiBold; Layout.preferredWidth: 90 }
+                    Item {
+                        id: bar
+                        Layout.fillWidth: true
+                        implicitHeight: 12
+                        readonly property real beforeWidth: bar.width * Math.max(0, Math.min(1, part.model.before || 0))
+                        Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.line }
+                        // Before the resistances: a dashed outline, 3 on and 3 off.
+                        Shape {
+                            objectName: "beforeOutline"
+                            visible: part.index < 2 && part.model.before !== null && part.model.before !== undefined && bar.beforeWidth > 1
+                            width: bar.beforeWidth
+                            height: bar.height
+                            ShapePath {
+                                strokeWidth: 1
+                                strokeColor: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.7)
+                                strokeStyle: ShapePath.DashLine
+                                dashPattern: [3, 3]
+                                fillColor: "transparent"
+                                PathSvg { path: GameTexts.roundedFrame(bar.beforeWidth, bar.height, 4, 0.5) }
+                            }
+                        }
+                        Rectangle {
+                            objectName: "landedFill"
+                            height: parent.height
+                            radius: height / 2
+                            width: parent.width * Math.max(0, Math.min(1, part.model.landed))
+                            color: part.index === 1 ? Theme.text
+                                 : (part.index === 2 ? Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.5) : Theme.lavender)
                         }
                     }
-                    Rectangle {
-                        objectName: "landedFill"
-                        height: parent.height
-                        radius: height / 2
-                        width: parent.width * Math.max(0, Math.min(1, part.model.landed))
-                        color: part.index === 1 ? Theme.text
-                             : (part.index === 2 ? Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.5) : Theme.lavender)
-                    }
+                    PlainText { text: part.model.text; font: Theme.captionFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 220; elide: Text.ElideRight }
                 }
-                PlainText { text: part.model.text; font: Theme.captionFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 220; elide: Text.ElideRight }
             }
         }
         PlainText {

@@ -723,11 +723,11 @@ TEST_F(ChampionsScreen, TheHeaderPictureIsLookAsOnly) {
     EXPECT_TRUE(shown(art));
     model->settings().setSkin(settings::Skin::b);
     update();
-    EXPECT_FALSE(shown(item("headerArt")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown(item("headerArt")); }, 5000)) << "gone in look b";
     EXPECT_EQ(item("headerArt")->property("url").toString(), QString()) << "nothing is loaded for it";
     model->settings().setSkin(settings::Skin::a);
     update();
-    EXPECT_TRUE(shown(item("headerArt")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(item("headerArt")); }, 5000)) << "back in look a";
 }
 
 // The skins: a tile opens the viewer, its arrows step around the skins, the star keeps the

@@ -55,6 +55,13 @@ int laneItemCell(double room) {
     return std::isfinite(cell) ? static_cast<int>(std::clamp(cell, 14.0, 28.0)) : 28;
 }
 
+LaneFooter laneFooter(double inner, double scoreWidth) {
+    // The footer's spacing (8 twice) and the least gap (6) between the K/D/A and the slots.
+    const double room = inner - scoreWidth - 6 - 2 * 8;
+    if (std::isfinite(room) && std::floor((room - 6 * 3 - 4) / 7) >= 20) return {false, laneItemCell(room)};
+    return {true, laneItemCell(inner)};
+}
+
 GameArrangement arrange(bool railless, double width, double height, double pairedTop, int lanePairs,
                         double rowNeeded) {
     const Columns c = gameLayout(railless, width);
@@ -106,5 +113,10 @@ QVariantMap GameLayout::wide(int columns, double height, double pairedTop, int l
 }
 
 int GameLayout::laneItemCell(double room) const { return game_layout::laneItemCell(room); }
+
+QVariantMap GameLayout::laneFooter(double inner, double scoreWidth) const {
+    const game_layout::LaneFooter f = game_layout::laneFooter(inner, scoreWidth);
+    return {{QStringLiteral("stacked"), f.stacked}, {QStringLiteral("cell"), f.cell}};
+}
 
 }  // namespace tovlin::ui

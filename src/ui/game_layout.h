@@ -77,6 +77,16 @@ struct Wide {
 // fill `room` at 28 at most and 14 at least.
 [[nodiscard]] int laneItemCell(double room);
 
+// A players card's footer in `inner` (its width inside the padding): the K/D/A (`scoreWidth`)
+// and the item slots on one row while the slots keep 20 there; else the slots on a row of
+// their own under the K/D/A, sized to the whole width.
+struct LaneFooter {
+    bool stacked = false;
+    int cell = 28;
+    bool operator==(const LaneFooter&) const = default;
+};
+[[nodiscard]] LaneFooter laneFooter(double inner, double scoreWidth);
+
 // The whole arrangement for a panel of `width` × `height`; `pairedTop`: where the players'
 // rows begin, `lanePairs`: how many there are.
 [[nodiscard]] GameArrangement arrange(bool railless, double width, double height, double pairedTop, int lanePairs,
@@ -102,6 +112,8 @@ public:
     // {cardWidth, gridRows, cardHeight, rowHeight}
     Q_INVOKABLE QVariantMap wide(int columns, double height, double pairedTop, int lanePairs, double rowNeeded) const;
     Q_INVOKABLE int laneItemCell(double room) const;
+    // {stacked, cell}
+    Q_INVOKABLE QVariantMap laneFooter(double inner, double scoreWidth) const;
 };
 
 }  // namespace tovlin::ui

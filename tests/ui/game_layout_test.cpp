@@ -78,6 +78,24 @@ TEST(GameLayout, TheLaneItemCellFitsItsRoom) {
     }
 }
 
+// A players card's footer keeps the K/D/A and the slots on one row while the slots keep 20;
+// below that the slots go under the K/D/A and take the whole width (the squeezed 1100 panel).
+TEST(GameLayout, TheLaneFooterStacksWhereItsSlotsWouldFallUnder20) {
+    struct Case {
+        double inner, score;
+        bool stacked;
+        int cell;
+    };
+    for (const Case& c : {Case{310, 95, false, 24}, Case{600, 95, false, 28}, Case{95 + 22 + 162, 95, false, 20},
+                          Case{95 + 22 + 161.9, 95, true, 28}, Case{177, 95, true, 22}, Case{100, 95, true, 14},
+                          Case{std::nan(""), 95, true, 28}}) {
+        SCOPED_TRACE(std::to_string(c.inner) + " " + std::to_string(c.score));
+        const LaneFooter f = laneFooter(c.inner, c.score);
+        EXPECT_EQ(f.stacked, c.stacked);
+        EXPECT_EQ(f.cell, c.cell);
+    }
+}
+
 // The whole arrangement is the three rules joined, on either side of each column boundary.
 TEST(GameLayout, TheArrangementJoinsColumnsWidthsAndTheWideCard) {
     struct Case {

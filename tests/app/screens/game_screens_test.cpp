@@ -25,6 +25,8 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStringList>
+#include <QVariantMap>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +110,66 @@ TEST_F(Scenes, GameStepLeadStates) {
         ASSERT_TRUE(game.skills);
         EXPECT_EQ(game.skills->lead, c.lead);
         check(QString::fromLatin1(c.name), picture, size);
+        TearDown();
+    }
+}
+
+// Every item drawn under `under` that lies outside `bound` (in the window), by its type.
+void outside(QQuickItem* under, const QRectF& bound, QStringList& out) {
+    for (QQuickItem* child : under->childItems()) {
+        if (!child->isVisible() || child->opacity() <= 0) continue;
+        const QRectF r = child->mapRectToScene(QRectF(0, 0, child->width(), child->height()));
+        const bool drawn = child->width() > 0 && child->height() > 0;
+        if (drawn && !bound.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r))
+            out << QStringLiteral("%1 (%2,%3 %4x%5)")
+                       .arg(QString::fromLatin1(child->metaObject()->className()))
+                       .arg(r.x())
+                       .arg(r.y())
+                       .arg(r.width())
+                       .arg(r.height());
+        outside(child, bound, out);
+    }
+}
+
+// Beside the 450-wide build card the players' cards hold everything they draw, from the
+// narrowest three-column panel on: where a card is narrow its chips go under the name and its
+// item slots under the K/D/A (at 1100 both sides are about 200 wide).
+TEST_F(Scenes, ThePlayersCardsHoldTheirContentsBesideTheBuildCard) {
+    for (const int width : {1100, 1150, 1200, 1257, 1366}) {
+        SCOPED_TRACE(width);
+        serveCapturedChampions();
+        const QSize size(width, 800);
+        const QImage picture = shoot(Scene::game, gameReady, size, awaitBuild);
+        QQuickItem* step = loaded.window ? findNamed(loaded.window->contentItem(), QStringLiteral("gameStep")) : nullptr;
+        ASSERT_TRUE(step);
+        EXPECT_EQ(step->property("content").toString(), QStringLiteral("wide"));
+        QQuickItem* players = findNamed(step, QStringLiteral("playersColumn"));
+        ASSERT_TRUE(players);
+        int sides = 0;
+        bool chipsBelow = false, stacked = false;
+        for (QQuickItem* row : players->childItems()) {
+            if (row->objectName() != QLatin1String("laneRow") || !row->isVisible()) continue;
+            for (const char* name : {"laneOurs", "laneTheirs"}) {
+                QQuickItem* side = findNamed(row, QString::fromLatin1(name));
+                ASSERT_TRUE(side);
+                if (!side->property("present").toBool()) continue;
+                ++sides;
+                QStringList out;
+                outside(side, side->mapRectToScene(QRectF(0, 0, side->width(), side->height())), out);
+                EXPECT_TRUE(out.isEmpty()) << name << " of row at y " << row->y() << ": "
+                                           << out.join(QStringLiteral("; ")).toStdString();
+                QQuickItem* header = findNamed(side, QStringLiteral("laneHeader"));
+                QQuickItem* footer = findNamed(side, QStringLiteral("laneFooter"));
+                ASSERT_TRUE(header && footer);
+                chipsBelow = chipsBelow || header->property("chipsBelow").toBool();
+                stacked = stacked || footer->property("fit").toMap().value(QStringLiteral("stacked")).toBool();
+            }
+        }
+        EXPECT_GE(sides, 8);
+        // The narrow forms only where the one-row forms do not fit.
+        EXPECT_EQ(stacked, width < 1300);
+        EXPECT_EQ(chipsBelow, width < 1200);
+        if (width == 1100) check(QStringLiteral("game-1100-players"), picture, size);
         TearDown();
     }
 }

@@ -18,7 +18,7 @@ RowLayout {
 
     spacing: 14
 
-    LaneSide { id: ours; side: root.lane.ours ?? null; Layout.fillWidth: true; Layout.fillHeight: true }
+    LaneSide { id: ours; objectName: "laneOurs"; side: root.lane.ours ?? null; Layout.fillWidth: true; Layout.fillHeight: true }
 
     ColumnLayout {
         id: chart
@@ -64,5 +64,5 @@ RowLayout {
         }
     }
 
-    LaneSide { id: theirs; side: root.lane.theirs ?? null; mirrored: true; Layout.fillWidth: true; Layout.fillHeight: true }
+    LaneSide { id: theirs; objectName: "laneTheirs"; side: root.lane.theirs ?? null; mirrored: true; Layout.fillWidth: true; Layout.fillHeight: true }
 }

@@ -72,9 +72,15 @@ Item {
             LayoutMirroring.enabled: root.mirrored
             LayoutMirroring.childrenInherit: true
 
-            RowLayout {
+            // The icon, the name block and the chips; where beside the name the chips would leave
+            // it under 72, they go on a line of their own under the two.
+            GridLayout {
                 id: header
-                spacing: 10
+                readonly property bool chipsBelow: chips.visible && 36 + 10 + 72 + 10 + chips.implicitWidth > root.width - 24
+                objectName: "laneHeader"
+                columns: header.chipsBelow ? 2 : 3
+                columnSpacing: 10
+                rowSpacing: 6
                 Layout.fillWidth: true
                 Icon {
                     size: 36
@@ -82,6 +88,7 @@ Item {
                     Layout.preferredWidth: 36
                     Layout.minimumWidth: 36
                     Layout.preferredHeight: 36
+                    Layout.alignment: Qt.AlignTop
                     source: root.side?.champion.icon ?? ""
                     Rectangle {
                         visible: (root.side?.level ?? null) !== null
@@ -101,24 +108,35 @@ Item {
                     Layout.fillWidth: true
                     Layout.minimumWidth: 0
                     Layout.preferredWidth: 0
+                    Layout.alignment: Qt.AlignTop
                     SideText { text: root.side?.champion.name ?? ""; font: Theme.headlineFont; color: Theme.text }
                     SideText { text: root.side?.line ?? ""; font: Theme.captionFont; color: root.lineColor }
                 }
-                PremadeChip {
-                    visible: root.premade !== null
-                    group: root.premade?.group ?? 0
-                    label: root.premade?.label ?? ""
-                }
-                Rectangle {
-                    visible: root.tag !== null
-                    implicitWidth: tagText.implicitWidth + 16
-                    implicitHeight: 20
-                    radius: 10
-                    color: "transparent"
-                    border.width: 1
-                    border.color: Theme.line
-                    Accessible.name: root.tag?.spoken ?? ""
-                    PlainText { id: tagText; anchors.centerIn: parent; text: root.tag?.text ?? ""; font: Theme.captionFont; color: Theme.textSecondary }
+                Row {
+                    id: chips
+                    objectName: "laneChips"
+                    visible: root.premade !== null || root.tag !== null
+                    spacing: 10
+                    Layout.columnSpan: header.chipsBelow ? 2 : 1
+                    Layout.alignment: Qt.AlignTop | Qt.AlignLeft
+                    PremadeChip {
+                        visible: root.premade !== null
+                        group: root.premade?.group ?? 0
+                        label: root.premade?.label ?? ""
+                    }
+                    Rectangle {
+                        visible: root.tag !== null
+                        implicitWidth: tagText.implicitWidth + 16
+                        implicitHeight: 20
+                        width: implicitWidth
+                        height: implicitHeight
+                        radius: 10
+                        color: "transparent"
+                        border.width: 1
+                        border.color: Theme.line
+                        Accessible.name: root.tag?.spoken ?? ""
+                        PlainText { id: tagText; anchors.centerIn: parent; text: root.tag?.text ?? ""; font: Theme.captionFont; color: Theme.textSecondary }
+                    }
                 }
             }
 
@@ -138,12 +156,16 @@ Item {
             }
             Item { visible: root.jungler.length === 0; Layout.fillHeight: true }
 
-            RowLayout {
+            // The K/D/A and the item slots on one row; where the slots would shrink under 20
+            // there, the slots on a row of their own under the K/D/A.
+            GridLayout {
                 id: footer
-                // The item slots shrink when the K/D/A leaves them less than their room (of the
-                // side's width, as the row takes its parts' widths).
-                readonly property int cell: GameLayout.laneItemCell(root.width - 24 - score.implicitWidth - 6 - 2 * footer.spacing)
-                spacing: 8
+                readonly property var fit: GameLayout.laneFooter(root.width - 24, score.implicitWidth)
+                readonly property int cell: footer.fit.cell
+                objectName: "laneFooter"
+                columns: footer.fit.stacked ? 1 : 3
+                columnSpacing: 8
+                rowSpacing: 6
                 Layout.fillWidth: true
                 ColumnLayout {
                     id: score
@@ -151,7 +173,7 @@ Item {
                     PlainText { text: root.side?.kda ?? ""; font: Theme.bigNumberFont; color: Theme.text; LayoutMirroring.enabled: false }
                     PlainText { text: root.side?.cs ?? ""; font: Theme.captionFont; color: Theme.textSecondary }
                 }
-                Item { Layout.fillWidth: true; Layout.minimumWidth: 6 }
+                Item { visible: !footer.fit.stacked; Layout.fillWidth: true; Layout.minimumWidth: 6 }
                 Row {
                     spacing: 3
                     Repeater {

@@ -178,6 +178,19 @@ TEST_F(BuildStep, ItsCardsFollowThePanelsSize) {
         EXPECT_EQ(shown(item("runesSkillsCard")), !c.separate);
         EXPECT_TRUE(shown(item("itemsCard")));
         EXPECT_TRUE(shown(item("hardMatchups")));
+        // Each matchup row 32 high, 6 apart (the easy list's fit counts on it).
+        QQuickItem* rows = findItem(item("hardMatchups"), QStringLiteral("matchupRows"));
+        ASSERT_TRUE(rows);
+        std::vector<QQuickItem*> shownRows;
+        for (QQuickItem* row : rows->childItems())
+            if (row->isVisible() && row->height() > 0) shownRows.push_back(row);
+        ASSERT_GE(shownRows.size(), 2U);
+        for (std::size_t i = 0; i < shownRows.size(); ++i) {
+            EXPECT_EQ(shownRows[i]->height(), 32);
+            if (i > 0) {
+                EXPECT_EQ(shownRows[i]->y() - shownRows[i - 1]->y(), 38);
+            }
+        }
         EXPECT_EQ(shown(item("easyMatchups")), c.easy);
         EXPECT_TRUE(shown(item("applyChoices")));
         const QVariantMap widths = item("buildStep")->property("widths").toMap();

@@ -208,6 +208,9 @@ TEST_F(OverlayTimers, TheCardShowsWhatItIsGiven) {
     EXPECT_FALSE(shown(item("gameClock")));
     EXPECT_EQ(count("objectiveRow"), 3);
     EXPECT_EQ(count("objectiveSide"), 1);
+    // Baron's symbol is the drawn crown; the others are the symbol font's.
+    EXPECT_EQ(count("markCrown"), 1);
+    EXPECT_EQ(count("markGlyph"), 2);
 
     m.settings().setCardTimers(false);
     show(card());

@@ -17,13 +17,15 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 
-    Rectangle {
+    // A soft shadow of radius 5, no offset, lavender at 0.25.
+    Shadow {
         objectName: "tierGlow"
         visible: badge.glows
         anchors.fill: parent
-        anchors.margins: -5
-        radius: 9
         color: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.25)
+        blur: 5
+        layers: 5
+        cornerRadius: 4
     }
     Rectangle {
         objectName: "tierFill"
@@ -35,7 +37,10 @@ Item {
         id: label
         anchors.centerIn: parent
         text: badge.text
-        font: Theme.headlineFont
+        // The subheadline face, bold.
+        font.family: Theme.bodyFont.family
+        font.pixelSize: Theme.bodyFont.pixelSize
+        font.weight: Font.Bold
         color: Theme.tierColors[badge.index].text
     }
 }

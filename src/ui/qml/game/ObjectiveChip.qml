@@ -22,10 +22,11 @@ Rectangle {
         id: row
         anchors.centerIn: chip
         spacing: 6
-        PlainText {
-            text: Icons.glyph(ObjectiveSymbol.of(chip.kind))
-            font.family: Icons.family
-            font.pixelSize: 14
+        // The symbol font's glyph, or the drawn crown of Baron.
+        MarkSymbol {
+            objectName: "objectiveSymbol"
+            symbol: ObjectiveSymbol.of(chip.kind)
+            pixelSize: 14
             color: Theme.lavender
             anchors.verticalCenter: row.verticalCenter
             Accessible.ignored: true

@@ -55,6 +55,8 @@ OverlayCard {
                 radius: 4
                 color: Theme.placeholder
             }
+            // The placeholder keeps its place after the sparkle; the rest of the row stays empty.
+            Item { visible: !augmentRow.known; Layout.fillWidth: true }
         }
     }
     PlainText { text: card.texts?.text("augmentsSource") ?? ""; font: Theme.captionFont; color: Theme.textSecondary }

@@ -51,14 +51,19 @@ OverlayCard {
                 spacing: 8
                 Accessible.role: Accessible.StaticText
                 Accessible.name: [objective.modelData.name, objective.modelData.side, objective.modelData.time].filter((t) => t.length > 0).join(", ")
-                PlainText {
+                // The symbol font's glyph, or the drawn crown of Baron, centred in 16.
+                Item {
                     Layout.preferredWidth: 16
-                    horizontalAlignment: Text.AlignHCenter
-                    text: Icons.glyph(ObjectiveSymbol.of(objective.modelData.kind))
-                    font.family: Icons.family
-                    font.pixelSize: 12
-                    color: Theme.textSecondary
-                    Accessible.ignored: true
+                    Layout.preferredHeight: symbol.implicitHeight
+                    MarkSymbol {
+                        id: symbol
+                        objectName: "objectiveSymbol"
+                        anchors.centerIn: parent
+                        symbol: ObjectiveSymbol.of(objective.modelData.kind)
+                        pixelSize: 12
+                        color: Theme.textSecondary
+                        Accessible.ignored: true
+                    }
                 }
                 // Its full width from the metrics: an elided text's implicit width follows the
                 // elision in a layout.

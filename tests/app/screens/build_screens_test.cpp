@@ -85,6 +85,50 @@ TEST_F(BuildScenes, BuildColumnsKeepTheirMarginsOnTheNarrowestWidePanel) {
     }
 }
 
+// The room level by the panel's height less the notices (720 and 640 in width class 1): the
+// panel is the window less the top bar and its line (49), so 1366×768 gives 719, level 1.
+TEST_F(BuildScenes, TheRoomLevelFollowsThePanelsHeight) {
+    for (const auto& [height, level] : std::vector<std::pair<int, int>>{{769, 0}, {768, 1}, {689, 1}, {688, 2}}) {
+        SCOPED_TRACE(height);
+        (void)shoot(Scene::build, inChampSelect, QSize(1366, height), loaded());
+        ASSERT_TRUE(Scenes::loaded.window);
+        QQuickItem* step = findNamed(Scenes::loaded.window->contentItem(), QStringLiteral("buildStep"));
+        ASSERT_TRUE(step);
+        EXPECT_EQ(step->property("panelHeight").toDouble(), height - 49);
+        EXPECT_EQ(step->property("noticesHeight").toDouble(), 0);
+        EXPECT_EQ(step->property("roomLevel").toInt(), level);
+        TearDown();
+    }
+}
+
+// The "Your builds" row opened: the player's own games on the champion under it, each with its
+// date and result, keystone and final items.
+TEST_F(BuildScenes, TheOwnGamesOpenUnderTheYourBuildsRow) {
+    const QSize size(1856 + 64, 900);
+    (void)shoot(Scene::build, inChampSelect, size, loaded([](model::Match& match, model::TovlinModel&) {
+                    const auto few = [](std::optional<league::Build>& build) {
+                        if (build) build->games = 57;
+                    };
+                    match.meta.mutate(few);
+                    match.build.mutate(few);
+                }));
+    ASSERT_TRUE(Scenes::loaded.window);
+    QQuickItem* sources = findNamed(Scenes::loaded.window->contentItem(), QStringLiteral("buildSources"));
+    ASSERT_TRUE(sources);
+    sources->setProperty("ownOpen", true);
+    const QImage picture = still();
+    int games = 0;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* under) {
+        for (QQuickItem* child : under->childItems()) {
+            if (child->objectName().startsWith(QLatin1String("ownGame.")) && child->isVisible()) ++games;
+            visit(child);
+        }
+    };
+    visit(sources);
+    EXPECT_GE(games, 1);
+    check(QStringLiteral("build-own-games"), picture, size);
+}
+
 // A panel too narrow for the columns: the header, the runes card beside the build column, the
 // compact apply bar at its end.
 TEST_F(BuildScenes, BuildStepOnANarrowPanel) {

@@ -64,7 +64,7 @@ Card {
             visible: plain.length > 0
             spacing: 0
             // No wider than its text: the mini build follows right after it.
-            Layout.maximumWidth: Math.min(360, implicitWidth)
+            Layout.maximumWidth: implicitWidth
             Accessible.role: Accessible.StaticText
             Accessible.name: plain
             PlainText {

@@ -37,6 +37,7 @@
 #include <xcb/xtest.h>
 
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace tovlin::app {
@@ -349,6 +350,34 @@ void OverlayScenes::followTheGame(bool composited) {
     model.settings().setCardMatchup(true);
     settle();
     EXPECT_TRUE(showing("overlayCoreItems"));
+
+    // The Size slider at 1.3: every card 390 wide; the build, enemies and augments cards clear
+    // of each other. On this 1280×800 screen no spot beside, above or below the others is free
+    // for the timers card, so it stays at its clamped place over them, as the placement says.
+    QQuickItem* view = findNamed(under, QStringLiteral("overlayView"));
+    ASSERT_TRUE(view);
+    QObject* cards = view->property("cards").value<QObject*>();
+    ASSERT_TRUE(cards);
+    ASSERT_TRUE(QMetaObject::invokeMethod(cards, "changeScale", Q_ARG(double, 1.3)));
+    settle(400);
+    std::vector<QRectF> boxes;
+    for (const char* name : {"overlayCard.build", "overlayCard.enemies", "overlayCard.augments", "overlayCard.timers"}) {
+        QQuickItem* card = findNamed(under, QString::fromLatin1(name));
+        ASSERT_TRUE(card) << name;
+        QQuickItem* content = card->childItems().isEmpty() ? nullptr : card->childItems().first();
+        ASSERT_TRUE(content);
+        const QRectF box = content->mapRectToScene(QRectF(0, 0, content->width(), content->height()));
+        EXPECT_NEAR(box.width(), 390, 1) << name;
+        if (std::string_view(name) != "overlayCard.timers") {
+            for (const QRectF& other : boxes) EXPECT_FALSE(box.adjusted(1, 1, -1, -1).intersects(other)) << name;
+        }
+        boxes.push_back(box);
+    }
+    if (!composited) {
+        const QImage scaled = overlay.window()->grabWindow();
+        check(QStringLiteral("overlay-layout-scaled"), scaled, scaled.size());
+    }
+    ASSERT_TRUE(QMetaObject::invokeMethod(cards, "changeScale", Q_ARG(double, 1.0)));
     model.navigation().setCardLayout(false);
     settle();
 }

@@ -1,14 +1,17 @@
 // The panel's game step of the live-game preview at the widths of its layouts.
 #include "scene_shots.h"
 
+#include "model/champ_select_seam.h"
 #include "model/gameflow.h"
 #include "model/live_game.h"
 #include "model/live_game_seam.h"
 #include "model/navigation.h"
 #include "model/tovlin_model.h"
+#include "opgg/matchup.h"
 #include "settings/app_settings.h"
 #include "settings/defaults_store.h"
 #include "shell/builders/game_step.h"
+#include "shell/builders/snapshot_assembly.h"
 #include "ui/overlay_host.h"
 #include "recording/test_window.h"
 #include "support/fixtures.h"
@@ -277,6 +280,32 @@ void OverlayScenes::followTheGame(bool composited) {
     if (!composited) {
         const QImage cards = overlay.window()->grabWindow();
         check(QStringLiteral("overlay-cards"), cards, cards.size());
+    }
+
+    // With the lane opponent's matchup fetched: the rule, the title and the lane advantage
+    // in the opponent's colour under the build card's items.
+    {
+        model::Match& match = model::test::editMatch(model);
+        opgg::Matchup matchup;
+        matchup.advantage = opgg::Matchup::Side::them;
+        match.counterTarget.set(QStringLiteral("Syndra"));
+        match.matchup.set(matchup);
+        host->apply(shell::viewState(model));
+        settle(400);
+        QQuickItem* title = findNamed(overlay.window()->contentItem(), QStringLiteral("overlayMatchup"));
+        ASSERT_TRUE(title && title->isVisible());
+        EXPECT_EQ(title->property("text").toString(), QStringLiteral("MATCHUP VS SYNDRA"));
+        QQuickItem* advantage = findNamed(overlay.window()->contentItem(), QStringLiteral("overlayAdvantage"));
+        ASSERT_TRUE(advantage && advantage->isVisible());
+        EXPECT_EQ(advantage->property("value").toString(), QStringLiteral("Syndra"));
+        if (!composited) {
+            const QImage cards = overlay.window()->grabWindow();
+            check(QStringLiteral("overlay-cards-matchup"), cards, cards.size());
+        }
+        match.counterTarget.set(std::nullopt);
+        match.matchup.set(std::nullopt);
+        host->apply(shell::viewState(model));
+        settle(400);
     }
 
     // Another window in front hides it.

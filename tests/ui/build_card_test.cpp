@@ -267,6 +267,16 @@ TEST_F(BuildCard, TheHeaderStatusCarriesItsHelp) {
     QQuickItem* failed = findItem(shownCard(), QStringLiteral("headerStatusText"));
     ASSERT_TRUE(shown(failed));
     EXPECT_EQ(helpOf(failed), QStringLiteral("Couldn't write to the League client. Try again."));
+
+    // A long failure shows whole where the row has room (no cap of its own), on one line.
+    view::Apply longer = sampleApply("failed");
+    longer.failed = "Couldn't write to the League client: it refused the rune page and the item set. Try again.";
+    show(sampleBuild(), longer, 64);
+    failed = findItem(shownCard(), QStringLiteral("headerStatusText"));
+    ASSERT_TRUE(shown(failed));
+    EXPECT_FALSE(failed->property("truncated").toBool());
+    EXPECT_GT(failed->width(), 320);
+    EXPECT_EQ(failed->property("lineCount").toInt(), 1);
 }
 
 TEST_F(BuildCard, TheFullBuildLinkOpensTheBuildStep) {

@@ -142,6 +142,10 @@ Card {
             visible: card.band === "note" && card.champSelect
                      && (card.applyState === "applied" || card.applyState === "pagesFull" || card.applyState === "failed")
             spacing: 8
+            // As wide as its parts, giving way to the controls at the row's end.
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            Layout.maximumWidth: implicitWidth
             // "✓ Applied" with the undo hint as its help; a failure or the limit text with itself.
             PlainText {
                 id: appliedMark
@@ -161,8 +165,16 @@ Card {
             PlainText {
                 id: statusText
                 objectName: "headerStatusText"
+                // One line, cut at its end where the row is short; its help reads it whole.
+                readonly property bool cutAllowed: true
                 visible: card.applyState === "failed" || card.applyState === "pagesFull"
-                Layout.maximumWidth: 320
+                // Its whole width from the metrics: an elided text's implicit width follows the
+                // elision in a layout.
+                TextMetrics { id: statusWidth; font: statusText.font; text: statusText.text }
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                Layout.preferredWidth: Math.ceil(statusWidth.advanceWidth)
+                Layout.maximumWidth: Math.ceil(statusWidth.advanceWidth)
                 text: card.applyState === "failed" ? card.apply.failed ?? ""
                       : card.applyState === "pagesFull" ? card.apply.pagesFull?.text ?? "" : ""
                 font: card.applyState === "failed" ? Theme.captionFont : Theme.calloutFont

@@ -138,6 +138,55 @@ TEST_F(ChampionsScreen, ArrowsStepOnFromAChampionsFirstPlace) {
     EXPECT_EQ(list->property("contentY").toDouble(), scrolled) << "the keys leave the list where it is";
 }
 
+// With a lane chosen the list marks the lane's strong picks "Worth learning"; the narrow search
+// results mark none of them, only pick-list verdicts.
+TEST_F(ChampionsScreen, TheSearchResultsMarkNoChampionWorthLearning) {
+    model::test::ChampionPageSeam::browse(page()).mutate([](model::ChampionBrowse& b) { b.position = QStringLiteral("mid"); });
+    page().setSearch(QStringLiteral("a"));
+    update();
+    std::optional<std::int64_t> learn;
+    const view::ViewState state = shell::viewState(*model);
+    ASSERT_TRUE(state.champions);
+    for (const auto& section : state.champions->list.sections)
+        for (const auto& row : section.rows)
+            if (!learn && row.markTint == view::Tint::lumen) learn = row.id;
+    ASSERT_TRUE(learn) << "a strong mid pick matches \"a\"";
+    const QString rowName = QStringLiteral("championRow.%1").arg(*learn);
+    const auto dotOf = [&](QQuickItem* under) {
+        QQuickItem* row = under ? findItem(under, rowName) : nullptr;
+        return row ? findItem(row, QStringLiteral("markDot")) : nullptr;
+    };
+    QQuickItem* listDot = dotOf(item("browserColumn"));
+    ASSERT_TRUE(listDot);
+    EXPECT_TRUE(listDot->isVisible()) << "the list column marks it";
+    resize(699);
+    QQuickItem* results = item("searchResults");
+    ASSERT_TRUE(shown(results));
+    QQuickItem* resultDot = dotOf(results);
+    ASSERT_TRUE(resultDot);
+    EXPECT_FALSE(resultDot->isVisible()) << "the results mark no champion worth learning";
+}
+
+// Beside the stage the ability text is exactly 332 wide at every wide width; a stage held at its
+// 800 stands in the middle of the room between the buttons and the text, its top at theirs.
+TEST_F(ChampionsScreen, TheAbilityTextKeepsItsWidthBesideTheCentredStage) {
+    const auto rect = [](QQuickItem* i) { return i->mapRectToScene(i->boundingRect()); };
+    for (const int width : {1400, 1920, 2464}) {
+        SCOPED_TRACE(width);
+        resize(width);
+        QQuickItem* text = item("sideAbilityText");
+        QQuickItem* stage = item("abilityStage");
+        ASSERT_TRUE(shown(text) && shown(stage));
+        const QRectF t = rect(text), st = rect(stage);
+        EXPECT_DOUBLE_EQ(t.width(), 332);
+        EXPECT_DOUBLE_EQ(t.top(), st.top());
+        const QRectF row = rect(stage->parentItem());
+        const double roomLeft = row.left() + 56 + 20, roomRight = t.left() - 20;
+        EXPECT_LE(st.width(), 800);
+        EXPECT_NEAR(st.center().x(), (roomLeft + roomRight) / 2, 1);
+    }
+}
+
 // The list keeps its scroll position while the part is updated (a chosen champion, a filter
 // that leaves the rows in place).
 TEST_F(ChampionsScreen, TheListKeepsItsPlaceAcrossUpdates) {
@@ -297,6 +346,13 @@ TEST_F(ChampionsScreen, TheToolbarTakesTheRowsThatFit) {
     QQuickItem* popup = item("classGrid")->parentItem()->parentItem();
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->width(), 316);
+    QQuickItem* arrow = item("filtersArrow");
+    QQuickItem* button = item("filtersButton");
+    ASSERT_TRUE(shown(arrow) && button);
+    const QRectF arrowRect = arrow->mapRectToScene(arrow->boundingRect());
+    const QRectF buttonRect = button->mapRectToScene(button->boundingRect());
+    EXPECT_DOUBLE_EQ(arrowRect.top(), buttonRect.bottom()) << "the arrow's tip on the button's bottom edge";
+    EXPECT_NEAR(arrowRect.center().x(), buttonRect.center().x(), 1);
     EXPECT_FALSE(shown(item("filterCount"))) << "no count chip without a class";
     for (const char* tag : {"classCheck.Assassin", "classCheck.Mage", "classCheck.Tank", "classCheck.Fighter", "classCheck.Support"}) {
         click(item(tag));
@@ -819,7 +875,7 @@ TEST_F(ChampionsScreen, TheMatchupCardsKeepTheirGapsAtBothSidesOfTheBoundary) {
     ASSERT_TRUE(buildKey);
     model::test::ChampionPageSeam::built(page()).set(
         model::ChampionPage::KeyedBuild{*buildKey, std::pair{build, model::BuildDisplay{}}});
-    for (const int width : {699, 1400}) {
+    for (const int width : {699, 900, 1400}) {
         SCOPED_TRACE(width);
         resize(width);
         QQuickItem* tab = item("matchupsTab");
@@ -834,7 +890,8 @@ TEST_F(ChampionsScreen, TheMatchupCardsKeepTheirGapsAtBothSidesOfTheBoundary) {
             EXPECT_DOUBLE_EQ(g.left() - t.right(), 16);
             EXPECT_DOUBLE_EQ(g.top(), t.top());
         } else {
-            EXPECT_DOUBLE_EQ(t.width(), rect(tab).width());
+            // From the wide page on the table column keeps its 372 with the guide below it.
+            EXPECT_DOUBLE_EQ(t.width(), width >= 700 ? 372 : rect(tab).width());
             EXPECT_DOUBLE_EQ(g.top() - r.bottom(), 16);
             EXPECT_DOUBLE_EQ(g.left(), t.left());
         }

@@ -44,6 +44,7 @@ ColumnLayout {
         spacing: 14
 
         RowLayout {
+            Layout.fillWidth: true
             spacing: 20
             // Positioners, not layouts, hold the buttons: the width that picks the form can
             // change while the layouts arrange, and Qt 6.4's layouts then keep a removed button.
@@ -65,16 +66,23 @@ ColumnLayout {
             }
             AbilityStageView {
                 objectName: "abilityStage"
-                Layout.alignment: Qt.AlignTop
+                // Centred in the room between the buttons and the text once capped.
+                Layout.alignment: Qt.AlignTop | Qt.AlignHCenter
+                Layout.fillWidth: true
                 Layout.preferredWidth: tab.strip.stage
+                Layout.maximumWidth: tab.strip.stage
                 Layout.preferredHeight: tab.strip.stage * 9 / 16
                 ability: tab.ability
                 strip: tab.strip.wide
                 glow: tab.glow
             }
             AbilityText {
+                objectName: "sideAbilityText"
                 visible: tab.strip.sideText
+                Layout.fillWidth: false
                 Layout.preferredWidth: 332
+                Layout.minimumWidth: 332
+                Layout.maximumWidth: 332
                 Layout.alignment: Qt.AlignTop
                 Layout.fillHeight: false
                 ability: tab.ability

@@ -167,9 +167,9 @@ TEST_F(ChampionsScreen, TheSearchResultsMarkNoChampionWorthLearning) {
     EXPECT_FALSE(resultDot->isVisible()) << "the results mark no champion worth learning";
 }
 
-// Beside the stage the ability text is exactly 332 wide at every wide width; a stage held at its
-// 800 stands in the middle of the room between the buttons and the text, its top at theirs.
-TEST_F(ChampionsScreen, TheAbilityTextKeepsItsWidthBesideTheCentredStage) {
+// Beside the stage the ability text is exactly 332 wide at every wide width, 20 after the stage
+// and top-aligned with it; the stage stands 20 after the button column, at most 800 wide.
+TEST_F(ChampionsScreen, TheAbilityTextKeepsItsWidthBesideTheStage) {
     const auto rect = [](QQuickItem* i) { return i->mapRectToScene(i->boundingRect()); };
     for (const int width : {1400, 1920, 2464}) {
         SCOPED_TRACE(width);
@@ -180,10 +180,9 @@ TEST_F(ChampionsScreen, TheAbilityTextKeepsItsWidthBesideTheCentredStage) {
         const QRectF t = rect(text), st = rect(stage);
         EXPECT_DOUBLE_EQ(t.width(), 332);
         EXPECT_DOUBLE_EQ(t.top(), st.top());
-        const QRectF row = rect(stage->parentItem());
-        const double roomLeft = row.left() + 56 + 20, roomRight = t.left() - 20;
+        EXPECT_DOUBLE_EQ(t.left() - st.right(), 20);
+        EXPECT_DOUBLE_EQ(st.left() - rect(stage->parentItem()).left(), 56 + 20);
         EXPECT_LE(st.width(), 800);
-        EXPECT_NEAR(st.center().x(), (roomLeft + roomRight) / 2, 1);
     }
 }
 
@@ -496,8 +495,8 @@ TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
     const auto named = [](const char* name) { return gamedata::Described{QString::fromUtf8(name), {}, {}, {}}; };
     model::BuildDisplay against;
     against.keystone = named("Electrocute");
-    against.primaryRunes = {named("Taste of Blood"), named("Eyeball Collection")};
-    against.secondaryRunes = {named("Manaflow Band")};
+    against.primaryRunes = {named("Taste of Blood"), named("Eyeball Collection"), named("Treasure Hunter")};
+    against.secondaryRunes = {named("Manaflow Band"), named("Transcendence")};
     against.core = {named("Luden's Companion"), named("Shadowflame")};
     against.boots = named("Sorcerer's Shoes");
     against.spells = {named("Flash"), named("Ignite")};
@@ -526,7 +525,7 @@ TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
         double size;
         bool round;
     };
-    for (const Row& r : {Row{"guidePart.0", 4, 22, true}, Row{"guidePart.1", 2, 24, false}, Row{"guidePart.2", 1, 24, false},
+    for (const Row& r : {Row{"guidePart.0", 6, 22, true}, Row{"guidePart.1", 2, 24, false}, Row{"guidePart.2", 1, 24, false},
                          Row{"guidePart.3", 2, 24, false}}) {
         SCOPED_TRACE(r.name);
         QQuickItem* row = item(r.name);
@@ -546,6 +545,23 @@ TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
     ASSERT_TRUE(shown(games));
     EXPECT_EQ(games->property("text").toString(), QStringLiteral("1,234 games"));
     EXPECT_EQ(games->x(), lastRune->x() + lastRune->width() + 6 + 4) << "the games follow the runes, not the row's end";
+
+    // On a narrow page the six runes and their games still stand inside the card, as do the facts.
+    resize(420);
+    guide = item("matchupGuide");
+    ASSERT_TRUE(shown(guide));
+    const double inner = guide->mapRectToScene(guide->boundingRect()).right() - 16;
+    std::vector<QQuickItem*> inside{findItem(item("guidePart.0"), QStringLiteral("partGames"))};
+    std::function<void(QQuickItem*)> facts = [&](QQuickItem* under) {
+        if (under->objectName() == QStringLiteral("guideFact") && under->isVisible()) inside.push_back(under);
+        for (QQuickItem* child : under->childItems()) facts(child);
+    };
+    facts(guide);
+    ASSERT_GE(inside.size(), 3u);
+    for (QQuickItem* i : inside) {
+        ASSERT_TRUE(shown(i));
+        EXPECT_LE(i->mapRectToScene(i->boundingRect()).right(), inner + 0.5) << i->objectName().toStdString();
+    }
 }
 
 // The build tab draws the page's build as the panel's hero, with the apply card exactly when the

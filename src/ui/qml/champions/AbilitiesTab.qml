@@ -44,7 +44,6 @@ ColumnLayout {
         spacing: 14
 
         RowLayout {
-            Layout.fillWidth: true
             spacing: 20
             // Positioners, not layouts, hold the buttons: the width that picks the form can
             // change while the layouts arrange, and Qt 6.4's layouts then keep a removed button.
@@ -66,11 +65,8 @@ ColumnLayout {
             }
             AbilityStageView {
                 objectName: "abilityStage"
-                // Centred in the room between the buttons and the text once capped.
-                Layout.alignment: Qt.AlignTop | Qt.AlignHCenter
-                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
                 Layout.preferredWidth: tab.strip.stage
-                Layout.maximumWidth: tab.strip.stage
                 Layout.preferredHeight: tab.strip.stage * 9 / 16
                 ability: tab.ability
                 strip: tab.strip.wide

@@ -105,7 +105,9 @@ PatchBlock patchBlock(double width, int changes, bool chipsFit) {
 
 MatchupColumns matchupColumns(double width, double available) {
     const Beside b = beside(width, available, 372, 300);
-    return {b.shown, b.fixed, std::min(620.0, b.rest)};
+    // From the wide page on the table column keeps its 372 also when the detail goes below it.
+    const double table = width >= wideFrom ? std::min(372.0, b.fixed) : b.fixed;
+    return {b.shown, table, std::min(620.0, b.rest)};
 }
 
 AugmentColumns augmentColumns(double width, double available) {

@@ -260,7 +260,7 @@ TEST_F(ChampionPageView, OwnRecordsOnlyOnTheMatchupsTab) {
     EXPECT_EQ(p.records->title, pageEn(Key::recordOpponents));
     ASSERT_EQ(p.records->rows.size(), 2u);
     EXPECT_EQ(p.records->rows[0].champion.name, "Zed");
-    EXPECT_EQ(p.records->rows[0].record, "6 games · 66.7%");
+    EXPECT_EQ(p.records->rows[0].record, "6 games · 67%") << "the rate with no fraction digits";
     EXPECT_EQ(p.records->rows[1].champion.name, "#999");
     EXPECT_FALSE(p.records->rows[1].champion.icon);
     EXPECT_EQ(p.records->rows[1].record, "2 games · few games");

@@ -88,8 +88,9 @@ TEST(ChampionLayout, PatchChangesStayReachable) {
     }
 }
 
-// The table column keeps its 372 and the detail stands right beside it; the spare width stays
-// after the detail, and where no readable detail fits beside the table the cards stack.
+// The table column keeps its 372 from the wide page on and the detail stands right beside it; the
+// spare width stays after the detail, and where no readable detail fits beside the table the
+// detail goes below it.
 TEST(ChampionLayout, TheMatchupCardsStandSideBySideWhileBothFit) {
     struct Case {
         double width, available;
@@ -98,7 +99,8 @@ TEST(ChampionLayout, TheMatchupCardsStandSideBySideWhileBothFit) {
     };
     const std::vector<Case> cases{
         {699, 643, false, 643, 620},   {699, 400, false, 400, 400},  {700, 344, false, 344, 344},
-        {1100, 688, true, 372, 300},   {1100, 687, false, 687, 620}, {1600, 1244, true, 372, 620},
+        {1100, 688, true, 372, 300},   {1100, 687, false, 372, 620}, {1600, 1244, true, 372, 620},
+        {764, 408, false, 372, 408},
         {2400, 2004, true, 372, 620},  {1200, 844, true, 372, 456},  {700, -5, false, 0, 0},
     };
     for (const Case& c : cases) {

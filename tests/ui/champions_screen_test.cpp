@@ -138,6 +138,54 @@ TEST_F(ChampionsScreen, ArrowsStepOnFromAChampionsFirstPlace) {
     EXPECT_EQ(list->property("contentY").toDouble(), scrolled) << "the keys leave the list where it is";
 }
 
+// With a lane chosen the list marks the lane's strong picks "Worth learning"; the narrow search
+// results mark none of them, only pick-list verdicts.
+TEST_F(ChampionsScreen, TheSearchResultsMarkNoChampionWorthLearning) {
+    model::test::ChampionPageSeam::browse(page()).mutate([](model::ChampionBrowse& b) { b.position = QStringLiteral("mid"); });
+    page().setSearch(QStringLiteral("a"));
+    update();
+    std::optional<std::int64_t> learn;
+    const view::ViewState state = shell::viewState(*model);
+    ASSERT_TRUE(state.champions);
+    for (const auto& section : state.champions->list.sections)
+        for (const auto& row : section.rows)
+            if (!learn && row.markTint == view::Tint::lumen) learn = row.id;
+    ASSERT_TRUE(learn) << "a strong mid pick matches \"a\"";
+    const QString rowName = QStringLiteral("championRow.%1").arg(*learn);
+    const auto dotOf = [&](QQuickItem* under) {
+        QQuickItem* row = under ? findItem(under, rowName) : nullptr;
+        return row ? findItem(row, QStringLiteral("markDot")) : nullptr;
+    };
+    QQuickItem* listDot = dotOf(item("browserColumn"));
+    ASSERT_TRUE(listDot);
+    EXPECT_TRUE(listDot->isVisible()) << "the list column marks it";
+    resize(699);
+    QQuickItem* results = item("searchResults");
+    ASSERT_TRUE(shown(results));
+    QQuickItem* resultDot = dotOf(results);
+    ASSERT_TRUE(resultDot);
+    EXPECT_FALSE(resultDot->isVisible()) << "the results mark no champion worth learning";
+}
+
+// Beside the stage the ability text is exactly 332 wide at every wide width, 20 after the stage
+// and top-aligned with it; the stage stands 20 after the button column, at most 800 wide.
+TEST_F(ChampionsScreen, TheAbilityTextKeepsItsWidthBesideTheStage) {
+    const auto rect = [](QQuickItem* i) { return i->mapRectToScene(i->boundingRect()); };
+    for (const int width : {1400, 1920, 2464}) {
+        SCOPED_TRACE(width);
+        resize(width);
+        QQuickItem* text = item("sideAbilityText");
+        QQuickItem* stage = item("abilityStage");
+        ASSERT_TRUE(shown(text) && shown(stage));
+        const QRectF t = rect(text), st = rect(stage);
+        EXPECT_DOUBLE_EQ(t.width(), 332);
+        EXPECT_DOUBLE_EQ(t.top(), st.top());
+        EXPECT_DOUBLE_EQ(t.left() - st.right(), 20);
+        EXPECT_DOUBLE_EQ(st.left() - rect(stage->parentItem()).left(), 56 + 20);
+        EXPECT_LE(st.width(), 800);
+    }
+}
+
 // The list keeps its scroll position while the part is updated (a chosen champion, a filter
 // that leaves the rows in place).
 TEST_F(ChampionsScreen, TheListKeepsItsPlaceAcrossUpdates) {
@@ -297,6 +345,13 @@ TEST_F(ChampionsScreen, TheToolbarTakesTheRowsThatFit) {
     QQuickItem* popup = item("classGrid")->parentItem()->parentItem();
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->width(), 316);
+    QQuickItem* arrow = item("filtersArrow");
+    QQuickItem* button = item("filtersButton");
+    ASSERT_TRUE(shown(arrow) && button);
+    const QRectF arrowRect = arrow->mapRectToScene(arrow->boundingRect());
+    const QRectF buttonRect = button->mapRectToScene(button->boundingRect());
+    EXPECT_DOUBLE_EQ(arrowRect.top(), buttonRect.bottom()) << "the arrow's tip on the button's bottom edge";
+    EXPECT_NEAR(arrowRect.center().x(), buttonRect.center().x(), 1);
     EXPECT_FALSE(shown(item("filterCount"))) << "no count chip without a class";
     for (const char* tag : {"classCheck.Assassin", "classCheck.Mage", "classCheck.Tank", "classCheck.Fighter", "classCheck.Support"}) {
         click(item(tag));
@@ -440,8 +495,8 @@ TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
     const auto named = [](const char* name) { return gamedata::Described{QString::fromUtf8(name), {}, {}, {}}; };
     model::BuildDisplay against;
     against.keystone = named("Electrocute");
-    against.primaryRunes = {named("Taste of Blood"), named("Eyeball Collection")};
-    against.secondaryRunes = {named("Manaflow Band")};
+    against.primaryRunes = {named("Taste of Blood"), named("Eyeball Collection"), named("Treasure Hunter")};
+    against.secondaryRunes = {named("Manaflow Band"), named("Transcendence")};
     against.core = {named("Luden's Companion"), named("Shadowflame")};
     against.boots = named("Sorcerer's Shoes");
     against.spells = {named("Flash"), named("Ignite")};
@@ -470,7 +525,7 @@ TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
         double size;
         bool round;
     };
-    for (const Row& r : {Row{"guidePart.0", 4, 22, true}, Row{"guidePart.1", 2, 24, false}, Row{"guidePart.2", 1, 24, false},
+    for (const Row& r : {Row{"guidePart.0", 6, 22, true}, Row{"guidePart.1", 2, 24, false}, Row{"guidePart.2", 1, 24, false},
                          Row{"guidePart.3", 2, 24, false}}) {
         SCOPED_TRACE(r.name);
         QQuickItem* row = item(r.name);
@@ -490,6 +545,23 @@ TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
     ASSERT_TRUE(shown(games));
     EXPECT_EQ(games->property("text").toString(), QStringLiteral("1,234 games"));
     EXPECT_EQ(games->x(), lastRune->x() + lastRune->width() + 6 + 4) << "the games follow the runes, not the row's end";
+
+    // On a narrow page the six runes and their games still stand inside the card, as do the facts.
+    resize(420);
+    guide = item("matchupGuide");
+    ASSERT_TRUE(shown(guide));
+    const double inner = guide->mapRectToScene(guide->boundingRect()).right() - 16;
+    std::vector<QQuickItem*> inside{findItem(item("guidePart.0"), QStringLiteral("partGames"))};
+    std::function<void(QQuickItem*)> facts = [&](QQuickItem* under) {
+        if (under->objectName() == QStringLiteral("guideFact") && under->isVisible()) inside.push_back(under);
+        for (QQuickItem* child : under->childItems()) facts(child);
+    };
+    facts(guide);
+    ASSERT_GE(inside.size(), 3u);
+    for (QQuickItem* i : inside) {
+        ASSERT_TRUE(shown(i));
+        EXPECT_LE(i->mapRectToScene(i->boundingRect()).right(), inner + 0.5) << i->objectName().toStdString();
+    }
 }
 
 // The build tab draws the page's build as the panel's hero, with the apply card exactly when the
@@ -819,7 +891,7 @@ TEST_F(ChampionsScreen, TheMatchupCardsKeepTheirGapsAtBothSidesOfTheBoundary) {
     ASSERT_TRUE(buildKey);
     model::test::ChampionPageSeam::built(page()).set(
         model::ChampionPage::KeyedBuild{*buildKey, std::pair{build, model::BuildDisplay{}}});
-    for (const int width : {699, 1400}) {
+    for (const int width : {699, 900, 1400}) {
         SCOPED_TRACE(width);
         resize(width);
         QQuickItem* tab = item("matchupsTab");
@@ -834,7 +906,8 @@ TEST_F(ChampionsScreen, TheMatchupCardsKeepTheirGapsAtBothSidesOfTheBoundary) {
             EXPECT_DOUBLE_EQ(g.left() - t.right(), 16);
             EXPECT_DOUBLE_EQ(g.top(), t.top());
         } else {
-            EXPECT_DOUBLE_EQ(t.width(), rect(tab).width());
+            // From the wide page on the table column keeps its 372 with the guide below it.
+            EXPECT_DOUBLE_EQ(t.width(), width >= 700 ? 372 : rect(tab).width());
             EXPECT_DOUBLE_EQ(g.top() - r.bottom(), 16);
             EXPECT_DOUBLE_EQ(g.left(), t.left());
         }

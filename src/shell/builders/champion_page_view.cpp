@@ -16,6 +16,7 @@
 #include "shell/builders/chosen_build_page.h"
 #include "shell/builders/https_link.h"
 #include "shell/builders/list_toggle.h"
+#include "shell/builders/profile_texts.h"
 #include "shell/builders/shell_texts.h"
 
 #include <array>
@@ -43,13 +44,6 @@ constexpr std::array<TabEntry, 4> aramTabBar{{{0, Key::champAbilities},
                                             {pageTabs::build, Key::stageBuild},
                                             {pageTabs::augments, Key::champAugments},
                                             {pageTabs::skins, Key::champSkins}}};
-
-// "%@ games · <win rate>", or "few games" under five.
-QString opponentRecord(std::int64_t games, std::int64_t wins, Lang lang) {
-    const QString rate = games < 5 ? L10n::text(Key::recordFew, lang)
-                                   : L10n::percent(static_cast<double>(wins) / static_cast<double>(games), 1, lang);
-    return L10n::text(L10n::byCount(Key::gamesCount, games), lang, {L10n::number(games, lang)}) + QStringLiteral(" · ") + rate;
-}
 
 void fillBuildArea(const model::TovlinModel& model, const gamedata::ChampionDetail& detail, bool laneEntry,
                    view::ChampionPage& page) {
@@ -84,7 +78,7 @@ std::optional<view::ChampionPage::Records> opponentRecords(const model::TovlinMo
     view::ChampionPage::Records out;
     out.title = wire(Key::recordOpponents, lang);
     for (const records::MatchStats::Champion& row : kept->rows)
-        out.rows.push_back({champOf(model, row.id), wire(opponentRecord(row.games, row.wins, lang))});
+        out.rows.push_back({champOf(model, row.id), wire(recordText(row.games, row.wins, lang))});
     out.note = wire(Key::countersNote, lang);
     return out;
 }

@@ -3,6 +3,8 @@
 #include "scene_shots.h"
 
 #include "../../ui/champion_fixture.h"
+#include "../../model/recent_game.h"
+#include "../../model/stored_games_seam.h"
 
 #include "gamedata/described.h"
 #include "gamedata/patch_changes.h"
@@ -249,6 +251,63 @@ TEST_F(Scenes, ChampionPageTabs) {
         check(QString::fromLatin1(shot.name), shoot(Scene::home, atHome, size, champions(staticData, 103, shot.edit)), size);
         TearDown();
     }
+}
+
+// States the preview scenes do not reach: a champion's data still loading, a search that
+// matches nothing (the empty state), the ARAM item changes while offline, and an own pool of
+// several champions with their games and the suggestions that suit them.
+TEST_F(Scenes, ChampionsScreenStatesOfNoScene) {
+    const QSize size(windowFor(1400), 700);
+    // No champion chosen: the page of the first champion, whose data the stopped stand-in never
+    // sends, so its loading line.
+    check(QStringLiteral("champions-page-loading-1400"), shoot(Scene::home, atHome, size, champions(staticData, 0)), size);
+    TearDown();
+    check(QStringLiteral("champions-empty-1400"),
+          shoot(Scene::home, atHome, size, champions(staticData, 103, [](model::ChampionPage& page) { page.setSearch(QStringLiteral("qxqx")); })),
+          size);
+    TearDown();
+    const QSize wide(1600, 700);
+    // The item changes could not be loaded and the game data came from the cache (offline).
+    const auto offline = [this](model::TovlinModel& m) {
+        champions(staticData, 103, [](model::ChampionPage& page) {
+            page.chooseAram(true);
+            page.chooseTab(model::championTabs::augments);
+        })(m);
+        auto game = std::make_shared<gamedata::GameData>(m.staticData().gameData());
+        game->online = false;
+        model::test::StaticDataSeam::game(m.staticData()).set(std::move(game));
+        model::test::ChampionPageSeam::itemChanges(m.championPage()).set(std::optional<model::ChampionPage::ItemChanges>{});
+    };
+    check(QStringLiteral("champion-aram-item-changes-offline-1600"), shoot(Scene::home, atHome, wide, offline), wide);
+    TearDown();
+    // Mid games on four champions: three with five games or more, one with two.
+    const auto pool = [this](model::TovlinModel& m) {
+        champions(staticData, 103, [](model::ChampionPage& page) {
+            model::test::ChampionPageSeam::browse(page).mutate([](model::ChampionBrowse& b) {
+                b.position = QStringLiteral("mid");
+                b.table = true;
+                b.mine = true;
+            });
+        })(m);
+        std::vector<client::RecentGame> kept;
+        std::int64_t id = 9000;
+        const auto play = [&](std::int64_t champion, int games, int wins, const char* kda, std::int64_t cs) {
+            for (int i = 0; i < games; ++i) {
+                client::RecentGame g = model::test::recentGame(id++, 420, champion, i < wins, "mid");
+                g.kda = QString::fromLatin1(kda);
+                g.duration = 1800;
+                g.cs = cs;
+                kept.push_back(g);
+            }
+        };
+        play(103, 8, 6, "8/2/7", 240);
+        play(134, 6, 3, "6/5/6", 220);
+        play(61, 5, 4, "4/1/11", 250);
+        play(1, 2, 1, "3/4/8", 160);
+        model::test::StoredGamesSeam::games(m.storedGames()).set(kept);
+    };
+    const QSize poolSize(windowFor(1856), 700);
+    check(QStringLiteral("champions-mine-pool-1856"), shoot(Scene::home, atHome, poolSize, pool), poolSize);
 }
 
 }  // namespace

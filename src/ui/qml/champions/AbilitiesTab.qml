@@ -73,8 +73,12 @@ ColumnLayout {
                 glow: tab.glow
             }
             AbilityText {
+                objectName: "sideAbilityText"
                 visible: tab.strip.sideText
+                Layout.fillWidth: false
                 Layout.preferredWidth: 332
+                Layout.minimumWidth: 332
+                Layout.maximumWidth: 332
                 Layout.alignment: Qt.AlignTop
                 Layout.fillHeight: false
                 ability: tab.ability

@@ -10,6 +10,9 @@ Rectangle {
     id: line
     property var row: ({})
     property var screen: null
+    property bool learnMarks: true  // false: a "Worth learning" mark is not shown (search results)
+    // A lumen mark is "Worth learning"; a pick-list verdict is drawn in alert.
+    readonly property bool marked: !!row.mark && (learnMarks || row.markTint !== "lumen")
 
     objectName: "championRow." + row.id
     implicitHeight: 46
@@ -78,7 +81,7 @@ Rectangle {
                 }
                 Rectangle {
                     objectName: "markDot"
-                    visible: !!line.row.mark
+                    visible: line.marked
                     implicitWidth: 6
                     implicitHeight: 6
                     radius: 3
@@ -87,7 +90,7 @@ Rectangle {
                     Accessible.name: line.row.mark || ""
                 }
                 HoverHandler { id: ratesHover }
-                HelpTip { shown: ratesHover.hovered && !!line.row.mark; text: line.row.mark || "" }
+                HelpTip { shown: ratesHover.hovered && line.marked; text: line.row.mark || "" }
             }
             RateFill {
                 visible: line.row.bar !== null && line.row.bar !== undefined

@@ -14,6 +14,7 @@ Item {
     property var list: ({})
     property var screen: null
     property int columns: 0
+    property bool learnMarks: true
     property string skin: Theme.skin
     objectName: "section." + index
     implicitHeight: body.implicitHeight
@@ -67,6 +68,7 @@ Item {
                     width: section.width
                     row: model
                     screen: section.screen
+                    learnMarks: section.learnMarks
                 }
             }
         }

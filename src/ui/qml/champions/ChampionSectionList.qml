@@ -13,6 +13,7 @@ ListView {
     property var list: ({})
     property var screen: null
     property int columns: 0  // 0: rows, else a grid of that many cells
+    property bool learnMarks: true  // false: no row is marked as worth learning
     property string skin: Theme.skin
     readonly property bool empty: {
         const s = list.sections
@@ -36,6 +37,7 @@ ListView {
         list: sections.list
         screen: sections.screen
         columns: sections.columns
+        learnMarks: sections.learnMarks
         skin: sections.skin
     }
     // The footer by address (Qt 6.4 cannot make a bound component as a list's footer); its

@@ -71,6 +71,7 @@ Item {
     // The browser column beside the page, or the table mode in its place.
     BoundLoader {
         id: browserLoader
+        objectName: "browserColumn"
         active: !championsScreen.arrangement.narrow && !championsScreen.arrangement.table
         width: championsScreen.arrangement.column
         height: championsScreen.height
@@ -189,6 +190,7 @@ Item {
             anchors.margins: 8
             list: championsScreen.list
             screen: championsScreen
+            learnMarks: false
             skin: "b"
         }
     }

@@ -59,7 +59,31 @@ Item {
         y: filters.height + 6
         width: 316
         padding: 16
-        background: Rectangle { radius: 12; color: Theme.popover; border.width: 1; border.color: Theme.line }
+        background: Rectangle {
+            radius: 12
+            color: Theme.popover
+            border.width: 1
+            border.color: Theme.line
+            // The arrow, its tip on the button's bottom edge, over the button's middle.
+            Item {
+                objectName: "filtersArrow"
+                x: Math.max(12, Math.min(parent.width - 12, filters.width / 2)) - width / 2
+                y: -popup.y + filters.height
+                width: 16
+                height: popup.y - filters.height + 1
+                clip: true
+                Rectangle {
+                    x: (parent.width - width) / 2
+                    y: parent.height - 1 - height / 2
+                    width: 11
+                    height: 11
+                    rotation: 45
+                    color: Theme.popover
+                    border.width: 1
+                    border.color: Theme.line
+                }
+            }
+        }
         contentItem: ColumnLayout {
             spacing: 12
             PlainText {

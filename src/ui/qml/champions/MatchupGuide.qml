@@ -130,6 +130,7 @@ Card {
             required property var games
             readonly property int iconSize: part.index === 0 ? 22 : 24
             objectName: "guidePart." + index
+            Layout.fillWidth: true
             spacing: 6
             Accessible.role: Accessible.StaticText
             Accessible.name: {
@@ -165,6 +166,12 @@ Card {
                 objectName: "partGames"
                 visible: !!part.games
                 Layout.leftMargin: 4
+                // What the row leaves after the icons: on a narrow card the note wraps there
+                // instead of widening the card's rows past its edge.
+                Layout.fillWidth: true
+                Layout.preferredWidth: 0
+                Layout.minimumWidth: 0
+                wrapMode: Text.Wrap
                 text: part.games || ""
                 font: Theme.bodyFont
                 color: Theme.textSecondary

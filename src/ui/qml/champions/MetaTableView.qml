@@ -134,6 +134,7 @@ ColumnLayout {
                     // removes it meanwhile cancels a creation past the model's new end.
                     cacheBuffer: 0
                     model: mode.table.groups || null
+                    ScrollIndicator.vertical: ScrollIndicator { objectName: "metaScrollIndicator" }
                     delegate: Item {
                         id: group
                         required property KeyedListModel rows
@@ -148,7 +149,6 @@ ColumnLayout {
                             y: Math.max(0, Math.min(metaRows.contentY - group.y, group.height - 30))
                             title: group.title || ""
                             tier: group.tier
-                            ground: Theme.skin === "b" ? "transparent" : Theme.card
                         }
                         ColumnLayout {
                             id: groupRows

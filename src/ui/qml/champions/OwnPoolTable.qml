@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
@@ -53,6 +54,7 @@ Card {
         clip: true
         contentHeight: rows.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
+        ScrollIndicator.vertical: ScrollIndicator { objectName: "poolScrollIndicator" }
         // Held at the top while the few-games rows scroll under it.
         SectionHeaderRow {
             objectName: "fewHeader"
@@ -60,7 +62,6 @@ Card {
             width: rows.width
             y: fewSlot.y + Math.max(0, Math.min(poolScroll.contentY - fewSlot.y, rows.height - fewSlot.y - 30))
             title: table.pool.fewTitle || ""
-            ground: Theme.skin === "b" ? "transparent" : Theme.card
         }
         ColumnLayout {
             id: rows

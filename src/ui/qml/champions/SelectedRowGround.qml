@@ -14,6 +14,8 @@ Item {
         anchors.fill: parent
         color: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.22)
         blur: 14
+        // Fine steps, so the glow's outer edge does not show as a line.
+        layers: 14
         cornerRadius: 8
     }
     Rectangle {

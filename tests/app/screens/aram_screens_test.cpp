@@ -29,7 +29,7 @@ constexpr double margin = 16;
 // The Mayhem champion select with Ahri's build and its apply bar, at the laptop panels and at
 // 1856: the team 320 from 16 past the rail, the sections, the build card ending 16 short of the
 // window's right edge, side by side at every width; the bench's first five cards in one row of
-// equal widths (the picture alone in the narrowest); the augments begin above the fold of a
+// equal widths and heights, one form for all (the picture alone in the narrowest); the augments begin above the fold of a
 // 1280x720 window; nothing is out of place, the section titles and figures wrapping in the
 // narrow sections' column.
 TEST_F(BuildScenes, AramPageKeepsItsThreeColumnsAndFiveBenchColumnsAtEveryWidth) {
@@ -70,6 +70,7 @@ TEST_F(BuildScenes, AramPageKeepsItsThreeColumnsAndFiveBenchColumnsAtEveryWidth)
             SCOPED_TRACE(i);
             EXPECT_NEAR(inWindow(shown[i]).top(), inWindow(shown[0]).top(), 0.5);
             EXPECT_NEAR(shown[i]->width(), shown[0]->width(), 0.5);
+            EXPECT_NEAR(shown[i]->height(), shown[0]->height(), 0.5);
             EXPECT_EQ(shown[i]->property("form").toString() == QStringLiteral("picture"), c.picture);
         }
         if (shown.size() > 5) {

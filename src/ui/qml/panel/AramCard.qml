@@ -16,8 +16,8 @@ PressedRow {
     // The width the card's name line needs: the name at its smallest (0.85 of its size), the
     // games beside it, the card's padding (12 a side) and the row's spacing.
     readonly property real needed: nameMetrics.advanceWidth * 0.85 + (hasStats ? gamesMetrics.advanceWidth + 5 : 0) + 24
-    // Narrower than that, the lines stand one under the other, or the picture shows alone.
-    readonly property string form: PanelLayout.aramCardForm(width, needed)
+    // How it shows its lines (the grid gives every card one form): "full", "stacked", "picture".
+    property string form: "full"
 
     implicitHeight: face.implicitHeight
     opacity: dimmed ? 0.5 : 1

@@ -110,26 +110,22 @@ double lobbyHeaderMaxWidth(bool isVeryNarrow, bool aram, double columnsWidth) {
 
 bool homeSideBySide(double width) { return width >= bp::homeSideBySideFrom; }
 
-int aramGridColumns(double width, double cell) {
-    constexpr int most = 5;
+double aramGridCell(double width) {
+    constexpr int columns = 5;
     constexpr double gap = 12;
-    if (cell <= 0) return most;
-    const double fit = std::floor((width + gap) / (cell + gap));
-    return static_cast<int>(std::clamp(fit, 1.0, static_cast<double>(most)));
+    return std::max(10.0, (width - (columns - 1) * gap) / columns);
 }
 
-AramColumns aramColumns(double room, double sections) {
-    constexpr double team = 320;
-    constexpr double build = 500;
+QString aramCardForm(double width, double needed) {
+    constexpr double stackedFrom = 44;
+    if (width >= needed) return QStringLiteral("full");
+    return width >= stackedFrom ? QStringLiteral("stacked") : QStringLiteral("picture");
+}
+
+AramColumns aramColumns(double room, double buildExtra) {
     AramColumns c;
-    const double gap = c.gap;
-    // The team keeps its 320 beside the sections first; the build stands beside them too where
-    // there is room, else under them at the full width.
-    c.teamBeside = room - team - gap >= sections;
-    c.buildBeside = c.teamBeside && room - build - team - 2 * gap >= sections;
-    c.teamWidth = c.teamBeside ? team : 0;
-    c.buildWidth = c.buildBeside ? build : 0;
-    c.sectionsWidth = std::max(0.0, room - (c.teamBeside ? team + gap : 0) - (c.buildBeside ? build + gap : 0));
+    c.buildWidth += std::max(0.0, buildExtra);
+    c.sectionsWidth = std::max(0.0, room - c.teamWidth - c.buildWidth - 2 * c.gap);
     return c;
 }
 
@@ -213,10 +209,12 @@ double PanelLayout::lobbyHeaderMaxWidth(bool veryNarrow, bool aram, double colum
 
 bool PanelLayout::homeSideBySide(double width) const { return panel_layout::homeSideBySide(width); }
 
-int PanelLayout::aramGridColumns(double width, double cell) const { return panel_layout::aramGridColumns(width, cell); }
+double PanelLayout::aramGridCell(double width) const { return panel_layout::aramGridCell(width); }
 
-AramColumns PanelLayout::aramColumns(double room, double sections) const {
-    return panel_layout::aramColumns(room, sections);
+QString PanelLayout::aramCardForm(double width, double needed) const { return panel_layout::aramCardForm(width, needed); }
+
+AramColumns PanelLayout::aramColumns(double room, double buildExtra) const {
+    return panel_layout::aramColumns(room, buildExtra);
 }
 
 int PanelLayout::stepDirection(const QString& step, const QString& shown, bool hadShown) const {

@@ -34,23 +34,18 @@ public:
     bool operator==(const PanelArrangement&) const = default;
 };
 
-// The ARAM page's columns: the team, the sections and the build side by side where the
-// sections keep the room they need; else the team over the sections beside the build; else
-// all three one above the other. A width of 0 fills the place.
+// The ARAM page's columns side by side at every width of a wide panel: the team 320, the
+// sections in what is left, the build 500 (and what its apply row needs beyond), 14 apart.
 struct AramColumns {
     Q_GADGET
     QML_VALUE_TYPE(aramColumns)
-    Q_PROPERTY(bool teamBeside MEMBER teamBeside)
-    Q_PROPERTY(bool buildBeside MEMBER buildBeside)
     Q_PROPERTY(double teamWidth MEMBER teamWidth)
     Q_PROPERTY(double buildWidth MEMBER buildWidth)
     Q_PROPERTY(double sectionsWidth MEMBER sectionsWidth)
     Q_PROPERTY(double gap MEMBER gap)
 public:
-    bool teamBeside = false;
-    bool buildBeside = false;
-    double teamWidth = 0;
-    double buildWidth = 0;
+    double teamWidth = 320;
+    double buildWidth = 500;
     double sectionsWidth = 0;  // what the sections' column is left
     double gap = 14;
     bool operator==(const AramColumns&) const = default;
@@ -113,13 +108,17 @@ struct PageInputs {
 // The home step's cards sit side by side from 1100 wide.
 [[nodiscard]] bool homeSideBySide(double width);
 
-// The columns of an ARAM champion grid `width` wide whose cards need `cell` each, 12 apart:
-// five, or as many as fit while five would squeeze a card under what it shows, at least one.
-[[nodiscard]] int aramGridColumns(double width, double cell);
-// The ARAM page's columns in `room` (the page less its padding) for sections that need
-// `sections` wide: the team 320 and the build 500 beside them, 14 apart, while the sections
-// keep that; then the build alone beside; else none.
-[[nodiscard]] AramColumns aramColumns(double room, double sections);
+// The width of a card of an ARAM champion grid `width` wide: five equal columns 12 apart,
+// never under 10.
+[[nodiscard]] double aramGridCell(double width);
+// How an ARAM champion card `width` wide shows what it holds when its name line (the name
+// beside its games) needs `needed`: "full" (the name line as one row), "stacked" (the name,
+// the tier, the games and the rate one under the other, from 44 wide) or "picture" (the art
+// and the rate bar alone, the card's help naming the champion).
+[[nodiscard]] QString aramCardForm(double width, double needed);
+// The ARAM page's columns in `room` (the page less its padding) with a build card whose apply
+// row needs `buildExtra` beyond its 500.
+[[nodiscard]] AramColumns aramColumns(double room, double buildExtra);
 
 // The direction a new step slides in from: −1 when it comes before the shown one in the
 // order lobby, draft, build, game, summary (no step comes first), else +1; +1 without a shown
@@ -177,8 +176,9 @@ public:
     Q_INVOKABLE bool buildTitleUnder(bool buildTitle, double height, double columnsBottom, double leftover) const;
     Q_INVOKABLE double lobbyHeaderMaxWidth(bool veryNarrow, bool aram, double columnsWidth) const;
     Q_INVOKABLE bool homeSideBySide(double width) const;
-    Q_INVOKABLE int aramGridColumns(double width, double cell) const;
-    Q_INVOKABLE tovlin::ui::AramColumns aramColumns(double room, double sections) const;
+    Q_INVOKABLE double aramGridCell(double width) const;
+    Q_INVOKABLE QString aramCardForm(double width, double needed) const;
+    Q_INVOKABLE tovlin::ui::AramColumns aramColumns(double room, double buildExtra) const;
     Q_INVOKABLE int stepDirection(const QString& step, const QString& shown, bool hadShown) const;
     Q_INVOKABLE double artWidth(double width) const;
     // {x, width, shown}

@@ -1442,10 +1442,27 @@ TEST_F(DraftStep, TheNarrowColumnsBuildPreviewEndsInTheCompactApplyBar) {
         EXPECT_EQ(shown(findItem(bar, QStringLiteral("overwriteButton"))), c.notice);
         EXPECT_EQ(shown(findItem(bar, QStringLiteral("applyFailed"))), c.failed);
     }
-    // The keystone is round; the spells and the core items are square.
+    // The keystone is round; the spells and the core items are square. In order from the
+    // leading edge, none over the next: the keystone, the spells, the skill start; the core
+    // items end at the trailing edge.
+    QQuickItem* row = item("buildPreviewIcons");
+    std::vector<QQuickItem*> icons;
+    QRectF before;
+    for (QQuickItem* part : row->childItems()) {
+        for (QQuickItem* icon : part->childItems()) {
+            if (!icon->isVisible() || icon->width() <= 0) continue;  // the repeaters
+            const QRectF at = icon->mapRectToItem(row, QRectF(0, 0, icon->width(), icon->height()));
+            EXPECT_GE(at.left() + 0.5, before.right()) << icon->objectName().toStdString();
+            EXPECT_GE(at.top(), -0.5);
+            EXPECT_LE(at.bottom(), row->height() + 0.5);
+            before = at;
+            icons.push_back(icon);
+        }
+    }
+    EXPECT_NEAR(before.right(), row->width(), 0.5) << "the last core item at the trailing edge";
     int round = 0, square = 0;
-    for (QQuickItem* icon : item("buildPreviewIcons")->childItems()) {
-        if (!icon->isVisible() || !icon->property("square").isValid()) continue;
+    for (QQuickItem* icon : icons) {
+        if (!icon->property("square").isValid()) continue;
         const bool isRound = icon->property("round").toBool();
         round += isRound;
         square += !isRound;

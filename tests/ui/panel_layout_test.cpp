@@ -118,49 +118,58 @@ TEST(PanelLayout, HomeCardsSideBySideFromElevenHundred) {
     EXPECT_TRUE(homeSideBySide(1100));
 }
 
-// Five columns while five cards of what they need fit, 12 apart; fewer below, never none.
-TEST(PanelLayout, TheAramGridKeepsItsCardsAsWideAsTheyNeed) {
+// Five equal columns 12 apart at every width, however narrow their cards get (10 at least).
+TEST(PanelLayout, TheAramGridKeepsFiveColumns) {
     struct Case {
         double width, cell;
-        int columns;
     };
-    const std::vector<Case> cases{
-        {5 * 150 + 4 * 12, 150, 5},     {5 * 150 + 4 * 12 - 0.1, 150, 4}, {4 * 150 + 3 * 12, 150, 4},
-        {2400, 150, 5},                 {150, 150, 1},                    {100, 150, 1},
-        {156, 0, 5},
-    };
+    // The bench's grid at the laptop panels (1036, 1216, 1302, 1472) and at 1856: the sections'
+    // width less the card's padding of 12 a side.
+    const std::vector<Case> cases{{132, 16.8}, {312, 52.8}, {398, 70}, {568, 104}, {952, 180.8}, {5 * 150 + 4 * 12, 150},
+                                  {0, 10},     {98, 10}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + " / " + std::to_string(c.cell));
-        EXPECT_EQ(aramGridColumns(c.width, c.cell), c.columns);
+        SCOPED_TRACE(c.width);
+        EXPECT_DOUBLE_EQ(aramGridCell(c.width), c.cell);
     }
 }
 
-// The ARAM columns: team 320, sections, build 500, 14 apart, while the sections keep what they
-// need; then the team goes over the sections; then the build under them too.
-TEST(PanelLayout, TheAramColumnsKeepTheTeamBesideAndStackTheBuildFirst) {
+// A card shows its name line as one row while it fits, the lines one under the other from 44
+// wide, and below that the art and the bar alone.
+TEST(PanelLayout, AnAramCardStacksItsLinesBeforeItShowsItsPictureAlone) {
+    struct Case {
+        double width, needed;
+        const char* form;
+    };
+    const std::vector<Case> cases{{180, 150, "full"},   {150, 150, "full"},    {149.5, 150, "stacked"},
+                                  {44, 150, "stacked"}, {43.5, 150, "picture"}, {16.8, 150, "picture"},
+                                  {16.8, 0, "full"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " / " + std::to_string(c.needed));
+        EXPECT_EQ(aramCardForm(c.width, c.needed), QString::fromLatin1(c.form));
+    }
+}
+
+// The ARAM columns at every width of a wide panel: team 320, sections, build 500 (with what its
+// apply row needs beyond), 14 apart; the sections take what is left, nothing below 0.
+TEST(PanelLayout, TheAramColumnsStandSideBySideAtEveryWidth) {
     struct Case {
         const char* what;
-        double room, sections;
-        bool teamBeside, buildBeside;
-        double team, build, sectionsWidth;
+        double room, buildExtra;
+        double build, sectionsWidth;
     };
     const std::vector<Case> cases{
-        {"all beside", 320 + 14 + 330 + 14 + 500, 330, true, true, 320, 500, 330},
-        {"the build under the team and the sections", 320 + 14 + 330 + 14 + 500 - 0.5, 330, true, false, 320, 0,
-         329.5 + 14 + 500},
-        // The panel at 1036 wide: 1004 for the columns.
-        {"narrowest wide panel", 1004, 330, true, false, 320, 0, 670},
-        {"sections just beside the team", 320 + 14 + 330, 330, true, false, 320, 0, 330},
-        {"all stacked", 320 + 14 + 330 - 0.5, 330, false, false, 0, 0, 663.5},
-        {"nothing measured yet", 1200, 0, true, true, 320, 500, 352},
-        {"no room", 0, 0, false, false, 0, 0, 0},
+        {"the narrowest wide panel, 1036", 1004, 0, 500, 156},
+        {"1280 with the rail", 1184, 0, 500, 336},
+        {"1366 with the rail", 1270, 0, 500, 422},
+        {"1536 with the rail", 1440, 0, 500, 592},
+        {"an apply row wider than the card", 1440, 36, 536, 556},
+        {"a negative extra is none", 1440, -5, 500, 592},
+        {"no room", 0, 0, 500, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const AramColumns a = aramColumns(c.room, c.sections);
-        EXPECT_EQ(a.teamBeside, c.teamBeside);
-        EXPECT_EQ(a.buildBeside, c.buildBeside);
-        EXPECT_EQ(a.teamWidth, c.team);
+        const AramColumns a = aramColumns(c.room, c.buildExtra);
+        EXPECT_EQ(a.teamWidth, 320);
         EXPECT_EQ(a.buildWidth, c.build);
         EXPECT_DOUBLE_EQ(a.sectionsWidth, c.sectionsWidth);
         EXPECT_EQ(a.gap, 14);

@@ -1040,6 +1040,49 @@ TEST_F(Panel, TheAramFiguresSectionFollowsTheBuild) {
     }
 }
 
+// The augments two to a row: the rank, the spark and the name, with the augment's text as help;
+// in the narrowest wide panel, whose rows have no room for a name, the rank alone, the name
+// heading the help. Nothing of a row lies outside it.
+TEST_F(Panel, TheAugmentRowsShowTheirRankAloneWhereNoNameFits) {
+    struct Case {
+        int window;  // with the rail beside the panel
+        bool rankOnly;
+    };
+    for (const Case& c : {Case{1964, false}, Case{1100, true}}) {
+        SCOPED_TRACE(c.window);
+        resize(c.window);
+        ASSERT_TRUE(item("panelView"));
+        ASSERT_EQ(item("panelView")->width(), c.window - 64);
+        enterAram(false);
+        view::ViewState state = shell::viewState(*model);
+        ASSERT_TRUE(state.build && state.build->aram);
+        view::Augments augments;
+        augments.title = "Augments · ranking: Ahri";
+        augments.note = "Popularity order from OP.GG, with no win rates.";
+        augments.rows = {{1, "Quantum Computing", "Deals damage in a ring."}, {2, "Ethereal Weapon", "Your abilities apply on-hit."}};
+        state.build->augments = augments;
+        show(state);
+        ASSERT_TRUE(shown(item("aramAugments")));
+        EXPECT_EQ(item("aramAugments")->property("heading").toString(), QStringLiteral("Augments · ranking: Ahri"));
+        QQuickItem* row = item("augmentRow");
+        ASSERT_TRUE(shown(row));
+        const QRectF bounds = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+        int texts = 0;
+        for (QQuickItem* part : findItem(row, QStringLiteral("augmentLine"))->childItems()) {
+            if (!part->isVisible()) continue;
+            ++texts;
+            const QRectF at = part->mapRectToScene(QRectF(0, 0, part->width(), part->height()));
+            EXPECT_GE(at.left() + 0.5, bounds.left()) << part->property("text").toString().toStdString();
+            EXPECT_LE(at.right(), bounds.right() + 0.5) << part->property("text").toString().toStdString();
+        }
+        EXPECT_EQ(texts, c.rankOnly ? 1 : 3);
+        QQuickItem* tip = findItem(row, QStringLiteral("augmentTip"));
+        ASSERT_TRUE(tip);
+        EXPECT_EQ(tip->property("text").toString(),
+                  c.rankOnly ? QStringLiteral("Quantum Computing\nDeals damage in a ring.") : QStringLiteral("Deals damage in a ring."));
+    }
+}
+
 TEST_F(Panel, TheSummaryOpensTheGameAndGoesBackToTheLobby) {
     endGame(std::nullopt);
     EXPECT_FALSE(shown(item("summaryStep")));  // no ended game: no summary

@@ -1,5 +1,5 @@
-// The ARAM step of the preview scenes with the pick's build loaded: the page keeps its margin
-// on both sides of the width where the team column goes beside the sections.
+// The ARAM step of the preview scenes with the pick's build loaded: its three columns and the
+// bench's five at every width of a wide panel.
 #include "build_scenes.h"
 #include "layout_check.h"
 #include "scene_shots.h"
@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <vector>
 
 namespace tovlin::app {
 namespace {
@@ -26,39 +26,59 @@ QRectF inWindow(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 
 constexpr int rail = 64;
 constexpr double margin = 16;
 
-// The Mayhem champion select with Ahri's build and its apply bar: the build card ends 16 short of
-// the window's right edge and the team starts 16 past the rail; the team stays beside the
-// sections, and the build stands beside them from the width they leave room for and under
-// them just below it; the card holds its apply row and nothing is out of place.
-TEST_F(BuildScenes, AramPageKeepsItsMarginAroundTheBuildBoundary) {
-    (void)shoot(Scene::mayhem, inChampSelect, QSize(1600 + rail, 900), loaded());
-    ASSERT_TRUE(Scenes::loaded.window);
-    QQuickItem* step = findNamed(Scenes::loaded.window->contentItem(), QStringLiteral("aramStep"));
-    ASSERT_TRUE(step);
-    ASSERT_GT(step->property("buildExtra").toDouble(), 0) << "the apply row fits the card's 500 here: no test of the extra";
-    // The narrowest panel with the build beside too: the page's padding, the team 320, the
-    // build card and two gaps of 14 around what the sections need.
-    const int beside = static_cast<int>(std::ceil(2 * margin + 320 + 500 + step->property("buildExtra").toDouble() + 2 * 14 +
-                                                  step->property("sectionsNeed").toDouble()));
-    TearDown();
-    for (const int panel : {beside - 1, beside}) {
-        SCOPED_TRACE(panel);
-        (void)shoot(Scene::mayhem, inChampSelect, QSize(panel + rail, 900), loaded());
+// The Mayhem champion select with Ahri's build and its apply bar, at the laptop panels and at
+// 1856: the team 320 from 16 past the rail, the sections, the build card ending 16 short of the
+// window's right edge, side by side at every width; the bench's first five cards in one row of
+// equal widths and heights, one form for all (the picture alone in the narrowest); the augments begin above the fold of a
+// 1280x720 window; nothing is out of place, the section titles and figures wrapping in the
+// narrow sections' column.
+TEST_F(BuildScenes, AramPageKeepsItsThreeColumnsAndFiveBenchColumnsAtEveryWidth) {
+    struct Case {
+        int panel, height;
+        bool picture;  // the bench's cards show their picture alone
+    };
+    const std::vector<Case> cases{{1036, 800, true}, {1216, 720 - 48, false}, {1302, 768 - 48, false},
+                                  {1472, 864 - 48, false}, {1856, 1080 - 48, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        (void)shoot(Scene::mayhem, inChampSelect, QSize(c.panel + rail, c.height + 48), loaded());
         ASSERT_TRUE(Scenes::loaded.window);
         QQuickItem* root = Scenes::loaded.window->contentItem();
+        const QQuickItem* step = findNamed(root, QStringLiteral("aramStep"));
         const QQuickItem* build = findNamed(root, QStringLiteral("aramBuild"));
         const QQuickItem* team = findNamed(root, QStringLiteral("aramTeam"));
         const QQuickItem* row = findNamed(root, QStringLiteral("applyRow"));
         const QQuickItem* sections = findNamed(root, QStringLiteral("aramSections"));
-        ASSERT_TRUE(build && team && row && sections);
+        const QQuickItem* augments = findNamed(root, QStringLiteral("aramAugments"));
+        const QQuickItem* grid = findNamed(root, QStringLiteral("benchGrid"));
+        ASSERT_TRUE(step && build && team && row && sections && augments && grid);
         const QRectF card = inWindow(build);
         EXPECT_NEAR(Scenes::loaded.window->width() - card.right(), margin, 0.5);
+        EXPECT_NEAR(card.width(), 500 + step->property("buildExtra").toDouble(), 0.5);
         EXPECT_NEAR(inWindow(team).left() - rail, margin, 0.5);
+        EXPECT_NEAR(inWindow(team).width(), 320, 0.5);
         EXPECT_LE(inWindow(row).right(), card.right() - 14 + 0.5);
-        // The team beside on both sides of the boundary; the build beside from it, under below it.
-        EXPECT_LT(inWindow(team).right(), inWindow(sections).left());
-        const bool buildBeside = card.left() > inWindow(sections).right();
-        EXPECT_EQ(buildBeside, panel >= beside);
+        EXPECT_NEAR(inWindow(sections).left() - inWindow(team).right(), 14, 0.5);
+        EXPECT_NEAR(card.left() - inWindow(sections).right(), 14, 0.5);
+
+        const QList<QQuickItem*> cards = grid->childItems();
+        std::vector<const QQuickItem*> shown;
+        for (const QQuickItem* item : cards)
+            if (item->isVisible() && item->objectName().startsWith(QStringLiteral("benched."))) shown.push_back(item);
+        ASSERT_GE(shown.size(), 5u);
+        for (std::size_t i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(inWindow(shown[i]).top(), inWindow(shown[0]).top(), 0.5);
+            EXPECT_NEAR(shown[i]->width(), shown[0]->width(), 0.5);
+            EXPECT_NEAR(shown[i]->height(), shown[0]->height(), 0.5);
+            EXPECT_EQ(shown[i]->property("form").toString() == QStringLiteral("picture"), c.picture);
+        }
+        if (shown.size() > 5) {
+            EXPECT_GT(inWindow(shown[5]).top(), inWindow(shown[0]).bottom());
+        }
+        if (c.panel == 1216) {
+            EXPECT_LT(inWindow(augments).top(), Scenes::loaded.window->height());
+        }
         for (const layout::Fault& fault : layout::check(*Scenes::loaded.window)) ADD_FAILURE() << layout::describe(fault).toStdString();
         TearDown();
     }

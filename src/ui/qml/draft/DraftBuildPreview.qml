@@ -16,43 +16,67 @@ ColumnLayout {
 
     spacing: 12
 
-    RowLayout {
+    // Two positioners, the keystone, spells and skill start at the leading edge and the core
+    // items at the trailing one, at least 2 apart: their repeaters stand in no layout, so a
+    // first layout pass that has not run yet leaves nothing out of place.
+    Item {
+        id: icons
         objectName: "buildPreviewIcons"
         Layout.fillWidth: true
-        spacing: 6
-        ItemIcon {
-            round: true
-            size: 36
-            item: preview.build?.keystone ?? null
-            Rectangle {
-                anchors.fill: parent
-                radius: width / 2
-                color: "transparent"
-                border.width: 2
-                border.color: Theme.lavender
+        implicitWidth: lead.implicitWidth + 2 + core.implicitWidth
+        implicitHeight: Math.max(lead.implicitHeight, core.implicitHeight)
+        Row {
+            id: lead
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 6
+            ItemIcon {
+                round: true
+                size: 36
+                item: preview.build?.keystone ?? null
+                Rectangle {
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: "transparent"
+                    border.width: 2
+                    border.color: Theme.lavender
+                }
+            }
+            Repeater {
+                model: preview.build?.spells ?? null
+                ItemIcon { required property var model; y: (lead.height - height) / 2; size: 24; square: true; item: model }
+            }
+            // The skill start, 4 further in.
+            Item {
+                visible: preview.skillStart.length > 0
+                y: (lead.height - height) / 2
+                implicitWidth: 4 + start.implicitWidth
+                implicitHeight: start.implicitHeight
+                width: implicitWidth
+                height: implicitHeight
+                SkillOrderText {
+                    id: start
+                    x: 4
+                    label: Texts.label("build.start")
+                    keys: preview.skillStart
+                    color: Theme.lavender
+                }
             }
         }
-        Repeater {
-            model: preview.build?.spells ?? null
-            ItemIcon { required property var model; size: 24; square: true; item: model }
-        }
-        SkillOrderText {
-            visible: preview.skillStart.length > 0
-            Layout.leftMargin: 4
-            label: Texts.label("build.start")
-            keys: preview.skillStart
-            color: Theme.lavender
-        }
-        Item { Layout.fillWidth: true; Layout.minimumWidth: 2 }
-        Repeater {
-            model: preview.build?.core ?? null
-            ItemIcon {
-                required property var model
-                required property int index
-                visible: index < 3
-                size: 24
-                square: true
-                item: model
+        Row {
+            id: core
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 6
+            Repeater {
+                model: preview.build?.core ?? null
+                ItemIcon {
+                    required property var model
+                    required property int index
+                    visible: index < 3
+                    size: 24
+                    square: true
+                    item: model
+                }
             }
         }
     }

@@ -16,6 +16,8 @@ PressedRow {
     // The width the card's name line needs: the name at its smallest (0.85 of its size), the
     // games beside it, the card's padding (12 a side) and the row's spacing.
     readonly property real needed: nameMetrics.advanceWidth * 0.85 + (hasStats ? gamesMetrics.advanceWidth + 5 : 0) + 24
+    // How it shows its lines (the grid gives every card one form): "full", "stacked", "picture".
+    property string form: "full"
 
     implicitHeight: face.implicitHeight
     opacity: dimmed ? 0.5 : 1
@@ -40,6 +42,7 @@ PressedRow {
         id: face
         anchors.fill: parent
         place: card.champion?.place || 0
+        form: card.form
         name: card.champion?.champion.name ?? ""
         art: card.champion?.art || ""
         hasStats: card.hasStats

@@ -3,20 +3,22 @@ import QtQuick
 import Tovlin
 
 // Five equal columns of ARAM champion cards, one per benched record, each known by its
-// champion, fewer where five would squeeze a card under its name line; `active`, `link` and
-// `dimmed` hold for every card alike.
+// champion, at every width (a narrow card stacks its lines or shows its picture alone);
+// `active`, `link` and `dimmed` hold for every card alike.
 Grid {
     id: grid
     property KeyedListModel champions: null
     property bool active: true
     property bool link: true
     property bool dimmed: false
-    // The width it is given: its columns follow from this, not from its own width while a
-    // layout places it.
+    // The width it is given: its cards' width follows from this, not from its own width while
+    // a layout places it.
     property real room: 0
     // Names the cards "<name>.<champion id>".
     property string name: "aramCard"
-    // The widest name line of the cards.
+    readonly property real cell: PanelLayout.aramGridCell(room)
+    // The widest name line of the cards: every card takes the form the widest allows, so a row
+    // keeps one look and one height.
     readonly property real needed: {
         let most = 0
         for (let i = 0; i < cards.count; ++i) {
@@ -25,10 +27,10 @@ Grid {
         }
         return most
     }
-    readonly property real cell: Math.max(10, (room - (columns - 1) * columnSpacing) / columns)
+    readonly property string form: PanelLayout.aramCardForm(cell, needed)
     signal chosen(int champion)
 
-    columns: PanelLayout.aramGridColumns(room, needed)
+    columns: 5
     columnSpacing: 12
     rowSpacing: 12
 
@@ -39,6 +41,7 @@ Grid {
             required property var model
             objectName: grid.name + "." + model.champion.id
             width: grid.cell
+            form: grid.form
             champion: model
             active: grid.active
             link: grid.link

@@ -10,35 +10,39 @@ Card {
     property string heading
     property string hint
     property bool failed: false
-    // The width its title line needs beside its hint, with its padding; the content may ask
-    // for more through `contentNeeds`.
-    property real contentNeeds: 0
-    readonly property real needed: Math.max(label.implicitWidth + (section.hint.length > 0 ? 12 + hintText.implicitWidth : 0),
-                                            contentNeeds) + 2 * insetX
-
     // As wide as its place: the content asks for no width of its own.
     implicitWidth: 0
     padding: 12
     spacing: 6
 
-    RowLayout {
+    // The title with the hint at its right while both fit on one line; else the hint under
+    // it. Both wrap rather than being cut in a narrow column.
+    Item {
+        id: titleLine
+        objectName: "sectionTitleLine"
+        readonly property bool hinted: section.hint.length > 0
+        readonly property bool beside: !hinted || label.implicitWidth + 12 + hintText.implicitWidth <= width
         Layout.fillWidth: true
-        spacing: 8
+        implicitHeight: beside ? Math.max(label.height, hinted ? hintText.height : 0) : label.height + 4 + hintText.height
         SectionLabel {
             id: label
+            y: titleLine.beside ? (titleLine.height - height) / 2 : 0
+            width: Math.min(implicitWidth, titleLine.width)
+            wrapMode: Text.Wrap
             title: section.heading
             color: Theme.textSecondary
-            Layout.fillWidth: true
-            elide: Text.ElideRight
         }
         PlainText {
             id: hintText
             objectName: "sectionHint"
-            visible: text.length > 0
+            visible: titleLine.hinted
+            x: titleLine.beside ? titleLine.width - width : 0
+            y: titleLine.beside ? (titleLine.height - height) / 2 : label.height + 4
+            width: Math.min(implicitWidth, titleLine.width)
+            wrapMode: Text.Wrap
             text: section.hint
             font: Theme.captionFont
             color: section.failed ? Theme.red : Theme.textSecondary
-            Layout.leftMargin: 4
         }
     }
 }

@@ -24,16 +24,11 @@ ColumnLayout {
     readonly property string band: PanelLayout.band(panel ? panel.height : 1000)
     // The build area's room level for the band: full, compact, row, note.
     readonly property int buildLevel: band === "note" ? 3 : band === "row" ? 2 : band === "compact" ? 1 : 0
-    // The sections' widest need: a title line with its hint, or a row of three champion cards
-    // (the build goes under the team and the sections before the grids drop below three).
-    readonly property real sectionsNeed: Math.max(offerSection.shown ? offerSection.needed : 0, benchSection.needed,
-                                                  augmentsSection.shown ? augmentsSection.needed : 0,
-                                                  figuresSection.shown ? figuresSection.needed : 0)
     // What the build card needs beyond its 500 for the apply bar's row: the sections give it
     // up, so that the card keeps the page's margin.
     readonly property real buildExtra: Math.max(0, buildArea.needed + 28 - 500)
-    readonly property aramColumns arranged: PanelLayout.aramColumns(width, sectionsNeed + buildExtra)
-    readonly property real sectionsRoom: arranged.sectionsWidth - (arranged.buildBeside ? buildExtra : 0)
+    readonly property aramColumns arranged: PanelLayout.aramColumns(width, buildExtra)
+    readonly property real sectionsRoom: arranged.sectionsWidth
 
     spacing: 16
 
@@ -82,116 +77,100 @@ ColumnLayout {
         Item { Layout.fillWidth: true }
     }
 
-    // The build beside the team and the sections, or under them.
-    GridLayout {
+    // The team, the sections and the build side by side.
+    RowLayout {
         objectName: "aramColumns"
         Layout.fillWidth: true
-        columns: step.arranged.buildBeside ? 2 : 1
-        columnSpacing: step.arranged.gap
-        rowSpacing: step.arranged.gap
+        spacing: step.arranged.gap
 
-        // The team beside the sections, or over them.
-        GridLayout {
-            objectName: "aramTeamAndSections"
+        TeamColumn {
+            objectName: "aramTeam"
+            Layout.preferredWidth: step.arranged.teamWidth
+            Layout.minimumWidth: step.arranged.teamWidth
+            Layout.maximumWidth: step.arranged.teamWidth
+            Layout.alignment: Qt.AlignTop
+            team: step.aram.team || ({})
+            ours: true
+            scout: true
+            widthClass: step.panel ? step.panel.arranged.widthClass : 1
+            panel: step.panel
+        }
+
+        ColumnLayout {
+            objectName: "aramSections"
             Layout.fillWidth: true
             Layout.minimumWidth: 0
             Layout.alignment: Qt.AlignTop
-            columns: step.arranged.teamBeside ? 2 : 1
-            columnSpacing: step.arranged.gap
-            rowSpacing: step.arranged.gap
+            spacing: 14
 
-            TeamColumn {
-                objectName: "aramTeam"
-                Layout.fillWidth: !step.arranged.teamBeside
-                Layout.preferredWidth: step.arranged.teamBeside ? step.arranged.teamWidth : -1
-                Layout.minimumWidth: step.arranged.teamWidth
-                Layout.alignment: Qt.AlignTop
-                team: step.aram.team || ({})
-                ours: true
-                scout: true
-                widthClass: step.panel ? step.panel.arranged.widthClass : 1
-                panel: step.panel
-            }
-
-            ColumnLayout {
-                objectName: "aramSections"
+            AramSection {
+                id: offerSection
+                objectName: "aramOffer"
+                readonly property bool shown: !!step.offer && step.offer.champions.count > 0
+                visible: shown
                 Layout.fillWidth: true
-                Layout.minimumWidth: 0
-                Layout.alignment: Qt.AlignTop
-                spacing: 14
-
-                AramSection {
-                    id: offerSection
-                    objectName: "aramOffer"
-                    readonly property bool shown: !!step.offer && step.offer.champions.count > 0
-                    visible: shown
+                heading: step.offer?.title ?? ""
+                hint: step.offer?.hint.text ?? ""
+                failed: step.offer?.hint.tint === "alert"
+                ground: Theme.raised
+                AramGrid {
+                    id: offerGrid
+                    objectName: "offerGrid"
+                    name: "offered"
                     Layout.fillWidth: true
-                    heading: step.offer?.title ?? ""
-                    hint: step.offer?.hint.text ?? ""
-                    failed: step.offer?.hint.tint === "alert"
-                    ground: Theme.raised
-                    contentNeeds: 3 * offerGrid.needed + 2 * offerGrid.columnSpacing
-                    AramGrid {
-                        id: offerGrid
-                        objectName: "offerGrid"
-                        name: "offered"
-                        Layout.fillWidth: true
-                        room: step.sectionsRoom - 2 * offerSection.insetX
-                        champions: step.offer?.champions ?? null
-                        active: !!step.offer && !step.offer.picking
-                        onChosen: (champion) => { if (step.panel) step.panel.run("pickOffered", { champion: champion }) }
-                    }
+                    room: step.sectionsRoom - 2 * offerSection.insetX
+                    champions: step.offer?.champions ?? null
+                    active: !!step.offer && !step.offer.picking
+                    onChosen: (champion) => { if (step.panel) step.panel.run("pickOffered", { champion: champion }) }
                 }
-                AramSection {
-                    id: benchSection
-                    objectName: "aramBench"
+            }
+            AramSection {
+                id: benchSection
+                objectName: "aramBench"
+                Layout.fillWidth: true
+                heading: step.aram.benchTitle || ""
+                hint: step.aram.hint?.text ?? ""
+                failed: step.aram.hint?.tint === "alert"
+                AramGrid {
+                    id: benchGrid
+                    objectName: "benchGrid"
+                    name: "benched"
                     Layout.fillWidth: true
-                    heading: step.aram.benchTitle || ""
-                    hint: step.aram.hint?.text ?? ""
-                    failed: step.aram.hint?.tint === "alert"
-                    contentNeeds: 3 * benchGrid.needed + 2 * benchGrid.columnSpacing
-                    AramGrid {
-                        id: benchGrid
-                        objectName: "benchGrid"
-                        name: "benched"
-                        Layout.fillWidth: true
-                        room: step.sectionsRoom - 2 * benchSection.insetX
-                        champions: step.aram.bench || null
-                        active: !step.aram.swapping && !step.waiting
-                        link: !step.waiting
-                        dimmed: step.waiting
-                        onChosen: (champion) => { if (step.panel) step.panel.run("benchSwap", { champion: champion }) }
-                    }
+                    room: step.sectionsRoom - 2 * benchSection.insetX
+                    champions: step.aram.bench || null
+                    active: !step.aram.swapping && !step.waiting
+                    link: !step.waiting
+                    dimmed: step.waiting
+                    onChosen: (champion) => { if (step.panel) step.panel.run("benchSwap", { champion: champion }) }
                 }
-                // Always there: with no augments (or no pick yet), an empty list and the note.
-                AramSection {
-                    id: augmentsSection
-                    objectName: "aramAugments"
-                    readonly property bool shown: true
+            }
+            // Always there: with no augments (or no pick yet), an empty list and the note.
+            AramSection {
+                id: augmentsSection
+                objectName: "aramAugments"
+                readonly property bool shown: true
+                Layout.fillWidth: true
+                heading: step.augments?.title ?? ""
+                AugmentList {
                     Layout.fillWidth: true
-                    heading: step.augments?.title ?? ""
-                    AugmentList {
-                        Layout.fillWidth: true
-                        augments: step.augments
-                    }
+                    augments: step.augments
                 }
-                // While a build is shown; a build with no figures leaves its title alone.
-                AramSection {
-                    id: figuresSection
-                    objectName: "aramFigures"
-                    readonly property bool shown: (step.aram.statsTitle ?? "").length > 0
-                    readonly property bool hasFigures: !!step.header && (step.header.stats.count > 0 || !!step.header.offRole)
-                    visible: shown
+            }
+            // While a build is shown; a build with no figures leaves its title alone.
+            AramSection {
+                id: figuresSection
+                objectName: "aramFigures"
+                readonly property bool shown: (step.aram.statsTitle ?? "").length > 0
+                readonly property bool hasFigures: !!step.header && (step.header.stats.count > 0 || !!step.header.offRole)
+                visible: shown
+                Layout.fillWidth: true
+                heading: step.aram.statsTitle || ""
+                BuildFigures {
+                    id: figuresTiles
+                    objectName: "aramFiguresTiles"
+                    visible: figuresSection.hasFigures
                     Layout.fillWidth: true
-                    heading: step.aram.statsTitle || ""
-                    contentNeeds: hasFigures ? figuresTiles.implicitWidth : 0
-                    BuildFigures {
-                        id: figuresTiles
-                        objectName: "aramFiguresTiles"
-                        visible: figuresSection.hasFigures
-                        Layout.fillWidth: true
-                        header: step.header
-                    }
+                    header: step.header
                 }
             }
         }
@@ -201,9 +180,9 @@ ColumnLayout {
         Item {
             id: buildColumn
             objectName: "aramBuild"
-            Layout.fillWidth: !step.arranged.buildBeside
-            Layout.preferredWidth: step.arranged.buildBeside ? step.arranged.buildWidth + step.buildExtra : -1
-            Layout.minimumWidth: step.arranged.buildBeside ? step.arranged.buildWidth + step.buildExtra : 0
+            Layout.preferredWidth: step.arranged.buildWidth
+            Layout.minimumWidth: step.arranged.buildWidth
+            Layout.maximumWidth: step.arranged.buildWidth
             Layout.alignment: Qt.AlignTop
             implicitHeight: buildArea.implicitHeight + 28
             Panel { anchors.fill: parent }

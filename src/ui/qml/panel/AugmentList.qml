@@ -10,6 +10,9 @@ ColumnLayout {
     id: list
     property var augments: null
     readonly property real cell: Math.max(10, (width - 12) / 2)
+    // Rows too narrow for the rank, the spark and a name show the rank alone, the name then
+    // heading the row's help.
+    readonly property bool rankOnly: cell < 100
 
     spacing: 8
 
@@ -34,6 +37,7 @@ ColumnLayout {
                 Accessible.name: model.name
                 Accessible.description: model.text
                 RowLayout {
+                    objectName: "augmentLine"
                     anchors.fill: parent
                     anchors.leftMargin: 12
                     anchors.rightMargin: 12
@@ -42,9 +46,11 @@ ColumnLayout {
                         text: (row.index + 1) + "."
                         font: Theme.headlineFont
                         color: Theme.lavender
-                        Layout.preferredWidth: 24
+                        Layout.preferredWidth: list.rankOnly ? -1 : 24
+                        Layout.fillWidth: list.rankOnly
                     }
                     PlainText {
+                        visible: !list.rankOnly
                         text: Icons.glyph("sparkle")
                         font.family: Icons.family
                         font.pixelSize: 14
@@ -53,6 +59,7 @@ ColumnLayout {
                     }
                     PlainText {
                         id: name
+                        visible: !list.rankOnly
                         text: row.model.name
                         // One line at most; the whole text is the row's hover help.
                         maximumLineCount: 1
@@ -62,7 +69,7 @@ ColumnLayout {
                     }
                 }
                 HoverHandler { id: hover }
-                HelpTip { shown: hover.hovered; text: row.model.text }
+                HelpTip { objectName: "augmentTip"; shown: hover.hovered; text: list.rankOnly ? [row.model.name, row.model.text].filter((t) => !!t).join("\n") : row.model.text }
             }
         }
     }

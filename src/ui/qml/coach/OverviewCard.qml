@@ -21,20 +21,27 @@ Card {
         : overview.needs ? "needs" : overview.needsClient ? "needsClient" : ""
 
 
-    // The header: the title with the newest overview's day, and the window line.
-    Flow {
+    // The header: the title with the newest overview's day, and the window line beside it on
+    // the title's baseline, wrapping to two lines at most. Placed by hand: one baseline row.
+    Item {
+        id: header
         objectName: "overviewHeader"
         Layout.fillWidth: true
-        spacing: 8
+        implicitHeight: Math.max(headerTitle.y + headerTitle.implicitHeight, headerSub.y + headerSub.height)
         Accessible.role: Accessible.Heading
         Accessible.name: (card.overview.title || "") + " " + (card.overview.sub || "")
         BlockTitle {
+            id: headerTitle
             objectName: "overviewTitle"
+            anchors.baseline: headerSub.baseline
             title: card.overview.title || ""
             color: Theme.lavender
         }
         Text {
+            id: headerSub
             objectName: "overviewSub"
+            x: headerTitle.implicitWidth + 8
+            width: Math.max(0, header.width - x)
             text: card.overview.sub || ""
             textFormat: Text.PlainText
             font.family: Theme.family
@@ -42,7 +49,7 @@ Card {
             color: Theme.textTertiary
             maximumLineCount: 2
             wrapMode: Text.Wrap
-            width: Math.min(implicitWidth, card.width - 32)
+            elide: Text.ElideRight
         }
     }
 

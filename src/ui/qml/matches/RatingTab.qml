@@ -71,6 +71,8 @@ GridLayout {
                     // The room on the side it opens to: it never covers its link, and its text
                     // scrolls where that room is shorter than the text.
                     property real room: Infinity
+                    // Opened under its link: the arrow on its top edge points at the link.
+                    property bool below: true
                     x: parent ? parent.width - width : 0
                     y: parent ? parent.height + 6 : 0
                     height: Math.min(implicitHeight, room)
@@ -84,11 +86,37 @@ GridLayout {
                         const above = top - 6 - how.margins
                         const under = how.implicitHeight <= below || below >= above
                         how.room = Math.max(0, under ? below : above)
+                        how.below = under
                         how.y = under ? link.height + 6 : -Math.min(how.implicitHeight, how.room) - 6
                     }
                     preferredWidth: 460
                     padding: 14
-                    background: Rectangle { radius: 12; color: Theme.popover; border.color: Theme.line }
+                    background: Rectangle {
+                        radius: 12
+                        color: Theme.popover
+                        border.color: Theme.line
+                        // The arrow: a turned square on the edge toward the link, its inner half
+                        // covered by the ground so that only the point shows, edged like the card
+                        // (no ids: the pop-up makes its ground only when it opens).
+                        Rectangle {
+                            readonly property real middle: how.parent ? how.width - how.parent.width / 2 : how.width / 2
+                            x: Math.max(14, Math.min(parent.width - 14, middle)) - width / 2
+                            y: how.below ? -height / 2 : parent.height - height / 2
+                            width: 10
+                            height: 10
+                            rotation: 45
+                            color: Theme.popover
+                            border.color: Theme.line
+                        }
+                        Rectangle {
+                            readonly property real middle: how.parent ? how.width - how.parent.width / 2 : how.width / 2
+                            x: Math.max(14, Math.min(parent.width - 14, middle)) - width / 2
+                            y: how.below ? 1 : parent.height - 1 - height
+                            width: 14
+                            height: 7
+                            color: Theme.popover
+                        }
+                    }
                     // No ids inside: the pop-up makes its content only when it opens.
                     contentItem: Flickable {
                         objectName: "ratingHowText"

@@ -133,16 +133,27 @@ Card {
         writes: !!card.overview.writes
         page: card.page
     }
-    Repeater {
-        model: card.state === "overview" ? card.overview.patterns : null
-        PatternRow {
-            required property var model
-            Layout.fillWidth: true
-            row: model
-            narrow: card.page ? card.page.narrowRows : false
-            onToggled: (key) => card.page.run("coachPattern", { key: key })
-            onGameOpened: (game) => card.page.run("coachGame", { game: game })
-            onMatchesOpened: card.page.run("coachMatches")
+    // The pattern rows in a positioner: each lays itself out on its own as the width changes, and
+    // they go with the overview with no layout arranging them.
+    Column {
+        id: patternRows
+        objectName: "patternRows"
+        visible: patternRowItems.count > 0
+        Layout.fillWidth: true
+        Layout.preferredWidth: 0
+        spacing: card.spacing
+        Repeater {
+            id: patternRowItems
+            model: card.state === "overview" ? card.overview.patterns : null
+            PatternRow {
+                required property var model
+                width: patternRows.width
+                row: model
+                narrow: card.page ? card.page.narrowRows : false
+                onToggled: (key) => card.page.run("coachPattern", { key: key })
+                onGameOpened: (game) => card.page.run("coachGame", { game: game })
+                onMatchesOpened: card.page.run("coachMatches")
+            }
         }
     }
     RowLayout {

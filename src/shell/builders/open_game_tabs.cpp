@@ -60,8 +60,10 @@ void openGameExtras(view::OpenGame& open, const client::RecentGame& row, const r
     // Until this game's earlier games are in, the tab is built from the game alone.
     const std::optional<model::OpenExtras>& kept = view.extras;
     const bool current = kept && kept->game == open.game && kept->lang == lang;
-    const model::OpenExtras interim = current ? model::OpenExtras{} : gameOnlyExtras(model, row, detail, lang);
-    const model::OpenExtras* extras = current ? &*kept : &interim;
+    model::OpenExtras interim = current ? *kept : gameOnlyExtras(model, row, detail, lang);
+    // The rune rows come after the card: until then, this game's runes without their texts.
+    if (!interim.runes) interim.runes = records::RuneOutcomes::rowsForSnapshot(detail, {}, {}, lang);
+    const model::OpenExtras* extras = &interim;
     if (view.detailTab == Tab::rating) {
         open.rating = ratingTab(model, extras->card, detail, *me);
         if (!open.rating) open.tabLine = tabLine(Key::focusNone, lang);

@@ -8,4 +8,10 @@ QFont FontWidths::expanded(const QFont& font) const {
     return wide;
 }
 
+QFont FontWidths::condensed(const QFont& font) const {
+    QFont narrow = font;
+    narrow.setStretch(QFont::Condensed);
+    return narrow;
+}
+
 }  // namespace tovlin::ui

@@ -1,5 +1,6 @@
 // Font widths the QML font type cannot ask for: the "FontWidths" singleton gives a font at the
-// expanded width. Where the family has no expanded face the font engine widens the glyphs.
+// expanded or the condensed width. Where the family has no such face the font engine widens or
+// narrows the glyphs.
 #pragma once
 
 #include <QFont>
@@ -17,6 +18,8 @@ public:
 
     // `font` at the expanded width (125 % of the normal one).
     Q_INVOKABLE QFont expanded(const QFont& font) const;
+    // `font` at the condensed width (75 % of the normal one).
+    Q_INVOKABLE QFont condensed(const QFont& font) const;
 };
 
 }  // namespace tovlin::ui

@@ -221,28 +221,35 @@ TEST_F(OpenGame, TheComparisonNeedsFiveEarlierGamesOfThePosition) {
     EXPECT_FALSE(build().versus);
 }
 
-TEST_F(OpenGame, OnTheRatingOrDamageTabTheOverviewPartsGoAndTheTabWaitsForItsData) {
+TEST_F(OpenGame, OnTheRatingOrDamageTabTheOverviewPartsGoAndTheTabIsBuiltAtOnce) {
     openWith(riftDetail());
     model::test::gameEndOf(m.model()).set(model::GameEnd{42, 420, std::nullopt});
     model::test::MatchesPageSeam::view(m.model().matchesPage()).mutate([](model::MatchesView& v) {
         v.replay = client::ReplayState{QStringLiteral("watch"), std::nullopt};
         v.detailTab = model::MatchesView::DetailTab::rating;
     });
+    // Before the earlier games are in: the card of this game alone, no medians, no waiting line.
     view::OpenGame open = build();
     EXPECT_EQ(open.tab, "rating");
     EXPECT_FALSE(open.coach || open.replay || open.versus || open.gold || open.noTimeline || open.map);
     EXPECT_TRUE(open.teams.empty());
     EXPECT_EQ(open.tiles.size(), 6u);
     EXPECT_TRUE(open.end);
-    ASSERT_TRUE(open.tabLine);
-    EXPECT_EQ(open.tabLine->text, openGameEn(Key::detailTabLoading));
+    EXPECT_FALSE(open.tabLine);
+    ASSERT_TRUE(open.rating);
+    EXPECT_EQ(open.rating->sub, L10n::text(Key::medianNeedsMore, Lang::en, {5}).toStdString());
+    ASSERT_FALSE(open.rating->rows.empty());
+    for (const view::RatingTab::Row& r : open.rating->rows) EXPECT_FALSE(r.median);
 
-    // Extras of the other language are stale; without a card the rating tab says so.
+    // Extras of the other language are stale: the game-alone card again.
     model::OpenExtras extras;
     extras.game = 42;
     extras.lang = Lang::hu;
     model::test::MatchesPageSeam::view(m.model().matchesPage()).mutate([&](model::MatchesView& v) { v.extras = extras; });
-    EXPECT_EQ(build().tabLine->text, openGameEn(Key::detailTabLoading));
+    open = build();
+    EXPECT_FALSE(open.tabLine);
+    EXPECT_TRUE(open.rating);
+    // Loaded without a card, the rating tab says so.
     extras.lang = Lang::en;
     model::test::MatchesPageSeam::view(m.model().matchesPage()).mutate([&](model::MatchesView& v) { v.extras = extras; });
     open = build();
@@ -258,6 +265,12 @@ TEST_F(OpenGame, OnTheRatingOrDamageTabTheOverviewPartsGoAndTheTabWaitsForItsDat
     EXPECT_FALSE(open.tabLine);
     ASSERT_TRUE(open.damage);
     EXPECT_EQ(open.damage->none, openGameEn(Key::dmgNone));
+    // Before any load, from the game alone: the tab's own texts, without a waiting line.
+    model::test::MatchesPageSeam::view(m.model().matchesPage()).mutate([](model::MatchesView& v) { v.extras.reset(); });
+    open = build();
+    EXPECT_FALSE(open.tabLine);
+    ASSERT_TRUE(open.damage);
+    EXPECT_EQ(open.damage->title, openGameEn(Key::dmgTitle));
 }
 
 }  // namespace

@@ -196,6 +196,35 @@ TEST_F(CoachPageTest, TheSentenceBarSpansItsSentence) {
     }
 }
 
+// Through resizes across the column and rail boundaries, every pattern row keeps its title and
+// figure inside its own header, and the rows stand one under the other without overlapping.
+TEST_F(CoachPageTest, ThePatternRowsKeepTheirContentInsideThemThroughResizes) {
+    showCoach(coachPart());
+    for (const int width : {1164, 1163, 599, 600, 1099, 1600}) {
+        SCOPED_TRACE(width);
+        resize(width);
+        show(last);
+        QQuickItem* rows = item("patternRows");
+        ASSERT_TRUE(rows && shown(rows));
+        qreal previousBottom = -1;
+        int seen = 0;
+        for (QQuickItem* row : rows->childItems()) {
+            QQuickItem* header = findItem(row, QStringLiteral("patternHeader"));
+            if (!header || !shown(header)) continue;
+            ++seen;
+            const QRectF box = header->mapRectToScene(QRectF(0, 0, header->width(), header->height()));
+            EXPECT_GE(box.top() + 0.5, previousBottom) << "the rows do not overlap";
+            previousBottom = row->mapRectToScene(QRectF(0, 0, row->width(), row->height())).bottom();
+            QQuickItem* title = findItem(row, QStringLiteral("patternTitle"));
+            ASSERT_TRUE(title);
+            const QRectF at = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+            EXPECT_GE(at.top(), box.top()) << "the title inside its header";
+            EXPECT_LE(at.bottom(), box.bottom());
+        }
+        EXPECT_GE(seen, 2);
+    }
+}
+
 // A click sends the page's command through the host, which refuses it here as it would
 // refuse the same line from the shell (the rig's model shows no coach).
 TEST_F(CoachPageTest, ClicksGoThroughTheHostsChecks) {

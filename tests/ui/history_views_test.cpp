@@ -591,6 +591,46 @@ TEST_F(History, TheTabsAreChosenThroughTheModel) {
     EXPECT_TRUE(shown(item("overviewTab")));
 }
 
+// Walking the tabs back and forth (the rows of the tab left go while the next one is laid out)
+// keeps every row of the tab shown; the place stands before its caption, never over it, and
+// the three tiles share one centre line.
+TEST_F(History, TheTabsWalkBackAndForthAndThePlaceTileKeepsItsCaptionBesideIt) {
+    storeFive();
+    openDetail(50, riftDetail(), true);
+    const auto shownCount = [&](const char* name) {
+        int n = 0;
+        for (QQuickItem* found : items(name)) n += shown(found) ? 1 : 0;
+        return n;
+    };
+    const auto inScene = [](QQuickItem* it) { return it->mapRectToScene(QRectF(0, 0, it->width(), it->height())); };
+    const char* walk[] = {"damage", "rating", "damage", "overview", "rating", "overview", "damage", "rating"};
+    for (const char* tab : walk) {
+        SCOPED_TRACE(tab);
+        click(item((std::string("detailTab_") + tab).c_str()));
+        update();
+        const std::string name = tab;
+        EXPECT_EQ(shownCount("teamTable"), name == "overview" ? 2 : 0);
+        EXPECT_EQ(shownCount("damagePart") > 0, name == "damage");
+        EXPECT_EQ(shownCount("ratingRow") > 0, name == "rating");
+        if (name != "rating") continue;
+        QQuickItem* place = shownItem("ratingPlace");
+        QQuickItem* caption = shownItem("ratingPlaceSub");
+        QQuickItem* tiles = shownItem("ratingTiles");
+        ASSERT_TRUE(place && caption && tiles);
+        EXPECT_FALSE(textOf(place).isEmpty());
+        EXPECT_LE(inScene(place).right() + 10, inScene(caption).left() + 0.5) << "the caption after the place";
+        EXPECT_NEAR(inScene(place).center().y(), inScene(caption).center().y(), 1.0);
+        const QList<QQuickItem*> row = tiles->childItems();
+        int tileCount = 0;
+        for (QQuickItem* tile : row) {
+            if (!tile->isVisible() || tile->width() <= 0) continue;
+            ++tileCount;
+            EXPECT_NEAR(inScene(tile).center().y(), inScene(tiles).center().y(), 0.5) << "the tiles on one centre line";
+        }
+        EXPECT_EQ(tileCount, 3);
+    }
+}
+
 // The rating card's header carries its sub-line between the title and the explanation
 // button; a focus entry's score stands at the entry's trailing edge, apart from its title; a
 // note field grows with its text up to four lines.

@@ -143,7 +143,7 @@ view::OpenGame openGame(const model::TovlinModel& model, const client::RecentGam
             if (line.team == team) lines.push_back(line);
         open.teams.push_back(matchTeam(model, lines, me ? std::optional<bool>(team == me->team) : std::nullopt));
     }
-    openGameExtras(open, detail, model);
+    openGameExtras(open, row, detail, model);
     return open;
 }
 

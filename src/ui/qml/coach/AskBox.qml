@@ -104,16 +104,25 @@ Card {
         }
     }
 
-    Repeater {
-        model: box.ask.exchanges || null
-        AskExchange {
-            required property var model
-            Layout.fillWidth: true
-            exchange: model
-            retries: box.usable
-            onRetried: (id) => box.page.run("askRetry", { index: id })
-            // The model puts the question back into an empty draft.
-            onStopped: box.page.run("askStop")
+    // The exchanges in a positioner: they go with their questions with no layout arranging them.
+    Column {
+        id: exchangeRows
+        visible: exchangeItems.count > 0
+        Layout.fillWidth: true
+        Layout.preferredWidth: 0
+        spacing: box.spacing
+        Repeater {
+            id: exchangeItems
+            model: box.ask.exchanges || null
+            AskExchange {
+                required property var model
+                width: exchangeRows.width
+                exchange: model
+                retries: box.usable
+                onRetried: (id) => box.page.run("askRetry", { index: id })
+                // The model puts the question back into an empty draft.
+                onStopped: box.page.run("askStop")
+            }
         }
     }
 
@@ -169,7 +178,8 @@ Card {
         visible: box.composing && !!box.ask.note
         text: box.ask.note || ""
     }
-    ColumnLayout {
+    // A positioner: the chips go with the draft with no layout arranging them.
+    Column {
         objectName: "askChips"
         visible: box.composing && !!box.ask.chips && box.ask.chips.length > 0
         spacing: 6

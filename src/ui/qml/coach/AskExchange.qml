@@ -66,15 +66,25 @@ ColumnLayout {
         }
     }
 
-    Repeater {
-        model: exchange.answered ? exchange.exchange.answer : []
-        CoachText {
-            required property string modelData
-            objectName: "askParagraph"
-            text: modelData
-            font.pixelSize: 13
-            lineHeightMode: Text.FixedHeight
-            lineHeight: font.pixelSize * 1.2 + 3.5
+    // The paragraphs in a positioner: they go with the answer with no layout arranging them.
+    Column {
+        id: paragraphs
+        visible: paragraphItems.count > 0
+        Layout.fillWidth: true
+        Layout.preferredWidth: 0
+        spacing: exchange.spacing
+        Repeater {
+            id: paragraphItems
+            model: exchange.answered ? exchange.exchange.answer : []
+            CoachText {
+                required property string modelData
+                objectName: "askParagraph"
+                width: paragraphs.width
+                text: modelData
+                font.pixelSize: 13
+                lineHeightMode: Text.FixedHeight
+                lineHeight: font.pixelSize * 1.2 + 3.5
+            }
         }
     }
     RowLayout {

@@ -2,15 +2,12 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
-// A block title: upper-cased, 11 points bold, widely spaced, haze unless told.
+// A block title: upper-cased, 11 points bold at the expanded width, spaced 0.6, haze unless told.
 Text {
     property string title: ""
     text: title.toUpperCase()
     textFormat: Text.PlainText
     color: Theme.textSecondary
-    font.family: Theme.family
-    font.pixelSize: 11
-    font.weight: Font.Bold
-    font.letterSpacing: 0.6
+    font: FontWidths.expanded(Qt.font({ family: Theme.family, pixelSize: 11, weight: Font.Bold, letterSpacing: 0.6 }))
     Accessible.role: Accessible.Heading
 }

@@ -51,13 +51,14 @@ Card {
                 closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
                 onClosed: card.allShown = false
                 background: Rectangle { radius: 12; color: Theme.popover; border.width: 1; border.color: Theme.line }
-                contentItem: ColumnLayout {
+                // A positioner: the rows go when the popover closes, with no layout arranging them.
+                contentItem: Column {
                     spacing: 8
                     Repeater {
                         model: popover.visible ? card.memory.rows : null
                         MemoryRow {
                             required property var model
-                            Layout.fillWidth: true
+                            width: parent ? parent.width : 0
                             row: model
                         }
                     }
@@ -72,14 +73,23 @@ Card {
         font.pixelSize: 13
         color: Theme.textSecondary
     }
-    Repeater {
-        model: card.memory.rows || null
-        MemoryRow {
-            required property var model
-            required property int index
-            visible: index < 3
-            Layout.fillWidth: true
-            row: model
+    // A positioner: the rows go with the overviews, with no layout arranging them.
+    Column {
+        id: memoryRows
+        visible: memoryRowItems.count > 0
+        Layout.fillWidth: true
+        Layout.preferredWidth: 0
+        spacing: 8
+        Repeater {
+            id: memoryRowItems
+            model: card.memory.rows || null
+            MemoryRow {
+                required property var model
+                required property int index
+                visible: index < 3
+                width: memoryRows.width
+                row: model
+            }
         }
     }
     CoachText {

@@ -1,55 +1,52 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Tovlin
 
 // One earlier overview: its day, its focus with the challenge's outcome, and how its focus
-// pattern changed in the overview after it.
-RowLayout {
+// pattern changed in the overview after it. The day stands on the first line's baseline.
+Item {
     id: memoryRow
     objectName: "memoryRow"
     property var row: null
-    spacing: 8
+    implicitHeight: Math.max(memoryDay.y + memoryDay.implicitHeight, lines.implicitHeight)
     Accessible.role: Accessible.StaticText
     Accessible.name: row ? [row.day, row.focus + " · " + row.outcome].concat(
         row.change ? [row.change.title + "  " + row.change.then + " → " + row.change.now] : []).join(", ") : ""
 
     Text {
-        Layout.preferredWidth: 52
-        Layout.alignment: Qt.AlignTop
+        id: memoryDay
+        width: 52
+        // On the first line's baseline.
+        y: focusLine.y + focusLine.baselineOffset - baselineOffset
         text: memoryRow.row ? memoryRow.row.day : ""
         textFormat: Text.PlainText
         font.family: Theme.family
         font.pixelSize: 12
         color: Theme.textTertiary
-        topPadding: 2
+        elide: Text.ElideRight
     }
-    ColumnLayout {
-        Layout.fillWidth: true
+    Column {
+        id: lines
+        x: 60
+        width: Math.max(0, memoryRow.width - x)
         spacing: 2
-        Flow {
-            Layout.fillWidth: true
-            spacing: 0
-            Text {
-                text: memoryRow.row ? memoryRow.row.focus : ""
-                textFormat: Text.PlainText
-                font.family: Theme.family
-                font.pixelSize: 14
-                font.weight: Font.DemiBold
-                color: Theme.textSecondary
-            }
-            Text {
-                text: memoryRow.row ? " · " + memoryRow.row.outcome : ""
-                textFormat: Text.PlainText
-                font.family: Theme.family
-                font.pixelSize: 12
-                color: Theme.textSecondary
-                topPadding: 2
-            }
+        // One text: the area in 14 semibold, then " · " and the outcome in 12; the pieces are
+        // escaped, only the area's look is markup.
+        MarkupText {
+            id: focusLine
+            objectName: "memoryFocus"
+            width: lines.width
+            textFormat: Text.RichText
+            font.family: Theme.family
+            font.pixelSize: 12
+            color: Theme.textSecondary
+            wrapMode: Text.Wrap
+            text: memoryRow.row ? "<span style=\"font-size:14px; font-weight:600\">" + Markup.escaped(memoryRow.row.focus)
+                                  + "</span> · " + Markup.escaped(memoryRow.row.outcome) : ""
         }
         ChangeLine {
             visible: !!(memoryRow.row && memoryRow.row.change)
-            Layout.fillWidth: true
+            width: lines.width
             change: memoryRow.row ? memoryRow.row.change || null : null
             tone: Theme.textSecondary
         }

@@ -21,20 +21,27 @@ Card {
         : overview.needs ? "needs" : overview.needsClient ? "needsClient" : ""
 
 
-    // The header: the title with the newest overview's day, and the window line.
-    Flow {
+    // The header: the title with the newest overview's day, and the window line beside it on
+    // the title's baseline, wrapping to two lines at most. Placed by hand: one baseline row.
+    Item {
+        id: header
         objectName: "overviewHeader"
         Layout.fillWidth: true
-        spacing: 8
+        implicitHeight: Math.max(headerTitle.y + headerTitle.implicitHeight, headerSub.y + headerSub.height)
         Accessible.role: Accessible.Heading
         Accessible.name: (card.overview.title || "") + " " + (card.overview.sub || "")
         BlockTitle {
+            id: headerTitle
             objectName: "overviewTitle"
+            anchors.baseline: headerSub.baseline
             title: card.overview.title || ""
             color: Theme.lavender
         }
         Text {
+            id: headerSub
             objectName: "overviewSub"
+            x: headerTitle.implicitWidth + 8
+            width: Math.max(0, header.width - x)
             text: card.overview.sub || ""
             textFormat: Text.PlainText
             font.family: Theme.family
@@ -42,7 +49,7 @@ Card {
             color: Theme.textTertiary
             maximumLineCount: 2
             wrapMode: Text.Wrap
-            width: Math.min(implicitWidth, card.width - 32)
+            elide: Text.ElideRight
         }
     }
 
@@ -126,16 +133,27 @@ Card {
         writes: !!card.overview.writes
         page: card.page
     }
-    Repeater {
-        model: card.state === "overview" ? card.overview.patterns : null
-        PatternRow {
-            required property var model
-            Layout.fillWidth: true
-            row: model
-            narrow: card.page ? card.page.narrowRows : false
-            onToggled: (key) => card.page.run("coachPattern", { key: key })
-            onGameOpened: (game) => card.page.run("coachGame", { game: game })
-            onMatchesOpened: card.page.run("coachMatches")
+    // The pattern rows in a positioner: each lays itself out on its own as the width changes, and
+    // they go with the overview with no layout arranging them.
+    Column {
+        id: patternRows
+        objectName: "patternRows"
+        visible: patternRowItems.count > 0
+        Layout.fillWidth: true
+        Layout.preferredWidth: 0
+        spacing: card.spacing
+        Repeater {
+            id: patternRowItems
+            model: card.state === "overview" ? card.overview.patterns : null
+            PatternRow {
+                required property var model
+                width: patternRows.width
+                row: model
+                narrow: card.page ? card.page.narrowRows : false
+                onToggled: (key) => card.page.run("coachPattern", { key: key })
+                onGameOpened: (game) => card.page.run("coachGame", { game: game })
+                onMatchesOpened: card.page.run("coachMatches")
+            }
         }
     }
     RowLayout {

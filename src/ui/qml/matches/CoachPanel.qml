@@ -126,59 +126,66 @@ Card {
             spacing: 8
             Layout.fillWidth: true
             PlainText { text: root.review ? root.review.momentsTitle : ""; font: Theme.headlineFont }
-            Repeater {
-                model: root.review ? root.review.moments : null
-                RowLayout {
-                    id: moment
-                    required property var model
-                    readonly property bool seekable: root.playable && GameTexts.seconds(moment.model.at) !== null
-                    Layout.fillWidth: true
-                    spacing: 12
-                    // The time on its capsule: the play symbol where it plays, else the clock.
-                    Rectangle {
-                        id: chip
-                        objectName: "momentChip"
-                        enabled: moment.seekable
-                        Layout.alignment: Qt.AlignTop
-                        implicitWidth: Math.max(84, chipRow.implicitWidth + 16)
-                        implicitHeight: chipRow.implicitHeight + 6
-                        radius: height / 2
-                        color: Theme.redDeep
-                        opacity: enabled ? 1 : 0.6
-                        Accessible.role: Accessible.Button
-                        Accessible.name: moment.model.time
-                        Accessible.onPressAction: if (chip.enabled) root.playAt(GameTexts.seconds(moment.model.at))
-                        Row {
-                            id: chipRow
-                            x: 8
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: 4
-                            PlainText {
-                                objectName: "momentSymbol"
-                                text: Icons.glyph(moment.seekable ? "play.fill" : "clock")
-                                font.family: Icons.family
-                                font.pixelSize: 13
+            // In a positioner: the rows go with their data without a layout arranging them.
+            Column {
+                id: momentRows
+                Layout.fillWidth: true
+                Layout.preferredWidth: 0
+                spacing: 8
+                Repeater {
+                    model: root.review ? root.review.moments : null
+                    RowLayout {
+                        id: moment
+                        required property var model
+                        readonly property bool seekable: root.playable && GameTexts.seconds(moment.model.at) !== null
+                        width: momentRows.width
+                        spacing: 12
+                        // The time on its capsule: the play symbol where it plays, else the clock.
+                        Rectangle {
+                            id: chip
+                            objectName: "momentChip"
+                            enabled: moment.seekable
+                            Layout.alignment: Qt.AlignTop
+                            implicitWidth: Math.max(84, chipRow.implicitWidth + 16)
+                            implicitHeight: chipRow.implicitHeight + 6
+                            radius: height / 2
+                            color: Theme.redDeep
+                            opacity: enabled ? 1 : 0.6
+                            Accessible.role: Accessible.Button
+                            Accessible.name: moment.model.time
+                            Accessible.onPressAction: if (chip.enabled) root.playAt(GameTexts.seconds(moment.model.at))
+                            Row {
+                                id: chipRow
+                                x: 8
                                 anchors.verticalCenter: parent.verticalCenter
+                                spacing: 4
+                                PlainText {
+                                    objectName: "momentSymbol"
+                                    text: Icons.glyph(moment.seekable ? "play.fill" : "clock")
+                                    font.family: Icons.family
+                                    font.pixelSize: 13
+                                    anchors.verticalCenter: parent.verticalCenter
+                                }
+                                PlainText { text: moment.model.time; font.family: Theme.family; font.pixelSize: 12; font.weight: Font.Bold }
                             }
-                            PlainText { text: moment.model.time; font.family: Theme.family; font.pixelSize: 12; font.weight: Font.Bold }
+                            HoverHandler { id: chipHover; cursorShape: chip.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
+                            HelpTip {
+                                objectName: "momentHelp"
+                                shown: chipHover.hovered && moment.seekable
+                                text: moment.model.help ?? ""
+                            }
+                            TapHandler { onTapped: root.playAt(GameTexts.seconds(moment.model.at)) }
                         }
-                        HoverHandler { id: chipHover; cursorShape: chip.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
-                        HelpTip {
-                            objectName: "momentHelp"
-                            shown: chipHover.hovered && moment.seekable
-                            text: moment.model.help ?? ""
-                        }
-                        TapHandler { onTapped: root.playAt(GameTexts.seconds(moment.model.at)) }
-                    }
-                    ColumnLayout {
-                        spacing: 3
-                        Layout.fillWidth: true
-                        PlainText { text: moment.model.what; wrapMode: Text.Wrap; Layout.fillWidth: true }
-                        RowLayout {
-                            spacing: 4
+                        ColumnLayout {
+                            spacing: 3
                             Layout.fillWidth: true
-                            PlainText { text: Icons.glyph("arrow.turn.down.right"); font.family: Icons.family; font.pixelSize: 12; color: Theme.green; Layout.alignment: Qt.AlignTop }
-                            PlainText { text: moment.model.better; font: Theme.captionFont; color: Theme.green; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                            PlainText { text: moment.model.what; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                            RowLayout {
+                                spacing: 4
+                                Layout.fillWidth: true
+                                PlainText { text: Icons.glyph("arrow.turn.down.right"); font.family: Icons.family; font.pixelSize: 12; color: Theme.green; Layout.alignment: Qt.AlignTop }
+                                PlainText { text: moment.model.better; font: Theme.captionFont; color: Theme.green; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                            }
                         }
                     }
                 }
@@ -200,9 +207,16 @@ Card {
                     PlainText { text: Icons.glyph("eye.slash"); font.family: Icons.family; font.pixelSize: 14 }
                     PlainText { text: root.review ? root.review.missedTitle || "" : ""; font: Theme.headlineFont }
                 }
-                Repeater {
-                    model: root.review ? root.review.missed || [] : []
-                    PlainText { required property var modelData; text: "• " + modelData; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                // In a positioner: the rows go with their data without a layout arranging them.
+                Column {
+                    id: missedRows
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 0
+                    spacing: 6
+                    Repeater {
+                        model: root.review ? root.review.missed || [] : []
+                        PlainText { required property var modelData; text: "• " + modelData; color: Theme.textSecondary; wrapMode: Text.Wrap; width: missedRows.width }
+                    }
                 }
             }
             ColumnLayout {
@@ -216,16 +230,23 @@ Card {
                     PlainText { text: Icons.glyph("target"); font.family: Icons.family; font.pixelSize: 14 }
                     PlainText { text: root.review ? root.review.nextTitle || "" : ""; font: Theme.headlineFont }
                 }
-                Repeater {
-                    model: root.review ? (root.review.next || []).slice(0, 3) : []
-                    RowLayout {
-                        id: step
-                        required property var modelData
-                        required property int index
-                        spacing: 8
-                        Layout.fillWidth: true
-                        PlainText { objectName: "nextPlace"; text: String(step.index + 1); font.family: Theme.family; font.pixelSize: 15; font.weight: Font.Bold; color: Theme.lavender; Layout.alignment: Qt.AlignTop }
-                        PlainText { text: step.modelData; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                // In a positioner: the rows go with their data without a layout arranging them.
+                Column {
+                    id: nextRows
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 0
+                    spacing: 6
+                    Repeater {
+                        model: root.review ? (root.review.next || []).slice(0, 3) : []
+                        RowLayout {
+                            id: step
+                            required property var modelData
+                            required property int index
+                            spacing: 8
+                            width: nextRows.width
+                            PlainText { objectName: "nextPlace"; text: String(step.index + 1); font.family: Theme.family; font.pixelSize: 15; font.weight: Font.Bold; color: Theme.lavender; Layout.alignment: Qt.AlignTop }
+                            PlainText { text: step.modelData; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                        }
                     }
                 }
             }

@@ -51,6 +51,7 @@ GridLayout {
                 Layout.alignment: Qt.AlignBaseline
             }
         }
+        Caption { visible: !!root.damage.dealt; text: root.damage.dealt ? root.damage.dealt.title : "" }
         Side { side: root.damage.dealt || null }
         PlainText { text: root.damage.legend || ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
         Caption { text: root.damage.byEnemy || ""; Layout.topMargin: 6 }
@@ -96,7 +97,8 @@ GridLayout {
                 }
             }
         }
-        Side { side: root.damage.taken || null; Layout.topMargin: 6 }
+        Caption { visible: !!root.damage.taken; text: root.damage.taken ? root.damage.taken.title : ""; Layout.topMargin: 6 }
+        Side { side: root.damage.taken || null }
     }
     Card {
         flat: true
@@ -162,14 +164,13 @@ GridLayout {
         PlainText { text: root.damage.runesNote || ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
     }
 
-    // A caption: the text upper-cased, 11 points bold and spaced, in the secondary colour.
+    // A caption: the text upper-cased, 11 points bold at the expanded width and spaced, in the
+    // secondary colour.
     component Caption: PlainText {
-        font.pixelSize: 11
-        font.weight: Font.Bold
-        font.letterSpacing: 0.6
+        font: FontWidths.expanded(Qt.font({ family: Theme.family, pixelSize: 11, weight: Font.Bold, letterSpacing: 0.6,
+                                            capitalization: Font.AllUppercase }))
         color: Theme.textSecondary
         textFormat: Text.PlainText
-        font.capitalization: Font.AllUppercase
     }
     component Side: ColumnLayout {
         id: block
@@ -177,7 +178,6 @@ GridLayout {
         visible: !!block.side
         Layout.fillWidth: true
         spacing: 8
-        Caption { text: block.side ? block.side.title : "" }
         Column {
             id: partColumn
             visible: partColumnRows.count > 0

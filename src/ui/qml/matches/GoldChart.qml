@@ -36,16 +36,6 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         PlainText { text: root.gold.title || ""; font: Theme.headlineFont; Layout.fillWidth: true; Layout.alignment: Qt.AlignBaseline }
-        // The hovered minute and its difference, signed and grouped.
-        PlainText {
-            objectName: "goldHover"
-            visible: cursor.visible
-            text: root.hoverIndex >= 0
-                  ? root.minutes[root.hoverIndex] + "'  " + ChartKit.signedNumber(root.diffs[root.hoverIndex], root.lang) : ""
-            font: Theme.captionFont
-            color: Theme.text
-            Layout.alignment: Qt.AlignBaseline
-        }
         PlainText {
             objectName: "goldLast"
             text: root.gold.last || ""
@@ -194,16 +184,7 @@ ColumnLayout {
                     Accessible.name: Texts.titleIn(root.gold.legend, epic.model.kind)
                 }
             }
-            Rectangle {
-                id: cursor
-                visible: hover.hovered && root.minutes.length > 0
-                width: 1
-                height: plot.height
-                color: Theme.textSecondary
-                x: root.hoverIndex >= 0 ? ChartKit.x(root.minutes[root.hoverIndex], root.frame) : 0
-            }
             HoverHandler {
-                id: hover
                 cursorShape: root.playable ? Qt.PointingHandCursor : Qt.ArrowCursor
             }
             TapHandler {
@@ -213,9 +194,6 @@ ColumnLayout {
             }
         }
     }
-    readonly property int hoverIndex: hover.hovered
-        ? ChartKit.nearest(minutes, ChartKit.secondsAt(hover.point.position.x, frame, lastMinute * 60) / 60) : -1
-
     // The legend: kills, deaths, each monster taken, the sides' note and, with a recording, the hint.
     Flow {
         objectName: "goldLegend"

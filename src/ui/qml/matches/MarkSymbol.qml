@@ -39,12 +39,20 @@ Item {
         height: 24
         scale: s
         transformOrigin: Item.TopLeft
+        // The ring under the fill, so that it rims the crown and never covers its band.
+        ShapePath {
+            fillColor: "transparent"
+            strokeColor: root.ring.a > 0 ? root.ring : "transparent"
+            strokeWidth: root.ring.a > 0 ? 3 : -1
+            joinStyle: ShapePath.RoundJoin
+            PathSvg { path: crownShape.path }
+        }
         ShapePath {
             fillColor: root.color
-            strokeColor: root.ring
-            strokeWidth: root.ring.a > 0 ? 1.5 : -1
-            joinStyle: ShapePath.RoundJoin
+            strokeColor: "transparent"
+            strokeWidth: -1
             PathSvg {
+                id: crownShape
                 path: "M3 17 L1.5 6.5 L7.5 10.5 L12 3.5 L16.5 10.5 L22.5 6.5 L21 17 Z M3 18.5 L21 18.5 L21 21 L3 21 Z"
             }
         }

@@ -132,11 +132,6 @@ Item {
                 onReplayAction: (action) => root.run("replay", { value: action })
                 onPlayAt: (seconds) => root.playAt(seconds)
             }
-            ReplayControl {
-                visible: !root.game.coach && !!root.game.replay
-                replay: root.game.replay || ({})
-                onRun: (action) => root.run("replay", { value: action })
-            }
             MedianComparison {
                 objectName: "versus"
                 visible: !!root.game.versus
@@ -183,22 +178,29 @@ Item {
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
-            Repeater {
-                model: root.game.teams || null
-                Flickable {
-                    id: teamFlick
-                    // Null while the row goes away.
-                    required property var model
-                    objectName: "teamTable"
-                    Layout.fillWidth: true
-                    implicitHeight: table.implicitHeight
-                    contentWidth: table.implicitWidth
-                    contentHeight: table.implicitHeight
-                    flickableDirection: Flickable.HorizontalFlick
-                    boundsBehavior: Flickable.StopAtBounds
-                    clip: true
-                    interactive: contentWidth > width
-                    MatchTeam { id: table; width: Math.max(implicitWidth, teamFlick.width); team: teamFlick.model ?? ({}) }
+            // The tables in a positioner: a tab switch takes them away without a layout arranging them.
+            Column {
+                id: teamTables
+                Layout.fillWidth: true
+                Layout.preferredWidth: 0
+                spacing: 18
+                Repeater {
+                    model: root.game.teams || null
+                    Flickable {
+                        id: teamFlick
+                        // Null while the row goes away.
+                        required property var model
+                        objectName: "teamTable"
+                        width: teamTables.width
+                        implicitHeight: table.implicitHeight
+                        contentWidth: table.implicitWidth
+                        contentHeight: table.implicitHeight
+                        flickableDirection: Flickable.HorizontalFlick
+                        boundsBehavior: Flickable.StopAtBounds
+                        clip: true
+                        interactive: contentWidth > width
+                        MatchTeam { id: table; width: Math.max(implicitWidth, teamFlick.width); team: teamFlick.model ?? ({}) }
+                    }
                 }
             }
         }

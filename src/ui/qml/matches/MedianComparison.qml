@@ -16,12 +16,17 @@ ColumnLayout {
         PlainText { text: root.versus.title || ""; font: Theme.headlineFont; Layout.alignment: Qt.AlignBaseline }
         PlainText { text: root.versus.sub || ""; font: Theme.captionFont; color: Theme.textSecondary; Layout.fillWidth: true; elide: Text.ElideRight; Layout.alignment: Qt.AlignBaseline }
     }
-    RowLayout {
+    // A positioner, each cell an equal share: the cells go with their data without a layout
+    // arranging them.
+    Row {
         id: cells
         objectName: "versusCells"
+        readonly property real cellWidth: (width - spacing * Math.max(0, cellItems.count - 1)) / Math.max(1, cellItems.count)
         Layout.fillWidth: true
+        Layout.preferredWidth: 0
         spacing: 12
         Repeater {
+            id: cellItems
             model: root.versus.cells || null
             Rectangle {
                 id: cellBox
@@ -29,10 +34,7 @@ ColumnLayout {
                 readonly property color tone: cellBox.model.better === true ? Theme.green
                                             : (cellBox.model.better === false ? Theme.red : Theme.textSecondary)
                 objectName: "versusCell"
-                // Equal shares: every cell asks for the same width and fills it.
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
+                width: cells.cellWidth
                 implicitHeight: cell.implicitHeight + 20
                 radius: 8
                 color: Theme.card

@@ -33,81 +33,88 @@ Card {
         font.letterSpacing: 0.6
         color: Theme.textSecondary
     }
-    Repeater {
-        id: fields
-        model: root.notes.fields || null
-        ColumnLayout {
-            id: field
-            required property var model
-            property string pending: ""
-            property bool dirty: false
-            Layout.fillWidth: true
-            spacing: 4
+    // In a positioner: the rows go with their data without a layout arranging them.
+    Column {
+        id: noteFields
+        Layout.fillWidth: true
+        Layout.preferredWidth: 0
+        spacing: 10
+        Repeater {
+            id: fields
+            model: root.notes.fields || null
+            ColumnLayout {
+                id: field
+                required property var model
+                property string pending: ""
+                property bool dirty: false
+                width: noteFields.width
+                spacing: 4
 
-            function flush() {
-                if (!dirty) return
-                dirty = false
-                root.write(model.key, pending)
-            }
+                function flush() {
+                    if (!dirty) return
+                    dirty = false
+                    root.write(model.key, pending)
+                }
 
-            PlainText { text: field.model.label; font.pixelSize: 12; font.weight: Font.Bold }
-            FontMetrics { id: lines; font: Theme.bodyFont }
-            // One line while short, growing to four, then scrolling.
-            ScrollView {
-                id: scroller
-                objectName: "noteScroll_" + field.model.key
-                Layout.fillWidth: true
-                Layout.preferredHeight: Math.min(area.implicitHeight, area.topPadding + area.bottomPadding + 4 * lines.lineSpacing)
-                ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-                TextArea {
-                    id: area
-                    objectName: "note_" + field.model.key
-                    wrapMode: TextEdit.Wrap
-                    placeholderText: root.notes.placeholder || ""
-                    placeholderTextColor: Theme.textFaint
-                    PlainPlaceholder {}
-                    color: Theme.text
-                    font: Theme.bodyFont
-                    background: Rectangle { radius: 10; color: Theme.well; border.color: area.activeFocus ? Theme.lavender : Theme.line }
-                    Component.onCompleted: text = field.model.text
-                    onTextChanged: {
-                        const kept = root.capped(text)
-                        if (kept !== text) {
-                            const at = Math.min(cursorPosition, kept.length)
-                            text = kept
-                            cursorPosition = at
-                            return
+                PlainText { text: field.model.label; font.pixelSize: 12; font.weight: Font.Bold }
+                FontMetrics { id: lines; font: Theme.bodyFont }
+                // One line while short, growing to four, then scrolling.
+                ScrollView {
+                    id: scroller
+                    objectName: "noteScroll_" + field.model.key
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Math.min(area.implicitHeight, area.topPadding + area.bottomPadding + 4 * lines.lineSpacing)
+                    ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+                    TextArea {
+                        id: area
+                        objectName: "note_" + field.model.key
+                        wrapMode: TextEdit.Wrap
+                        placeholderText: root.notes.placeholder || ""
+                        placeholderTextColor: Theme.textFaint
+                        PlainPlaceholder {}
+                        color: Theme.text
+                        font: Theme.bodyFont
+                        background: Rectangle { radius: 10; color: Theme.well; border.color: area.activeFocus ? Theme.lavender : Theme.line }
+                        Component.onCompleted: text = field.model.text
+                        onTextChanged: {
+                            const kept = root.capped(text)
+                            if (kept !== text) {
+                                const at = Math.min(cursorPosition, kept.length)
+                                text = kept
+                                cursorPosition = at
+                                return
+                            }
+                            if (kept === field.model.text && !field.dirty) return
+                            field.pending = kept
+                            field.dirty = true
+                            settle.restart()
                         }
-                        if (kept === field.model.text && !field.dirty) return
-                        field.pending = kept
-                        field.dirty = true
-                        settle.restart()
+                        onActiveFocusChanged: if (!activeFocus) { settle.stop(); field.flush() }
+                        Accessible.name: field.model.label
                     }
-                    onActiveFocusChanged: if (!activeFocus) { settle.stop(); field.flush() }
-                    Accessible.name: field.model.label
                 }
-            }
-            // The tree's text comes back in only while the field is not being edited.
-            Connections {
-                target: field
-                function onModelChanged() {
-                    if (!area.activeFocus && !field.dirty && area.text !== field.model.text) area.text = field.model.text
+                // The tree's text comes back in only while the field is not being edited.
+                Connections {
+                    target: field
+                    function onModelChanged() {
+                        if (!area.activeFocus && !field.dirty && area.text !== field.model.text) area.text = field.model.text
+                    }
                 }
+                PlainText {
+                    objectName: "noteCount_" + field.model.key
+                    visible: area.length >= root.max * 0.9
+                    text: area.length + " / " + root.max
+                    font: Theme.captionFont
+                    color: area.length >= root.max ? Theme.red : Theme.textSecondary
+                    Layout.alignment: Qt.AlignRight
+                }
+                Timer { id: settle; interval: 500; onTriggered: field.flush() }
+                Connections {
+                    target: Qt.application
+                    function onAboutToQuit() { field.flush() }
+                }
+                Component.onDestruction: flush()
             }
-            PlainText {
-                objectName: "noteCount_" + field.model.key
-                visible: area.length >= root.max * 0.9
-                text: area.length + " / " + root.max
-                font: Theme.captionFont
-                color: area.length >= root.max ? Theme.red : Theme.textSecondary
-                Layout.alignment: Qt.AlignRight
-            }
-            Timer { id: settle; interval: 500; onTriggered: field.flush() }
-            Connections {
-                target: Qt.application
-                function onAboutToQuit() { field.flush() }
-            }
-            Component.onDestruction: flush()
         }
     }
     PlainText {

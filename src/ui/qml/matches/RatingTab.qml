@@ -71,6 +71,8 @@ GridLayout {
                     // The room on the side it opens to: it never covers its link, and its text
                     // scrolls where that room is shorter than the text.
                     property real room: Infinity
+                    // Opened under its link: the arrow on its top edge points at the link.
+                    property bool below: true
                     x: parent ? parent.width - width : 0
                     y: parent ? parent.height + 6 : 0
                     height: Math.min(implicitHeight, room)
@@ -84,11 +86,37 @@ GridLayout {
                         const above = top - 6 - how.margins
                         const under = how.implicitHeight <= below || below >= above
                         how.room = Math.max(0, under ? below : above)
+                        how.below = under
                         how.y = under ? link.height + 6 : -Math.min(how.implicitHeight, how.room) - 6
                     }
                     preferredWidth: 460
                     padding: 14
-                    background: Rectangle { radius: 12; color: Theme.popover; border.color: Theme.line }
+                    background: Rectangle {
+                        radius: 12
+                        color: Theme.popover
+                        border.color: Theme.line
+                        // The arrow: a turned square on the edge toward the link, its inner half
+                        // covered by the ground so that only the point shows, edged like the card
+                        // (no ids: the pop-up makes its ground only when it opens).
+                        Rectangle {
+                            readonly property real middle: how.parent ? how.width - how.parent.width / 2 : how.width / 2
+                            x: Math.max(14, Math.min(parent.width - 14, middle)) - width / 2
+                            y: how.below ? -height / 2 : parent.height - height / 2
+                            width: 10
+                            height: 10
+                            rotation: 45
+                            color: Theme.popover
+                            border.color: Theme.line
+                        }
+                        Rectangle {
+                            readonly property real middle: how.parent ? how.width - how.parent.width / 2 : how.width / 2
+                            x: Math.max(14, Math.min(parent.width - 14, middle)) - width / 2
+                            y: how.below ? 1 : parent.height - 1 - height
+                            width: 14
+                            height: 7
+                            color: Theme.popover
+                        }
+                    }
                     // No ids inside: the pop-up makes its content only when it opens.
                     contentItem: Flickable {
                         objectName: "ratingHowText"
@@ -108,9 +136,14 @@ GridLayout {
                                 gesturePolicy: TapHandler.WithinBounds
                                 grabPermissions: PointerHandler.ApprovesTakeOverByAnything
                             }
-                            Repeater {
-                                model: root.rating.howRows || null
-                                HowRow {}
+                            Column {
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 0
+                                spacing: 8
+                                Repeater {
+                                    model: root.rating.howRows || null
+                                    HowRow { width: parent ? parent.width : 0 }
+                                }
                             }
                             PlainText { text: root.rating.howGeneral || ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
                         }
@@ -118,31 +151,53 @@ GridLayout {
                 }
             }
         }
-        // The place and the best of each team share the width evenly.
-        Item {
+        // The place and the best of each team share the width evenly, on one centre line. A
+        // positioner: the best tiles go with the tab without a layout arranging them.
+        Row {
             id: tiles
             objectName: "ratingTiles"
-            readonly property int count: 1 + (root.rating.best?.count ?? 0)
-            readonly property real spacing: 10
+            readonly property int count: 1 + bestTiles.count
             readonly property real tileWidth: (width - spacing * (count - 1)) / count
             Layout.fillWidth: true
-            implicitHeight: childrenRect.height
+            // Its tiles take its width: their widths are not asked of the layout.
+            Layout.preferredWidth: 0
+            spacing: 10
             Tile {
+                objectName: "ratingPlaceTile"
+                anchors.verticalCenter: parent.verticalCenter
                 width: tiles.tileWidth
-                RowLayout {
-                    spacing: 10
+                // The place, then its caption in the room left, both on the tile's centre line.
+                Item {
+                    id: placeRow
                     Layout.fillWidth: true
-                    PlainText { objectName: "ratingPlace"; text: root.rating.place || ""; font: Theme.headingFont }
-                    PlainText { text: root.rating.placeSub || ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                    implicitHeight: Math.max(placeText.implicitHeight, placeSub.implicitHeight)
+                    PlainText {
+                        id: placeText
+                        objectName: "ratingPlace"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.rating.place || ""
+                        font: Theme.headingFont
+                    }
+                    PlainText {
+                        id: placeSub
+                        objectName: "ratingPlaceSub"
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: placeText.implicitWidth + 10
+                        width: Math.max(0, placeRow.width - x)
+                        text: root.rating.placeSub || ""
+                        font: Theme.captionFont
+                        color: Theme.textSecondary
+                        wrapMode: Text.Wrap
+                    }
                 }
             }
             Repeater {
+                id: bestTiles
                 model: root.rating.best || null
                 Tile {
                     id: best
                     required property var model
-                    required property int index
-                    x: (best.index + 1) * (tiles.tileWidth + tiles.spacing)
+                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                     width: tiles.tileWidth
                     RowLayout {
                         spacing: 8
@@ -158,61 +213,70 @@ GridLayout {
                 }
             }
         }
-        Repeater {
-            model: root.rating.rows || null
-            RowLayout {
-                id: areaRow
-                required property var model
-                objectName: "ratingRow"
-                Layout.fillWidth: true
-                spacing: 14
-                ColumnLayout {
-                    spacing: 2
-                    Layout.preferredWidth: 250
-                    Layout.fillWidth: false
-                    PlainText { text: areaRow.model.title; font: Theme.headlineFont }
-                    // One line at most: a longer measure is cut.
-                    PlainText {
-                        objectName: "ratingMeasure"
-                        readonly property bool cutAllowed: true
-                        text: areaRow.model.measure
-                        font: Theme.captionFont
-                        color: Theme.textSecondary
-                        elide: Text.ElideRight
+        // The area rows in a positioner: a tab switch takes them away without a layout arranging them.
+        Column {
+            id: areaRows
+            visible: areaRowItems.count > 0
+            Layout.fillWidth: true
+            Layout.preferredWidth: 0
+            spacing: 12
+            Repeater {
+                id: areaRowItems
+                model: root.rating.rows || null
+                RowLayout {
+                    id: areaRow
+                    required property var model
+                    objectName: "ratingRow"
+                    width: areaRows.width
+                    spacing: 14
+                    ColumnLayout {
+                        spacing: 2
+                        Layout.preferredWidth: 250
+                        Layout.fillWidth: false
+                        PlainText { text: areaRow.model.title; font: Theme.headlineFont }
+                        // One line at most: a longer measure is cut.
+                        PlainText {
+                            objectName: "ratingMeasure"
+                            readonly property bool cutAllowed: true
+                            text: areaRow.model.measure
+                            font: Theme.captionFont
+                            color: Theme.textSecondary
+                            elide: Text.ElideRight
+                            Layout.fillWidth: true
+                        }
+                    }
+                    Item {
+                        id: bar
                         Layout.fillWidth: true
+                        implicitHeight: 16
+                        Rectangle { anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 8; radius: 4; color: Theme.line }
+                        Rectangle {
+                            objectName: "ratingFill"
+                            anchors.verticalCenter: parent.verticalCenter
+                            height: 8
+                            radius: 4
+                            width: bar.width * Math.max(0, Math.min(100, areaRow.model.score)) / 100
+                            color: Theme.lavender
+                        }
+                        Rectangle {
+                            objectName: "ratingMedian"
+                            visible: areaRow.model.median !== null && areaRow.model.median !== undefined
+                            x: bar.width * Math.max(0, Math.min(100, areaRow.model.median || 0)) / 100 - 1
+                            width: 2
+                            height: 16
+                            color: Theme.text
+                        }
                     }
-                }
-                Item {
-                    id: bar
-                    Layout.fillWidth: true
-                    implicitHeight: 16
-                    Rectangle { anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 8; radius: 4; color: Theme.line }
-                    Rectangle {
-                        objectName: "ratingFill"
-                        anchors.verticalCenter: parent.verticalCenter
-                        height: 8
-                        radius: 4
-                        width: bar.width * Math.max(0, Math.min(100, areaRow.model.score)) / 100
-                        color: Theme.lavender
+                    PlainText { text: String(areaRow.model.score); font: Theme.headingFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 44 }
+                    PlainText {
+                        objectName: "ratingDelta"
+                        text: areaRow.model.delta || ""
+                        font.pixelSize: 12
+                        font.weight: Font.Bold
+                        horizontalAlignment: Text.AlignRight
+                        color: areaRow.model.up === true ? Theme.green : (areaRow.model.up === false ? Theme.red : Theme.textSecondary)
+                        Layout.preferredWidth: 44
                     }
-                    Rectangle {
-                        objectName: "ratingMedian"
-                        visible: areaRow.model.median !== null && areaRow.model.median !== undefined
-                        x: bar.width * Math.max(0, Math.min(100, areaRow.model.median || 0)) / 100 - 1
-                        width: 2
-                        height: 16
-                        color: Theme.text
-                    }
-                }
-                PlainText { text: String(areaRow.model.score); font: Theme.headingFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 44 }
-                PlainText {
-                    objectName: "ratingDelta"
-                    text: areaRow.model.delta || ""
-                    font.pixelSize: 12
-                    font.weight: Font.Bold
-                    horizontalAlignment: Text.AlignRight
-                    color: areaRow.model.up === true ? Theme.green : (areaRow.model.up === false ? Theme.red : Theme.textSecondary)
-                    Layout.preferredWidth: 44
                 }
             }
         }
@@ -256,29 +320,38 @@ GridLayout {
                 }
             }
             PlainText { visible: text.length > 0; text: root.rating.focusNone || ""; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
-            Repeater {
-                model: root.rating.focus || null
-                Rectangle {
-                    id: entry
-                    required property var model
-                    required property int index
-                    Layout.fillWidth: true
-                    implicitHeight: focusText.implicitHeight + 24
-                    radius: 8
-                    color: index === 0 ? Qt.rgba(36 / 255, 31 / 255, 51 / 255, 1) : Theme.card
-                    ColumnLayout {
-                        id: focusText
-                        x: 12; y: 12
-                        width: entry.width - 24
-                        spacing: 6
-                        RowLayout {
-                            spacing: 8
-                            Layout.fillWidth: true
-                            PlainText { text: entry.model.title; font: Theme.headlineFont; Layout.fillWidth: true; Layout.alignment: Qt.AlignBaseline }
-                            PlainText { objectName: "focusScore"; text: entry.model.score; font: Theme.captionFont; color: Theme.textSecondary; Layout.alignment: Qt.AlignBaseline }
+            // The entries in a positioner: a tab switch takes them away without a layout arranging them.
+            Column {
+                id: focusEntries
+                visible: focusEntryItems.count > 0
+                Layout.fillWidth: true
+                Layout.preferredWidth: 0
+                spacing: 12
+                Repeater {
+                    id: focusEntryItems
+                    model: root.rating.focus || null
+                    Rectangle {
+                        id: entry
+                        required property var model
+                        required property int index
+                        width: focusEntries.width
+                        implicitHeight: focusText.implicitHeight + 24
+                        radius: 8
+                        color: index === 0 ? Qt.rgba(36 / 255, 31 / 255, 51 / 255, 1) : Theme.card
+                        ColumnLayout {
+                            id: focusText
+                            x: 12; y: 12
+                            width: entry.width - 24
+                            spacing: 6
+                            RowLayout {
+                                spacing: 8
+                                Layout.fillWidth: true
+                                PlainText { text: entry.model.title; font: Theme.headlineFont; Layout.fillWidth: true; Layout.alignment: Qt.AlignBaseline }
+                                PlainText { objectName: "focusScore"; text: entry.model.score; font: Theme.captionFont; color: Theme.textSecondary; Layout.alignment: Qt.AlignBaseline }
+                            }
+                            PlainText { visible: text.length > 0; text: entry.model.sentence || ""; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                            PlainText { visible: text.length > 0; text: entry.model.options || ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
                         }
-                        PlainText { visible: text.length > 0; text: entry.model.sentence || ""; wrapMode: Text.Wrap; Layout.fillWidth: true }
-                        PlainText { visible: text.length > 0; text: entry.model.options || ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
                     }
                 }
             }
@@ -298,7 +371,6 @@ GridLayout {
         id: howRow
         required property string key
         required property string title
-        Layout.fillWidth: true
         textFormat: Text.StyledText
         text: "<b>" + Markup.escaped(howRow.key) + "</b>: " + Markup.escaped(howRow.title)
         font: Theme.captionFont

@@ -66,7 +66,7 @@ ColumnLayout {
                     PlainText {
                         objectName: "resultWord"
                         text: root.end.result || ""
-                        font: Theme.displayFont
+                        font: FontWidths.condensed(Theme.displayFont)
                         color: root.cardColour
                     }
                     // The champion line: icon, "name · K/D/A · CS n", then the items.
@@ -111,7 +111,7 @@ ColumnLayout {
                         objectName: "resultLp"
                         anchors.centerIn: parent
                         text: root.end.lp || ""
-                        font: Theme.scoreFont
+                        font: FontWidths.condensed(Theme.scoreFont)
                         color: root.end.up === true ? Theme.green : (root.end.up === false ? Theme.red : Theme.text)
                     }
                 }

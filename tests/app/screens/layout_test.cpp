@@ -97,8 +97,6 @@ class LayoutWalk;
 // Seen, they are printed and do not fail the walk; each is to be mended and taken out.
 const std::vector<std::pair<std::string, std::string>>& knownFaults() {
     static const std::vector<std::pair<std::string, std::string>> known = {
-        {"topArtPicture of no card under the card",
-         "the draft's top art lies under the swap notice after 1536x864 -> 1920x1080"},
         {"championsScreen/sectionList/section.",
          "the champion list beside the champion page piles its rows after 1536x864 -> 1920x1080"},
         {"once the pop-up is closed",

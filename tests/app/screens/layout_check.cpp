@@ -825,6 +825,11 @@ bool wheelMoves(QQuickWindow& window, QQuickItem& view, QPointF at) {
     const int step = before > top + 1 ? 120 : -120;
     QWheelEvent wheel(at, window.mapToGlobal(at), QPoint(), QPoint(0, step), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
+    // On the clock of the test's clicks, as a window system's events are on one clock: a
+    // flickable reads a wheel event without a time on a timer of its own, which its last press
+    // started, and drops it as coming before that press.
+    QTest::lastMouseTimestamp += 1;
+    wheel.setTimestamp(static_cast<quint64>(QTest::lastMouseTimestamp));
     QCoreApplication::sendEvent(&window, &wheel);
     const bool moved = QTest::qWaitFor([&] { return view.property("contentY").toDouble() != before; }, 500);
     QMetaObject::invokeMethod(&view, "cancelFlick");

@@ -148,5 +148,61 @@ TEST(LayoutCheck, FindsTextsAndTipsThatReadMarkup) {
     }
 }
 
+// A menu opened from a button on a scrolling page closes on a second press of the button and
+// on Escape, and leaves the wheel over the button to the page once closed; clicked as the
+// walk clicks, whatever the clock of the clicks says.
+TEST(LayoutCheck, FindsPopupsThatStayOpenOrHoldTheWheel) {
+    struct PopupCase {
+        const char* name;
+        const char* closePolicy;
+        const char* onOpened;
+        std::vector<std::string> faults;  // a piece of each fault's detail, in order
+    };
+    const std::vector<PopupCase> cases = {
+        {"a menu that closes and lets the wheel go", "Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent", "", {}},
+        {"a menu that a second press opens again", "Popup.CloseOnEscape | Popup.CloseOnPressOutside", "",
+         {"a second press does not close"}},
+        {"a menu Escape leaves open", "Popup.CloseOnPressOutsideParent", "", {"Escape does not close"}},
+        // A catcher put over the button for the menu and left there takes the wheel.
+        {"a menu that leaves a wheel catcher", "Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent",
+         "catcher.visible = true", {"the wheel does not scroll"}},
+    };
+    for (const PopupCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string qml = std::string(
+                                    "import QtQuick\nimport QtQuick.Controls\nItem {\n"
+                                    "    Flickable { objectName: \"page\"; anchors.fill: parent; contentHeight: 1000\n"
+                                    "        Button { id: opener; objectName: \"opener\"; x: 20; y: 40; text: \"Filter\"\n"
+                                    "            onClicked: menu.opened ? menu.close() : menu.open()\n"
+                                    "            Menu { id: menu; y: opener.height; closePolicy: ") +
+                                c.closePolicy + "\n                onOpened: { " + c.onOpened +
+                                " }\n                MenuItem { text: \"Top\" } } }\n"
+                                "        MouseArea { id: catcher; visible: false; acceptedButtons: Qt.NoButton; width: 200; height: 120\n"
+                                "            onWheel: (wheel) => { wheel.accepted = true } } }\n"
+                                "}\n";
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(QByteArray::fromStdString(qml), QUrl());
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_TRUE(root);
+        QQuickWindow shown;
+        root->setParentItem(shown.contentItem());
+        root->setSize(QSizeF(300, 300));
+        shown.resize(300, 300);
+        shown.show();
+        layout::settle(shown);
+        std::vector<std::string> found;
+        for (const layout::Fault& fault : layout::popupsOpenAndClose(shown)) {
+            EXPECT_EQ(fault.rule, layout::Rule::popup) << layout::describe(fault).toStdString();
+            EXPECT_TRUE(fault.path.endsWith(QStringLiteral("opener"))) << layout::describe(fault).toStdString();
+            found.push_back(fault.detail.toStdString());
+        }
+        ASSERT_EQ(found.size(), c.faults.size()) << ::testing::PrintToString(found);
+        for (std::size_t i = 0; i < found.size(); ++i) EXPECT_NE(found[i].find(c.faults[i]), std::string::npos) << found[i];
+        root.reset();
+    }
+}
+
 }  // namespace
 }  // namespace tovlin::app

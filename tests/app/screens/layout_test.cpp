@@ -99,9 +99,6 @@ const std::vector<std::pair<std::string, std::string>>& knownFaults() {
     static const std::vector<std::pair<std::string, std::string>> known = {
         {"championsScreen/sectionList/section.",
          "the champion list beside the champion page piles its rows after 1536x864 -> 1920x1080"},
-        {"once the pop-up is closed",
-         "the wheel over some openers (the matches filter, the build step's tree titles and tips) no longer scrolls "
-         "the page once their pop-up is closed"},
     };
     return known;
 }

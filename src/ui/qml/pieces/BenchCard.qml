@@ -39,14 +39,28 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 12
         spacing: 4
-        RowLayout {
+        // The place and the chip placed by anchors: Qt 6.4's row layout here kept the chip over
+        // the place where the statistics came in the same pass as a new width.
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: Math.max(placeBadge.height, tierChip.visible ? tierChip.implicitHeight : 0)
             Rectangle {
-                implicitWidth: 20; implicitHeight: 20; radius: 10
+                id: placeBadge
+                objectName: "benchPlace"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20; height: 20; radius: 10
                 color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.8)
                 Text { anchors.centerIn: parent; text: String(root.place); textFormat: Text.PlainText; font: Theme.badgeFont; color: Theme.text }
             }
-            Item { Layout.fillWidth: true }
-            TierChip { visible: root.hasStats; tier: root.tier; text: root.tierText }
+            TierChip {
+                id: tierChip
+                objectName: "benchTier"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.hasStats
+                tier: root.tier
+                text: root.tierText
+            }
         }
         Item { Layout.fillHeight: true; Layout.minimumHeight: 16 }
         RowLayout {
@@ -59,7 +73,7 @@ Rectangle {
                 minimumPixelSize: Theme.headlineFont.pixelSize * 0.85
                 Layout.fillWidth: true
             }
-            Text { visible: root.hasStats; text: root.gamesText; textFormat: Text.PlainText; font: Theme.captionFont; color: Theme.textTertiary }
+            Text { objectName: "benchGames"; visible: root.hasStats; text: root.gamesText; textFormat: Text.PlainText; font: Theme.captionFont; color: Theme.textTertiary }
         }
         Text {
             readonly property color toneColor: Theme.tone(root.tone)

@@ -1,5 +1,6 @@
 // The layout check over the preview scenes: every scene's live page and the pages reachable
-// from it, on both sides of every width boundary of the screens at two heights, then once
+// from it, as they first show, on both sides of every width boundary of the screens at two
+// heights, then once
 // after a resize from the narrowest size to the widest and back, then through a player's
 // resizes one step at a time (with the page's own changes between the steps), then in
 // Hungarian; then each pop-up's entries clicked, each help tip raised, and each pop-up opened
@@ -239,6 +240,8 @@ private:
             offered.push_back(&page);
             feed();
             warnings(page.name + " opened");
+            // As it first shows, before any resize lays it out again.
+            look(page.name, loaded.window->size(), " as opened");
             // Up at one height, down at the other: each size once after a wider and once after
             // a narrower one; then from the narrowest to the widest and back.
             for (const int width : sweep) look(page.name, QSize(width, tallHeight));

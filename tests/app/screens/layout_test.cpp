@@ -1,11 +1,11 @@
 // The layout check over the preview scenes: every scene's live page and the pages reachable
 // from it, as they first show, on both sides of every width boundary of the screens at two
-// heights, then once
-// after a resize from the narrowest size to the widest and back, then through a player's
-// resizes one step at a time (with the page's own changes between the steps), then in
-// Hungarian; then each pop-up's entries clicked, each help tip raised, and each pop-up opened
-// and closed as a player does. Every fault names the scene, the page, the size, the item's path
-// and rectangle; a Qt or QML warning is a fault of the place where it was printed.
+// heights, then once after a resize from the narrowest size to the widest and back, then
+// through a player's resizes one step at a time (with the page's own changes between the
+// steps), then in Hungarian; then each pop-up's entries clicked, each help tip raised, and
+// each pop-up opened and closed as a player does. Every fault names the scene, the page, the
+// size, the item's path and rectangle; a Qt or QML warning is a fault of the place where it
+// was printed.
 #include "layout_check.h"
 #include "scene_shots.h"
 

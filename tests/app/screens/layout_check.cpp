@@ -497,14 +497,14 @@ private:
             m_faults.push_back({Rule::cut, pathOf(item), s.drawn, quoted(text)});
     }
 
-    // A row or column layout with no height or width to spare packs its shown items: one item
-    // beyond the next by more than the spacing and their margins holds room for nothing (an
-    // item hidden, or resized, in the pass that laid it out, and never laid out again).
+    // A row or column layout places its shown items one after the other; with no height or
+    // width to spare it packs them: one item beyond the next by more than the spacing and their
+    // margins holds room for nothing (an item hidden, or resized, in the pass that laid it out,
+    // and never laid out again).
     void packed(const QQuickItem* layout) {
         const bool vertical = layout->inherits("QQuickColumnLayout");
         const double extent = vertical ? layout->height() : layout->width();
         const double wanted = vertical ? layout->implicitHeight() : layout->implicitWidth();
-        if (extent > wanted + slack) return;
         struct Placed {
             const QQuickItem* item;
             double start;
@@ -527,6 +527,18 @@ private:
         }
         std::sort(shown.begin(), shown.end(), [](const Placed& a, const Placed& b) { return a.start < b.start; });
         const double spacing = layout->property("spacing").toDouble();
+        // Its items one after the other: items over each other are where no arrangement put them
+        // (margins below nothing bring one nearer the last).
+        for (std::size_t i = 1; i < shown.size(); ++i) {
+            const Placed& a = shown[i - 1];
+            const Placed& b = shown[i];
+            if (a.end - a.start < slack || b.end - b.start < slack) continue;
+            if (b.start >= a.end + std::min(0.0, spacing + a.after + b.before) - slack) continue;
+            m_faults.push_back({Rule::stacked, pathOf(b.item), sceneRect(b.item),
+                                QStringLiteral("over ") + pathOf(a.item) + rectText(sceneRect(a.item)) +
+                                    QStringLiteral(" in the layout ") + pathOf(layout)});
+        }
+        if (extent > wanted + slack) return;
         for (std::size_t i = 1; i < shown.size(); ++i) {
             const Placed& a = shown[i - 1];
             const Placed& b = shown[i];
@@ -825,6 +837,11 @@ bool wheelMoves(QQuickWindow& window, QQuickItem& view, QPointF at) {
     const int step = before > top + 1 ? 120 : -120;
     QWheelEvent wheel(at, window.mapToGlobal(at), QPoint(), QPoint(0, step), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
+    // On the clock of the test's clicks, as a window system's events are on one clock: a
+    // flickable reads a wheel event without a time on a timer of its own, which its last press
+    // started, and drops it as coming before that press.
+    QTest::lastMouseTimestamp += 1;
+    wheel.setTimestamp(static_cast<quint64>(QTest::lastMouseTimestamp));
     QCoreApplication::sendEvent(&window, &wheel);
     const bool moved = QTest::qWaitFor([&] { return view.property("contentY").toDouble() != before; }, 500);
     QMetaObject::invokeMethod(&view, "cancelFlick");
@@ -981,14 +998,14 @@ std::vector<Fault> raiseTips(QQuickWindow& window, int* raised) {
 
 QString describeWhat(const Fault& fault) {
     static const char* const names[] = {"overlap", "outside", "collapsed", "cut", "repeated", "click-through", "reserved", "control over control",
-                                          "under a card", "pop-up", "tool tip", "markup"};
+                                          "under a card", "pop-up", "tool tip", "markup", "stacked"};
     return QString::fromLatin1(names[static_cast<int>(fault.rule)]) + QStringLiteral(": ") + fault.path +
            QLatin1Char(' ') + fault.detail;
 }
 
 QString describe(const Fault& fault) {
     static const char* const names[] = {"overlap", "outside", "collapsed", "cut", "repeated", "click-through", "reserved", "control over control",
-                                          "under a card", "pop-up", "tool tip", "markup"};
+                                          "under a card", "pop-up", "tool tip", "markup", "stacked"};
     return QString::fromLatin1(names[static_cast<int>(fault.rule)]) + QStringLiteral(": ") + fault.path +
            rectText(fault.rect) + QLatin1Char(' ') + fault.detail;
 }

@@ -3,7 +3,8 @@
 // or picture outside its card or the window, or under another card painted after it, a card over
 // another, a text squeezed under one line of it or cut where
 // nothing says it may be, a text drawn twice in one card, room a row or column layout keeps
-// between its items for nothing), and clicks the entries of its pop-ups to see that no click
+// between its items for nothing, or items of such a layout over each other, left where the
+// layout never arranged them), and clicks the entries of its pop-ups to see that no click
 // reaches what lies beneath. An item says it lies over another on purpose with a property
 // `layoutOverlay` (its reason), that its text may be cut with `cutAllowed: true`, and that it
 // repeats a text of its card on purpose with `layoutRepeat` (its reason). Every text it walks,
@@ -21,7 +22,7 @@ class QQuickWindow;
 
 namespace tovlin::app::layout {
 
-enum class Rule { overlap, outside, collapsed, cut, repeated, clickThrough, reserved, controlOverlap, underCard, popup, tooltip, markup };
+enum class Rule { overlap, outside, collapsed, cut, repeated, clickThrough, reserved, controlOverlap, underCard, popup, tooltip, markup, stacked };
 
 struct Fault {
     Rule rule = Rule::overlap;

@@ -148,5 +148,108 @@ TEST(LayoutCheck, FindsTextsAndTipsThatReadMarkup) {
     }
 }
 
+// Items of a row layout over each other are where the layout left them unarranged: a chip
+// shown in the same pass as the card's new width stays over the place number beside it
+// (Qt 6.4's nested layouts), while the same change in two passes is arranged.
+TEST(LayoutCheck, FindsRowItemsLeftOverEachOther) {
+    constexpr char qml[] = R"(import QtQuick
+import QtQuick.Layouts
+Item {
+    Rectangle { objectName: "card"; width: 140; height: 100; color: "#20242c"
+        ColumnLayout { anchors.fill: parent; anchors.margins: 12
+            RowLayout {
+                Rectangle { objectName: "place"; implicitWidth: 20; implicitHeight: 20; color: "#303440" }
+                Item { Layout.fillWidth: true }
+                Rectangle { objectName: "chip"; visible: false; implicitWidth: 24; implicitHeight: 16; color: "#b9a6ff" }
+            }
+            Item { Layout.fillHeight: true }
+        }
+    }
+}
+)";
+    for (const bool onePass : {false, true}) {
+        SCOPED_TRACE(onePass ? "the chip and the width in one pass" : "the chip, then the width");
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(QByteArray(qml), QUrl());
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_TRUE(root);
+        QQuickWindow shown;
+        root->setParentItem(shown.contentItem());
+        shown.resize(300, 200);
+        shown.show();
+        layout::settle(shown);
+        auto* card = root->findChild<QQuickItem*>(QStringLiteral("card"));
+        auto* chip = root->findChild<QQuickItem*>(QStringLiteral("chip"));
+        ASSERT_TRUE(card && chip);
+        chip->setVisible(true);
+        if (!onePass) layout::settle(shown);
+        card->setWidth(178);
+        layout::settle(shown);
+        std::vector<std::string> found;
+        for (const layout::Fault& fault : layout::check(shown))
+            if (fault.rule == layout::Rule::stacked) found.push_back(fault.path.section(QLatin1Char('/'), -1).toStdString());
+        EXPECT_EQ(found, onePass ? std::vector<std::string>{"chip"} : std::vector<std::string>{});
+        root.reset();
+    }
+}
+
+// A menu opened from a button on a scrolling page closes on a second press of the button and
+// on Escape, and leaves the wheel over the button to the page once closed; clicked as the
+// walk clicks, whatever the clock of the clicks says.
+TEST(LayoutCheck, FindsPopupsThatStayOpenOrHoldTheWheel) {
+    struct PopupCase {
+        const char* name;
+        const char* closePolicy;
+        const char* onOpened;
+        std::vector<std::string> faults;  // a piece of each fault's detail, in order
+    };
+    const std::vector<PopupCase> cases = {
+        {"a menu that closes and lets the wheel go", "Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent", "", {}},
+        {"a menu that a second press opens again", "Popup.CloseOnEscape | Popup.CloseOnPressOutside", "",
+         {"a second press does not close"}},
+        {"a menu Escape leaves open", "Popup.CloseOnPressOutsideParent", "", {"Escape does not close"}},
+        // A catcher put over the button for the menu and left there takes the wheel.
+        {"a menu that leaves a wheel catcher", "Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent",
+         "catcher.visible = true", {"the wheel does not scroll"}},
+    };
+    for (const PopupCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string qml = std::string(
+                                    "import QtQuick\nimport QtQuick.Controls\nItem {\n"
+                                    "    Flickable { objectName: \"page\"; anchors.fill: parent; contentHeight: 1000\n"
+                                    "        Button { id: opener; objectName: \"opener\"; x: 20; y: 40; text: \"Filter\"\n"
+                                    "            onClicked: menu.opened ? menu.close() : menu.open()\n"
+                                    "            Menu { id: menu; y: opener.height; closePolicy: ") +
+                                c.closePolicy + "\n                onOpened: { " + c.onOpened +
+                                " }\n                MenuItem { text: \"Top\" } } }\n"
+                                "        MouseArea { id: catcher; visible: false; acceptedButtons: Qt.NoButton; width: 200; height: 120\n"
+                                "            onWheel: (wheel) => { wheel.accepted = true } } }\n"
+                                "}\n";
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(QByteArray::fromStdString(qml), QUrl());
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_TRUE(root);
+        QQuickWindow shown;
+        root->setParentItem(shown.contentItem());
+        root->setSize(QSizeF(300, 300));
+        shown.resize(300, 300);
+        shown.show();
+        layout::settle(shown);
+        std::vector<std::string> found;
+        for (const layout::Fault& fault : layout::popupsOpenAndClose(shown)) {
+            EXPECT_EQ(fault.rule, layout::Rule::popup) << layout::describe(fault).toStdString();
+            EXPECT_TRUE(fault.path.endsWith(QStringLiteral("opener"))) << layout::describe(fault).toStdString();
+            found.push_back(fault.detail.toStdString());
+        }
+        ASSERT_EQ(found.size(), c.faults.size()) << ::testing::PrintToString(found);
+        for (std::size_t i = 0; i < found.size(); ++i) EXPECT_NE(found[i].find(c.faults[i]), std::string::npos) << found[i];
+        root.reset();
+    }
+}
+
 }  // namespace
 }  // namespace tovlin::app

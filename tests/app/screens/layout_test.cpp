@@ -1,10 +1,11 @@
 // The layout check over the preview scenes: every scene's live page and the pages reachable
-// from it, on both sides of every width boundary of the screens at two heights, then once
-// after a resize from the narrowest size to the widest and back, then through a player's
-// resizes one step at a time (with the page's own changes between the steps), then in
-// Hungarian; then each pop-up's entries clicked, each help tip raised, and each pop-up opened
-// and closed as a player does. Every fault names the scene, the page, the size, the item's path
-// and rectangle; a Qt or QML warning is a fault of the place where it was printed.
+// from it, as they first show, on both sides of every width boundary of the screens at two
+// heights, then once after a resize from the narrowest size to the widest and back, then
+// through a player's resizes one step at a time (with the page's own changes between the
+// steps), then in Hungarian; then each pop-up's entries clicked, each help tip raised, and
+// each pop-up opened and closed as a player does. Every fault names the scene, the page, the
+// size, the item's path and rectangle; a Qt or QML warning is a fault of the place where it
+// was printed.
 #include "layout_check.h"
 #include "scene_shots.h"
 
@@ -97,11 +98,6 @@ class LayoutWalk;
 // Seen, they are printed and do not fail the walk; each is to be mended and taken out.
 const std::vector<std::pair<std::string, std::string>>& knownFaults() {
     static const std::vector<std::pair<std::string, std::string>> known = {
-        {"topArtPicture of no card under the card",
-         "the draft's top art lies under the swap notice after 1536x864 -> 1920x1080"},
-        {"once the pop-up is closed",
-         "the wheel over some openers (the matches filter, the build step's tree titles and tips) no longer scrolls "
-         "the page once their pop-up is closed"},
     };
     return known;
 }
@@ -242,6 +238,8 @@ private:
             offered.push_back(&page);
             feed();
             warnings(page.name + " opened");
+            // As it first shows, before any resize lays it out again.
+            look(page.name, loaded.window->size(), " as opened");
             // Up at one height, down at the other: each size once after a wider and once after
             // a narrower one; then from the narrowest to the widest and back.
             for (const int width : sweep) look(page.name, QSize(width, tallHeight));

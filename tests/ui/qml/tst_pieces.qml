@@ -126,6 +126,24 @@ Item {
             verify(!rate.visible)
         }
 
+        // The place number at the left and the tier chip at the right, also where the statistics
+        // come in the same pass as a new width (the first cards of a bench grid).
+        function test_benchCardPlaceAndTierStandApart() {
+            const card = createTemporaryObject(bench, scene, {width: 140, hasStats: false, place: 1, tier: 1, tierText: "T1"})
+            waitForRendering(card)
+            card.hasStats = true
+            card.width = 178
+            waitForRendering(card)
+            const place = findChild(card, "benchPlace")
+            const tier = findChild(card, "benchTier")
+            compare(place.mapToItem(card, 0, 0).x, 12)
+            verify(tier.visible)
+            fuzzyCompare(tier.mapToItem(card, tier.width, 0).x, card.width - 12, 0.5)
+            const games = findChild(card, "benchGames")
+            verify(games.visible)
+            fuzzyCompare(games.mapToItem(card, games.width, 0).x, card.width - 12, 0.5)
+        }
+
         function test_statTileKeepsThreeLines() {
             const bare = createTemporaryObject(statTile, scene)
             const withSub = createTemporaryObject(statTile, scene, {sub: "per game"})

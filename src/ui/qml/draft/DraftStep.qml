@@ -200,6 +200,8 @@ Item {
                 sourceComponent: header
                 onHeightChanged: Qt.callLater(step.measureHeader, headerRow) // qmllint disable type
                 onWidthChanged: Qt.callLater(step.measureHeader, headerRow) // qmllint disable type
+                // The column may place it lower for a pass while it grows to the panel's height.
+                onYChanged: Qt.callLater(step.measureHeader, headerRow) // qmllint disable type
                 onItemChanged: Qt.callLater(step.measureHeader, headerRow) // qmllint disable type
                 // A line that comes or goes moves where the texts end.
                 Connections {

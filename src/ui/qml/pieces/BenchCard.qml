@@ -45,15 +45,29 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: root.form === "full" ? 12 : 6
         spacing: 4
-        RowLayout {
+        // The place and the chip placed by anchors: Qt 6.4's row layout here kept the chip over
+        // the place where the statistics came in the same pass as a new width.
+        Item {
             visible: !root.picture
+            Layout.fillWidth: true
+            implicitHeight: Math.max(placeBadge.height, tierChip.visible ? tierChip.implicitHeight : 0)
             Rectangle {
-                implicitWidth: 20; implicitHeight: 20; radius: 10
+                id: placeBadge
+                objectName: "benchPlace"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20; height: 20; radius: 10
                 color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.8)
                 Text { anchors.centerIn: parent; text: String(root.place); textFormat: Text.PlainText; font: Theme.badgeFont; color: Theme.text }
             }
-            Item { Layout.fillWidth: true }
-            TierChip { visible: root.hasStats && !root.stacked; tier: root.tier; text: root.tierText }
+            TierChip {
+                id: tierChip
+                objectName: "benchTier"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.hasStats && !root.stacked
+                tier: root.tier
+                text: root.tierText
+            }
         }
         Item { Layout.fillHeight: true; Layout.minimumHeight: 16 }
         RowLayout {
@@ -71,11 +85,11 @@ Rectangle {
                 elide: root.stacked ? Text.ElideRight : Text.ElideNone
                 Layout.fillWidth: true
             }
-            Text { visible: root.hasStats && !root.stacked; text: root.gamesText; textFormat: Text.PlainText; font: Theme.captionFont; color: Theme.textTertiary }
+            Text { objectName: "benchGames"; visible: root.hasStats && !root.stacked; text: root.gamesText; textFormat: Text.PlainText; font: Theme.captionFont; color: Theme.textTertiary }
         }
         TierChip { visible: root.hasStats && root.stacked; tier: root.tier; text: root.tierText }
         Text {
-            objectName: "benchGames"
+            objectName: "benchStackedGames"
             readonly property bool cutAllowed: true
             visible: root.hasStats && root.stacked
             text: root.gamesText

@@ -65,8 +65,9 @@ AbstractButton {
         width: 7
         height: 7
         radius: 3.5
-        x: item.width - 6 - width / 2
-        y: 6 - height / 2
+        // The dot's top-trailing corner 6 in from the item's.
+        x: item.width - 6 - width
+        y: 6
         color: Theme.tint(item.dot)
     }
 }

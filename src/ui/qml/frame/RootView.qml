@@ -138,7 +138,7 @@ Item {
                 }
                 Layout.fillWidth: true
                 implicitHeight: readyLoader.item ? Math.round(readyLoader.item.implicitHeight * shown) : 0
-                visible: shown > 0
+                visible: present || shown > 0
                 clip: true
                 BoundLoader {
                     id: readyLoader

@@ -1,0 +1,158 @@
+// The window frame's states at a laptop's size: skin `b` with the art behind the window, the
+// panel's header art on real-sized pictures, the client-off notice, the home step before the
+// player is known, and the unsupported notice on another page.
+#include "scene_shots.h"
+
+#include "model/champ_select.h"
+#include "model/client_connection.h"
+#include "model/gameflow.h"
+#include "model/navigation.h"
+#include "model/tovlin_model.h"
+#include "settings/app_settings.h"
+#include "settings/settings_factory.h"
+
+#include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace tovlin::app {
+namespace {
+
+using preview::Scene;
+
+const QSize laptop(1366, 768);
+
+// A splash-sized picture per address, painted in colours of its own: a ground with a light
+// figure in it, so a crop, a fade and a guide show where they fall.
+gamedata::Fetch paintedPictures() {
+    return [](QUrl url) -> QCoro::Task<http::Reply> {
+        const auto seed = static_cast<int>(qHash(url.toString()) % 360);
+        QImage picture(1215, 717, QImage::Format_RGB32);
+        QPainter painter(&picture);
+        QLinearGradient ground(0, 0, 1215, 717);
+        ground.setColorAt(0, QColor::fromHsv(seed, 150, 90));
+        ground.setColorAt(1, QColor::fromHsv((seed + 60) % 360, 200, 40));
+        painter.fillRect(picture.rect(), ground);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromHsv((seed + 180) % 360, 90, 240));
+        painter.drawEllipse(QPointF(700, 260), 170, 210);
+        painter.setBrush(QColor::fromHsv((seed + 30) % 360, 120, 200));
+        painter.drawRect(560, 440, 280, 277);
+        painter.end();
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        co_return http::Reply{200, {}, png};
+    };
+}
+
+QQuickItem* shownItem(QQuickItem* under, const QString& name) {
+    for (QQuickItem* child : under->childItems()) {
+        if (child->objectName() == name && child->isVisible()) return child;
+        if (QQuickItem* found = shownItem(child, name)) return found;
+    }
+    return nullptr;
+}
+
+const auto inChampSelect = [](const model::TovlinModel& m) {
+    return m.gameflow().phase() == QStringLiteral("ChampSelect") && m.current().session->has_value();
+};
+
+class FrameScenes : public Scenes {
+protected:
+    QQuickItem* shown(const char* name) { return shownItem(loaded.window->contentItem(), QString::fromLatin1(name)); }
+    // The look a player chose, stored where the preview reads it.
+    void storeSkin(settings::Skin skin) {
+        settings::makeSettings(settings::SettingsMode::windowed, dir.file(QStringLiteral("settings")))->setSkin(skin);
+    }
+};
+
+// Skin `b` as the player stored it: the art behind the whole window through the rail's and the
+// top bar's tint; the draft's header art on real-sized pictures, under skin `a` too.
+TEST_F(FrameScenes, SkinBShowsTheArtBehindTheWindowAndTheHeaderArt) {
+    for (const auto skin : {settings::Skin::b, settings::Skin::a}) {
+        const bool b = skin == settings::Skin::b;
+        SCOPED_TRACE(b ? "b" : "a");
+        storeSkin(skin);
+        pictures = paintedPictures();
+        serveCapturedGameFiles();
+        const QImage picture = shoot(Scene::draft, inChampSelect, laptop, withPickBuild());
+        ASSERT_TRUE(loaded.window);
+        EXPECT_EQ(run.services.model->settings().skin(), skin) << "the stored skin reaches the scene";
+        QQuickItem* art = shown("windowArt");
+        EXPECT_EQ(art != nullptr, b);
+        if (art) {
+            EXPECT_TRUE(art->property("painted").toBool());
+        }
+        std::vector<QQuickItem*> headers;
+        const std::function<void(QQuickItem*)> find = [&](QQuickItem* under) {
+            for (QQuickItem* child : under->childItems()) {
+                if (child->objectName() == QLatin1String("headerPicture") && child->isVisible() &&
+                    child->property("painted").toBool())
+                    headers.push_back(child);
+                find(child);
+            }
+        };
+        find(loaded.window->contentItem());
+        EXPECT_FALSE(headers.empty()) << "the header art drawn from its picture";
+        EXPECT_TRUE(shown("topArtPicture")) << "the brighter crop beside the header text";
+        check(b ? QStringLiteral("frame-skin-b-draft") : QStringLiteral("frame-header-art-draft"), picture, laptop);
+        TearDown();
+    }
+}
+
+// The client not running: the Live page's notice.
+TEST_F(FrameScenes, TheClientOffNotice) {
+    const auto idle = [](const model::TovlinModel& m) { return m.gameflow().phase() == QStringLiteral("None"); };
+    const QImage picture = shoot(Scene::home, idle, laptop, [](model::TovlinModel& m) {
+        model::test::ClientConnectionSeam::setClientRunning(m.connection(), false);
+    });
+    ASSERT_TRUE(loaded.window);
+    EXPECT_TRUE(shown("clientOffNotice"));
+    EXPECT_TRUE(shown("clientOffTitle"));
+    EXPECT_TRUE(shown("clientOffHint"));
+    check(QStringLiteral("frame-client-off"), picture, laptop);
+}
+
+// The client running before the player is known: the home step's connected note.
+TEST_F(FrameScenes, TheHomeStepsConnectedNote) {
+    // The profile read is done before it is taken away, so nothing brings it back.
+    const auto idle = [](const model::TovlinModel& m) {
+        return m.connection().running() && m.gameflow().phase() == QStringLiteral("None") &&
+               m.gameflow().profile().has_value();
+    };
+    const QImage picture = shoot(Scene::home, idle, laptop, [](model::TovlinModel& m) {
+        model::test::profileOf(m).set(std::nullopt);
+    });
+    ASSERT_TRUE(loaded.window);
+    EXPECT_TRUE(shown("connectedNote"));
+    EXPECT_FALSE(shown("homeBand"));
+    check(QStringLiteral("frame-home-connected"), picture, laptop);
+}
+
+// A mode without recommendations: Champions shows only the notice.
+TEST_F(FrameScenes, AnUnsupportedModeLeavesChampionsOnlyItsNotice) {
+    const QImage picture = shoot(Scene::draft, inChampSelect, laptop, [](model::TovlinModel& m) {
+        m.champSelect().stagePreview([](model::Match& match) { match.unsupported.set(true); });
+        m.navigation().showPage(view::Page::champions);
+    });
+    ASSERT_TRUE(loaded.window);
+    QQuickItem* area = shown("pageArea");
+    ASSERT_TRUE(area);
+    EXPECT_TRUE(area->property("noticeOnly").toBool());
+    EXPECT_FALSE(shown("page.champions")) << "no screen under the notice";
+    check(QStringLiteral("frame-unsupported-champions"), picture, laptop);
+}
+
+}  // namespace
+}  // namespace tovlin::app

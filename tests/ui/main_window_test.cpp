@@ -119,6 +119,18 @@ TEST_F(MainWindow, TheReadyStripFadesAndMovesInAndOut) {
     }
 }
 
+// The rail's dot: a 7-point circle whose top-trailing corner stands 6 in from the button's.
+TEST_F(MainWindow, TheRailDotSitsSixInFromTheTopTrailingCorner) {
+    QQuickItem* live = item("rail.live");
+    ASSERT_TRUE(live);
+    live->setProperty("dot", QStringLiteral("signal"));
+    QQuickItem* dot = findItem(live, QStringLiteral("railDot"));
+    ASSERT_TRUE(dot && dot->isVisible());
+    EXPECT_DOUBLE_EQ(dot->width(), 7);
+    EXPECT_DOUBLE_EQ(dot->x() + dot->width(), live->width() - 6);
+    EXPECT_DOUBLE_EQ(dot->y(), 6);
+}
+
 TEST_F(MainWindow, AcceptGoesThroughTheCommandPath) {
     openReadyCheck(model::ReadyCheckState::open);
     QQuickItem* title = item("readyTitle");

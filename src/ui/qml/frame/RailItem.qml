@@ -18,7 +18,8 @@ AbstractButton {
     implicitWidth: 40
     implicitHeight: 40
     hoverEnabled: true
-    HelpTip { shown: item.hovered && item.title.length > 0; text: item.title }
+    // Beside the rail: above, the tip would cover the button over this one.
+    HelpTip { shown: item.hovered && item.title.length > 0; text: item.title; place: "after" }
     Accessible.name: item.title
     Accessible.role: Accessible.PageTab
     Accessible.selected: item.current

@@ -8,6 +8,8 @@
 #include "model/gameflow.h"
 #include "model/navigation.h"
 #include "model/tovlin_model.h"
+#include "coach/challenge.h"
+#include "records/rating.h"
 #include "settings/app_settings.h"
 #include "settings/settings_factory.h"
 
@@ -35,7 +37,7 @@ const QSize laptop(1366, 768);
 // figure in it, so a crop, a fade and a guide show where they fall.
 gamedata::Fetch paintedPictures() {
     return [](QUrl url) -> QCoro::Task<http::Reply> {
-        const auto seed = static_cast<int>(qHash(url.toString()) % 360);
+        const auto seed = static_cast<int>(qHash(url.path(), 0) % 360);  // the same every run, whatever the port
         QImage picture(1215, 717, QImage::Format_RGB32);
         QPainter painter(&picture);
         QLinearGradient ground(0, 0, 1215, 717);
@@ -152,6 +154,22 @@ TEST_F(FrameScenes, AnUnsupportedModeLeavesChampionsOnlyItsNotice) {
     EXPECT_TRUE(area->property("noticeOnly").toBool());
     EXPECT_FALSE(shown("page.champions")) << "no screen under the notice";
     check(QStringLiteral("frame-unsupported-champions"), picture, laptop);
+}
+
+// A Swiftplay lobby while a challenge runs: the player card's challenge line.
+TEST_F(FrameScenes, TheSwiftplayLobbysChallengeLine) {
+    const auto inLobby = [](const model::TovlinModel& m) {
+        return m.gameflow().phase() == QStringLiteral("Lobby") && m.gameflow().profile().has_value();
+    };
+    serveCapturedChampions();
+    const QImage picture = shoot(Scene::swiftplay, inLobby, laptop, [](model::TovlinModel& m) {
+        m.settings().setChallenge(coach::Challenge{records::Rating::Area::laning, 60, 0, std::nullopt});
+    });
+    ASSERT_TRUE(loaded.window);
+    QQuickItem* line = shown("challenge");
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->property("text").toString().startsWith(QStringLiteral("Challenge · Laning · 0/5 games"))) << line->property("text").toString().toStdString();
+    check(QStringLiteral("frame-swiftplay-challenge"), picture, laptop);
 }
 
 }  // namespace

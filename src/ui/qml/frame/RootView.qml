@@ -126,7 +126,7 @@ Item {
                 id: readyHolder
                 objectName: "readyHolder"
                 readonly property bool present: root.readyCheck !== null
-                property var heldCheck: null
+                property var heldCheck
                 Binding on heldCheck {
                     when: root.readyCheck !== null
                     value: root.readyCheck

@@ -16,7 +16,11 @@
 #include "model/client_connection_seam.h"
 #include "model/gameflow_seam.h"
 
+#include "app/preview_fixtures.h"
+
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -170,6 +174,45 @@ TEST_F(FrameScenes, TheSwiftplayLobbysChallengeLine) {
     ASSERT_TRUE(line);
     EXPECT_TRUE(line->property("text").toString().startsWith(QStringLiteral("Challenge · Laning · 0/5 games"))) << line->property("text").toString().toStdString();
     check(QStringLiteral("frame-swiftplay-challenge"), picture, laptop);
+}
+
+// A lobby whose pick list holds champions that moved five places or more since the last patch:
+// the rank-change marks of the pick list (up) and of the meta list (down).
+TEST_F(FrameScenes, ThePickListsRankChangeMarks) {
+    const QString folder = dir.file(QStringLiteral("fixtures"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& name : QDir(preview::fixturesFolder()).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(QDir(preview::fixturesFolder()).filePath(name), QDir(folder).filePath(name)));
+    QFile meta(QDir(folder).filePath(QStringLiteral("lane-meta.txt")));
+    ASSERT_TRUE(meta.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(meta.readAll());
+    meta.close();
+    // Miss Fortune up from 7th to 1st, Kai'Sa down from 1st to 6th.
+    const QString up = QStringLiteral("Adc(\"Miss Fortune\",false,160220,82110,1,0.51,0.12,0.9,0.03,2.4,1,1,1,2)");
+    const QString down = QStringLiteral("Adc(\"Kai'Sa\",false,210110,105050,2,0.5,0.16,0.97,0.05,2.4,2,6,6,7)");
+    ASSERT_TRUE(text.contains(up) && text.contains(down));
+    text.replace(up, QStringLiteral("Adc(\"Miss Fortune\",false,160220,82110,1,0.51,0.12,0.9,0.03,2.4,1,1,1,7)"));
+    text.replace(down, QStringLiteral("Adc(\"Kai'Sa\",false,210110,105050,2,0.5,0.16,0.97,0.05,2.4,2,6,6,1)"));
+    ASSERT_TRUE(meta.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    meta.write(text.toUtf8());
+    meta.close();
+    fixtures = folder;
+    serveCapturedChampions();
+
+    const auto inLobby = [](const model::TovlinModel& m) { return m.gameflow().phase() == QStringLiteral("Lobby"); };
+    const QImage picture = shoot(Scene::lobbyFull, inLobby, QSize(1600, 900));
+    ASSERT_TRUE(loaded.window);
+    std::vector<QString> marks;
+    const std::function<void(QQuickItem*)> find = [&](QQuickItem* under) {
+        for (QQuickItem* child : under->childItems()) {
+            if (child->objectName() == QLatin1String("rankMoved") && child->isVisible())
+                marks.push_back(child->property("text").toString());
+            find(child);
+        }
+    };
+    find(loaded.window->contentItem());
+    EXPECT_FALSE(marks.empty()) << "a rank-change mark on the pick list";
+    check(QStringLiteral("frame-rank-change"), picture, QSize(1600, 900));
 }
 
 }  // namespace

@@ -77,6 +77,28 @@ const auto inChampSelect = [](const model::TovlinModel& m) {
 class FrameScenes : public Scenes {
 protected:
     QQuickItem* shown(const char* name) { return shownItem(loaded.window->contentItem(), QString::fromLatin1(name)); }
+    struct Edit {
+        QString file, from, to;
+    };
+    // The preview's fixture files with these changes, for the next `shoot`.
+    void useFixtures(const std::vector<Edit>& edits) {
+        const QString folder = dir.file(QStringLiteral("fixtures"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QDir from(preview::fixturesFolder());
+        for (const QString& name : from.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(from.filePath(name), QDir(folder).filePath(name)));
+        for (const Edit& edit : edits) {
+            QFile file(QDir(folder).filePath(edit.file));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            QString text = QString::fromUtf8(file.readAll());
+            file.close();
+            ASSERT_TRUE(text.contains(edit.from)) << edit.from.toStdString();
+            text.replace(edit.from, edit.to);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(text.toUtf8());
+        }
+        fixtures = folder;
+    }
     // The look a player chose, stored where the preview reads it.
     void storeSkin(settings::Skin skin) {
         settings::makeSettings(settings::SettingsMode::windowed, dir.file(QStringLiteral("settings")))->setSkin(skin);
@@ -160,11 +182,15 @@ TEST_F(FrameScenes, AnUnsupportedModeLeavesChampionsOnlyItsNotice) {
     check(QStringLiteral("frame-unsupported-champions"), picture, laptop);
 }
 
-// A Swiftplay lobby while a challenge runs: the player card's challenge line.
+// A Swiftplay lobby after a long day while a challenge runs: the player card's challenge line,
+// the break line and "Hide for today".
 TEST_F(FrameScenes, TheSwiftplayLobbysChallengeLine) {
     const auto inLobby = [](const model::TovlinModel& m) {
         return m.gameflow().phase() == QStringLiteral("Lobby") && m.gameflow().profile().has_value();
     };
+    // The newest game long enough that today's play passes three hours.
+    useFixtures({{QStringLiteral("lcu-profile.json"), QStringLiteral("\"gameDuration\": 1812,"),
+                  QStringLiteral("\"gameDuration\": 3500,")}});
     serveCapturedChampions();
     const QImage picture = shoot(Scene::swiftplay, inLobby, laptop, [](model::TovlinModel& m) {
         m.settings().setChallenge(coach::Challenge{records::Rating::Area::laning, 60, 0, std::nullopt});
@@ -173,30 +199,20 @@ TEST_F(FrameScenes, TheSwiftplayLobbysChallengeLine) {
     QQuickItem* line = shown("challenge");
     ASSERT_TRUE(line);
     EXPECT_TRUE(line->property("text").toString().startsWith(QStringLiteral("Challenge · Laning · 0/5 games"))) << line->property("text").toString().toStdString();
-    check(QStringLiteral("frame-swiftplay-challenge"), picture, laptop);
+    EXPECT_TRUE(shown("hideBreaks")) << "the break line and its Hide for today";
+    check(QStringLiteral("frame-swiftplay-challenge-breaks"), picture, laptop);
 }
 
 // A lobby whose pick list holds champions that moved five places or more since the last patch:
 // the rank-change marks of the pick list (up) and of the meta list (down).
 TEST_F(FrameScenes, ThePickListsRankChangeMarks) {
-    const QString folder = dir.file(QStringLiteral("fixtures"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    for (const QString& name : QDir(preview::fixturesFolder()).entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(QDir(preview::fixturesFolder()).filePath(name), QDir(folder).filePath(name)));
-    QFile meta(QDir(folder).filePath(QStringLiteral("lane-meta.txt")));
-    ASSERT_TRUE(meta.open(QIODevice::ReadOnly));
-    QString text = QString::fromUtf8(meta.readAll());
-    meta.close();
     // Miss Fortune up from 7th to 1st, Kai'Sa down from 1st to 6th.
-    const QString up = QStringLiteral("Adc(\"Miss Fortune\",false,160220,82110,1,0.51,0.12,0.9,0.03,2.4,1,1,1,2)");
-    const QString down = QStringLiteral("Adc(\"Kai'Sa\",false,210110,105050,2,0.5,0.16,0.97,0.05,2.4,2,6,6,7)");
-    ASSERT_TRUE(text.contains(up) && text.contains(down));
-    text.replace(up, QStringLiteral("Adc(\"Miss Fortune\",false,160220,82110,1,0.51,0.12,0.9,0.03,2.4,1,1,1,7)"));
-    text.replace(down, QStringLiteral("Adc(\"Kai'Sa\",false,210110,105050,2,0.5,0.16,0.97,0.05,2.4,2,6,6,1)"));
-    ASSERT_TRUE(meta.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    meta.write(text.toUtf8());
-    meta.close();
-    fixtures = folder;
+    useFixtures({{QStringLiteral("lane-meta.txt"),
+                  QStringLiteral("Adc(\"Miss Fortune\",false,160220,82110,1,0.51,0.12,0.9,0.03,2.4,1,1,1,2)"),
+                  QStringLiteral("Adc(\"Miss Fortune\",false,160220,82110,1,0.51,0.12,0.9,0.03,2.4,1,1,1,7)")},
+                 {QStringLiteral("lane-meta.txt"),
+                  QStringLiteral("Adc(\"Kai'Sa\",false,210110,105050,2,0.5,0.16,0.97,0.05,2.4,2,6,6,7)"),
+                  QStringLiteral("Adc(\"Kai'Sa\",false,210110,105050,2,0.5,0.16,0.97,0.05,2.4,2,6,6,1)")}});
     serveCapturedChampions();
 
     const auto inLobby = [](const model::TovlinModel& m) { return m.gameflow().phase() == QStringLiteral("Lobby"); };

@@ -140,16 +140,30 @@ TEST_F(FrameScenes, SkinBShowsTheArtBehindTheWindowAndTheHeaderArt) {
 }
 
 // The client not running: the Live page's notice.
+// In both languages, the Hungarian one as the player stored it, at the narrowest window too.
 TEST_F(FrameScenes, TheClientOffNotice) {
-    const auto idle = [](const model::TovlinModel& m) { return m.gameflow().phase() == QStringLiteral("None"); };
-    const QImage picture = shoot(Scene::home, idle, laptop, [](model::TovlinModel& m) {
-        model::test::ClientConnectionSeam::setClientRunning(m.connection(), false);
-    });
-    ASSERT_TRUE(loaded.window);
-    EXPECT_TRUE(shown("clientOffNotice"));
-    EXPECT_TRUE(shown("clientOffTitle"));
-    EXPECT_TRUE(shown("clientOffHint"));
-    check(QStringLiteral("frame-client-off"), picture, laptop);
+    struct Case {
+        Lang lang;
+        QSize size;
+        const char* name;
+    };
+    for (const Case& c : {Case{Lang::en, laptop, "frame-client-off"}, Case{Lang::hu, QSize(416, 600), "frame-client-off-hu-416"}}) {
+        SCOPED_TRACE(c.name);
+        settings::makeSettings(settings::SettingsMode::windowed, dir.file(QStringLiteral("settings")))->setLang(c.lang);
+        const auto idle = [](const model::TovlinModel& m) { return m.gameflow().phase() == QStringLiteral("None"); };
+        const QImage picture = shoot(Scene::home, idle, c.size, [](model::TovlinModel& m) {
+            model::test::ClientConnectionSeam::setClientRunning(m.connection(), false);
+        });
+        ASSERT_TRUE(loaded.window);
+        EXPECT_EQ(run.services.model->settings().lang(), c.lang);
+        EXPECT_TRUE(shown("clientOffNotice"));
+        EXPECT_TRUE(shown("clientOffTitle"));
+        QQuickItem* hint = shown("clientOffHint");
+        ASSERT_TRUE(hint);
+        EXPECT_LE(hint->width(), 420) << "at most 420 wide";
+        check(QString::fromLatin1(c.name), picture, c.size);
+        TearDown();
+    }
 }
 
 // The client running before the player is known: the home step's connected note.

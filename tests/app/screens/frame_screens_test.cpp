@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -134,6 +135,15 @@ TEST_F(FrameScenes, SkinBShowsTheArtBehindTheWindowAndTheHeaderArt) {
         find(loaded.window->contentItem());
         EXPECT_FALSE(headers.empty()) << "the header art drawn from its picture";
         EXPECT_TRUE(shown("topArtPicture")) << "the brighter crop beside the header text";
+        // The crop starts past the header text, and never before 0.36 of the art's width.
+        QQuickItem* panelArt = shown("panelArt");
+        QQuickItem* top = shown("topArt");
+        ASSERT_TRUE(panelArt && top && !headers.empty());
+        const double textEnd = panelArt->property("headerTextEnd").toDouble();
+        const double a = headers.front()->parentItem()->width();
+        EXPECT_GT(textEnd, 0);
+        EXPECT_NEAR(top->x(), std::max(0.36 * a, textEnd + 24), 1);
+        EXPECT_NEAR(top->x() + top->width(), a, 1);
         check(b ? QStringLiteral("frame-skin-b-draft") : QStringLiteral("frame-header-art-draft"), picture, laptop);
         TearDown();
     }

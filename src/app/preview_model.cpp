@@ -7,10 +7,12 @@
 #include "app/preview_store.h"
 #include "client/lcu_client.h"
 #include "coach/engine.h"
+#include "foundation/app_identifier.h"
 #include "model/coach.h"
 #include "model/navigation.h"
 #include "records/live_client.h"
 #include "settings/app_settings.h"
+#include "settings/defaults_store.h"
 #include "settings/settings_factory.h"
 
 #include <QPointer>
@@ -49,6 +51,14 @@ QCoro::Task<std::pair<coach::Answer, coach::Usage>> previewAnswer(QPointer<model
     co_return co_await std::move(answer);  // pitfall: co_await temporary
 }
 
+// The look the stored settings chose; "a" when none is stored or the store cannot be read.
+settings::Skin storedSkin(const QString& folder) {
+    const auto store = settings::DefaultsStore::open(applicationIdentifier(), folder);
+    const auto stored = store ? store->object(QStringLiteral("skin")) : std::nullopt;
+    const bool b = stored && stored->string() && *stored->string() == QLatin1String("b");
+    return b ? settings::Skin::b : settings::Skin::a;
+}
+
 std::int64_t millisecondsOf(Date date) { return static_cast<std::int64_t>(std::trunc(date.unix() * 1000)); }
 
 }  // namespace
@@ -56,19 +66,23 @@ std::int64_t millisecondsOf(Date date) { return static_cast<std::int64_t>(std::t
 PreviewServices makeModel(Scene scene, gamedata::DataDragon dataDragon, const ModelOptions& options) {
     const QString folder = options.folder.isEmpty() ? fixturesFolder() : options.folder;
     const std::int64_t nowMs = millisecondsOf(options.opened);
-    Answers table = answers(scene, options.english, options.profile, folder, nowMs);
+
+    // In memory, the language and the skin copied from the stored settings.
+    PreviewServices out;
+    Services& services = out.services;
+    services.settings = settings::makeSettings(settings::SettingsMode::memoryOnly, options.settingsFolder);
+    settings::AppSettings& appSettings = *services.settings;
+    appSettings.setSkin(storedSkin(options.settingsFolder));
+
+    // The client names its queues in the player's language.
+    const bool english = options.english || appSettings.lang() == Lang::en;
+    Answers table = answers(scene, english, options.profile, folder, nowMs);
     stampChampSelectClock(table, nowMs);
 
-    PreviewServices out;
     std::shared_ptr<ReadyCheckFake> check;
     if (scene == Scene::readyCheck) check = std::make_shared<ReadyCheckFake>();
     Clock& clock = *options.clock;
     out.source = std::make_shared<Source>(std::move(table), check, clock, clock.now());
-
-    // In memory, the language copied from the stored settings.
-    Services& services = out.services;
-    services.settings = settings::makeSettings(settings::SettingsMode::memoryOnly, options.settingsFolder);
-    settings::AppSettings& appSettings = *services.settings;
     switch (scene) {
     case Scene::coach: appSettings.setCoach(coach::Engine::claude); break;
     case Scene::draftMine:

@@ -24,12 +24,12 @@ struct PreviewServices {
 };
 
 struct ModelOptions {
-    bool english = false;                        // the queue descriptions of the answers
+    bool english = false;                        // English queue names whatever the language
     QString profile = QString::fromLatin1(profileFixture);
     Date opened = Date::now();                   // dates the coach games and the client clock
     Clock* clock = &Clock::system();             // the ready check's delay and the coach's wait
     QString folder;                              // the fixtures; empty: the process's folder
-    QString settingsFolder;                      // where the language is read; empty: the settings folder
+    QString settingsFolder;                      // where the language and skin are read; empty: the settings folder
 };
 
 // Builds the scene's model; nothing is started.

@@ -7,6 +7,7 @@
 #include "model/navigation.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
+#include "settings/settings_factory.h"
 #include "support/coro_test.h"
 #include "support/fake_clock.h"
 #include "support/fake_static_data.h"
@@ -69,6 +70,35 @@ TEST(PreviewModel, EachSceneGetsItsFakesStoreAndSettings) {
             EXPECT_TRUE(lists.empty());
         }
         EXPECT_FALSE(model.functions.eventSocket(client::LCUClient{}));
+    }
+}
+
+// The stored language and skin reach the preview, and the client's queue names follow the language.
+TEST(PreviewModel, TheStoredLanguageAndSkinReachTheSceneAndItsQueueNames) {
+    struct Case {
+        std::optional<Lang> lang;
+        std::optional<settings::Skin> skin;
+        settings::Skin seen;
+        const char* queue;
+    };
+    const std::vector<Case> cases{
+        {std::nullopt, std::nullopt, settings::Skin::a, "\"Draft Pick\""},
+        {Lang::en, settings::Skin::b, settings::Skin::b, "\"Draft Pick\""},
+        {Lang::hu, settings::Skin::b, settings::Skin::b, "\"Draft mód\""},
+        {Lang::hu, settings::Skin::a, settings::Skin::a, "\"Draft mód\""},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        {
+            auto stored = settings::makeSettings(settings::SettingsMode::windowed, rig.dir.file(QStringLiteral("settings")));
+            if (c.lang) stored->setLang(*c.lang);
+            if (c.skin) stored->setSkin(*c.skin);
+        }
+        const preview::PreviewServices run = rig.make(Scene::draft);
+        SCOPED_TRACE(c.queue);
+        EXPECT_EQ(run.services.model->settings().skin(), c.seen);
+        EXPECT_EQ(run.services.model->settings().lang(), c.lang.value_or(Lang::en));
+        EXPECT_TRUE(run.source->answers().at(QStringLiteral("/lol-gameflow/v1/session")).contains(QString::fromUtf8(c.queue)));
     }
 }
 

@@ -128,6 +128,12 @@ protected:
         model::test::phaseOf(*model).set(model::phases::readyCheck);
         model::test::readyCheckOf(*model).set(state);
         update();
+        // The strip moves in or out; what it holds is pressed where it comes to rest.
+        if (QQuickItem* holder = item("readyHolder"))
+            (void)QTest::qWaitFor([holder] {
+                const double shown = holder->property("shown").toDouble();
+                return shown == (holder->property("present").toBool() ? 1.0 : 0.0);
+            }, 2000);
     }
 
     tovlin::test::LogCapture logs;

@@ -56,6 +56,10 @@ TEST_F(MainWindow, AcceptIsOfferedOnlyWhileTheCheckIsOpen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         openReadyCheck(c.state);
+        // A strip that goes leaves with its fade.
+        if (!c.strip) {
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !shown(item("readyStrip")); }, 2000));
+        }
         EXPECT_EQ(shown(item("readyStrip")), c.strip);
         QQuickItem* button = item("readyAcceptButton");
         if (!c.strip) {
@@ -68,6 +72,63 @@ TEST_F(MainWindow, AcceptIsOfferedOnlyWhileTheCheckIsOpen) {
     }
     openReadyCheck(model::ReadyCheckState::accepted);
     EXPECT_TRUE(shown(item("readyAccepted")));
+}
+
+// The strip fades in and moves down from the top bar, the page following its height; it leaves
+// the same way with the last check still drawn. Under reduced motion it only fades.
+TEST_F(MainWindow, TheReadyStripFadesAndMovesInAndOut) {
+    const auto setCheck = [this](std::optional<model::ReadyCheckState> state) {
+        model::test::phaseOf(*model).set(model::phases::readyCheck);
+        model::test::readyCheckOf(*model).set(state);
+        update();
+    };
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced" : "full");
+        item("rootView")->setProperty("reduced", reduced);
+        QQuickItem* holder = item("readyHolder");
+        QQuickItem* page = item("pageArea");
+        ASSERT_TRUE(holder && page);
+        const double pageTop = page->mapToScene(QPointF(0, 0)).y();
+        setCheck(model::ReadyCheckState::open);
+        QQuickItem* strip = item("readyStrip");
+        ASSERT_TRUE(strip);
+        QQuickItem* loader = strip->parentItem()->parentItem();
+        QTest::qWait(60);
+        EXPECT_GT(holder->height(), 0);
+        EXPECT_LT(holder->height(), 57) << "on its way in";
+        EXPECT_GT(loader->opacity(), 0);
+        EXPECT_LT(loader->opacity(), 1);
+        if (reduced) {
+            EXPECT_DOUBLE_EQ(loader->y(), 0) << "no move under reduced motion";
+        } else {
+            EXPECT_LT(loader->y(), 0) << "moving in from the top edge";
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return holder->property("shown").toDouble() == 1.0; }, 2000));
+        EXPECT_DOUBLE_EQ(holder->height(), 57);
+        EXPECT_DOUBLE_EQ(loader->y(), 0);
+        (void)QTest::qWaitFor([&] { return page->mapToScene(QPointF(0, 0)).y() == pageTop + 57; }, 500);
+        EXPECT_DOUBLE_EQ(page->mapToScene(QPointF(0, 0)).y(), pageTop + 57) << "the page under the strip";
+
+        setCheck(std::nullopt);
+        QTest::qWait(60);
+        ASSERT_TRUE(shown(item("readyStrip"))) << "still leaving";
+        EXPECT_TRUE(shown(item("readyLogo")));
+        EXPECT_LT(loader->opacity(), 1);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !shown(item("readyStrip")); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page->mapToScene(QPointF(0, 0)).y() == pageTop; }, 500));
+    }
+}
+
+// The rail's dot: a 7-point circle whose top-trailing corner stands 6 in from the button's.
+TEST_F(MainWindow, TheRailDotSitsSixInFromTheTopTrailingCorner) {
+    QQuickItem* live = item("rail.live");
+    ASSERT_TRUE(live);
+    live->setProperty("dot", QStringLiteral("signal"));
+    QQuickItem* dot = findItem(live, QStringLiteral("railDot"));
+    ASSERT_TRUE(dot && dot->isVisible());
+    EXPECT_DOUBLE_EQ(dot->width(), 7);
+    EXPECT_DOUBLE_EQ(dot->x() + dot->width(), live->width() - 6);
+    EXPECT_DOUBLE_EQ(dot->y(), 6);
 }
 
 TEST_F(MainWindow, AcceptGoesThroughTheCommandPath) {

@@ -217,6 +217,21 @@ TEST_F(Pieces, ATileLiftsUnderThePointer) {
     EXPECT_TRUE(near(at(90, 60), shown));
 }
 
+// Without live glass the ground is its tint alone, so what lies behind shows through; only a
+// solid glass (less transparency asked for) paints the opaque colour.
+TEST_F(Pieces, GlassIsItsTintOverWhatLiesBehind) {
+    load(R"(
+        Rectangle { x: 0; y: 0; width: 300; height: 300; color: "#ff0000" }
+        Glass { objectName: "glass"; x: 20; y: 20; width: 100; height: 100; tint: Qt.rgba(0, 0, 1, 0.5); opaque: "#00ff00" }
+        Glass { objectName: "solid"; x: 150; y: 20; width: 100; height: 100; tint: Qt.rgba(0, 0, 1, 0.5); opaque: "#00ff00"; solid: true }
+    )");
+    const QImage grab = window->grabWindow();
+    const QColor through = grab.pixelColor(70, 70);
+    EXPECT_TRUE(near(through, QColor(128, 0, 128))) << "half blue over the red: " << through.name().toStdString();
+    EXPECT_TRUE(near(grab.pixelColor(200, 70), QColor(0, 255, 0)))
+        << "the opaque colour, nothing of the red: " << grab.pixelColor(200, 70).name().toStdString();
+}
+
 // plain countdown.
 class CountdownRingTest : public FrameFixture {};
 

@@ -109,7 +109,7 @@ QImage Scenes::shoot(Scene scene, const std::function<bool(const model::TovlinMo
     if (arrange) arrange(model);
 
     pieces = std::make_unique<ui::NativePieces>(
-        model, std::make_shared<ui::ChampionArt>(samplePictures(), DiskCache(dir.file(QStringLiteral("Icons")))),
+        model, std::make_shared<ui::ChampionArt>(pictures ? pictures : samplePictures(), DiskCache(dir.file(QStringLiteral("Icons")))),
         nullptr);
     host = std::make_unique<ui::SnapshotHost>(&model);
     host->apply(shell::viewState(model));

@@ -85,6 +85,8 @@ protected:
     // Compares `picture` with the stored picture `name` (or writes it, see above).
     void check(const QString& name, const QImage& picture, QSize size = {1200, 760});
 
+    // What serves the window's pictures; empty: samplePictures().
+    gamedata::Fetch pictures;
     const Date opened = Date::fromUnix(1'766'000'000.25);
     // The folder of the preview's fixture files (the client's, Live Client Data's and OP.GG's
     // answers); empty: the program's own.

@@ -18,7 +18,8 @@ AbstractButton {
     implicitWidth: 40
     implicitHeight: 40
     hoverEnabled: true
-    HelpTip { shown: item.hovered && item.title.length > 0; text: item.title }
+    // Beside the rail: above, the tip would cover the button over this one.
+    HelpTip { shown: item.hovered && item.title.length > 0; text: item.title; place: "after" }
     Accessible.name: item.title
     Accessible.role: Accessible.PageTab
     Accessible.selected: item.current
@@ -65,8 +66,9 @@ AbstractButton {
         width: 7
         height: 7
         radius: 3.5
-        x: item.width - 6 - width / 2
-        y: 6 - height / 2
+        // The dot's top-trailing corner 6 in from the item's.
+        x: item.width - 6 - width
+        y: 6
         color: Theme.tint(item.dot)
     }
 }

@@ -119,21 +119,46 @@ Item {
             }
             Rectangle { z: 1; Layout.fillWidth: true; implicitHeight: 1; color: Theme.line }
 
-            BoundLoader {
-                active: root.readyCheck !== null
-                visible: active
+            // The strip fades in and out (and moves in from the top edge unless motion is
+            // reduced); the page below follows its height. The last check stays drawn while
+            // the strip leaves.
+            Item {
+                id: readyHolder
+                objectName: "readyHolder"
+                readonly property bool present: root.readyCheck !== null
+                property var heldCheck
+                Binding on heldCheck {
+                    when: root.readyCheck !== null
+                    value: root.readyCheck
+                    restoreMode: Binding.RestoreNone
+                }
+                property real shown: present ? 1 : 0
+                Behavior on shown {
+                    NumberAnimation { duration: Theme.motion("page", Theme.reduced); easing.type: Theme.reduced ? Easing.InOutQuad : Easing.OutCubic }
+                }
                 Layout.fillWidth: true
-                sourceComponent: ColumnLayout {
-                    objectName: "readyArea"
-                    spacing: 0
-                    ReadyStrip {
-                        objectName: "readyStrip"
-                        Layout.fillWidth: true
-                        check: root.readyCheck
-                        title: Texts.label("ready.title")
-                        onAccept: root.run("accept")
+                implicitHeight: readyLoader.item ? Math.round(readyLoader.item.implicitHeight * shown) : 0
+                visible: present || shown > 0
+                clip: true
+                BoundLoader {
+                    id: readyLoader
+                    active: readyHolder.present || readyHolder.shown > 0
+                    width: parent.width
+                    height: item ? item.implicitHeight : 0
+                    y: Theme.reduced ? 0 : -(1 - readyHolder.shown) * height
+                    opacity: readyHolder.shown
+                    sourceComponent: ColumnLayout {
+                        objectName: "readyArea"
+                        spacing: 0
+                        ReadyStrip {
+                            objectName: "readyStrip"
+                            Layout.fillWidth: true
+                            check: readyHolder.heldCheck
+                            title: Texts.label("ready.title")
+                            onAccept: root.run("accept")
+                        }
+                        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.line }
                     }
-                    Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.line }
                 }
             }
 

@@ -9,7 +9,7 @@ import Tovlin
 // row). With an apply record (champion select) the card carries the apply controls: in the
 // header for every band but "full". "Full build ›" opens the build step. The bands' parts stay
 // made and only show or hide, so a change of band never takes parts out of a layout while it is
-// arranged.
+// arranged (a card made only to be measured fills only its own band's).
 Card {
     id: card
     objectName: "compactBuildCard"
@@ -18,6 +18,9 @@ Card {
     property string band: "compact"
     property int cell: 20
     property var panel: null
+    // A card made only to be measured in its one band: the other band's grid and rune page
+    // stay empty.
+    property bool onlyBand: false
     readonly property bool champSelect: apply !== null
     readonly property list<string> caption: build?.caption ?? []
     readonly property list<string> skillStart: build?.skillStart ?? []
@@ -238,7 +241,7 @@ Card {
             Layout.alignment: Qt.AlignTop
             spacing: 6
             SectionLabel { title: Texts.label("build.runes"); color: Theme.lavender }
-            RunePage { build: card.build ?? ({}) }
+            RunePage { build: card.onlyBand && card.band !== "full" ? ({}) : card.build ?? ({}) }
         }
         ColumnLayout {
             Layout.preferredWidth: 150
@@ -262,7 +265,7 @@ Card {
             }
             SkillOrderGrid {
                 objectName: "cardSkillGrid"
-                levels: card.levels
+                levels: card.onlyBand && card.band !== "full" ? [] : card.levels
                 cell: card.cell
                 title: Texts.label("build.skillOrder")
             }
@@ -339,7 +342,7 @@ Card {
                 SkillOrderText { label: Texts.label("build.max"); keys: card.skillMax; color: Theme.text }
             }
             SkillOrderGrid {
-                levels: card.levels
+                levels: card.onlyBand && card.band !== "compact" ? [] : card.levels
                 cell: 12
                 title: Texts.label("build.skillOrder")
             }

@@ -9,7 +9,12 @@ PanelView {
     required property PageArea pageArea
     host: page.pageArea.host
     shell: page.pageArea.shell
-    railless: page.pageArea.railless
+    // Hidden, it keeps its arrangement: it is arranged again once it shows.
+    Binding on railless {
+        when: page.visible
+        value: page.pageArea.railless
+        restoreMode: Binding.RestoreNone
+    }
     // Shown again: at its top with no entry opened, as a panel made anew starts.
     onVisibleChanged: {
         if (!page.visible) return

@@ -63,8 +63,17 @@ Item {
         // first one after the click costs no more than a plain frame.
         property bool layered: false
         layer.enabled: loader.layered && (enter.running || leave.running)
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
+        // A kept page keeps its size while hidden: it is laid out again once it shows.
+        Binding on width {
+            when: loader.visible || !loader.keep
+            value: loader.parent ? loader.parent.width : 0
+            restoreMode: Binding.RestoreNone
+        }
+        Binding on height {
+            when: loader.visible || !loader.keep
+            value: loader.parent ? loader.parent.height : 0
+            restoreMode: Binding.RestoreNone
+        }
         onShownChanged: loader.turn()
         Component.onCompleted: if (loader.shown) loader.turn()
         function turn() {

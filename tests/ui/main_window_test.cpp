@@ -186,6 +186,11 @@ TEST_F(MainWindow, APageLeftIsReleasedAndComesBackWhole) {
         update();
         QQuickItem* leaving = item(("page." + left + ".leaving").c_str());
         ASSERT_TRUE(leaving);
+        // The fade draws the page from one layer, which is gone at rest.
+        const auto layered = [](QQuickItem* page) {
+            return page->property("layer").value<QObject*>()->property("enabled").toBool();
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return layered(leaving); }, 1000));
         if (left == "live") {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !leaving->isVisible(); }, 3000));
             EXPECT_EQ(leaving->property("item").value<QObject*>(), panel) << "kept, hidden";
@@ -195,6 +200,7 @@ TEST_F(MainWindow, APageLeftIsReleasedAndComesBackWhole) {
         }
         QQuickItem* shownPage = item(("page." + page).c_str());
         ASSERT_TRUE(QTest::qWaitFor([&] { return shown(shownPage); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !layered(shownPage) && !layered(leaving); }, 2000));
         const int items = itemsUnder(shownPage);
         if (!firstItems.contains(page)) firstItems[page] = items;
         EXPECT_EQ(items, firstItems[page]);

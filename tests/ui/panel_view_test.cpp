@@ -1193,6 +1193,7 @@ TEST_F(Panel, TheLobbysPickIsMarkedInItsList) {
     // of the row it shows, in the corner's curve the card below does.
     QQuickItem* ground = findItem(item("pick.238"), QStringLiteral("pickSelected"));
     ASSERT_TRUE(shown(ground));
+    QTest::qWait(600);  // the page's entrance has settled: the colours are the row's own
     const QImage shot = loaded.window->grabWindow();
     const double ratio = shot.devicePixelRatio();
     const auto colourAt = [&](double x, double y) {

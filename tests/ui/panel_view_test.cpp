@@ -216,6 +216,7 @@ TEST_F(Panel, TheLobbyLaysItselfOutByThePanelsWidth) {
         SCOPED_TRACE(c.width);
         panelWidth(c.width);
         EXPECT_EQ(shown(item("lobbyNarrowColumn")), c.narrowColumn);
+        EXPECT_EQ(item("lobbyNarrowColumn") != nullptr, c.narrowColumn) << "the one column is made only while it shows";
         EXPECT_EQ(shown(item("lobbyColumns")), !c.narrowColumn);
         if (c.narrowColumn) continue;
         QQuickItem* side = item("lobbySideContent");

@@ -117,6 +117,46 @@ TEST_F(BuildCard, EachBandCarriesItsApplyControls) {
     EXPECT_TRUE(inCard("applyBar"));  // the full band's apply column
 }
 
+// The title measures each band but the last on a card of its own that makes only that band's
+// skill grid and rune page, and the card shown makes only the grid of its band; a measured band
+// is as high as the shown card in it.
+TEST_F(BuildCard, OnlyTheBandsInUseMakeTheirSkillGrids) {
+    struct Case {
+        double room;
+        const char* band;
+        int fullGrids, compactGrids;  // over the shown card and the measured ones
+    };
+    // The measured card of `band`, or null.
+    const auto measured = [&](const char* band) {
+        QQuickItem* found = nullptr;
+        visitCardItems(title, [&](QQuickItem* i) {
+            if (i->objectName() == QStringLiteral("compactBuildCard") && i->property("band") == QLatin1String(band)) found = i;
+        });
+        return found;
+    };
+    const auto grids = [&](const char* name) {
+        int count = 0;
+        visitCardItems(title, [&](QQuickItem* i) { count += i->objectName() == QLatin1String(name) ? 1 : 0; });
+        return count;
+    };
+    show(sampleBuild(), std::nullopt, 2000);
+    ASSERT_TRUE(measured("full") && shownCard());
+    EXPECT_EQ(measured("full")->implicitHeight(), shownCard()->implicitHeight());
+    const double compactRoom = measured("full")->implicitHeight() - 1;
+    for (const Case& c : {Case{2000, "full", 2, 1}, Case{compactRoom, "compact", 1, 2}, Case{64, "row", 1, 1}}) {
+        SCOPED_TRACE(c.band);
+        show(sampleBuild(), std::nullopt, c.room);
+        ASSERT_EQ(title->property("band").toString(), QLatin1String(c.band));
+        EXPECT_EQ(grids("cardSkillGrid"), c.fullGrids);
+        EXPECT_EQ(grids("skillGrid"), c.compactGrids);
+        EXPECT_FALSE(measured("row")) << "the last band is not measured";
+        if (std::string(c.band) != "row") {
+            ASSERT_TRUE(measured(c.band));
+            EXPECT_EQ(measured(c.band)->implicitHeight(), shownCard()->implicitHeight());
+        }
+    }
+}
+
 // The caption's first "locked in" is green while the pick is locked, and only then; the rest
 // stays in the caption's colour, and an outside text in it is shown as it came.
 TEST_F(BuildCard, TheCaptionsLockedInIsGreenOnlyForALockedPick) {

@@ -224,7 +224,8 @@ int itemsUnder(const QQuickItem* under) {
 }
 
 // A page left goes, and what the engine compiled for it is released once the window is quiet;
-// every page comes back whole after that, again and again.
+// every page comes back whole after that, again and again. The Live page stays made, hidden
+// while another page shows, and comes back as the same panel, at its top.
 TEST_F(MainWindow, APageLeftIsReleasedAndComesBackWhole) {
     auto* upkeep = loaded.engine->singletonInstance<EngineUpkeep*>(qmlTypeId("Tovlin", 1, 0, "Upkeep"));
     ASSERT_TRUE(upkeep);
@@ -232,21 +233,43 @@ TEST_F(MainWindow, APageLeftIsReleasedAndComesBackWhole) {
     QSignalSpy released(upkeep, &EngineUpkeep::released);
     std::map<std::string, int> firstItems;
     std::string left = "live";
+    QObject* panel = item("page.live")->property("item").value<QObject*>();
+    ASSERT_TRUE(panel);
     firstItems[left] = itemsUnder(item("page.live"));
     for (const std::string page : {"profile", "settings", "live", "profile", "settings", "live"}) {
         SCOPED_TRACE(page);
+        if (page == "live") {
+            QObject* scroll = findItem(item("page.live.leaving"), QStringLiteral("panelScroll"));
+            ASSERT_TRUE(scroll);
+            scroll->setProperty("contentY", 40);
+        }
         click(item(("rail." + page).c_str()));
         update();
-        ASSERT_TRUE(released.wait(3000));
         QQuickItem* leaving = item(("page." + left + ".leaving").c_str());
         ASSERT_TRUE(leaving);
-        EXPECT_FALSE(leaving->property("item").value<QObject*>());
+        // The fade draws the page from one layer, which is gone at rest.
+        const auto layered = [](QQuickItem* page) {
+            return page->property("layer").value<QObject*>()->property("enabled").toBool();
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return layered(leaving); }, 1000));
+        if (left == "live") {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !leaving->isVisible(); }, 3000));
+            EXPECT_EQ(leaving->property("item").value<QObject*>(), panel) << "kept, hidden";
+        } else {
+            ASSERT_TRUE(released.wait(3000));
+            EXPECT_FALSE(leaving->property("item").value<QObject*>());
+        }
         QQuickItem* shownPage = item(("page." + page).c_str());
-        ASSERT_TRUE(shown(shownPage));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown(shownPage); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !layered(shownPage) && !layered(leaving); }, 2000));
         const int items = itemsUnder(shownPage);
         if (!firstItems.contains(page)) firstItems[page] = items;
         EXPECT_EQ(items, firstItems[page]);
         EXPECT_GT(items, 1);
+        if (page == "live") {
+            EXPECT_EQ(shownPage->property("item").value<QObject*>(), panel);
+            EXPECT_EQ(findItem(shownPage, QStringLiteral("panelScroll"))->property("contentY").toDouble(), 0) << "at its top";
+        }
         left = page;
     }
 }

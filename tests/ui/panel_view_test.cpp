@@ -216,6 +216,7 @@ TEST_F(Panel, TheLobbyLaysItselfOutByThePanelsWidth) {
         SCOPED_TRACE(c.width);
         panelWidth(c.width);
         EXPECT_EQ(shown(item("lobbyNarrowColumn")), c.narrowColumn);
+        EXPECT_EQ(item("lobbyNarrowColumn") != nullptr, c.narrowColumn) << "the one column is made only while it shows";
         EXPECT_EQ(shown(item("lobbyColumns")), !c.narrowColumn);
         if (c.narrowColumn) continue;
         QQuickItem* side = item("lobbySideContent");
@@ -1236,6 +1237,7 @@ TEST_F(Panel, TheLobbysPickIsMarkedInItsList) {
     // of the row it shows, in the corner's curve the card below does.
     QQuickItem* ground = findItem(item("pick.238"), QStringLiteral("pickSelected"));
     ASSERT_TRUE(shown(ground));
+    QTest::qWait(600);  // the page's entrance has settled: the colours are the row's own
     const QImage shot = loaded.window->grabWindow();
     const double ratio = shot.devicePixelRatio();
     const auto colourAt = [&](double x, double y) {

@@ -34,16 +34,18 @@ Item {
     visible: shown
     implicitHeight: visible ? room : 0
 
-    // The candidates, measured out of sight.
+    // The candidates but the last (taken when none fits), measured out of sight, each with its
+    // own band's parts only.
     Item {
         visible: false
         width: buildTitle.width
         Repeater {
             id: measures
-            model: buildTitle.shown ? buildTitle.bands : []
+            model: buildTitle.shown ? buildTitle.bands.slice(0, -1) : []
             CompactBuildCard {
                 required property string modelData
                 width: buildTitle.width
+                onlyBand: true
                 band: modelData
                 build: buildTitle.build
                 apply: buildTitle.withApply ? buildTitle.apply : null

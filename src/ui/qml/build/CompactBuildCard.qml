@@ -9,7 +9,8 @@ import Tovlin
 // row). With an apply record (champion select) the card carries the apply controls: in the
 // header for every band but "full". "Full build ›" opens the build step. The bands' parts stay
 // made and only show or hide, so a change of band never takes parts out of a layout while it is
-// arranged.
+// arranged; only the skill grids are made while their band shows (a card made only to be
+// measured fills only its own band's).
 Card {
     id: card
     objectName: "compactBuildCard"
@@ -18,6 +19,8 @@ Card {
     property string band: "compact"
     property int cell: 20
     property var panel: null
+    // A card made only to be measured in its one band: the other band's rune page stays empty.
+    property bool onlyBand: false
     readonly property bool champSelect: apply !== null
     readonly property list<string> caption: build?.caption ?? []
     readonly property list<string> skillStart: build?.skillStart ?? []
@@ -250,7 +253,7 @@ Card {
             Layout.alignment: Qt.AlignTop
             spacing: 6
             SectionLabel { title: Texts.label("build.runes"); color: Theme.lavender }
-            RunePage { build: card.build ?? ({}) }
+            RunePage { build: card.onlyBand && card.band !== "full" ? ({}) : card.build ?? ({}) }
         }
         ColumnLayout {
             Layout.preferredWidth: 150
@@ -272,11 +275,16 @@ Card {
                 SkillOrderText { label: Texts.label("build.start"); keys: card.skillStart; color: Theme.lavender }
                 SkillOrderText { label: Texts.label("build.max"); keys: card.skillMax; color: Theme.text }
             }
-            SkillOrderGrid {
-                objectName: "cardSkillGrid"
-                levels: card.levels
-                cell: card.cell
-                title: Texts.label("build.skillOrder")
+            // Made only while its band shows: a grid is the card's largest part.
+            BoundLoader {
+                visible: card.levels.length > 0
+                active: card.band === "full"
+                sourceComponent: SkillOrderGrid {
+                    objectName: "cardSkillGrid"
+                    levels: card.levels
+                    cell: card.cell
+                    title: Texts.label("build.skillOrder")
+                }
             }
         }
         ColumnLayout {
@@ -350,10 +358,14 @@ Card {
                 SkillOrderText { label: Texts.label("build.start"); keys: card.skillStart; color: Theme.lavender }
                 SkillOrderText { label: Texts.label("build.max"); keys: card.skillMax; color: Theme.text }
             }
-            SkillOrderGrid {
-                levels: card.levels
-                cell: 12
-                title: Texts.label("build.skillOrder")
+            BoundLoader {
+                visible: card.levels.length > 0
+                active: card.band === "compact"
+                sourceComponent: SkillOrderGrid {
+                    levels: card.levels
+                    cell: 12
+                    title: Texts.label("build.skillOrder")
+                }
             }
         }
         ItemRows {

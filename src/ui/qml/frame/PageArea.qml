@@ -38,15 +38,18 @@ Item {
 
     // A page's file while it is shown, given the area its bindings read. The page coming in
     // moves in from 8 to the right as it fades in; the page going out fades out 8 to the left
-    // over it, then it is unloaded; under reduced motion the two only cross-fade. A page shown
-    // again starts afresh. The first page is made at once, so that the window's first frame
-    // holds it; a later one just after the next frame, so that a click shows at once.
+    // over it, then it is unloaded (a kept page only hidden); under reduced motion the two only
+    // cross-fade. A page shown again starts afresh, a kept one as it was left. The first page
+    // is made at once, so that the window's first frame holds it; a later one (or a kept one
+    // shown again) just after the next frame, so that a click shows at once.
     component PageLoader: Loader {
         id: loader
         required property string key
         required property string current
         required property url file
         required property Item pageArea
+        // Kept made once left (hidden), so that a return shows it at once.
+        property bool keep: false
         readonly property bool shown: loader.current === loader.key
         readonly property int duration: Theme.motion("page", Theme.reduced)
         property bool pending: false
@@ -55,8 +58,22 @@ Item {
         objectName: loader.shown ? "page." + loader.key : "page." + loader.key + ".leaving"
         z: loader.shown ? 1 : 0
         enabled: loader.shown
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
+        // While it fades, the page is drawn from one picture of it, made again only when the
+        // page changes, not glyph by glyph in every frame; from the fade's second frame, so the
+        // first one after the click costs no more than a plain frame.
+        property bool layered: false
+        layer.enabled: loader.layered && (enter.running || leave.running)
+        // A kept page keeps its size while hidden: it is laid out again once it shows.
+        Binding on width {
+            when: loader.visible || !loader.keep
+            value: loader.parent ? loader.parent.width : 0
+            restoreMode: Binding.RestoreNone
+        }
+        Binding on height {
+            when: loader.visible || !loader.keep
+            value: loader.parent ? loader.parent.height : 0
+            restoreMode: Binding.RestoreNone
+        }
         onShownChanged: loader.turn()
         Component.onCompleted: if (loader.shown) loader.turn()
         function turn() {
@@ -64,13 +81,16 @@ Item {
             enter.stop()
             later.stop()
             loader.pending = false
+            loader.layered = false
             if (loader.shown) {
                 PageEntry.entering = true
-                if (loader.status !== Loader.Null) loader.source = ""
+                const kept = loader.keep && loader.status === Loader.Ready
+                if (!kept && loader.status !== Loader.Null) loader.source = ""
                 const window = loader.Window.window
                 loader.first = !PageEntry.made
                 if (PageEntry.made && window !== null && window.visible) {
                     loader.pending = true
+                    loader.visible = false
                     later.start()
                 } else {
                     loader.make()
@@ -83,10 +103,17 @@ Item {
         function make() {
             later.stop()
             loader.pending = false
+            loader.visible = true
+            if (loader.keep && loader.status === Loader.Ready) return
             loader.setSource(loader.file, { pageArea: loader.pageArea })
             PageEntry.made = true
         }
         function makeLater() { if (loader.pending) loader.make() }
+        Connections {
+            target: loader.Window.window
+            enabled: !loader.layered && (enter.running || leave.running)
+            function onFrameSwapped() { loader.layered = true }  // qmllint disable type
+        }
         Connections {
             target: loader.Window.window
             enabled: loader.pending
@@ -111,6 +138,10 @@ Item {
             NumberAnimation { target: loader; property: "opacity"; to: 0; duration: loader.duration; easing.type: Theme.reduced ? Easing.InOutQuad : Easing.OutCubic }
             // What the page compiled and allocated goes back once the window is quiet.
             onFinished: {
+                if (loader.keep) {
+                    loader.visible = false
+                    return
+                }
                 loader.source = ""
                 Upkeep.release()
             }
@@ -123,8 +154,8 @@ Item {
         height: area.height
 
         // Each page by address, so that its types are loaded only once it is shown; the Live
-        // page's panel is made anew on every visit.
-        PageLoader { id: live; key: "live"; current: area.shownPage; file: "LoadedLivePage.qml"; pageArea: area }
+        // page's panel is kept once made, the player's way back to it costs no new panel.
+        PageLoader { id: live; key: "live"; keep: true; current: area.shownPage; file: "LoadedLivePage.qml"; pageArea: area }
         PageLoader { key: "profile"; current: area.shownPage; file: "LoadedProfilePage.qml"; pageArea: area }
         PageLoader { key: "settings"; current: area.shownPage; file: "LoadedSettingsPage.qml"; pageArea: area }
         PageLoader { key: "coach"; current: area.shownPage; file: "LoadedCoachPage.qml"; pageArea: area }

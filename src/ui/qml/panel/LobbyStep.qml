@@ -140,43 +140,46 @@ ColumnLayout {
         color: Theme.textSecondary
     }
 
-    // A very narrow panel: one column.
-    ColumnLayout {
-        objectName: "lobbyNarrowColumn"
+    // A very narrow panel: one column, made only while it shows.
+    BoundLoader {
         visible: !step.aram && step.veryNarrow
+        active: !step.aram && step.veryNarrow
         Layout.fillWidth: true
         Layout.maximumWidth: 724
-        spacing: 12
-        // The sections stay while the width class changes and only show or hide: a layout
-        // must not lose an item in the layout pass that a resize starts.
-        SwiftplayCard {
-            objectName: "swiftplayCard"
-            visible: step.hasSlots && !step.aram && step.veryNarrow
-            Layout.fillWidth: true
-            swiftplay: step.lobby.swiftplay || ({})
-            panel: step.panel
-        }
-        PickListSection {
-            visible: step.planShown && !step.aram && step.veryNarrow
-            lobby: step.lobby
-            panel: step.panel
-            buildShown: step.listBuildShown
-        }
-        BanListSection {
-            visible: step.planShown && !!step.lobby.banList && !step.aram && step.veryNarrow
-            lobby: step.lobby
-            panel: step.panel
-        }
-        MetaSection {
-            visible: step.showMeta && !step.aram && step.veryNarrow
-            Layout.fillWidth: true
-            record: step.metaList(0)
-            second: false
-            onLaneChosen: (lane, second) => { if (step.panel) step.panel.run("metaLane", { lane: lane, second: second }) }
-        }
-        FormSection {
-            visible: !step.showMeta && !!step.lobby.form && !step.aram && step.veryNarrow
-            lobby: step.lobby
+        sourceComponent: ColumnLayout {
+            objectName: "lobbyNarrowColumn"
+            spacing: 12
+            // The sections stay while the width class changes and only show or hide: a layout
+            // must not lose an item in the layout pass that a resize starts.
+            SwiftplayCard {
+                objectName: "swiftplayCard"
+                visible: step.hasSlots && !step.aram && step.veryNarrow
+                Layout.fillWidth: true
+                swiftplay: step.lobby.swiftplay || ({})
+                panel: step.panel
+            }
+            PickListSection {
+                visible: step.planShown && !step.aram && step.veryNarrow
+                lobby: step.lobby
+                panel: step.panel
+                buildShown: step.listBuildShown
+            }
+            BanListSection {
+                visible: step.planShown && !!step.lobby.banList && !step.aram && step.veryNarrow
+                lobby: step.lobby
+                panel: step.panel
+            }
+            MetaSection {
+                visible: step.showMeta && !step.aram && step.veryNarrow
+                Layout.fillWidth: true
+                record: step.metaList(0)
+                second: false
+                onLaneChosen: (lane, second) => { if (step.panel) step.panel.run("metaLane", { lane: lane, second: second }) }
+            }
+            FormSection {
+                visible: !step.showMeta && !!step.lobby.form && !step.aram && step.veryNarrow
+                lobby: step.lobby
+            }
         }
     }
 

@@ -45,8 +45,8 @@ const QString& sense(Key key) {
 
 TEST(L10n, KeysAreTheFixtureListInOrder) {
     const auto expected = fixtureKeys();
-    ASSERT_EQ(expected.size(), 1072u);
-    ASSERT_EQ(keyCount, 1072u);
+    ASSERT_EQ(expected.size(), 1073u);
+    ASSERT_EQ(keyCount, 1073u);
     for (std::size_t i = 0; i < keyCount; ++i) {
         const Key key = allKeys()[i];
         EXPECT_EQ(index(key), i);

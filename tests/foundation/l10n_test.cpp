@@ -238,7 +238,7 @@ TEST(L10n, TableMatchesTheTextList) {
         EXPECT_EQ(sense(*key), cells.size() == 4 ? cells[3] : QString()) << cells[0].toStdString();
         ++rows;
     }
-    EXPECT_EQ(rows, 1072);
+    EXPECT_EQ(rows, 1073);
 }
 
 TEST(L10n, DesktopTextsNameNoMacPlace) {

@@ -679,7 +679,7 @@ TEST_F(History, TheWidePaneShowsThePickLineWhileAFilterHidesTheOpenGame) {
     EXPECT_TRUE(shown(item("paneDetail")));
     EXPECT_FALSE(shown(item("matchesPick")));
     // The hint, the filter bar and the summary span the page above the list and the pane.
-    QQuickItem* page = item("matchesPage");
+    QQuickItem* page = item("matchesView");
     QQuickItem* card = item("listCard");
     QQuickItem* pane = item("detailPane");
     ASSERT_TRUE(page && card && pane);

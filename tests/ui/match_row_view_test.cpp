@@ -114,7 +114,9 @@ TEST(MatchRowView, WithoutANamedQueueTheCompactLineIsTheResultAlone) {
         visibleTexts(shownRow, texts);
         EXPECT_EQ(texts.filter(QStringLiteral("Other mode")).size(), c.queueText ? 1 : 0)
             << texts.join(QStringLiteral(" | ")).toStdString();
-        if (c.queueText) EXPECT_TRUE(texts.contains(QString::fromUtf8(c.queueText))) << texts.join(QStringLiteral(" | ")).toStdString();
+        if (c.queueText) {
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(c.queueText))) << texts.join(QStringLiteral(" | ")).toStdString();
+        }
         EXPECT_TRUE(texts.contains(QStringLiteral("Win")));
     }
 }

@@ -29,7 +29,7 @@ struct MatchRow {
     bool win = false;
     std::optional<std::string> position;
     std::optional<std::string> queue;
-    bool queueNamed = false;  // the queue id has a name: the compact row shows it only then
+    OnlyTrue queueNamed;  // the queue id has a name: the compact row shows it only then
     std::optional<std::vector<std::int64_t>> kda;
     std::optional<std::string> ratio;
     std::string cs;

@@ -38,7 +38,7 @@ struct Player {
     std::optional<ClipMark> here;
     std::optional<std::string> failure;
     std::optional<std::string> reveal;
-    bool revealOn = false;  // false in a preview or without a file viewer: the button shows disabled
+    OnlyTrue revealOn;  // false in a preview or without a file viewer: the button shows disabled
     // The names of the video controls: play, pause, full screen and back from it.
     std::string play;
     std::string pause;

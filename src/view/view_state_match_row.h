@@ -29,6 +29,7 @@ struct MatchRow {
     bool win = false;
     std::optional<std::string> position;
     std::optional<std::string> queue;
+    OnlyTrue queueNamed;  // the queue id has a name: the compact row shows it only then
     std::optional<std::vector<std::int64_t>> kda;
     std::optional<std::string> ratio;
     std::string cs;
@@ -43,7 +44,7 @@ struct MatchRow {
     std::optional<std::string> lp;
     std::optional<bool> lpUp;
     std::optional<RowRecording> recording;
-    TOVLIN_RECORD(game, champion, result, win, position, queue, kda, ratio, cs, csRate, duration, items, when, open, kp,
+    TOVLIN_RECORD(game, champion, result, win, position, queue, queueNamed, kda, ratio, cs, csRate, duration, items, when, open, kp,
                   kpHelp, lineup, lp, lpUp, recording)
     bool operator==(const MatchRow&) const = default;
 };

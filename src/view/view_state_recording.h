@@ -38,13 +38,14 @@ struct Player {
     std::optional<ClipMark> here;
     std::optional<std::string> failure;
     std::optional<std::string> reveal;
+    OnlyTrue revealOn;  // false in a preview or without a file viewer: the button shows disabled
     // The names of the video controls: play, pause, full screen and back from it.
     std::string play;
     std::string pause;
     std::string fullScreen;
     std::string windowed;
     TOVLIN_RECORD(video, start, highlightsTitle, highlights, close, label, clipHere, clipHereHelp, here, failure,
-                  reveal, play, pause, fullScreen, windowed)
+                  reveal, revealOn, play, pause, fullScreen, windowed)
     bool operator==(const Player&) const = default;
 };
 

@@ -95,6 +95,7 @@ TEST_F(MatchRow, ScoresPositionsQueuesAndLengths) {
         EXPECT_EQ(r.ratio, c.ratio) << c.name;
         EXPECT_EQ(r.position, c.positionText) << c.name;
         EXPECT_EQ(r.queue, c.queueText) << c.name;
+        EXPECT_EQ(r.queueNamed.value, c.queue.has_value()) << c.name;
         EXPECT_EQ(r.duration, c.durationText) << c.name;
     }
 }

@@ -10,6 +10,8 @@
 #include <functional>
 #include <set>
 
+#include <QLocale>
+
 namespace tovlin::shell {
 namespace {
 
@@ -105,6 +107,11 @@ TEST_F(MatchesList, TwentyRowsOfFiftySevenGames) {
     EXPECT_EQ(json::encodeText(list.champions[0]),
               R"({"champion":{"icon":"https://ddragon.test/cdn/14.1.1/img/champion/Ahri.png","id":103,"name":"Ahri"},)"
               R"("games":"38 games","help":"Ahri · KDA 6.0","on":false,"rate":"50%","win":true})");
+    // The chip's help writes the KDA for the system's locale, not for the interface language.
+    m.settings().setLang(Lang::hu);
+    EXPECT_EQ(matchesList(m.model()).champions[0].help,
+              "Ahri · KDA " + QLocale::system().toString(6.0, 'f', 1).toStdString());
+    m.settings().setLang(Lang::en);
 
     setView([](model::MatchesView& v) { v.limit = 57; });
     list = matchesList(m.model());

@@ -137,9 +137,14 @@ TEST_F(RecordingRecords, ThePlayerWithItsHighlightsAndClipMarks) {
     EXPECT_EQ(player->highlightsTitle, "Highlights");
     EXPECT_EQ(player->clipHere, "Clip from here");
     EXPECT_FALSE(player->here);
-    EXPECT_FALSE(player->reveal) << "no reveal operation";
+    // The reveal button always stands; it works only with a reveal operation and outside a preview.
+    EXPECT_EQ(player->reveal, "Show in the file manager");
+    EXPECT_FALSE(player->revealOn) << "no reveal operation";
     model().functions.revealFile = [](const QString&) {};
-    EXPECT_EQ(playerState(model())->reveal, "Show in the file manager");
+    EXPECT_TRUE(playerState(model())->revealOn);
+    model().setPreview(true);
+    EXPECT_FALSE(playerState(model())->revealOn) << "a preview reveals nothing";
+    model().setPreview(false);
     EXPECT_EQ(marks(), (std::vector<std::string>{"save", "save", "save"}));
     // The opened game's rows: the first marker's plain label, no clip marks.
     const auto opened = highlightRows(first().sidecar, false, Lang::en);

@@ -76,11 +76,7 @@ TEST_F(NativeSettings, APreviewShowsEveryRowAndDisablesWhatItCannotRun) {
     for (const char* title : {"Discord", "In-game cards", "Post-game AI analysis", "Champion select"}) {
         const Page::Section* section = sectionOf(p, title);
         ASSERT_TRUE(section) << title;
-        for (const Page::Row& row : section->rows) {
-            if (row.key != "coachAuto") {
-                EXPECT_FALSE(row.disabled.value_or(false)) << row.key;
-            }
-        }
+        for (const Page::Row& row : section->rows) EXPECT_FALSE(row.disabled.value_or(false)) << row.key;
     }
     const Page::Section* appearance = sectionOf(p, "Appearance");
     ASSERT_TRUE(appearance);
@@ -129,23 +125,34 @@ TEST_F(NativeSettings, InGameSectionByMode) {
 }
 
 TEST_F(NativeSettings, DiscordHintOnTheLastRow) {
+    // A build without a Discord application id says so in a red line after the hint.
+    const bool withId = !discord::applicationId().empty();
+    std::vector<std::string> notice;
+    if (!withId) notice.push_back("discordNoAppId");
+    const auto keysWith = [&notice](std::vector<std::string> keys) {
+        keys.insert(keys.end(), notice.begin(), notice.end());
+        return keys;
+    };
+    const std::string hint = L10n::text(L10n::Key::discordHint, Lang::en).toStdString();
     const Page before = page();
     const Page::Section* off = sectionOf(before, "Discord");
     ASSERT_TRUE(off);
-    ASSERT_EQ(settingsPageKeysOf(*off), std::vector<std::string>{"discordPresence"});
-    EXPECT_TRUE(off->rows[0].hint);
+    ASSERT_EQ(settingsPageKeysOf(*off), keysWith({"discordPresence"}));
+    EXPECT_EQ(off->rows[0].hint, hint);
     EXPECT_EQ(off->rows[0].on, false);
 
     m.settings().setDiscordPresence(true);
     const Page p = page();
     const Page::Section* on = sectionOf(p, "Discord");
-    ASSERT_EQ(settingsPageKeysOf(*on), (std::vector<std::string>{"discordPresence", "discordRank", "discordStats"}));
+    ASSERT_EQ(settingsPageKeysOf(*on), keysWith({"discordPresence", "discordRank", "discordStats"}));
     EXPECT_FALSE(on->rows[0].hint);
-    // A build without a Discord application id says so instead: presence cannot run.
-    const bool withId = !discord::applicationId().empty();
-    EXPECT_EQ(on->rows[2].hint,
-              L10n::text(withId ? L10n::Key::discordHint : L10n::Key::discordNoAppId, Lang::en).toStdString());
-    EXPECT_EQ(bool(on->rows[2].alert), !withId);
+    EXPECT_EQ(on->rows[2].hint, hint);
+    EXPECT_FALSE(on->rows[2].alert);
+    if (!withId) {
+        EXPECT_EQ(on->rows[3].hint, L10n::text(L10n::Key::discordNoAppId, Lang::en).toStdString());
+        EXPECT_TRUE(on->rows[3].alert);
+        EXPECT_FALSE(on->rows[3].on);
+    }
 }
 
 TEST_F(NativeSettings, CoachChoiceHasNoOnDeviceModelHere) {
@@ -156,7 +163,8 @@ TEST_F(NativeSettings, CoachChoiceHasNoOnDeviceModelHere) {
         std::vector<std::string> keys;
     };
     const std::string claudeHint = L10n::text(L10n::Key::coachHintClaude, Lang::en).toStdString();
-    const std::vector<std::string> automatic{"coach", "coachAuto"};
+    // Only the on-device coach reviews by itself: no toggle here, whatever is stored.
+    const std::vector<std::string> automatic{"coach"};
     const std::vector<Case> cases{
         // A choice stored where the on-device model exists works, and shows, as Claude Code.
         {coach::Engine::apple, "claude", claudeHint, automatic},
@@ -169,11 +177,7 @@ TEST_F(NativeSettings, CoachChoiceHasNoOnDeviceModelHere) {
         const Page::Section* section = sectionOf(p, "Post-game AI analysis");
         ASSERT_TRUE(section);
         ASSERT_EQ(settingsPageKeysOf(*section), c.keys);
-        // Nothing here reviews a game by itself: the toggle is off and disabled, whatever is stored.
         ASSERT_TRUE(m.settings().coachAuto());
-        EXPECT_EQ(section->rows[1].title, "Analyse on its own after a game (free)");
-        EXPECT_EQ(section->rows[1].on, false);
-        EXPECT_EQ(section->rows[1].disabled, true);
         EXPECT_EQ(m.settings().coach(), c.stored) << "showing changes nothing stored";
         const auto& row = section->rows[0];
         EXPECT_EQ(row.value, c.value);
@@ -287,6 +291,24 @@ TEST(ToggleSettings, TwentyFourKeysEachReadable) {
     for (const char* other : {"lang", "skin", "", "coach", "AutoApply"}) EXPECT_FALSE(toggleValue(m.settings(), other));
     m.settings().setProBuild(true);
     EXPECT_EQ(toggleValue(m.settings(), "proBuild"), true);
+}
+
+// The stored figures: the games count, then the file size in decimal units; zero in words.
+TEST(StoredDataText, GamesAndBytesInTheLanguage) {
+    struct Case {
+        std::int64_t games;
+        std::int64_t bytes;
+        Lang lang;
+        QString text;
+    };
+    const std::vector<Case> cases{
+        {0, 0, Lang::en, QStringLiteral("0 games · Zero bytes")},
+        {0, 0, Lang::hu, QStringLiteral("0 meccs · Nulla bájt")},
+        {1234, 5600000, Lang::en, QStringLiteral("1,234 games · 5.6 MB")},
+        {1234, 5600000, Lang::hu, QStringLiteral("1\u00a0234 meccs · 5,6 MB")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(storedDataText(c.games, c.bytes, c.lang), c.text) << c.games << " " << c.bytes;
 }
 
 }  // namespace

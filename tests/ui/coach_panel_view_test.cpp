@@ -78,6 +78,16 @@ TEST(CoachPanelView, TheReviewsColumnsAndItsHelp) {
         shownItems(found[0], QStringLiteral("nextPlace"), places);
         ASSERT_EQ(places.size(), 3U) << "three points at most";
         EXPECT_EQ(places[2]->property("text").toString(), QStringLiteral("3"));
+        // Each number stands on its text's first baseline.
+        std::vector<QQuickItem*> lines;
+        shownItems(found[0], QStringLiteral("nextText"), lines);
+        ASSERT_EQ(lines.size(), 3U);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const auto baseline = [panel](QQuickItem* text) {
+                return text->mapToItem(panel, QPointF(0, text->baselineOffset())).y();
+            };
+            EXPECT_NEAR(baseline(places[i]), baseline(lines[i]), 0.5) << i;
+        }
 
         QStringList texts;
         visibleTexts(panel, texts);

@@ -718,6 +718,21 @@ TEST_F(History, TheWidePaneShowsThePickLineWhileAFilterHidesTheOpenGame) {
     openDetail(50, riftDetail());
     EXPECT_TRUE(shown(item("paneDetail")));
     EXPECT_FALSE(shown(item("matchesPick")));
+    // The hint, the filter bar and the summary span the page above the list and the pane.
+    QQuickItem* page = item("matchesView");
+    QQuickItem* card = item("listCard");
+    QQuickItem* pane = item("detailPane");
+    ASSERT_TRUE(page && card && pane);
+    const auto top = [page](QQuickItem* it) { return it->mapToItem(page, QPointF(0, 0)).y(); };
+    for (const char* name : {"matchesHint", "filterBar", "matchesSummary"}) {
+        QQuickItem* head = shownItem(name);
+        ASSERT_TRUE(head) << name;
+        EXPECT_DOUBLE_EQ(head->width(), page->width()) << name;
+        EXPECT_LE(top(head) + head->height(), top(card)) << name;
+    }
+    EXPECT_DOUBLE_EQ(top(pane), top(card));
+    EXPECT_DOUBLE_EQ(card->width(), 520);
+    EXPECT_DOUBLE_EQ(shownItem("matchesHint")->property("font").value<QFont>().pixelSize(), 12);
     click(item("lossesOnly"));
     EXPECT_FALSE(shown(item("paneDetail")));
     EXPECT_TRUE(shown(item("matchesPick")));
@@ -773,6 +788,15 @@ TEST_F(History, TheSeasonCardDrawsItsMonthsAndLanes) {
     EXPECT_FALSE(shown(item("seasonEmpty")));
     for (const char* name : {"seasonTop", "seasonMonths", "seasonBest", "seasonLanes", "laneRing"})
         EXPECT_TRUE(shown(item(name))) << name;
+    // Side by side, the three middle cards share the row equally.
+    window->setWidth(1400);
+    update();
+    QQuickItem* months = item("seasonMonths");
+    for (const char* name : {"seasonBest", "seasonLanes"}) {
+        QQuickItem* other = item(name);
+        EXPECT_DOUBLE_EQ(other->y(), months->y()) << name;
+        EXPECT_NEAR(other->width(), months->width(), 1) << name;
+    }
     // Games without a date: the one line alone.
     std::vector<client::RecentGame> undated{openGameRow(7)};
     storeGames(undated);

@@ -18,6 +18,7 @@ QVariantMap row() {
             {QStringLiteral("result"), QStringLiteral("Win")},
             {QStringLiteral("win"), true},
             {QStringLiteral("queue"), QStringLiteral("Ranked Solo/Duo")},
+            {QStringLiteral("queueNamed"), true},
             {QStringLiteral("kda"), QVariantList{6, 2, 9}},
             {QStringLiteral("ratio"), QStringLiteral("KDA 7.5")},
             {QStringLiteral("cs"), QStringLiteral("196 CS")},
@@ -80,6 +81,43 @@ TEST(MatchRowView, TheHelpIsHoverTextAndTheDateEndsTheRow) {
             ASSERT_TRUE(chevron);
             EXPECT_GT(chevron->mapToItem(shownRow, QPointF(0, 0)).x(), end);
         }
+    }
+}
+
+// A game without a named queue: the compact line 1 is the result alone, the full row names
+// the queue "Other mode" under the champion.
+TEST(MatchRowView, WithoutANamedQueueTheCompactLineIsTheResultAlone) {
+    shell::test::ShellModel m;
+    QmlScene scene(m.model(), m.rig.dir.file(QStringLiteral("Icons")));
+    ASSERT_TRUE(scene.load(R"(
+        import QtQuick
+        import Tovlin
+        Item { width: 900; height: 200; MatchRow { objectName: "row"; width: parent.width } }
+    )",
+                           QStringLiteral("qrc:/tests/test.qml"), 900, 200));
+    QQuickItem* shownRow = scene.item(QStringLiteral("row"));
+    ASSERT_TRUE(shownRow);
+    const struct {
+        bool named;
+        bool compact;
+        const char* queueText;  // the text that shows the queue, or null for none
+    } cases[] = {{true, true, " · Other mode"}, {false, true, nullptr}, {false, false, "Other mode"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.compact ? "compact" : "full") + (c.named ? ", named" : ", unnamed"));
+        QVariantMap r = row();
+        r[QStringLiteral("queue")] = QStringLiteral("Other mode");
+        r[QStringLiteral("queueNamed")] = c.named;
+        shownRow->setProperty("row", r);
+        shownRow->setProperty("compact", c.compact);
+        scene.render();
+        QStringList texts;
+        visibleTexts(shownRow, texts);
+        EXPECT_EQ(texts.filter(QStringLiteral("Other mode")).size(), c.queueText ? 1 : 0)
+            << texts.join(QStringLiteral(" | ")).toStdString();
+        if (c.queueText) {
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(c.queueText))) << texts.join(QStringLiteral(" | ")).toStdString();
+        }
+        EXPECT_TRUE(texts.contains(QStringLiteral("Win")));
     }
 }
 

@@ -127,6 +127,7 @@ TEST_F(RecordingPlayerView, HighlightsJumpExactlyAndClipThroughTheHost) {
     player.here = view::ClipMark{"saving", "Saving…", std::nullopt};
     player.failure = "The clip failed: disk full";
     player.reveal = "Show in Files";
+    player.revealOn = true;
     player.close = "Close";
     QQuickItem* root = show(player);
     ASSERT_TRUE(root);
@@ -144,6 +145,11 @@ TEST_F(RecordingPlayerView, HighlightsJumpExactlyAndClipThroughTheHost) {
         EXPECT_EQ(symbol->property("text").toString(), IconTable::glyph(QString::fromLatin1(looks[i].first)));
         EXPECT_EQ(symbol->property("color").value<QColor>(), looks[i].second);
     }
+    // The clip marks are the icon font's scissors and filled check.
+    EXPECT_EQ(findItem(rows[0], QStringLiteral("clipGlyph"))->property("text").toString(), IconTable::glyph(QStringLiteral("scissors")));
+    EXPECT_EQ(findItem(rows[2], QStringLiteral("clipGlyph"))->property("text").toString(),
+              IconTable::glyph(QStringLiteral("checkmark.circle.fill")));
+    EXPECT_EQ(findItem(rows[2], QStringLiteral("clipGlyph"))->property("color").value<QColor>(), QColor(91, 208, 138));
     EXPECT_TRUE(findItem(root, QStringLiteral("clipFailure"))->isVisible());
     // A clip here under way disables the button; highlight clips stay offered.
     EXPECT_FALSE(findItem(root, QStringLiteral("clipHere"))->isEnabled());
@@ -175,6 +181,9 @@ TEST_F(RecordingPlayerView, WhileNoClipCanBeMadeTheScissorsShowDisabled) {
     // A game on (or a preview, or the recording's files on the move): no clip-here row.
     player.highlights = {highlight("Kill", "5:10", "kill", 290, "off"), highlight("Death", "6:00", "death", 340, "off")};
     player.highlights[0].clip->help = "Save clip";
+    // A long label stays on two lines.
+    player.highlights[1].label = "Death + Kill (us) + Assist (us) + Multikill + Dragon (us) + Baron (them) + Rift Herald";
+    player.reveal = "Show in Files";  // a preview: shown, disabled
     QQuickItem* root = show(player);
     ASSERT_TRUE(root);
     const auto rows = named(root, QStringLiteral("highlight"));
@@ -183,11 +192,20 @@ TEST_F(RecordingPlayerView, WhileNoClipCanBeMadeTheScissorsShowDisabled) {
     ASSERT_TRUE(mark);
     EXPECT_TRUE(mark->isVisible());
     EXPECT_FALSE(mark->isEnabled());
-    EXPECT_EQ(findItem(mark, QStringLiteral("clipGlyph"))->property("text").toString(), QStringLiteral("✂"));
+    EXPECT_EQ(findItem(mark, QStringLiteral("clipGlyph"))->property("text").toString(), IconTable::glyph(QStringLiteral("scissors")));
     EXPECT_FALSE(findItem(root, QStringLiteral("clipHereRow"))->isVisible());
+    QQuickItem* reveal = findItem(root, QStringLiteral("revealVideo"));
+    ASSERT_TRUE(reveal);
+    EXPECT_TRUE(reveal->isVisible());
+    EXPECT_FALSE(reveal->isEnabled());
+    QQuickItem* longLabel = findItem(rows[1], QStringLiteral("highlightLabel"));
+    ASSERT_TRUE(longLabel);
+    EXPECT_EQ(longLabel->property("lineCount").toInt(), 2);
+    EXPECT_TRUE(longLabel->property("truncated").toBool());
     click(mark);
     click(findItem(rows[1], QStringLiteral("clipMark")));
-    EXPECT_TRUE(log.sent.empty()) << "a disabled clip sends nothing";
+    click(reveal);
+    EXPECT_TRUE(log.sent.empty()) << "a disabled clip or reveal sends nothing";
     // The jump still plays.
     calls.clear();
     click(findItem(rows[1], QStringLiteral("jump")));

@@ -57,7 +57,9 @@ view::MatchRow matchRow(const model::TovlinModel& model, const client::RecentGam
     row.win = game.win;
     if (game.queueId != model::aramQueue && game.position != league::lane::all)
         row.position = wire(L10n::laneName(game.position, lang));
-    row.queue = wire(model::queueNameKey(game.queueId).value_or(Key::queueOther), lang);
+    const std::optional<Key> queueKey = model::queueNameKey(game.queueId);
+    row.queue = wire(queueKey.value_or(Key::queueOther), lang);
+    row.queueNamed = queueKey.has_value();
     if (const std::optional<records::MatchStats::KDA> kda = records::MatchStats::kdaParts(game.kda)) {
         row.kda = std::vector<std::int64_t>{kda->kills, kda->deaths, kda->assists};
         const double ratio = static_cast<double>(kda->kills + kda->assists) /

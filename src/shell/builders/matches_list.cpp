@@ -19,6 +19,8 @@
 #include <cmath>
 #include <map>
 
+#include <QLocale>
+
 namespace tovlin::shell {
 
 using L10n::Key;
@@ -101,8 +103,10 @@ view::Chip championChip(const model::TovlinModel& model, const records::MatchSta
     const double share = static_cast<double>(champion.wins) / static_cast<double>(std::max<std::int64_t>(champion.games, 1));
     chip.rate = wire(L10n::percent(share, 0, lang));
     chip.win = share >= 0.5;
+    // The help's KDA in the system's locale, whatever the interface language.
+    const double kda = std::isfinite(champion.kda) ? champion.kda : 0.0;
     chip.help = wire(model.staticData().championName(champion.id) + QStringLiteral(" \u00b7 KDA ") +
-                     oneDecimalText(champion.kda, lang));
+                     QLocale::system().toString(kda, 'f', 1));
     chip.on = filtered == champion.id;
     return chip;
 }

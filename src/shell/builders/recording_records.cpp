@@ -102,7 +102,8 @@ std::optional<view::Player> playerState(const model::TovlinModel& model) {
         player.here = clipMark(model, playing->here);
     }
     player.failure = wire(playing->failure);
-    if (model.functions.revealFile && !model.preview()) player.reveal = wire(Key::recShowInFinder, lang);
+    player.reveal = wire(Key::recShowInFinder, lang);
+    player.revealOn = model.functions.revealFile && !model.preview();
     player.play = wire(Key::playerPlay, lang);
     player.pause = wire(Key::playerPause, lang);
     player.fullScreen = wire(Key::playerFullScreen, lang);

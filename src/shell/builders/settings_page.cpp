@@ -124,8 +124,8 @@ std::optional<bool> toggleValue(const settings::AppSettings& settings, std::stri
 
 QString storedDataText(std::int64_t games, std::int64_t bytes, Lang lang) {
     const QLocale locale(lang == Lang::hu ? QStringLiteral("hu_HU") : QStringLiteral("en_US"));
-    QString size = locale.formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
-    if (lang == Lang::hu) size.replace(QChar(0x202F), QChar(0x00A0));
+    const QString size =
+        bytes == 0 ? L10n::text(Key::dataZeroBytes, lang) : locale.formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
     return L10n::text(Key::dataStoredValue, lang, {L10n::number(games, lang), size});
 }
 
@@ -197,11 +197,14 @@ view::SettingsPage settingsPage(const model::TovlinModel& model) {
             discord.rows.push_back(make.toggle("discordRank", Key::discordRankToggle));
             discord.rows.push_back(make.toggle("discordStats", Key::discordStatsToggle));
         }
+        discord.rows.back().hint = wire(Key::discordHint, lang);
+        // A build without a Discord application id says so under the hint: presence cannot run.
         if (discord::applicationId().empty()) {
-            discord.rows.back().hint = wire(Key::discordNoAppId, lang);
-            discord.rows.back().alert = true;
-        } else {
-            discord.rows.back().hint = wire(Key::discordHint, lang);
+            Row notice;
+            notice.key = "discordNoAppId";
+            notice.hint = wire(Key::discordNoAppId, lang);
+            notice.alert = true;
+            discord.rows.push_back(std::move(notice));
         }
         page.sections.push_back(std::move(discord));
     }
@@ -266,15 +269,9 @@ view::SettingsPage settingsPage(const model::TovlinModel& model) {
                          {make.choice("coach", Key::coachTitle, coachHint, view::wireWord(engine), engines)},
                          "recording"};
     coachSection.rows.back().menu = true;
-    if (coach::enginePlatform().worksAlone(engine)) {
+    // Only the on-device coach reviews a game by itself.
+    if (coach::enginePlatform().worksAlone(engine))
         coachSection.rows.push_back(make.toggle("coachAuto", Key::coachAutoToggle));
-    } else if (!coach::enginePlatform().onDeviceModel) {
-        // Without an on-device model nothing reviews a game by itself: off, and not to be turned on.
-        Row automatic = make.toggle("coachAuto", Key::coachAutoToggle, Key::coachAppleUnavailable);
-        automatic.on = false;
-        automatic.disabled = true;
-        coachSection.rows.push_back(std::move(automatic));
-    }
     page.sections.push_back(std::move(coachSection));
 
     page.aboutTitle = wire(Key::aboutTitle, lang);

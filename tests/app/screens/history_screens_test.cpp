@@ -133,7 +133,6 @@ protected:
         }
         const QTimeZone zone = QTimeZone::utc();
         lp = shell::lpChart({records, games, std::nullopt, week, Date::fromUnix(noon), zone, Lang::en});
-        lp->windows = {{"day", "Today"}, {"week", "Last 7 days"}};
         feed();
     }
 
@@ -266,8 +265,8 @@ TEST_F(HistoryShots, TheLpLinesThePatternChipAndTheReviewRun) {
 
     adjust = {};
     openDetail(500, riftDetail());
-    // The review run under way: the button waits, the line says so (its spinner turns, so it
-    // is looked at, not pictured).
+    // The review run under way: the button waits, the line says so; its spinner is stopped
+    // upright for the picture.
     model::test::CoachSeam::reviews(model->coach()).set({{500, model::Coaching{true, std::nullopt, std::nullopt}}});
     update();
     QQuickItem* analyse = shownItem("coachAnalyse");
@@ -276,6 +275,11 @@ TEST_F(HistoryShots, TheLpLinesThePatternChipAndTheReviewRun) {
     QQuickItem* line = shownItem("coachLine");
     ASSERT_TRUE(line);
     EXPECT_TRUE(line->property("text").toString().startsWith(QStringLiteral("Analysing")));
+    QQuickItem* waiting = shownItem("coachWaiting");
+    ASSERT_TRUE(waiting);
+    waiting->setProperty("running", false);
+    for (QQuickItem* part : waiting->childItems()) part->setRotation(0);
+    check(QStringLiteral("history-review-running"), still(shownItem("coachPanel")));
 
     model::test::CoachSeam::reviews(model->coach()).set({});
     adjust = [](view::ProfilePage& p) {
@@ -298,7 +302,7 @@ TEST_F(HistoryShots, TheChallengeRunningAndDecided) {
     model->coach().startChallenge(records::Rating::Area::survival, 54);
     const std::vector<std::pair<const char*, std::vector<bool>>> cases{
         {"running", {true, false, true}},
-        {"decided", {true, true, false, true, true}},
+        {"decided", {true, true, false, true}},
     };
     for (const auto& [name, results] : cases) {
         SCOPED_TRACE(name);

@@ -67,7 +67,7 @@ Card {
             }
             onClicked: root.analyse()
         }
-        WaitIndicator { visible: !!root.coach.working; running: visible }
+        WaitIndicator { objectName: "coachWaiting"; visible: !!root.coach.working; running: visible }
         PlainText {
             id: line
             objectName: "coachLine"
@@ -244,8 +244,9 @@ Card {
                             required property int index
                             spacing: 8
                             width: nextRows.width
-                            PlainText { objectName: "nextPlace"; text: String(step.index + 1); font.family: Theme.family; font.pixelSize: 15; font.weight: Font.Bold; color: Theme.lavender; Layout.alignment: Qt.AlignTop }
-                            PlainText { text: step.modelData; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                            PlainText { objectName: "nextPlace"; text: String(step.index + 1); font.family: Theme.family; font.pixelSize: 15; font.weight: Font.Bold; color: Theme.lavender; Layout.alignment: Qt.AlignBaseline }
+                            // On the number's baseline: the text's first line.
+                            PlainText { objectName: "nextText"; text: step.modelData; wrapMode: Text.Wrap; Layout.fillWidth: true; Layout.alignment: Qt.AlignBaseline }
                         }
                     }
                 }

@@ -4,7 +4,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
-// A bordered button for a filter in force: its text, then the symbol that lifts it.
+// A bordered button for a filter in force: the symbol that lifts it, then its text.
 AbstractButton {
     id: chip
 
@@ -24,7 +24,6 @@ AbstractButton {
     }
     contentItem: RowLayout {
         spacing: 6
-        PlainText { text: chip.text; font: Theme.captionFont; color: Theme.text }
         PlainText {
             objectName: "chipSymbol"
             text: Icons.glyph("xmark.circle.fill")
@@ -33,5 +32,6 @@ AbstractButton {
             color: Theme.textSecondary
             Accessible.ignored: true
         }
+        PlainText { text: chip.text; font: Theme.captionFont; color: Theme.text }
     }
 }

@@ -21,7 +21,7 @@ ColumnLayout {
     PlainText {
         objectName: "matchesHint"
         text: header.matches.hint || ""
-        font.pixelSize: 13
+        font: Theme.calloutFont
         color: Theme.textSecondary
         wrapMode: Text.Wrap
         Layout.fillWidth: true

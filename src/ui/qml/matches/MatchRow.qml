@@ -237,7 +237,7 @@ Rectangle {
                 PlainText { text: root.row?.result ?? ""; font.family: Theme.family; font.pixelSize: 12; font.weight: Font.DemiBold; color: root.row?.win ? Theme.green : Theme.red }
                 PlainText {
                     readonly property bool cutAllowed: true
-                    text: root.row?.queue ? " · " + root.row.queue : ""
+                    text: root.row?.queueNamed && root.row?.queue ? " · " + root.row.queue : ""
                     font.family: Theme.family
                     font.pixelSize: 12
                     font.weight: Font.DemiBold

@@ -6,8 +6,8 @@ import Tovlin
 // The player's stored games (a matches record): the full-folder notice, the hint, the
 // recordings of no listed game, the filter bar, the trend tiles and champion chips, the rows
 // (keyed by game id) with their recordings, and the opened game: inline under its row in the
-// narrow layout, in a pane beside a 520-wide list in the wide one. Every choice goes to the
-// shell's commands through `host`.
+// narrow layout, in a pane beside a 520-wide list in the wide one (the head then spans both,
+// above them). Every choice goes to the shell's commands through `host`.
 Item {
     id: page
     objectName: "matchesPage"
@@ -27,12 +27,16 @@ Item {
         return reason
     }
 
+    // Where the wide layout's list and pane start: under the head, 8 apart.
+    readonly property real bodyTop: page.wide ? head.height + 8 : 0
+
     // The wide layout's list column: on a panel card 520 wide, the list padded 8 inside it.
     Panel {
         objectName: "listCard"
         visible: page.wide
         anchors.left: page.left
         anchors.top: page.top
+        anchors.topMargin: page.bodyTop
         anchors.bottom: page.bottom
         width: 520
     }
@@ -43,6 +47,7 @@ Item {
         anchors.top: page.top
         anchors.bottom: page.bottom
         anchors.margins: page.wide ? 8 : 0
+        anchors.topMargin: page.wide ? page.bodyTop + 8 : 0
         width: page.wide ? 520 - 16 : Math.min(page.width, 1240)
         clip: true
         interactive: page.scrollsItself
@@ -54,9 +59,9 @@ Item {
         model: page.matches.rows || null
         reuseItems: false
         ScrollBar.vertical: ScrollBar {}
-        // The head and the foot stand in the list's margins, just above its first row and just
-        // under its last (Qt 6.4 makes no bound component as a list's header or footer).
-        topMargin: head.height
+        // The narrow head and the foot stand in the list's margins, just above its first row
+        // and just under its last (Qt 6.4 makes no bound component as a list's header or footer).
+        topMargin: page.wide ? 0 : head.height
         bottomMargin: foot.height
         // A head that grows or shrinks (the filter bar rewraps, a notice comes) keeps a list
         // that was at its top there.
@@ -71,16 +76,6 @@ Item {
             host: page.host
             onRun: (name, fields) => page.run(name, fields)
             onRefused: (reason) => page.refused(reason)
-        }
-        MatchListHeader {
-            id: head
-            parent: list.contentItem
-            y: list.originY - height
-            z: 1
-            width: list.width
-            matches: page.matches
-            host: page.host
-            onRun: (name, fields) => page.run(name, fields)
         }
         Item {
             id: foot
@@ -100,6 +95,18 @@ Item {
         }
     }
 
+    // The head scrolls with the narrow list; in the wide layout it stands above list and pane.
+    MatchListHeader {
+        id: head
+        parent: page.wide ? page : list.contentItem
+        y: page.wide ? 0 : list.originY - height
+        z: 1
+        width: page.wide ? page.width : list.width
+        matches: page.matches
+        host: page.host
+        onRun: (name, fields) => page.run(name, fields)
+    }
+
     // The wide layout's pane: the open game, or the pick line.
     Flickable {
         id: pane
@@ -107,6 +114,7 @@ Item {
         visible: page.wide
         anchors.right: page.right
         anchors.top: page.top
+        anchors.topMargin: page.bodyTop
         anchors.bottom: page.bottom
         width: Math.max(0, page.width - 520 - 16)
         contentHeight: paneDetail.visible ? paneDetail.implicitHeight : pick.implicitHeight + 32

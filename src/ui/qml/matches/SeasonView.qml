@@ -45,12 +45,13 @@ ColumnLayout {
         radius: 16
         color: Theme.card
         clip: true
-        Image {
+        SlotArt {
+            objectName: "seasonTopArt"
             anchors.fill: parent
-            source: root.season.top && root.season.top.art ? "image://champion/icon/" + encodeURIComponent(root.season.top.art) : ""
-            fillMode: Image.PreserveAspectCrop
-            opacity: 0.55
-            asynchronous: true
+            url: root.season.top && root.season.top.art ? root.season.top.art : ""
+            size: "page"
+            radius: 16
+            artOpacity: 0.55
         }
         Rectangle {
             anchors.fill: parent
@@ -96,6 +97,8 @@ ColumnLayout {
             flat: true
             objectName: "seasonMonths"
             Layout.fillWidth: true
+            // The three cards share the row equally.
+            Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignTop
             CaptionText { text: (root.season.monthsTitle || "").toUpperCase() }
             Row {
@@ -143,6 +146,8 @@ ColumnLayout {
             flat: true
             objectName: "seasonBest"
             Layout.fillWidth: true
+            // The three cards share the row equally.
+            Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignTop
             CaptionText { text: (root.season.bestTitle || "").toUpperCase() }
             RowLayout {
@@ -183,6 +188,8 @@ ColumnLayout {
             objectName: "seasonLanes"
             visible: root.lanes.length > 0
             Layout.fillWidth: true
+            // The three cards share the row equally.
+            Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignTop
             CaptionText { text: (root.season.lanesTitle || "").toUpperCase() }
             RowLayout {
@@ -254,12 +261,13 @@ ColumnLayout {
                 radius: 16
                 color: Theme.card
                 clip: true
-                Image {
+                SlotArt {
+                    objectName: "seasonChampionArt"
                     anchors.fill: parent
-                    source: champion.model.art ? "image://champion/icon/" + encodeURIComponent(champion.model.art) : ""
-                    fillMode: Image.PreserveAspectCrop
-                    opacity: 0.7
-                    asynchronous: true
+                    url: champion.model.art || ""
+                    size: "slot"
+                    radius: 16
+                    artOpacity: 0.7
                 }
                 // The art fades into the ground from the middle down.
                 Rectangle {

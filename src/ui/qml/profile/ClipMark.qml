@@ -35,9 +35,11 @@ Item {
         objectName: "clipGlyph"
         anchors.centerIn: parent
         visible: control.phase !== "saving"
-        text: control.phase === "saved" ? "✔" : "✂"
-        color: control.phase === "saved" ? Theme.green : control.enabled ? Theme.text : Theme.textFaint
+        text: Icons.glyph(control.phase === "saved" ? "checkmark.circle.fill" : "scissors")
+        font.family: Icons.family
         font.pixelSize: 15
+        Accessible.ignored: true
+        color: control.phase === "saved" ? Theme.green : control.enabled ? Theme.text : Theme.textFaint
     }
     HoverHandler { id: hover; cursorShape: control.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
     HelpTip { shown: hover.hovered && !!control.mark.help; text: control.mark.help || ""; delay: 600 }

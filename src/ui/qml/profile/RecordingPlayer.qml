@@ -188,11 +188,12 @@ Rectangle {
                                 Accessible.ignored: true
                             }
                             PlainText {
+                                objectName: "highlightLabel"
                                 text: highlight.model.label
                                 color: Theme.tint(highlight.model.tint)
-                                // Two lines where the column has its width; more, never cut, where
-                                // the window squeezes it.
                                 wrapMode: Text.Wrap
+                                maximumLineCount: 2
+                                elide: Text.ElideRight
                                 Layout.fillWidth: true
                             }
                             PlainText {
@@ -265,6 +266,7 @@ Rectangle {
             RowButton {
                 objectName: "revealVideo"
                 visible: !!root.player.reveal
+                enabled: !!root.player.revealOn
                 text: root.player.reveal || ""
                 onClicked: root.send("reveal", { file: root.player.video })
             }

@@ -12,11 +12,26 @@ Card {
     property var guide: null
     readonly property string state: !guide ? "" : guide.loading ? "loading" : guide.failed ? "failed" : "loaded"
     readonly property font rowLabelFont: Qt.font({ family: Theme.family, pixelSize: Theme.bodyFont.pixelSize, weight: Font.Bold })
+    // The width its rows need (the labels' 130, the icons at their sizes, the games note down to
+    // its widest word): the tab puts the card beside the table only where this fits.
+    readonly property real leastWidth: {
+        let w = Math.max(guideHead.implicitWidth, guideSkills.implicitWidth)
+        for (let i = 0; i < facts.count; ++i) {
+            const f = facts.itemAt(i)
+            if (f) w = Math.max(w, f.implicitWidth)
+        }
+        for (let j = 0; j < parts.count; ++j) {
+            const p = parts.itemAt(j)
+            if (p) w = Math.max(w, p.least)
+        }
+        return w + 2 * card.insetX
+    }
 
     title: guide ? guide.title : ""
     titleStyle: "caps"
     capsExpanded: true
     RowLayout {
+        id: guideHead
         objectName: "guideHead"
         spacing: 10
         Accessible.role: Accessible.StaticText
@@ -62,6 +77,7 @@ Card {
     }
     // The facts: the label, a flexible space and the value in its side's colour.
     Repeater {
+        id: facts
         model: card.state === "loaded" ? card.guide.facts : null
         LabeledValue {
             id: fact
@@ -121,6 +137,7 @@ Card {
     }
     // The build's rows: runes (round, 22) with the games after them, then the items and spells (24).
     Repeater {
+        id: parts
         model: card.state === "loaded" ? card.guide.parts : null
         RowLayout {
             id: part
@@ -129,6 +146,7 @@ Card {
             required property KeyedListModel items
             required property var games
             readonly property int iconSize: part.index === 0 ? 22 : 24
+            readonly property real least: implicitWidth
             objectName: "guidePart." + index
             Layout.fillWidth: true
             spacing: 6
@@ -170,16 +188,23 @@ Card {
                 // instead of widening the card's rows past its edge.
                 Layout.fillWidth: true
                 Layout.preferredWidth: 0
-                Layout.minimumWidth: 0
+                Layout.minimumWidth: noteWord.advanceWidth
                 wrapMode: Text.Wrap
                 text: part.games || ""
                 font: Theme.bodyFont
                 color: Theme.textSecondary
                 Accessible.ignored: true
+                // The note's widest word: where it wraps, it wraps between words.
+                TextMetrics {
+                    id: noteWord
+                    font: Theme.bodyFont
+                    text: String(part.games || "").split(" ").reduce((a, b) => b.length > a.length ? b : a, "")
+                }
             }
         }
     }
     RowLayout {
+        id: guideSkills
         objectName: "guideSkills"
         visible: card.state === "loaded" && card.guide.skillMax.length > 0
         spacing: 6

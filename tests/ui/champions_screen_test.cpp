@@ -22,6 +22,8 @@
 #include <QColor>
 #include <QFont>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -1165,6 +1167,22 @@ TEST_F(ChampionsScreen, AugmentsStandRankedInTwoColumnsUnderTheirCaption) {
 }
 
 // A patch change's line: the circled arrow of its tone, the values bold in the tone's colour
+// Where links open, the patch block ends with the "Patch notes" link at 11.5 points.
+TEST_F(ChampionsScreen, ThePatchBlockEndsWithThePatchNotesLink) {
+    model->functions.openLink = [](const QUrl&) {};
+    model::test::ChampionPageSeam::loaded(page()).mutate([](std::optional<model::ChampionPageData>& data) {
+        ASSERT_TRUE(data);
+        data->changes = {{QStringLiteral("Q damage"), QStringLiteral("40"), QStringLiteral("45"), true}};
+        if (data->patch.isEmpty()) data->patch = QStringLiteral("26.16");
+    });
+    update();
+    QQuickItem* link = item("patchNotes");
+    ASSERT_TRUE(shown(link));
+    EXPECT_EQ(link->property("text").toString(), L10n::text(L10n::Key::patchNotes, Lang::en));
+    const double dpi = loaded.window->screen()->logicalDotsPerInchY();
+    EXPECT_NEAR(link->property("font").value<QFont>().pointSizeF() * dpi / 72, 11.5, 0.01);
+}
+
 // at the far end; the label keeps the text colour whatever the tone.
 TEST_F(ChampionsScreen, PatchChangeLinesTakeTheirTone) {
     model::test::ChampionPageSeam::loaded(page()).mutate([](std::optional<model::ChampionPageData>& data) {

@@ -129,12 +129,10 @@ TEST_F(Scenes, ChampionPatchChanges) {
     }
 }
 
-// Five changes where links open: the "Patch notes" link after the chips, and the "+3" chip
-// focused, its card listing every change in rows.
-TEST_F(Scenes, ChampionPatchChangesWithTheLinkAndTheOpenCard) {
+// Five changes: the pointer on the "+3" chip, its card listing every change in rows.
+TEST_F(Scenes, ChampionPatchChangesWithTheOpenCard) {
     const QSize size(1600, 600);
     const auto arrange = [this](model::TovlinModel& m) {
-        m.functions.openLink = [](const QUrl&) {};
         champions(staticData, 103, [](model::ChampionPage& page) {
             model::test::ChampionPageSeam::loaded(page).mutate([](std::optional<model::ChampionPageData>& data) {
                 if (!data) return;
@@ -149,15 +147,16 @@ TEST_F(Scenes, ChampionPatchChangesWithTheLinkAndTheOpenCard) {
     };
     (void)shoot(Scene::home, atHome, size, arrange);
     QQuickItem* root = loaded.window->contentItem();
-    QQuickItem* link = findNamed(root, QStringLiteral("patchNotes"));
-    ASSERT_TRUE(link && link->isVisible()) << "the patch notes link";
     QQuickItem* overflow = findNamed(root, QStringLiteral("changesOverflow"));
     ASSERT_TRUE(overflow && overflow->isVisible());
-    overflow->forceActiveFocus();
-    const QImage open = still();
-    QQuickItem* card = findNamed(root, QStringLiteral("changesCard"));
-    ASSERT_TRUE(card && card->isVisible()) << "the card lists every change";
-    check(QStringLiteral("champion-changes-5-open"), open, size);
+    const QPoint centre = overflow->mapToScene({overflow->width() / 2, overflow->height() / 2}).toPoint();
+    QTest::mouseMove(loaded.window, centre + QPoint(0, 300));
+    QTest::mouseMove(loaded.window, centre);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QObject* popup = overflow->findChild<QObject*>(QStringLiteral("hoverCardPopup"));
+        return popup && popup->property("visible").toBool();
+    })) << "the card lists every change";
+    check(QStringLiteral("champion-changes-5-open"), still(), size);
 }
 
 // Ahri's mid build with three lane opponents and the guide against the most played one in

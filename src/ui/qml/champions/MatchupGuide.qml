@@ -139,67 +139,88 @@ Card {
     Repeater {
         id: parts
         model: card.state === "loaded" ? card.guide.parts : null
-        RowLayout {
+        ColumnLayout {
             id: part
             required property int index
             required property string title
             required property KeyedListModel items
             required property var games
             readonly property int iconSize: part.index === 0 ? 22 : 24
-            readonly property real least: implicitWidth
-            objectName: "guidePart." + index
+            // The label's 130, the icons, and the games note down to its widest word.
+            readonly property real iconsEnd: 130 + part.items.count * (part.iconSize + 6)
+            readonly property real least: iconsEnd + (part.games ? 10 + noteWord.advanceWidth : 0)
+            // Where the card is narrower than that (a narrow page), the note goes under the icons.
+            // (By the card's width, which the tab gives, not the row's, which the note widens.)
+            readonly property bool noteBeside: !(card.width > 0) || card.width - 2 * card.insetX >= part.least - 0.5
+            objectName: "guidePartBlock." + index
             Layout.fillWidth: true
-            spacing: 6
-            Accessible.role: Accessible.StaticText
-            Accessible.name: {
-                const names = []
-                for (let i = 0; i < part.items.count; ++i) names.push(part.items.get(i).name)
-                return part.title + ": " + names.join(", ")
+            spacing: 2
+            // The note's widest word: where it wraps, it wraps between words.
+            TextMetrics {
+                id: noteWord
+                font: Theme.bodyFont
+                text: String(part.games || "").split(" ").reduce((a, b) => b.length > a.length ? b : a, "")
             }
-            PlainText {
-                objectName: "partLabel"
-                text: part.title
-                font: card.rowLabelFont
-                color: Theme.textSecondary
-                elide: Text.ElideRight
-                Layout.preferredWidth: 130
-                Accessible.ignored: true
-            }
-            Repeater {
-                model: part.items
-                Icon {
-                    id: partIcon
-                    required property var icon
-                    required property string name
-                    objectName: "partIcon"
-                    size: part.iconSize
-                    round: part.iconSize < 24
-                    source: icon || ""
-                    Accessible.ignored: true
-                    HoverHandler { id: iconHover }
-                    HelpTip { shown: iconHover.hovered && partIcon.name.length > 0; text: partIcon.name }
-                }
-            }
-            PlainText {
-                objectName: "partGames"
-                visible: !!part.games
-                Layout.leftMargin: 4
-                // What the row leaves after the icons: on a narrow card the note wraps there
-                // instead of widening the card's rows past its edge.
+            RowLayout {
+                objectName: "guidePart." + part.index
                 Layout.fillWidth: true
-                Layout.preferredWidth: 0
-                Layout.minimumWidth: noteWord.advanceWidth
+                spacing: 6
+                Accessible.role: Accessible.StaticText
+                Accessible.name: {
+                    const names = []
+                    for (let i = 0; i < part.items.count; ++i) names.push(part.items.get(i).name)
+                    return part.title + ": " + names.join(", ") + (part.games ? ", " + part.games : "")
+                }
+                PlainText {
+                    objectName: "partLabel"
+                    text: part.title
+                    font: card.rowLabelFont
+                    color: Theme.textSecondary
+                    elide: Text.ElideRight
+                    Layout.preferredWidth: 130
+                    Accessible.ignored: true
+                }
+                Repeater {
+                    model: part.items
+                    Icon {
+                        id: partIcon
+                        required property var icon
+                        required property string name
+                        objectName: "partIcon"
+                        size: part.iconSize
+                        round: part.iconSize < 24
+                        source: icon || ""
+                        Accessible.ignored: true
+                        HoverHandler { id: iconHover }
+                        HelpTip { shown: iconHover.hovered && partIcon.name.length > 0; text: partIcon.name }
+                    }
+                }
+                PlainText {
+                    objectName: "partGames"
+                    visible: !!part.games && part.noteBeside
+                    Layout.leftMargin: 4
+                    // What the row leaves after the icons, wrapping between its words there.
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 0
+                    Layout.minimumWidth: noteWord.advanceWidth
+                    wrapMode: Text.Wrap
+                    text: part.games || ""
+                    font: Theme.bodyFont
+                    color: Theme.textSecondary
+                    Accessible.ignored: true
+                }
+                Item { visible: !part.noteBeside || !part.games; Layout.fillWidth: true }
+            }
+            PlainText {
+                objectName: "partGamesBelow"
+                visible: !!part.games && !part.noteBeside
+                Layout.leftMargin: 136
+                Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 text: part.games || ""
                 font: Theme.bodyFont
                 color: Theme.textSecondary
                 Accessible.ignored: true
-                // The note's widest word: where it wraps, it wraps between words.
-                TextMetrics {
-                    id: noteWord
-                    font: Theme.bodyFont
-                    text: String(part.games || "").split(" ").reduce((a, b) => b.length > a.length ? b : a, "")
-                }
             }
         }
     }

@@ -103,10 +103,10 @@ PatchBlock patchBlock(double width, int changes, bool chipsFit) {
     return b;
 }
 
-MatchupColumns matchupColumns(double width, double available) {
-    const Beside b = beside(width, available, 372, 300);
-    // From the wide page on the table column keeps its 372 also when the detail goes below it.
-    const double table = width >= wideFrom ? std::min(372.0, b.fixed) : b.fixed;
+MatchupColumns matchupColumns(double width, double available, double least) {
+    const Beside b = beside(width, available, 372, std::isfinite(least) ? std::max(least, 0.0) : 0.0);
+    // From the wide page on the table column is 372 also when the detail goes below it.
+    const double table = width >= wideFrom ? 372.0 : b.fixed;
     return {b.shown, table, std::min(620.0, b.rest)};
 }
 
@@ -236,8 +236,8 @@ QVariantMap ChampionLayout::patchBlock(double width, int changes, bool chipsFit)
             {QStringLiteral("overflow"), b.overflow}};
 }
 
-QVariantMap ChampionLayout::matchupColumns(double width, double available) const {
-    const auto m = champion_layout::matchupColumns(width, available);
+QVariantMap ChampionLayout::matchupColumns(double width, double available, double least) const {
+    const auto m = champion_layout::matchupColumns(width, available, least);
     return {{QStringLiteral("beside"), m.beside},
             {QStringLiteral("table"), m.table},
             {QStringLiteral("detail"), m.detail}};

@@ -95,16 +95,17 @@ struct PatchBlock {
 };
 [[nodiscard]] PatchBlock patchBlock(double width, int changes, bool chipsFit);
 
-// The matchups tab's cards in `available` (the tab's width) on a page `width` wide: on a wide
-// page the table column 372 wide and the detail beside it, 16 apart, up to 620 wide, while a
-// detail of 300 fits there; else stacked, the table column the whole width and the detail up
-// to 620. The spare width stays after the detail.
+// The matchups tab's cards in `available` (the tab's width) on a page `width` wide: from the wide
+// page on the table column is 372 wide, and the detail stands beside it, 16 apart, up to 620
+// wide, while the detail's `least` (the width its rows need) fits there; else the detail goes
+// below, up to 620 or the whole width. Below the wide page the table takes the whole width.
+// The spare width stays after the detail.
 struct MatchupColumns {
     bool beside = false;
     double table = 0;
     double detail = 0;
 };
-[[nodiscard]] MatchupColumns matchupColumns(double width, double available);
+[[nodiscard]] MatchupColumns matchupColumns(double width, double available, double least);
 
 // The augments tab's blocks in `available` on a page `width` wide: on a wide page the side
 // column 420 wide beside the augments card, 16 apart, while the card keeps 300; else stacked,
@@ -191,7 +192,7 @@ public:
     // {shown, chips, overflow}
     Q_INVOKABLE QVariantMap patchBlock(double width, int changes, bool chipsFit) const;
     // {beside, table, detail}
-    Q_INVOKABLE QVariantMap matchupColumns(double width, double available) const;
+    Q_INVOKABLE QVariantMap matchupColumns(double width, double available, double least) const;
     // {beside, card, side}
     Q_INVOKABLE QVariantMap augmentColumns(double width, double available) const;
     // {widths, content, scrolls}

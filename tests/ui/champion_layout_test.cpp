@@ -88,24 +88,26 @@ TEST(ChampionLayout, PatchChangesStayReachable) {
     }
 }
 
-// The table column keeps its 372 from the wide page on and the detail stands right beside it; the
-// spare width stays after the detail, and where no readable detail fits beside the table the
-// detail goes below it.
-TEST(ChampionLayout, TheMatchupCardsStandSideBySideWhileBothFit) {
+// The table column is 372 from the wide page on (at page 700 too, where the tab is 344) and the
+// detail stands right beside it while the width its rows need fits there; the spare width stays
+// after the detail, and otherwise the detail goes below the table.
+TEST(ChampionLayout, TheMatchupCardsStandSideBySideWhileTheDetailsRowsFit) {
     struct Case {
-        double width, available;
+        double width, available, least;
         bool beside;
         double table, detail;
     };
     const std::vector<Case> cases{
-        {699, 643, false, 643, 620},   {699, 400, false, 400, 400},  {700, 344, false, 344, 344},
-        {1100, 688, true, 372, 300},   {1100, 687, false, 372, 620}, {1600, 1244, true, 372, 620},
-        {764, 408, false, 372, 408},
-        {2400, 2004, true, 372, 620},  {1200, 844, true, 372, 456},  {700, -5, false, 0, 0},
+        {699, 643, 300, false, 643, 620},  {699, 400, 300, false, 400, 400},  {700, 344, 300, false, 372, 344},
+        {1100, 688, 300, true, 372, 300},  {1100, 687, 300, false, 372, 620}, {1600, 1244, 300, true, 372, 620},
+        {764, 408, 300, false, 372, 408},  {2400, 2004, 300, true, 372, 620}, {1200, 844, 300, true, 372, 456},
+        {700, -5, 300, false, 372, 0},
+        // The wide grid's champion area: a guide whose rows need 420 does not stand in 292.
+        {1856, 680, 420, false, 372, 620}, {1856, 808, 420, true, 372, 420}, {1856, 807, 420, false, 372, 620},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " in " + std::to_string(c.available));
-        const MatchupColumns m = matchupColumns(c.width, c.available);
+        const MatchupColumns m = matchupColumns(c.width, c.available, c.least);
         EXPECT_EQ(m.beside, c.beside);
         EXPECT_EQ(m.table, c.table);
         EXPECT_EQ(m.detail, c.detail);

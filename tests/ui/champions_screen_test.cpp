@@ -22,11 +22,14 @@
 #include <QColor>
 #include <QFont>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -68,6 +71,21 @@ TEST_F(ChampionsScreen, TheBrowserAndThePageAreDrawn) {
     EXPECT_TRUE(shown(item("championPage")));
     EXPECT_TRUE(shown(item("championRow.103")));
     EXPECT_TRUE(shown(item("abilitiesTab")));
+}
+
+// Before any champion's data has come (none asked for yet, none failed), the champion area
+// holds only "Pick a champion from the list." in the secondary colour, 20 in; no Retry.
+TEST_F(ChampionsScreen, TheChampionAreaAsksForAPickWhileNoDataHasCome) {
+    model::test::ChampionPageSeam::loaded(page()).set(std::nullopt);
+    update();
+    EXPECT_FALSE(shown(item("championPage")));
+    QQuickItem* pending = item("pending");
+    ASSERT_TRUE(shown(pending));
+    EXPECT_EQ(pending->property("text").toString(), L10n::text(L10n::Key::champPick, Lang::en));
+    EXPECT_EQ(pending->property("text").toString(), QStringLiteral("Pick a champion from the list."));
+    EXPECT_EQ(pending->property("x").toDouble(), 20);
+    EXPECT_EQ(pending->property("y").toDouble(), 20);
+    EXPECT_FALSE(shown(item("pageRetry")));
 }
 
 // Return opens the first listed champion; Escape clears only the text.
@@ -546,21 +564,54 @@ TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
     EXPECT_EQ(games->property("text").toString(), QStringLiteral("1,234 games"));
     EXPECT_EQ(games->x(), lastRune->x() + lastRune->width() + 6 + 4) << "the games follow the runes, not the row's end";
 
-    // On a narrow page the six runes and their games still stand inside the card, as do the facts.
-    resize(420);
-    guide = item("matchupGuide");
-    ASSERT_TRUE(shown(guide));
-    const double inner = guide->mapRectToScene(guide->boundingRect()).right() - 16;
-    std::vector<QQuickItem*> inside{findItem(item("guidePart.0"), QStringLiteral("partGames"))};
-    std::function<void(QQuickItem*)> facts = [&](QQuickItem* under) {
-        if (under->objectName() == QStringLiteral("guideFact") && under->isVisible()) inside.push_back(under);
-        for (QQuickItem* child : under->childItems()) facts(child);
+    // On a narrow page, beside a table with little room and in the wide grid's champion area, the
+    // six runes and their games, the facts and every other piece stand inside the card; beside
+    // the table only where they fit there, else below it.
+    struct Width {
+        int width;
+        bool grid;
     };
-    facts(guide);
-    ASSERT_GE(inside.size(), 3u);
-    for (QQuickItem* i : inside) {
-        ASSERT_TRUE(shown(i));
-        EXPECT_LE(i->mapRectToScene(i->boundingRect()).right(), inner + 0.5) << i->objectName().toStdString();
+    for (const Width w : {Width{420, false}, Width{1100, false}, Width{1180, false}, Width{1600, false}, Width{1856, true}}) {
+        SCOPED_TRACE(w.width);
+        model::test::ChampionPageSeam::browse(page()).mutate([&](model::ChampionBrowse& b) { b.grid = w.grid; });
+        resize(w.width);
+        guide = item("matchupGuide");
+        ASSERT_TRUE(shown(guide));
+        const QRectF card = guide->mapRectToScene(guide->boundingRect());
+        std::vector<QQuickItem*> inside;
+        std::function<void(QQuickItem*)> pieces = [&](QQuickItem* under) {
+            for (QQuickItem* child : under->childItems()) {
+                if (!child->isVisible() || child->width() <= 0) continue;
+                // The card's ground (with its shadow) spans it whole; the rest keeps the padding.
+                if (under == guide && child->mapRectToScene(child->boundingRect()) == card) continue;
+                inside.push_back(child);
+                pieces(child);
+            }
+        };
+        pieces(guide);
+        ASSERT_GE(inside.size(), 10u);
+        for (QQuickItem* i : inside) {
+            const QRectF r = i->mapRectToScene(i->boundingRect());
+            EXPECT_LE(r.right(), card.right() - 16 + 0.5) << i->objectName().toStdString() << " " << i->metaObject()->className();
+        }
+        QQuickItem* table = item("matchupTable");
+        ASSERT_TRUE(shown(table));
+        const QRectF t = table->mapRectToScene(table->boundingRect());
+        if (w.width >= 700) {
+            EXPECT_EQ(t.width(), 372);
+        }
+        const bool beside = card.top() == t.top();
+        if (beside) {
+            EXPECT_DOUBLE_EQ(card.left() - t.right(), 16);
+        } else {
+            EXPECT_GE(card.top(), t.bottom() + 16);
+        }
+        if (w.width == 1600) {
+            EXPECT_TRUE(beside) << "room for the guide's rows beside the table";
+        }
+        if (w.width == 1100) {
+            EXPECT_FALSE(beside) << "no room for the guide's rows beside the table";
+        }
     }
 }
 
@@ -914,6 +965,49 @@ TEST_F(ChampionsScreen, TheMatchupCardsKeepTheirGapsAtBothSidesOfTheBoundary) {
     }
 }
 
+// A matchup row under the pointer keeps a clear ground; only the chosen one is lit. Its name and
+// rate are in the callout size, its games in the subheadline size.
+TEST_F(ChampionsScreen, MatchupRowsAreClearUnderThePointerUnlessChosen) {
+    page().chooseTab(model::championTabs::matchups);
+    league::Build build;
+    build.position = QStringLiteral("mid");
+    build.counters = {league::Counter{238, QStringLiteral("Zed"), 420, 189, 0.45},
+                      league::Counter{3, QStringLiteral("Galio"), 260, 140, 0.538}};
+    const std::optional<QString> buildKey = page().championBuildKey();
+    ASSERT_TRUE(buildKey);
+    model::test::ChampionPageSeam::built(page()).set(
+        model::ChampionPage::KeyedBuild{*buildKey, std::pair{build, model::BuildDisplay{}}});
+    update();
+    QQuickItem* chosenRow = item("matchupRow.238");
+    QQuickItem* other = item("matchupRow.3");
+    ASSERT_TRUE(shown(chosenRow) && shown(other));
+    EXPECT_EQ(chosenRow->property("color").value<QColor>(), QColor(36, 31, 51));
+    const QPoint centre = other->mapToScene(QPointF(other->width() / 2, other->height() / 2)).toPoint();
+    QTest::mouseMove(loaded.window, centre + QPoint(0, 200));
+    QTest::mouseMove(loaded.window, centre);
+    QTest::qWait(50);
+    EXPECT_EQ(other->property("color").value<QColor>().alpha(), 0) << "clear under the pointer";
+    std::vector<double> sizes;
+    std::function<void(QQuickItem*)> texts = [&](QQuickItem* under) {
+        for (QQuickItem* child : under->childItems()) {
+            if (child->inherits("QQuickText") && child->isVisible())
+                sizes.push_back(child->property("font").value<QFont>().pixelSize());
+            texts(child);
+        }
+    };
+    texts(other);
+    EXPECT_EQ(sizes, (std::vector<double>{12, 12, 13})) << "name and rate callout, games subheadline";
+}
+
+// The outlined chips (class, difficulty) are 20 high and take their text's width: only the patch
+// change chips cap theirs at 280.
+TEST_F(ChampionsScreen, OutlinedChipsAre20HighAndOnlyChangeChipsAreCapped) {
+    QQuickItem* difficulty = item("difficulty");
+    ASSERT_TRUE(shown(difficulty));
+    EXPECT_EQ(difficulty->height(), 20);
+    EXPECT_TRUE(std::isinf(difficulty->property("maxWidth").toDouble()));
+}
+
 // A tile's chroma dots: one per chroma, hollow in haze without a colour, ringed in lavender
 // when owned, read as their count; the viewer keeps its chroma tiles on one line and lets a
 // line longer than the narrow page be pushed sideways.
@@ -1073,6 +1167,22 @@ TEST_F(ChampionsScreen, AugmentsStandRankedInTwoColumnsUnderTheirCaption) {
 }
 
 // A patch change's line: the circled arrow of its tone, the values bold in the tone's colour
+// Where links open, the patch block ends with the "Patch notes" link at 11.5 points.
+TEST_F(ChampionsScreen, ThePatchBlockEndsWithThePatchNotesLink) {
+    model->functions.openLink = [](const QUrl&) {};
+    model::test::ChampionPageSeam::loaded(page()).mutate([](std::optional<model::ChampionPageData>& data) {
+        ASSERT_TRUE(data);
+        data->changes = {{QStringLiteral("Q damage"), QStringLiteral("40"), QStringLiteral("45"), true}};
+        if (data->patch.isEmpty()) data->patch = QStringLiteral("26.16");
+    });
+    update();
+    QQuickItem* link = item("patchNotes");
+    ASSERT_TRUE(shown(link));
+    EXPECT_EQ(link->property("text").toString(), L10n::text(L10n::Key::patchNotes, Lang::en));
+    const double dpi = loaded.window->screen()->logicalDotsPerInchY();
+    EXPECT_NEAR(link->property("font").value<QFont>().pointSizeF() * dpi / 72, 11.5, 0.01);
+}
+
 // at the far end; the label keeps the text colour whatever the tone.
 TEST_F(ChampionsScreen, PatchChangeLinesTakeTheirTone) {
     model::test::ChampionPageSeam::loaded(page()).mutate([](std::optional<model::ChampionPageData>& data) {

@@ -77,7 +77,20 @@ bool writeClip(const QString& path) {
 
 // The steps of the test, which runs in a process of its own (the other tests of this program
 // may have played media); its exit status says which step failed.
-enum Step { passed = 0, mappedBefore = 2, noStage, mappedByThePage, noPlay, noFrame, notMapped, shownUnderTheTable, notShownAfter };
+enum Step {
+    passed = 0,
+    mappedBefore = 2,
+    noStage,
+    mappedByThePage,
+    noPlay,
+    noFrame,
+    notMapped,
+    shownUnderTheTable,
+    notShownAfter,
+    noStrip,
+    notPaused,
+    pictureDiffers
+};
 
 TEST_F(Scenes, TheChampionPageMapsTheMediaBackendOnlyOnceAClipPlays) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -107,6 +120,49 @@ TEST_F(Scenes, TheChampionPageMapsTheMediaBackendOnlyOnceAClipPlays) {
     };
     // The child ends without the exit handlers: the instrumented build's leak check would list
     // what the font and media libraries keep until a process ends, which this test is not about.
+    EXPECT_EXIT(
+        {
+            const int step = run();
+            TearDown();
+            std::_Exit(step);
+        },
+        ::testing::ExitedWithCode(passed), "");
+}
+
+// A clip played on the stage, then paused on its first frame: the frame strip under the picture
+// and the controls bar with Play, pictured.
+TEST_F(Scenes, AnAbilityClipPausedShowsItsFrameStrip) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QString clip = dir.file(QStringLiteral("clip.mp4"));
+    ASSERT_TRUE(writeClip(clip));
+    const QSize size(1344, 760);
+    const auto run = [this, &clip, size]() -> int {
+        qputenv("TOVLIN_REDUCED_MOTION", "1");  // the clip waits for Play
+        (void)shoot(preview::Scene::home,
+                    [](const model::TovlinModel& m) {
+                        return m.connection().running() && m.gameflow().phase() == QStringLiteral("None");
+                    },
+                    size, [this](model::TovlinModel& m) {
+                        (void)QTest::qWaitFor([&] { return m.gameflow().profile().has_value(); }, 3000);
+                        staticData.stop();
+                        (void)test::giveRealChampions(m);
+                    });
+        QQuickItem* root = loaded.window ? loaded.window->contentItem() : nullptr;
+        ui::AbilityStage* stage = root ? stageInSight(root) : nullptr;
+        if (!stage) return noStage;
+        stage->setVideo(QUrl::fromLocalFile(clip));
+        stage->load();  // Play
+        if (!QTest::qWaitFor([&] { return stage->state() == QStringLiteral("playing"); }, 15000)) return noPlay;
+        if (!QTest::qWaitFor([&] { return !stage->frames().isEmpty(); }, 15000)) return noStrip;
+        QQuickItem* strip = findNamed(root, QStringLiteral("stageFrames"));
+        if (!strip || !strip->isVisible()) return noStrip;
+        stage->togglePlay();
+        if (!stage->paused()) return notPaused;
+        stage->seekToFrame(0);
+        QTest::qWait(500);
+        check(QStringLiteral("champion-ability-clip-paused"), still(), size);
+        return HasFailure() ? pictureDiffers : passed;
+    };
     EXPECT_EXIT(
         {
             const int step = run();

@@ -129,52 +129,108 @@ TEST_F(Scenes, ChampionPatchChanges) {
     }
 }
 
-// Ahri's mid build with three lane opponents; the guide against the most played one
-// loading, failed, loaded, and loaded with OP.GG's build for the matchup.
+// Five changes: the pointer on the "+3" chip, its card listing every change in rows.
+TEST_F(Scenes, ChampionPatchChangesWithTheOpenCard) {
+    const QSize size(1600, 600);
+    const auto arrange = [this](model::TovlinModel& m) {
+        champions(staticData, 103, [](model::ChampionPage& page) {
+            model::test::ChampionPageSeam::loaded(page).mutate([](std::optional<model::ChampionPageData>& data) {
+                if (!data) return;
+                data->changes = {{QStringLiteral("Q damage"), QStringLiteral("40"), QStringLiteral("45"), true},
+                                 {QStringLiteral("E cooldown"), QStringLiteral("12"), QStringLiteral("14"), false},
+                                 {QStringLiteral("Base armor"), QStringLiteral("21"), QStringLiteral("22"), true},
+                                 {QStringLiteral("R range"), QStringLiteral("450"), QStringLiteral("500"), std::nullopt},
+                                 {QStringLiteral("W mana"), QStringLiteral("30"), QStringLiteral("40"), false}};
+                if (data->patch.isEmpty()) data->patch = QStringLiteral("26.16");
+            });
+        })(m);
+    };
+    (void)shoot(Scene::home, atHome, size, arrange);
+    QQuickItem* root = loaded.window->contentItem();
+    QQuickItem* overflow = findNamed(root, QStringLiteral("changesOverflow"));
+    ASSERT_TRUE(overflow && overflow->isVisible());
+    const QPoint centre = overflow->mapToScene({overflow->width() / 2, overflow->height() / 2}).toPoint();
+    QTest::mouseMove(loaded.window, centre + QPoint(0, 300));
+    QTest::mouseMove(loaded.window, centre);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QObject* popup = overflow->findChild<QObject*>(QStringLiteral("hoverCardPopup"));
+        return popup && popup->property("visible").toBool();
+    })) << "the card lists every change";
+    check(QStringLiteral("champion-changes-5-open"), still(), size);
+}
+
+// Ahri's mid build with three lane opponents and the guide against the most played one in
+// `state`: "loading", "failed", "loaded", or "build" (loaded with OP.GG's build for the matchup).
+void guideIn(model::ChampionPage& page, const std::string& which) {
+    page.chooseTab(model::championTabs::matchups);
+    league::Build build;
+    build.position = QStringLiteral("mid");
+    build.counters = {league::Counter{238, QStringLiteral("Zed"), 420, 189, 0.45},
+                      league::Counter{3, QStringLiteral("Galio"), 260, 140, 0.538}};
+    build.easyMatchups = {league::Counter{134, QStringLiteral("Syndra"), 180, 99, 0.55}};
+    const std::optional<QString> key = page.championBuildKey();
+    ASSERT_TRUE(key);
+    model::test::ChampionPageSeam::built(page).set(
+        model::ChampionPage::KeyedBuild{*key, std::pair{build, model::BuildDisplay{}}});
+    const std::optional<QString> guide = page.championGuideKey();
+    ASSERT_TRUE(guide);
+    if (which == "failed") model::test::ChampionPageSeam::guide(page).set(model::ChampionPage::KeyedGuide{*guide, std::nullopt});
+    if (which == "loaded" || which == "build") {
+        opgg::Matchup m;
+        m.advantage = opgg::Matchup::Side::me;
+        m.soloKill = opgg::Matchup::Side::them;
+        m.playStyle = QStringLiteral("poke");
+        m.tip = QStringLiteral("Stay behind your minions until Zed has used his shadow, then answer with Charm.");
+        std::optional<model::BuildDisplay> against;
+        if (which == "build") {
+            const auto named = [](const char* name) { return gamedata::Described{QString::fromUtf8(name), {}, {}, {}}; };
+            against.emplace();
+            against->keystone = named("Electrocute");
+            against->primaryRunes = {named("Taste of Blood"), named("Eyeball Collection"), named("Ultimate Hunter")};
+            against->secondaryRunes = {named("Manaflow Band"), named("Transcendence")};
+            against->core = {named("Luden's Companion"), named("Shadowflame"), named("Rabadon's Deathcap")};
+            against->boots = named("Sorcerer's Shoes");
+            against->spells = {named("Flash"), named("Ignite")};
+            against->skillMax = {QStringLiteral("Q"), QStringLiteral("W"), QStringLiteral("E")};
+            against->games = 1234;
+        }
+        model::test::ChampionPageSeam::guide(page).set(model::ChampionPage::KeyedGuide{*guide, std::pair{m, against}});
+    }
+}
+
+// The guide loading, failed, loaded, and loaded with OP.GG's build for the matchup.
 TEST_F(Scenes, ChampionMatchupsWithTheGuide) {
     const ReducedMotion still;
     const QSize size(1600, 700);
     for (const char* state : {"loading", "failed", "loaded", "build"}) {
         SCOPED_TRACE(state);
         const std::string which = state;
-        const auto matchups = [which](model::ChampionPage& page) {
-            page.chooseTab(model::championTabs::matchups);
-            league::Build build;
-            build.position = QStringLiteral("mid");
-            build.counters = {league::Counter{238, QStringLiteral("Zed"), 420, 189, 0.45},
-                              league::Counter{3, QStringLiteral("Galio"), 260, 140, 0.538}};
-            build.easyMatchups = {league::Counter{134, QStringLiteral("Syndra"), 180, 99, 0.55}};
-            const std::optional<QString> key = page.championBuildKey();
-            ASSERT_TRUE(key);
-            model::test::ChampionPageSeam::built(page).set(
-                model::ChampionPage::KeyedBuild{*key, std::pair{build, model::BuildDisplay{}}});
-            const std::optional<QString> guide = page.championGuideKey();
-            ASSERT_TRUE(guide);
-            if (which == "failed") model::test::ChampionPageSeam::guide(page).set(model::ChampionPage::KeyedGuide{*guide, std::nullopt});
-            if (which == "loaded" || which == "build") {
-                opgg::Matchup m;
-                m.advantage = opgg::Matchup::Side::me;
-                m.soloKill = opgg::Matchup::Side::them;
-                m.playStyle = QStringLiteral("poke");
-                m.tip = QStringLiteral("Stay behind your minions until Zed has used his shadow, then answer with Charm.");
-                std::optional<model::BuildDisplay> against;
-                if (which == "build") {
-                    const auto named = [](const char* name) { return gamedata::Described{QString::fromUtf8(name), {}, {}, {}}; };
-                    against.emplace();
-                    against->keystone = named("Electrocute");
-                    against->primaryRunes = {named("Taste of Blood"), named("Eyeball Collection"), named("Ultimate Hunter")};
-                    against->secondaryRunes = {named("Manaflow Band"), named("Transcendence")};
-                    against->core = {named("Luden's Companion"), named("Shadowflame"), named("Rabadon's Deathcap")};
-                    against->boots = named("Sorcerer's Shoes");
-                    against->spells = {named("Flash"), named("Ignite")};
-                    against->skillMax = {QStringLiteral("Q"), QStringLiteral("W"), QStringLiteral("E")};
-                    against->games = 1234;
-                }
-                model::test::ChampionPageSeam::guide(page).set(model::ChampionPage::KeyedGuide{*guide, std::pair{m, against}});
-            }
-        };
         check(QStringLiteral("champion-matchups-%1").arg(QString::fromLatin1(state)),
-              shoot(Scene::home, atHome, size, champions(staticData, 103, matchups)), size);
+              shoot(Scene::home, atHome, size, champions(staticData, 103, [which](model::ChampionPage& page) { guideIn(page, which); })),
+              size);
+        TearDown();
+    }
+}
+
+// The guide with its build where the room beside the table is short: at the wide page's edge
+// (the table 372 in a tab of 344), beside a list column with too little room for the guide's
+// rows, and in the wide grid's champion area, the guide below the table; with room, beside it.
+TEST_F(Scenes, ChampionMatchupsGuideWhereRoomIsShort) {
+    const ReducedMotion still;
+    struct Shot {
+        int width;
+        bool grid;
+    };
+    for (const Shot shot : {Shot{700, false}, Shot{1100, false}, Shot{1300, false}, Shot{1856, true}}) {
+        SCOPED_TRACE(shot.width);
+        const QSize size(windowFor(shot.width), 900);
+        const bool grid = shot.grid;
+        const auto arrange = [grid](model::ChampionPage& page) {
+            if (grid) model::test::ChampionPageSeam::browse(page).mutate([](model::ChampionBrowse& b) { b.grid = true; });
+            guideIn(page, "build");
+        };
+        check(QStringLiteral("champion-matchups-build-%1%2").arg(QString::fromLatin1(grid ? "grid-" : "")).arg(shot.width),
+              shoot(Scene::home, atHome, size, champions(staticData, 103, arrange)), size);
         TearDown();
     }
 }

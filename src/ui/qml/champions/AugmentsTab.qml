@@ -40,7 +40,6 @@ GridLayout {
                 text: tab.augments ? tab.augments.note : ""
                 font: Theme.captionFont
                 color: Theme.textSecondary
-                horizontalAlignment: Text.AlignRight
                 wrapMode: Text.Wrap
             }
         }

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Window
 import QtQuick.Layouts
 import Tovlin
 
@@ -7,6 +8,8 @@ import Tovlin
 // difficulty and the pick-list button, and on wide pages the statistics strip.
 ColumnLayout {
     id: header
+    // The chips' 11.5 points on the window's screen (a pixel size is whole).
+    readonly property real smallPoints: Screen.logicalPixelDensity > 0 ? 11.5 * 72 / (Screen.logicalPixelDensity * 25.4) : 8.625
     objectName: "championHeader"
     property var page: ({})
     property var screen: null
@@ -88,7 +91,8 @@ ColumnLayout {
                     PlainText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: laneChip.title
-                        font.pixelSize: 12
+                        font.family: Theme.family
+                        font.pointSize: header.smallPoints
                         color: laneChip.on ? Theme.text : Theme.textSecondary
                     }
                     TierChip { anchors.verticalCenter: parent.verticalCenter; tier: laneChip.tier; text: laneChip.tierText }
@@ -131,7 +135,8 @@ ColumnLayout {
                 objectName: "pickListTitle"
                 anchors.centerIn: parent
                 text: listButton.toggle ? listButton.toggle.title : ""
-                font.pixelSize: 12
+                font.family: Theme.family
+                font.pointSize: header.smallPoints
                 font.weight: Font.DemiBold
                 color: listButton.usable ? Theme.lavender : Theme.textFaint
             }
@@ -151,7 +156,6 @@ ColumnLayout {
         visible: header.wide && (header.page.stats ? header.page.stats.count > 0 : false)
         Layout.fillWidth: true
         Layout.topMargin: 12
-        Layout.bottomMargin: 10
         spacing: 30
         Repeater {
             model: header.page.stats || null

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Window
 import QtQuick.Layouts
 import Tovlin
 
@@ -8,6 +9,8 @@ import Tovlin
 // fit, an overflow chip listing every change on hover, and the patch notes link.
 Item {
     id: strip
+    // 11.5 points on the window's screen (a pixel size is whole).
+    readonly property real linkPoints: Screen.logicalPixelDensity > 0 ? 11.5 * 72 / (Screen.logicalPixelDensity * 25.4) : 8.625
     objectName: "tabStrip"
     property var page: ({})
     property var screen: null
@@ -49,7 +52,7 @@ Item {
                 }
             }
         }
-        PlainText { id: measureLink; text: strip.page.patchNotes || ""; font.pixelSize: 12 }
+        PlainText { id: measureLink; text: strip.page.patchNotes || ""; font.family: Theme.family; font.pointSize: strip.linkPoints }
     }
 
     Rectangle {
@@ -150,7 +153,7 @@ Item {
             visible: strip.block.shown && !!strip.page.patchNotes
             text: strip.page.patchNotes || ""
             font.family: Theme.family
-            font.pixelSize: 12
+            font.pointSize: strip.linkPoints
             color: Theme.lavender
             Accessible.role: Accessible.Link
             Accessible.name: text

@@ -7,6 +7,7 @@ import Tovlin
 OutlinedChip {
     id: chip
     property var change: ({})
+    maxWidth: 280
     readonly property var better: change.better
     text: " " + change.label + " " + change.before + " → " + change.after
     marker: better === true ? "▲" : better === false ? "▼" : "↔"

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Tovlin
 
 // The chip counting the changes that do not fit; on hover or focus it lists every change.
@@ -15,13 +14,29 @@ OutlinedChip {
     HoverCard {
         anchors.fill: overflow
         focusable: true
+        // The rows in a positioner, each the card's width: lines of a layout made while the
+        // card opens kept their first (wrapped, taller) arrangement.
         card: Component {
-            ColumnLayout {
+            Item {
                 objectName: "changesCard"
-                spacing: 6
-                Repeater {
-                    model: overflow.changes
-                    ChangeRow { required property var model; Layout.fillWidth: true; change: model }
+                implicitWidth: {
+                    let w = 0
+                    for (let i = 0; i < rows.count; ++i) {
+                        const r = rows.itemAt(i)
+                        if (r) w = Math.max(w, r.implicitWidth)
+                    }
+                    return w
+                }
+                implicitHeight: lines.height
+                Column {
+                    id: lines
+                    width: parent.width
+                    spacing: 6
+                    Repeater {
+                        id: rows
+                        model: overflow.changes
+                        ChangeRow { required property var model; width: lines.width; change: model }
+                    }
                 }
             }
         }

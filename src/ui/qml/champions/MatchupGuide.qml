@@ -12,11 +12,26 @@ Card {
     property var guide: null
     readonly property string state: !guide ? "" : guide.loading ? "loading" : guide.failed ? "failed" : "loaded"
     readonly property font rowLabelFont: Qt.font({ family: Theme.family, pixelSize: Theme.bodyFont.pixelSize, weight: Font.Bold })
+    // The width its rows need (the labels' 130, the icons at their sizes, the games note down to
+    // its widest word): the tab puts the card beside the table only where this fits.
+    readonly property real leastWidth: {
+        let w = Math.max(guideHead.implicitWidth, guideSkills.implicitWidth)
+        for (let i = 0; i < facts.count; ++i) {
+            const f = facts.itemAt(i)
+            if (f) w = Math.max(w, f.implicitWidth)
+        }
+        for (let j = 0; j < parts.count; ++j) {
+            const p = parts.itemAt(j)
+            if (p) w = Math.max(w, p.least)
+        }
+        return w + 2 * card.insetX
+    }
 
     title: guide ? guide.title : ""
     titleStyle: "caps"
     capsExpanded: true
     RowLayout {
+        id: guideHead
         objectName: "guideHead"
         spacing: 10
         Accessible.role: Accessible.StaticText
@@ -62,6 +77,7 @@ Card {
     }
     // The facts: the label, a flexible space and the value in its side's colour.
     Repeater {
+        id: facts
         model: card.state === "loaded" ? card.guide.facts : null
         LabeledValue {
             id: fact
@@ -121,56 +137,85 @@ Card {
     }
     // The build's rows: runes (round, 22) with the games after them, then the items and spells (24).
     Repeater {
+        id: parts
         model: card.state === "loaded" ? card.guide.parts : null
-        RowLayout {
+        ColumnLayout {
             id: part
             required property int index
             required property string title
             required property KeyedListModel items
             required property var games
             readonly property int iconSize: part.index === 0 ? 22 : 24
-            objectName: "guidePart." + index
+            // The label's 130, the icons, and the games note down to its widest word.
+            readonly property real iconsEnd: 130 + part.items.count * (part.iconSize + 6)
+            readonly property real least: iconsEnd + (part.games ? 10 + noteWord.advanceWidth : 0)
+            // Where the card is narrower than that (a narrow page), the note goes under the icons.
+            // (By the card's width, which the tab gives, not the row's, which the note widens.)
+            readonly property bool noteBeside: !(card.width > 0) || card.width - 2 * card.insetX >= part.least - 0.5
+            objectName: "guidePartBlock." + index
             Layout.fillWidth: true
-            spacing: 6
-            Accessible.role: Accessible.StaticText
-            Accessible.name: {
-                const names = []
-                for (let i = 0; i < part.items.count; ++i) names.push(part.items.get(i).name)
-                return part.title + ": " + names.join(", ")
+            spacing: 2
+            // The note's widest word: where it wraps, it wraps between words.
+            TextMetrics {
+                id: noteWord
+                font: Theme.bodyFont
+                text: String(part.games || "").split(" ").reduce((a, b) => b.length > a.length ? b : a, "")
             }
-            PlainText {
-                objectName: "partLabel"
-                text: part.title
-                font: card.rowLabelFont
-                color: Theme.textSecondary
-                elide: Text.ElideRight
-                Layout.preferredWidth: 130
-                Accessible.ignored: true
-            }
-            Repeater {
-                model: part.items
-                Icon {
-                    id: partIcon
-                    required property var icon
-                    required property string name
-                    objectName: "partIcon"
-                    size: part.iconSize
-                    round: part.iconSize < 24
-                    source: icon || ""
-                    Accessible.ignored: true
-                    HoverHandler { id: iconHover }
-                    HelpTip { shown: iconHover.hovered && partIcon.name.length > 0; text: partIcon.name }
-                }
-            }
-            PlainText {
-                objectName: "partGames"
-                visible: !!part.games
-                Layout.leftMargin: 4
-                // What the row leaves after the icons: on a narrow card the note wraps there
-                // instead of widening the card's rows past its edge.
+            RowLayout {
+                objectName: "guidePart." + part.index
                 Layout.fillWidth: true
-                Layout.preferredWidth: 0
-                Layout.minimumWidth: 0
+                spacing: 6
+                Accessible.role: Accessible.StaticText
+                Accessible.name: {
+                    const names = []
+                    for (let i = 0; i < part.items.count; ++i) names.push(part.items.get(i).name)
+                    return part.title + ": " + names.join(", ") + (part.games ? ", " + part.games : "")
+                }
+                PlainText {
+                    objectName: "partLabel"
+                    text: part.title
+                    font: card.rowLabelFont
+                    color: Theme.textSecondary
+                    elide: Text.ElideRight
+                    Layout.preferredWidth: 130
+                    Accessible.ignored: true
+                }
+                Repeater {
+                    model: part.items
+                    Icon {
+                        id: partIcon
+                        required property var icon
+                        required property string name
+                        objectName: "partIcon"
+                        size: part.iconSize
+                        round: part.iconSize < 24
+                        source: icon || ""
+                        Accessible.ignored: true
+                        HoverHandler { id: iconHover }
+                        HelpTip { shown: iconHover.hovered && partIcon.name.length > 0; text: partIcon.name }
+                    }
+                }
+                PlainText {
+                    objectName: "partGames"
+                    visible: !!part.games && part.noteBeside
+                    Layout.leftMargin: 4
+                    // What the row leaves after the icons, wrapping between its words there.
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 0
+                    Layout.minimumWidth: noteWord.advanceWidth
+                    wrapMode: Text.Wrap
+                    text: part.games || ""
+                    font: Theme.bodyFont
+                    color: Theme.textSecondary
+                    Accessible.ignored: true
+                }
+                Item { visible: !part.noteBeside || !part.games; Layout.fillWidth: true }
+            }
+            PlainText {
+                objectName: "partGamesBelow"
+                visible: !!part.games && !part.noteBeside
+                Layout.leftMargin: 136
+                Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 text: part.games || ""
                 font: Theme.bodyFont
@@ -180,6 +225,7 @@ Card {
         }
     }
     RowLayout {
+        id: guideSkills
         objectName: "guideSkills"
         visible: card.state === "loaded" && card.guide.skillMax.length > 0
         spacing: 6

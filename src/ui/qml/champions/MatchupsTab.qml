@@ -15,7 +15,7 @@ Item {
     property bool grid: false
     readonly property var matchups: page.matchups || null
     readonly property bool guided: !!tab.matchups && !!tab.matchups.guide
-    readonly property var columns: ChampionLayout.matchupColumns(screenWidth, width)
+    readonly property var columns: ChampionLayout.matchupColumns(screenWidth, width, guideCard.leastWidth)
     readonly property bool beside: tab.guided && tab.columns.beside
 
     implicitHeight: !tab.guided ? cards.implicitHeight
@@ -116,7 +116,7 @@ Item {
                         objectName: "matchupRow." + champion.id
                         Layout.fillWidth: true
                         implicitHeight: 34
-                        color: on ? Qt.rgba(36 / 255, 31 / 255, 51 / 255, 1) : hover.containsMouse ? Theme.raised : "transparent"
+                        color: on ? Qt.rgba(36 / 255, 31 / 255, 51 / 255, 1) : "transparent"
                         Accessible.role: Accessible.Button
                         Accessible.name: champion.name + ", " + rate + ", " + games
                         Accessible.selected: on
@@ -127,18 +127,16 @@ Item {
                             anchors.rightMargin: 8
                             spacing: 8
                             Icon { size: 24; source: row.champion.icon || "" }
-                            PlainText { text: row.champion.name; font.pixelSize: 14; Layout.fillWidth: true; elide: Text.ElideRight }
-                            PlainText { Layout.preferredWidth: 110; horizontalAlignment: Text.AlignRight; text: row.rate; font.pixelSize: 14; font.weight: Font.Bold; color: Theme.tone(row.tone) }
+                            PlainText { text: row.champion.name; font: Theme.calloutFont; Layout.fillWidth: true; elide: Text.ElideRight }
+                            PlainText { Layout.preferredWidth: 110; horizontalAlignment: Text.AlignRight; text: row.rate; font.family: Theme.family; font.pixelSize: Theme.calloutFont.pixelSize; font.weight: Font.Bold; color: Theme.tone(row.tone) }
                             PlainText {
                                 Layout.preferredWidth: 84
                                 horizontalAlignment: Text.AlignRight
                                 text: row.games
-                                font.pixelSize: 13
+                                font: Theme.bodyFont
                                 color: Theme.skin === "b" ? Theme.textSecondary : Theme.textTertiary
                             }
                         }
-                        // An area, not a handler, so the ground goes when the page scrolls the row away.
-                        MouseArea { id: hover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
                         TapHandler {
                             onTapped: {
                                 tableCard.forceActiveFocus()

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Window
 import Tovlin
 
 // A capsule outline around one line of small text, after an optional bold marker in a colour
@@ -10,11 +11,14 @@ Rectangle {
     property color textColor: Theme.textSecondary
     property string marker
     property color markerColor: chip.textColor
-    property real maxWidth: 280
+    // No cap unless given (the change chips cap theirs at 280).
+    property real maxWidth: Infinity
     property string symbol
+    // 11.5 points on the window's screen (a pixel size is whole).
+    readonly property real textPoints: Screen.logicalPixelDensity > 0 ? 11.5 * 72 / (Screen.logicalPixelDensity * 25.4) : 8.625
 
     implicitWidth: Math.min(line.implicitWidth + 16, maxWidth)
-    implicitHeight: 22
+    implicitHeight: 20
     radius: height / 2
     color: "transparent"
     border.width: 1
@@ -28,7 +32,7 @@ Rectangle {
             visible: chip.marker.length > 0
             text: chip.marker
             font.family: Theme.family
-            font.pixelSize: 12
+            font.pointSize: chip.textPoints
             font.weight: Font.Bold
             color: chip.markerColor
         }
@@ -39,7 +43,7 @@ Rectangle {
             elide: Text.ElideRight
             text: chip.text
             font.family: Theme.family
-            font.pixelSize: 12
+            font.pointSize: chip.textPoints
             color: chip.textColor
         }
         // Two blanks, then the symbol; a hidden one takes no room in the row.
@@ -51,7 +55,7 @@ Rectangle {
             leftPadding: visible ? 6 : 0
             text: Icons.glyph(chip.symbol)
             font.family: Icons.family
-            font.pixelSize: 12
+            font.pointSize: chip.textPoints
             color: chip.textColor
             Accessible.ignored: true
         }

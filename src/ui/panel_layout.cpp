@@ -122,8 +122,9 @@ QString aramCardForm(double width, double needed) {
     return width >= stackedFrom ? QStringLiteral("stacked") : QStringLiteral("picture");
 }
 
-AramColumns aramColumns(double room) {
+AramColumns aramColumns(double room, double buildExtra) {
     AramColumns c;
+    c.buildWidth += std::max(0.0, buildExtra);
     c.sectionsWidth = std::max(0.0, room - c.teamWidth - c.buildWidth - 2 * c.gap);
     return c;
 }
@@ -212,8 +213,8 @@ double PanelLayout::aramGridCell(double width) const { return panel_layout::aram
 
 QString PanelLayout::aramCardForm(double width, double needed) const { return panel_layout::aramCardForm(width, needed); }
 
-AramColumns PanelLayout::aramColumns(double room) const {
-    return panel_layout::aramColumns(room);
+AramColumns PanelLayout::aramColumns(double room, double buildExtra) const {
+    return panel_layout::aramColumns(room, buildExtra);
 }
 
 int PanelLayout::stepDirection(const QString& step, const QString& shown, bool hadShown) const {

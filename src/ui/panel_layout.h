@@ -116,9 +116,9 @@ struct PageInputs {
 // the tier, the games and the rate one under the other, from 44 wide) or "picture" (the art
 // and the rate bar alone, the card's help naming the champion).
 [[nodiscard]] QString aramCardForm(double width, double needed);
-// The ARAM page's columns in `room` (the page less its padding): the team, the sections and the
-// build card of 500.
-[[nodiscard]] AramColumns aramColumns(double room);
+// The ARAM page's columns in `room` (the page less its padding) with a build card whose apply
+// row needs `buildExtra` beyond its 500.
+[[nodiscard]] AramColumns aramColumns(double room, double buildExtra);
 
 // The direction a new step slides in from: −1 when it comes before the shown one in the
 // order lobby, draft, build, game, summary (no step comes first), else +1; +1 without a shown
@@ -178,7 +178,7 @@ public:
     Q_INVOKABLE bool homeSideBySide(double width) const;
     Q_INVOKABLE double aramGridCell(double width) const;
     Q_INVOKABLE QString aramCardForm(double width, double needed) const;
-    Q_INVOKABLE tovlin::ui::AramColumns aramColumns(double room) const;
+    Q_INVOKABLE tovlin::ui::AramColumns aramColumns(double room, double buildExtra) const;
     Q_INVOKABLE int stepDirection(const QString& step, const QString& shown, bool hadShown) const;
     Q_INVOKABLE double artWidth(double width) const;
     // {x, width, shown}

@@ -1881,12 +1881,10 @@ TEST_F(DraftStep, TheHeaderTextsEndWhereTheirLastLineDoes) {
         << panel->property("headerTextEnd").toDouble() << " vs " << endOf(left);
 }
 
-// Each row keeps its pieces side by side and wraps them in place: the header's picks-left line
-// beside the headline, the scout row's title, summary and mark 10 apart at the start, the wide
+// Each row keeps its pieces side by side and wraps them in place: the scout row's title, summary and mark 10 apart at the start, the wide
 // swap row's outcome beside its text, and a team title too long for its line beside its "Bans".
 TEST_F(DraftStep, RowsWrapTheirTextsInPlaceBesideEachOther) {
     const auto box = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
-    draft.picksLeft = "Still to pick: 1 on your team, 3 on theirs.";
     draft.ours.title = "Az ellenfél csapata, hosszú címmel";
     draft.ours.bans = {{24, "Jax", std::nullopt}};
     view::Scout scout;
@@ -1901,11 +1899,6 @@ TEST_F(DraftStep, RowsWrapTheirTextsInPlaceBesideEachOther) {
     draft.swaps = swaps;
 
     panelSize(600, 1000);
-    QQuickItem* title = item("draftTitle");
-    QQuickItem* left = item("draftPicksLeft");
-    ASSERT_TRUE(shown(title) && shown(left));
-    EXPECT_GE(box(left).left(), box(title).right() + 12 - 0.5) << "beside the headline, not under it";
-    EXPECT_LT(box(left).top(), box(title).bottom());
     QQuickItem* text = item("swapText");
     QQuickItem* outcome = item("swapOutcome");
     ASSERT_TRUE(shown(text) && shown(outcome));

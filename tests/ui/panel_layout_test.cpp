@@ -154,21 +154,23 @@ TEST(PanelLayout, AnAramCardStacksItsLinesBeforeItShowsItsPictureAlone) {
 TEST(PanelLayout, TheAramColumnsStandSideBySideAtEveryWidth) {
     struct Case {
         const char* what;
-        double room;
-        double sectionsWidth;
+        double room, buildExtra;
+        double build, sectionsWidth;
     };
     const std::vector<Case> cases{
-        {"the narrowest wide panel, 1036", 1004, 156},
-        {"1280 with the rail", 1184, 336},
-        {"1366 with the rail", 1270, 422},
-        {"1536 with the rail", 1440, 592},
-        {"no room", 0, 0},
+        {"the narrowest wide panel, 1036", 1004, 0, 500, 156},
+        {"1280 with the rail", 1184, 0, 500, 336},
+        {"1366 with the rail", 1270, 0, 500, 422},
+        {"1536 with the rail", 1440, 0, 500, 592},
+        {"an apply row wider than the card", 1440, 36, 536, 556},
+        {"a negative extra is none", 1440, -5, 500, 592},
+        {"no room", 0, 0, 500, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const AramColumns a = aramColumns(c.room);
+        const AramColumns a = aramColumns(c.room, c.buildExtra);
         EXPECT_EQ(a.teamWidth, 320);
-        EXPECT_EQ(a.buildWidth, 500) << "the build card keeps its 500 with any apply row";
+        EXPECT_EQ(a.buildWidth, c.build);
         EXPECT_DOUBLE_EQ(a.sectionsWidth, c.sectionsWidth);
         EXPECT_EQ(a.gap, 14);
     }

@@ -36,18 +36,7 @@ ColumnLayout {
         visible: bar.full && !bar.limited
         Layout.fillWidth: true
         spacing: 12
-        // Short of room, the tick boxes' labels wrap beside Apply.
-        ApplyChecks {
-            readonly property bool cramped: oneLineChecks.implicitWidth + 12 + (rowButton.visible ? 160 : 0) > applyRow.width
-            Layout.fillWidth: cramped
-            Layout.minimumWidth: cramped ? 0 : oneLineChecks.implicitWidth
-            Layout.maximumWidth: oneLineChecks.implicitWidth
-            wraps: cramped
-            apply: bar.apply
-            panel: bar.panel
-        }
-        // The tick boxes' one-line width, measured apart.
-        ApplyChecks { id: oneLineChecks; visible: false; Layout.maximumWidth: 0; apply: bar.apply; panel: null }
+        ApplyChecks { apply: bar.apply; panel: bar.panel }
         Item { Layout.fillWidth: true }
         ApplyButton {
             id: rowButton

@@ -14,8 +14,6 @@ GridLayout {
     property var apply: null
     property var panel: null
     property bool stacked: false
-    // The labels wrap where the boxes get less than their one-line width.
-    property bool wraps: false
 
     columns: stacked ? 1 : Math.max(1, repeater.count)
     columnSpacing: 12
@@ -31,10 +29,6 @@ GridLayout {
             required property bool on
             required property var model
             objectName: "applyCheck." + key
-            wraps: checks.wraps
-            Layout.fillWidth: checks.wraps
-            Layout.minimumWidth: checks.wraps ? 40 : implicitWidth
-            Layout.maximumWidth: implicitWidth
             checked: on
             enabled: model.enabled
             opacity: model.enabled ? 1 : 0.5

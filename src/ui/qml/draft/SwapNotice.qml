@@ -88,14 +88,14 @@ Card {
                     Layout.alignment: Qt.AlignVCenter
                     spacing: 4
                     // The one-line widths, apart from the wrapped layout.
-                    TextMetrics { id: textWidth; readonly property real width: Math.ceil(advanceWidth); font: swapText.font; text: swapText.text }
-                    TextMetrics { id: outcomeWidth; readonly property real width: Math.ceil(advanceWidth); font: swapOutcome.font; text: swapOutcome.text }
+                    TextMetrics { id: textWidth; readonly property real oneLine: Math.ceil(advanceWidth); font: swapText.font; text: swapText.text }
+                    TextMetrics { id: outcomeWidth; readonly property real oneLine: Math.ceil(advanceWidth); font: swapOutcome.font; text: swapOutcome.text }
                     PlainText {
                         id: swapText
                         objectName: "swapText"
                         Layout.fillWidth: true
-                        Layout.preferredWidth: textWidth.width
-                        Layout.maximumWidth: textWidth.width
+                        Layout.preferredWidth: textWidth.oneLine
+                        Layout.maximumWidth: textWidth.oneLine
                         Layout.alignment: Qt.AlignLeft | Qt.AlignBaseline
                         wrapMode: Text.Wrap
                         text: offer.model.text
@@ -106,8 +106,8 @@ Card {
                         objectName: "swapOutcome"
                         visible: text.length > 0
                         Layout.fillWidth: true
-                        Layout.preferredWidth: outcomeWidth.width
-                        Layout.maximumWidth: outcomeWidth.width
+                        Layout.preferredWidth: outcomeWidth.oneLine
+                        Layout.maximumWidth: outcomeWidth.oneLine
                         Layout.alignment: Qt.AlignLeft | Qt.AlignBaseline
                         wrapMode: Text.Wrap
                         text: offer.model.outcome ? "\u00b7 " + offer.model.outcome : ""

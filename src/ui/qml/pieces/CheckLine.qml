@@ -8,8 +8,6 @@ RowLayout {
     id: line
     property string title
     property bool checked: false
-    // The label wraps in the width the line is given, instead of keeping its one line.
-    property bool wraps: false
     signal toggled(bool checked)
 
     spacing: 6
@@ -37,14 +35,6 @@ RowLayout {
             color: Theme.surface
         }
     }
-    TextMetrics { id: labelWidth; font: Theme.bodyFont; text: line.title }
-    PlainText {
-        Layout.fillWidth: line.wraps
-        Layout.preferredWidth: Math.ceil(labelWidth.advanceWidth)
-        Layout.maximumWidth: Math.ceil(labelWidth.advanceWidth)
-        wrapMode: line.wraps ? Text.Wrap : Text.NoWrap
-        text: line.title
-        font: Theme.bodyFont
-    }
+    PlainText { text: line.title; font: Theme.bodyFont }
     TapHandler { onTapped: line.toggled(!line.checked) }
 }

@@ -1,6 +1,8 @@
 #include "app/preview_staging.h"
 
 #include "app/preview_answers.h"
+#include "client/team_signals.h"
+#include "league/build.h"
 #include "model/champ_select.h"
 #include "model/client_connection.h"
 #include "model/coach.h"
@@ -12,6 +14,7 @@
 #include "settings/app_settings.h"
 
 #include <QPointer>
+#include <algorithm>
 
 #include <functional>
 
@@ -177,6 +180,43 @@ QCoro::Task<> stageDraftFull(Model& model, StageWaits waits) {
     });
 }
 
+// The team signals (damage split, pills, tags), a lane verdict on a teammate's seat and the
+// tips against the lane opponent, which the preview's client and OP.GG answers do not give.
+namespace {
+
+void stageDraftSignals(Model& model) {
+    std::vector<std::int64_t> ours;
+    std::vector<int> cells;
+    for (const model::StripSlot& seat : model.champSelect().stripSlots().first)
+        if (seat.champion > 0) {
+            ours.push_back(seat.champion);
+            cells.push_back(seat.id);
+        }
+    const QString opponent = model.staticData().championName(draftAllEnemyChampion);
+    model.champSelect().stagePreview([&](model::Match& match) {
+        client::TeamSignals signals;
+        signals.count = static_cast<std::int64_t>(ours.size());
+        signals.magic = std::min<std::int64_t>(2, signals.count);
+        signals.mixed = signals.count > 2 ? 1 : 0;
+        signals.physical = signals.count - signals.magic - signals.mixed;
+        signals.crowdControl = signals.count;
+        if (!ours.empty()) signals.frontline = {ours.back()};
+        if (ours.size() > 1) signals.engage = {ours.front()};
+        match.ourSignals.set(signals);
+        std::map<std::int64_t, league::Counter> verdicts;
+        for (std::size_t i = 0; i < cells.size() && i < 2; ++i)
+            verdicts[cells[i]] = league::Counter{draftAllEnemyChampion, opponent, 4120, i == 0 ? 2270 : 1880,
+                                                 i == 0 ? 0.551 : 0.456};
+        match.laneVerdicts.set(std::move(verdicts));
+        if (match.enemyTips->empty())
+            match.enemyTips.set({QStringLiteral("Stay out of her stun range until she uses it."),
+                                 QStringLiteral("Fight her when her spheres are spent."),
+                                 QStringLiteral("Buy magic resist early.")});
+    });
+}
+
+}  // namespace
+
 QCoro::Task<> stageDraftAll(Model& model, StageWaits waits) {
     const QPointer<Model> alive(&model);
     // pitfall: co_await temporary
@@ -185,6 +225,12 @@ QCoro::Task<> stageDraftAll(Model& model, StageWaits waits) {
     };
     const bool here = co_await waitWhile(alive, std::move(notLoaded), waits);
     if (!here) co_return;
+    // The team make-up comes last; staged after it, the signals and verdicts stay.
+    // pitfall: co_await temporary
+    std::function<bool()> noProfile = [&model] { return !model.current().ourProfile->has_value(); };
+    const bool profiled = co_await waitWhile(alive, std::move(noProfile), waits);
+    if (!profiled) co_return;
+    stageDraftSignals(model);
     model.champSelect().stagePreview([&model](model::Match& match) {
         if (match.meta->has_value())
             match.meta.mutate([&model](std::optional<league::Build>& meta) {

@@ -70,6 +70,14 @@ TEST(ClockTexts, RingFillNumberSizeAndPhaseTotal) {
     session.timer = client::ChampSelectSnapshot::Clock{};
     session.timer->totalTimeInPhase = 93'500;
     EXPECT_DOUBLE_EQ(*phaseTotal(session), 93.5) << "the exact length, not rounded";
+    session.timer->totalTimeInPhase = 1;
+    EXPECT_DOUBLE_EQ(*phaseTotal(session), 0.001) << "still a total";
+    // A total between one and one and a half seconds still draws the ring, against its exact length.
+    session.timer->totalTimeInPhase = 1'400;
+    ASSERT_TRUE(ringFill(0, phaseTotal(session)));
+    EXPECT_DOUBLE_EQ(*ringFill(0, phaseTotal(session)), 0.0);
+    session.timer->totalTimeInPhase = 30'500;
+    EXPECT_DOUBLE_EQ(*ringFill(20, phaseTotal(session)), 20.0 / 29.5);
     session.timer->isInfinite = true;
     EXPECT_FALSE(phaseTotal(session));
     session.timer->isInfinite = false;

@@ -1881,5 +1881,56 @@ TEST_F(DraftStep, TheHeaderTextsEndWhereTheirLastLineDoes) {
         << panel->property("headerTextEnd").toDouble() << " vs " << endOf(left);
 }
 
+// Each row keeps its pieces side by side and wraps them in place: the scout row's title, summary and mark 10 apart at the start, the wide
+// swap row's outcome beside its text, and a team title too long for its line beside its "Bans".
+TEST_F(DraftStep, RowsWrapTheirTextsInPlaceBesideEachOther) {
+    const auto box = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+    draft.ours.title = "Az ellenfél csapata, hosszú címmel";
+    draft.ours.bans = {{24, "Jax", std::nullopt}};
+    view::Scout scout;
+    scout.title = "Lobby scout";
+    scout.line = "Top + Jungle: 3 games together";
+    scout.help = "Premade groups";
+    draft.ours.scout = scout;
+    view::Swaps swaps;
+    swaps.rows = {{"position-swaps", 7, true, "Kai'Sa · ADC asks: Lane swap", "you'd play ADC, they'd play Mid"}};
+    swaps.accept = "Accept";
+    swaps.decline = "Decline";
+    draft.swaps = swaps;
+
+    panelSize(600, 1000);
+    QQuickItem* text = item("swapText");
+    QQuickItem* outcome = item("swapOutcome");
+    ASSERT_TRUE(shown(text) && shown(outcome));
+    EXPECT_NEAR(box(outcome).left(), box(text).right() + 4, 0.5);
+    EXPECT_NEAR(box(outcome).top(), box(text).top(), 3.0);
+
+    panelSize(1400, 1000);
+    QQuickItem* ours = nullptr;
+    visit(loaded.window->contentItem(), [&](QQuickItem* i) {
+        if (!ours && i->objectName() == QStringLiteral("ourTeam") && shown(i)) ours = i;
+    });
+    ASSERT_TRUE(ours);
+    QQuickItem* teamTitle = findItem(ours, QStringLiteral("teamTitle"));
+    QQuickItem* bans = findItem(ours, QStringLiteral("bansLabel"));
+    ASSERT_TRUE(teamTitle && shown(bans));
+    EXPECT_GE(teamTitle->property("lineCount").toInt(), 2) << "the title wraps";
+    EXPECT_GE(box(bans).left(), box(teamTitle).right() + 4 - 0.5);
+    EXPECT_LT(box(bans).top(), box(teamTitle).bottom()) << "the bans stay on the title's row";
+    EXPECT_EQ(bans->property("lineCount").toInt(), 1);
+
+    // The scout's own row: the medium class in the ban phase.
+    draft.banPhase = true;
+    panelSize(1800, 1100);
+    QQuickItem* row = item("scoutRow");
+    ASSERT_TRUE(shown(row));
+    QQuickItem* rowTitle = findItem(row, QStringLiteral("scoutRowTitle"));
+    QQuickItem* line = findItem(row, QStringLiteral("scoutLine"));
+    QQuickItem* mark = findItem(row, QStringLiteral("scoutRowMark"));
+    ASSERT_TRUE(rowTitle && line && mark);
+    EXPECT_NEAR(box(line).left(), box(rowTitle).right() + 10, 0.5);
+    EXPECT_NEAR(box(mark).left(), box(line).right() + 10, 0.5);
+}
+
 }  // namespace
 }  // namespace tovlin::ui

@@ -18,7 +18,7 @@ RowLayout {
     Accessible.name: shown ? scout.title + ", " + scout.line : ""
 
     PlainText {
-        Layout.alignment: Qt.AlignTop
+        Layout.alignment: Qt.AlignLeft | Qt.AlignBaseline
         objectName: "scoutRowTitle"
         text: row.shown ? row.scout.title.toUpperCase() : ""
         font: FontWidths.expanded(Qt.font({ family: Theme.family, pixelSize: 11, weight: Font.Bold, letterSpacing: 0.6 }))
@@ -26,8 +26,10 @@ RowLayout {
     }
     PlainText {
         objectName: "scoutLine"
+        Layout.alignment: Qt.AlignLeft | Qt.AlignBaseline
         Layout.fillWidth: true
-        Layout.maximumWidth: implicitWidth
+        Layout.preferredWidth: Math.ceil(lineWidth.advanceWidth)
+        Layout.maximumWidth: Math.ceil(lineWidth.advanceWidth)
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
@@ -35,13 +37,17 @@ RowLayout {
         font: Theme.calloutFont
     }
     PlainText {
-        Layout.alignment: Qt.AlignTop
+        objectName: "scoutRowMark"
+        Layout.alignment: Qt.AlignLeft | Qt.AlignBaseline
         text: Icons.glyph("info.circle")
         font.family: Icons.family
         font.pixelSize: Theme.captionFont.pixelSize
         color: Theme.textSecondary
         Accessible.ignored: true
     }
+    TextMetrics { id: lineWidth; font: Theme.calloutFont; text: row.shown ? row.scout.line : "" }
+    // The row's spare width goes after the mark, so the three stand 10 apart.
+    Item { Layout.fillWidth: true }
     HoverHandler { id: hover }
     HelpTip { shown: hover.hovered; text: row.shown ? row.scout.help : "" }
 }

@@ -81,17 +81,22 @@ Card {
                     Layout.alignment: notice.wide ? Qt.AlignVCenter : Qt.AlignBaseline
                     kind: offer.model.kind
                 }
-                // Wide: the text and the outcome side by side.
-                Flow {
+                // Wide: the text and the outcome side by side, each wrapping in its own column.
+                RowLayout {
                     visible: notice.wide
                     Layout.fillWidth: true
-                    // From the texts' own widths, not the ones the flow gives them.
-                    Layout.preferredWidth: swapText.implicitWidth + (swapOutcome.visible ? spacing + swapOutcome.implicitWidth : 0)
+                    Layout.alignment: Qt.AlignVCenter
                     spacing: 4
+                    // The one-line widths, apart from the wrapped layout.
+                    TextMetrics { id: textWidth; readonly property real oneLine: Math.ceil(advanceWidth); font: swapText.font; text: swapText.text }
+                    TextMetrics { id: outcomeWidth; readonly property real oneLine: Math.ceil(advanceWidth); font: swapOutcome.font; text: swapOutcome.text }
                     PlainText {
                         id: swapText
                         objectName: "swapText"
-                        width: Math.min(implicitWidth, parent.width)
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: textWidth.oneLine
+                        Layout.maximumWidth: textWidth.oneLine
+                        Layout.alignment: Qt.AlignLeft | Qt.AlignBaseline
                         wrapMode: Text.Wrap
                         text: offer.model.text
                         font: Theme.calloutFont
@@ -100,7 +105,10 @@ Card {
                         id: swapOutcome
                         objectName: "swapOutcome"
                         visible: text.length > 0
-                        width: Math.min(implicitWidth, parent.width)
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: outcomeWidth.oneLine
+                        Layout.maximumWidth: outcomeWidth.oneLine
+                        Layout.alignment: Qt.AlignLeft | Qt.AlignBaseline
                         wrapMode: Text.Wrap
                         text: offer.model.outcome ? "\u00b7 " + offer.model.outcome : ""
                         font.family: Theme.family

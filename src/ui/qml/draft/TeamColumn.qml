@@ -37,16 +37,20 @@ Card {
                                                        bansLabel.visible ? bansLabel.implicitWidth : 0)
         readonly property real trailingHeight: Math.max(besideBans.visible ? besideBans.implicitHeight : 0,
                                                         bansLabel.visible ? bansLabel.implicitHeight : 0)
-        // Where the title and the bans do not fit side by side (a long title), the bans go
-        // under the title.
-        readonly property bool stacked: trailingWidth > 0 && titleLabel.implicitWidth + 8 + trailingWidth > width
-        implicitWidth: titleLabel.implicitWidth + 8 + trailingWidth
-        implicitHeight: stacked ? titleLabel.implicitHeight + 4 + trailingHeight : Math.max(titleLabel.implicitHeight, trailingHeight)
+        // One row: the title, a gap of at least 4 and the bans; a long title wraps in the width
+        // the bans leave it. Only where the title would get almost nothing do the bans go under it.
+        readonly property real titleRoom: width - (trailingWidth > 0 ? 4 + trailingWidth : 0)
+        readonly property bool stacked: trailingWidth > 0 && titleRoom < Math.min(titleMeasure.implicitWidth, 60)
+        implicitWidth: titleMeasure.implicitWidth + (trailingWidth > 0 ? 4 + trailingWidth : 0)
+        // The title's one-line width, apart from its wrapped layout.
+        SectionLabel { id: titleMeasure; visible: false; title: column.team.title ?? "" }
+        implicitHeight: stacked ? titleLabel.height + 4 + trailingHeight : Math.max(titleLabel.height, trailingHeight)
         SectionLabel {
             id: titleLabel
-            y: titleRow.stacked ? 0 : (titleRow.height - height) / 2
-            width: Math.min(implicitWidth, titleRow.width)
-            elide: Text.ElideRight
+            objectName: "teamTitle"
+            y: titleRow.stacked ? 0 : Math.max(0, (titleRow.height - height) / 2)
+            width: Math.min(titleMeasure.implicitWidth, titleRow.stacked ? titleRow.width : Math.max(0, titleRow.titleRoom))
+            wrapMode: Text.Wrap
             title: column.team.title ?? ""
             color: column.ours ? Theme.lavender : Theme.textSecondary
         }
@@ -56,7 +60,7 @@ Card {
         BoundLoader {
             id: besideBans
             anchors.right: parent.right
-            y: titleRow.stacked ? titleLabel.implicitHeight + 4 : (titleRow.height - height) / 2
+            y: titleRow.stacked ? titleLabel.height + 4 : (titleRow.height - height) / 2
             width: implicitWidth
             height: implicitHeight
             active: column.widthClass !== 1
@@ -67,7 +71,7 @@ Card {
             id: bansLabel
             objectName: "bansLabel"
             anchors.right: parent.right
-            y: titleRow.stacked ? titleLabel.implicitHeight + 4 : (titleRow.height - height) / 2
+            y: titleRow.stacked ? titleLabel.height + 4 : (titleRow.height - height) / 2
             visible: column.widthClass === 1
             text: column.banCount > 0 ? column.bansText : ""
             font: Theme.captionFont
@@ -100,6 +104,7 @@ Card {
                 after: column.damage?.based ?? ""
             }
             RowLayout {
+                Layout.fillWidth: true
                 spacing: 6
                 Row {
                     spacing: 2
@@ -120,6 +125,9 @@ Card {
                     }
                 }
                 PlainText {
+                    objectName: "damageCounts"
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
                     text: column.damage?.split ?? ""
                     font: Theme.captionFont
                     color: Theme.textSecondary

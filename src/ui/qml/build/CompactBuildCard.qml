@@ -41,19 +41,22 @@ Card {
     RowLayout {
         id: header
         objectName: "cardHeader"
-        // The row band's mini build only where it fits beside the name, a short caption and
-        // the controls at the row's end.
-        readonly property bool miniFits: header.width >= 28 + nameText.implicitWidth + miniBuild.implicitWidth
-                                         + headerEnd.implicitWidth + 8 + 5 * header.spacing
-                                         + (captionRow.plain.length > 0 ? 80 : 0)
         Layout.fillWidth: true
         spacing: 12
         Icon { size: 28; source: card.build?.icon ?? "" }
+        // The title and the caption are one line each and give way first where the row is short.
         PlainText {
             id: nameText
+            readonly property bool cutAllowed: true
             text: card.build ? card.build.champion + (card.caption.length > 0 ? " · " + card.caption[0] : "") : ""
             font: Theme.headlineFont
             maximumLineCount: 1
+            elide: Text.ElideRight
+            // Its whole width from the metrics: an elided text's implicit width follows the
+            // elision in a layout.
+            TextMetrics { id: nameWidth; font: nameText.font; text: nameText.text }
+            Layout.minimumWidth: 0
+            Layout.preferredWidth: Math.ceil(nameWidth.advanceWidth)
         }
         // The caption, its first "locked in" green while the pick is locked.
         RowLayout {
@@ -107,16 +110,11 @@ Card {
         RowLayout {
             id: miniBuild
             objectName: "miniBuild"
-            // Kept in the row and measured while it does not fit, so that it shows again once
-            // it does.
             visible: card.band === "row" && !!card.build
-            opacity: header.miniFits ? 1 : 0
-            enabled: header.miniFits
-            clip: !header.miniFits
-            Accessible.ignored: !header.miniFits
-            Layout.preferredWidth: header.miniFits ? implicitWidth : 0
-            Layout.maximumWidth: header.miniFits ? implicitWidth : 0
-            spacing: 6
+            // The keystone, each spell, the start line and the core group stand as the header
+            // row's own elements, spaced as the row.
+            spacing: header.spacing
+            Layout.minimumWidth: implicitWidth
             ItemIcon { size: 26; item: card.build?.keystone ?? null }
             Repeater {
                 model: card.build?.spells ?? null

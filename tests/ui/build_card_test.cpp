@@ -279,8 +279,8 @@ TEST_F(BuildCard, TheHeaderStatusCarriesItsHelp) {
     EXPECT_EQ(failed->property("lineCount").toInt(), 1);
 }
 
-// The row band's mini build stands as the header row's own elements, 12 apart, always shown;
-// where the row is short the title gives way (cut at its end), not the mini build.
+// The row band's mini build stands as the header row's own elements, 12 apart; where the row is
+// short the title gives way (cut at its end) before the mini build does.
 TEST_F(BuildCard, TheRowBandsMiniBuildIsSpacedAsTheRowAndAlwaysShown) {
     for (const double width : {1372.0, 1000.0}) {
         SCOPED_TRACE(width);

@@ -41,6 +41,11 @@ Card {
     RowLayout {
         id: header
         objectName: "cardHeader"
+        // The row band's mini build wherever it fits beside the title with the caption cut to
+        // nothing: below that (a panel of about 1120 or less) the row's pieces are wider than
+        // the card.
+        readonly property bool miniFits: card.width - 2 * card.padding >= 28 + Math.ceil(nameWidth.advanceWidth)
+                                         + miniBuild.implicitWidth + headerEnd.implicitWidth + 8 + 5 * header.spacing
         Layout.fillWidth: true
         spacing: 12
         Icon { size: 28; source: card.build?.icon ?? "" }
@@ -66,6 +71,7 @@ Card {
             readonly property var parts: card.captionParts(plain, card.locked, Texts.label("build.locked"))
             visible: plain.length > 0
             spacing: 0
+            clip: true
             // No wider than its text: the mini build follows right after it.
             Layout.maximumWidth: implicitWidth
             Accessible.role: Accessible.StaticText
@@ -110,11 +116,19 @@ Card {
         RowLayout {
             id: miniBuild
             objectName: "miniBuild"
+            // Kept in the row and measured while it does not fit, so that it shows again once
+            // it does.
             visible: card.band === "row" && !!card.build
+            opacity: header.miniFits ? 1 : 0
+            enabled: header.miniFits
+            clip: !header.miniFits
+            Accessible.ignored: !header.miniFits
+            Layout.minimumWidth: header.miniFits ? implicitWidth : 0
+            Layout.preferredWidth: header.miniFits ? implicitWidth : 0
+            Layout.maximumWidth: header.miniFits ? implicitWidth : 0
             // The keystone, each spell, the start line and the core group stand as the header
             // row's own elements, spaced as the row.
             spacing: header.spacing
-            Layout.minimumWidth: implicitWidth
             ItemIcon { size: 26; item: card.build?.keystone ?? null }
             Repeater {
                 model: card.build?.spells ?? null

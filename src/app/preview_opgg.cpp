@@ -47,7 +47,9 @@ std::optional<QString> fixtureFile(const QString& tool, const json::Json& argume
                    ? QStringLiteral("matchup-ahri-syndra.json")
                    : QStringLiteral("matchup-ahri-yone.json");
     if (tool == QLatin1String("lol_get_champion_synergies")) return QStringLiteral("synergies-zyra-support-adc.txt");
-    if (tool == QLatin1String("lol_list_aram_augments")) return QStringLiteral("aram-augments-ahri-hu.txt");
+    if (tool == QLatin1String("lol_list_aram_augments"))
+        return textOf(arguments, "lang") == QLatin1String("hu_HU") ? QStringLiteral("aram-augments-ahri-hu.txt")
+                                                                    : QStringLiteral("aram-augments-ahri-en.txt");
     if (tool == QLatin1String("lol_list_champion_leaderboard")) return QStringLiteral("otp-leaderboard-ahri.txt");
     if (tool == QLatin1String("lol_list_summoner_matches"))
         return matchFieldsAsked(arguments) ? std::optional<QString>(QStringLiteral("otp-matches-ahri.txt"))

@@ -39,14 +39,13 @@ Widths columnWidths(double width) {
     return {272, 0, 0, 320, std::max(0, std::min(floorRows(width - 762), 24))};
 }
 
-Wide wide(int columns, double height, double pairedTop, int lanePairs, double rowNeeded) {
+Wide wide(int columns, double height, double pairedTop, int lanePairs) {
     Wide wide;
     wide.cardWidth = columns >= 4 ? 780 : 450;
     wide.gridRows = std::max(0, std::min(floorRows(wide.cardWidth - 32 - 72), columns >= 4 ? 32 : 28));
     wide.cardHeight = std::max(height - pairedTop - 16, 360.0);
     if (!std::isfinite(wide.cardHeight)) wide.cardHeight = 360;
-    const double share = std::min(std::max((wide.cardHeight - 34) / std::max(lanePairs, 1) - 10, 96.0), 160.0);
-    wide.rowHeight = std::isfinite(rowNeeded) ? std::max(share, rowNeeded) : share;
+    wide.rowHeight = std::min(std::max((wide.cardHeight - 34) / std::max(lanePairs, 1) - 10, 96.0), 160.0);
     return wide;
 }
 
@@ -62,11 +61,10 @@ LaneFooter laneFooter(double inner, double scoreWidth) {
     return {true, laneItemCell(inner)};
 }
 
-GameArrangement arrange(bool railless, double width, double height, double pairedTop, int lanePairs,
-                        double rowNeeded) {
+GameArrangement arrange(bool railless, double width, double height, double pairedTop, int lanePairs) {
     const Columns c = gameLayout(railless, width);
     const Widths w = columnWidths(width);
-    const Wide wideCard = wide(c.columns, height, pairedTop, lanePairs, rowNeeded);
+    const Wide wideCard = wide(c.columns, height, pairedTop, lanePairs);
     GameArrangement a;
     a.columns = c.columns;
     a.cellSize = c.cellSize;
@@ -87,9 +85,9 @@ GameArrangement arrange(bool railless, double width, double height, double paire
 
 double GameLayout::widthCap() const { return breakpoints::panel::widthCap; }
 
-GameArrangement GameLayout::arrange(bool railless, double width, double height, double pairedTop, int lanePairs,
-                                    double rowNeeded) const {
-    return game_layout::arrange(railless, width, height, pairedTop, lanePairs, rowNeeded);
+GameArrangement GameLayout::arrange(bool railless, double width, double height, double pairedTop,
+                                    int lanePairs) const {
+    return game_layout::arrange(railless, width, height, pairedTop, lanePairs);
 }
 
 QVariantMap GameLayout::columns(bool railless, double width) const {
@@ -104,8 +102,8 @@ QVariantMap GameLayout::widths(double width) const {
             {QStringLiteral("w3"), w.w3}, {QStringLiteral("rows"), w.rows}};
 }
 
-QVariantMap GameLayout::wide(int columns, double height, double pairedTop, int lanePairs, double rowNeeded) const {
-    const game_layout::Wide w = game_layout::wide(columns, height, pairedTop, lanePairs, rowNeeded);
+QVariantMap GameLayout::wide(int columns, double height, double pairedTop, int lanePairs) const {
+    const game_layout::Wide w = game_layout::wide(columns, height, pairedTop, lanePairs);
     return {{QStringLiteral("cardWidth"), w.cardWidth},
             {QStringLiteral("gridRows"), w.gridRows},
             {QStringLiteral("cardHeight"), w.cardHeight},

@@ -62,8 +62,7 @@ struct Widths {
 
 // The wide layout beside the players: card width 780 with four columns, 450 with three; its
 // grid rows; its height max(height − pairedTop − 16, 360); a players row's height, its share
-// of the card's height between 96 and 160, but never under `rowNeeded` (what a row's player
-// cards hold, so that none is cut).
+// of the card's height between 96 and 160.
 struct Wide {
     double cardWidth = 0;
     int gridRows = 0;
@@ -71,7 +70,7 @@ struct Wide {
     double rowHeight = 0;
     bool operator==(const Wide&) const = default;
 };
-[[nodiscard]] Wide wide(int columns, double height, double pairedTop, int lanePairs, double rowNeeded = 0);
+[[nodiscard]] Wide wide(int columns, double height, double pairedTop, int lanePairs);
 
 // The item cell of a players row's side: its seven slots (3 apart, 4 more before the trinket)
 // fill `room` at 28 at most and 14 at least.
@@ -89,8 +88,7 @@ struct LaneFooter {
 
 // The whole arrangement for a panel of `width` × `height`; `pairedTop`: where the players'
 // rows begin, `lanePairs`: how many there are.
-[[nodiscard]] GameArrangement arrange(bool railless, double width, double height, double pairedTop, int lanePairs,
-                                      double rowNeeded = 0);
+[[nodiscard]] GameArrangement arrange(bool railless, double width, double height, double pairedTop, int lanePairs);
 
 }  // namespace game_layout
 
@@ -104,13 +102,13 @@ public:
     using QObject::QObject;
     [[nodiscard]] double widthCap() const;
     Q_INVOKABLE tovlin::ui::GameArrangement arrange(bool railless, double width, double height, double pairedTop,
-                                                    int lanePairs, double rowNeeded) const;
+                                                    int lanePairs) const;
     // {columns, cellSize, spareWidth}
     Q_INVOKABLE QVariantMap columns(bool railless, double width) const;
     // {w0, w1, w2, w3, rows}
     Q_INVOKABLE QVariantMap widths(double width) const;
     // {cardWidth, gridRows, cardHeight, rowHeight}
-    Q_INVOKABLE QVariantMap wide(int columns, double height, double pairedTop, int lanePairs, double rowNeeded) const;
+    Q_INVOKABLE QVariantMap wide(int columns, double height, double pairedTop, int lanePairs) const;
     Q_INVOKABLE int laneItemCell(double room) const;
     // {stacked, cell}
     Q_INVOKABLE QVariantMap laneFooter(double inner, double scoreWidth) const;

@@ -68,7 +68,7 @@ TEST(PreviewFixtures, EveryFileIsThere) {
         "champ-select-mayhem-subset.json", "live-client-game.json", "lcu-lobby-swiftplay.json", "ahri-mid-master.txt",
         "ahri-mid.txt", "zyra-adc.txt", "zyra-support.txt", "kaisa-adc.txt", "lane-meta.txt",
         "matchup-ahri-syndra.json", "matchup-ahri-yone.json", "synergies-zyra-support-adc.txt",
-        "aram-augments-ahri-hu.txt", "otp-leaderboard-ahri.txt", "otp-matches-ahri.txt", "opgg-summoner-profile.txt",
+        "aram-augments-ahri-hu.txt", "aram-augments-ahri-en.txt", "otp-leaderboard-ahri.txt", "otp-matches-ahri.txt", "opgg-summoner-profile.txt",
     };
     for (const char* f : files) EXPECT_FALSE(preview::fixtureText(QString::fromLatin1(f)).isEmpty()) << f;
     EXPECT_TRUE(preview::fixtureText(QStringLiteral("../CMakeLists.txt")).isEmpty());

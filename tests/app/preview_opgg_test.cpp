@@ -87,7 +87,9 @@ TEST(PreviewOpgg, ToolCallsAreAnsweredFromTheirFixture) {
         {"lol_get_lane_matchup_guide", R"({"my_champion":"AHRI","opponent_champion":"SYNDRA"})", "matchup-ahri-syndra.json"},
         {"lol_get_lane_matchup_guide", R"({"my_champion":"AHRI","opponent_champion":"ZED"})", "matchup-ahri-yone.json"},
         {"lol_get_champion_synergies", R"({"champion":"ZYRA"})", "synergies-zyra-support-adc.txt"},
-        {"lol_list_aram_augments", R"({"champion":"AHRI"})", "aram-augments-ahri-hu.txt"},
+        {"lol_list_aram_augments", R"({"champion_id":103,"lang":"hu_HU"})", "aram-augments-ahri-hu.txt"},
+        {"lol_list_aram_augments", R"({"champion_id":103,"lang":"en_US"})", "aram-augments-ahri-en.txt"},
+        {"lol_list_aram_augments", R"({"champion_id":103})", "aram-augments-ahri-en.txt"},
         {"lol_list_champion_leaderboard", R"({"champion":"AHRI"})", "otp-leaderboard-ahri.txt"},
         {"lol_get_summoner_profile", R"({"game_name":"Keresett","tag_line":"MINTA","region":"eune"})", "opgg-summoner-profile.txt"},
     };
@@ -181,9 +183,12 @@ TEST(PreviewOpgg, EveryFixtureParsesAsTheServiceAnswer) {
     EXPECT_EQ(opgg::parseMatchup(text("matchup-ahri-yone.json")).advantage, opgg::Matchup::Side::me);
 
     EXPECT_EQ(opgg::parseSynergies(text("synergies-zyra-support-adc.txt")).size(), 5u);
-    const auto augments = opgg::parseAugments(text("aram-augments-ahri-hu.txt"), 10);
-    ASSERT_EQ(augments.size(), 5u);
-    EXPECT_EQ(augments.front().tier, 1);
+    for (const char* f : {"aram-augments-ahri-hu.txt", "aram-augments-ahri-en.txt"}) {
+        const auto augments = opgg::parseAugments(text(f), 10);
+        ASSERT_EQ(augments.size(), 5u) << f;
+        EXPECT_EQ(augments.front().tier, 1) << f;
+    }
+    EXPECT_EQ(opgg::parseAugments(text("aram-augments-ahri-en.txt"), 10).front().name, QStringLiteral("Quickcharge"));
     EXPECT_EQ(opgg::otp::leaderboardPlayers(text("otp-leaderboard-ahri.txt"), 10).size(), 5u);
     const auto games = opgg::otp::gameHistory(text("otp-matches-ahri.txt"));
     ASSERT_EQ(games.size(), 5u);

@@ -343,6 +343,12 @@ std::vector<CommandDispatchCase> cases() {
         q("notices: not offered now"));
     add("cardLayout without native parts", c::CardLayout{}, [](auto&, TovlinModel& m) { m.setNativeParts(false); },
         q("cardLayout: Mac only"));
+    add("cardLayout in a preview without native parts", c::CardLayout{},
+        [](auto&, TovlinModel& m) {
+            m.setNativeParts(false);
+            m.setPreview(true);
+        },
+        std::nullopt, [](auto&, TovlinModel& m) { EXPECT_TRUE(m.navigation().cardLayout()); });
     add("cardLayout with the cards off", c::CardLayout{},
         [](auto&, TovlinModel& m) { m.settings().setInGameMode(settings::InGameMode::off); },
         q("cardLayout: the in-game cards are off"));

@@ -319,6 +319,33 @@ TEST_F(BuildCard, TheHeaderStatusCarriesItsHelp) {
     EXPECT_EQ(failed->property("lineCount").toInt(), 1);
 }
 
+// The row band's mini build stands as the header row's own elements, 12 apart; where the row is
+// short the title gives way (cut at its end) before the mini build does.
+TEST_F(BuildCard, TheRowBandsMiniBuildIsSpacedAsTheRowAndAlwaysShown) {
+    for (const double width : {1372.0, 1000.0}) {
+        SCOPED_TRACE(width);
+        title->setWidth(width);
+        show(sampleBuild(), sampleApply("declined"), 64);
+        ASSERT_EQ(title->property("band").toString(), QStringLiteral("row"));
+        QQuickItem* mini = findItem(shownCard(), QStringLiteral("miniBuild"));
+        ASSERT_TRUE(shown(mini));
+        EXPECT_DOUBLE_EQ(mini->opacity(), 1.0);
+        std::vector<QQuickItem*> parts;
+        for (QQuickItem* child : mini->childItems())
+            if (child->isVisible() && child->width() > 0) parts.push_back(child);
+        ASSERT_GE(parts.size(), 4u);  // the keystone, the spells, the start line, the core group
+        for (std::size_t i = 1; i < parts.size(); ++i)
+            EXPECT_DOUBLE_EQ(parts[i]->x() - (parts[i - 1]->x() + parts[i - 1]->width()), 12.0) << i;
+        EXPECT_DOUBLE_EQ(mini->width(), mini->implicitWidth());
+        // The row's end stays inside the card.
+        QQuickItem* end = findItem(shownCard(), QStringLiteral("cardHeaderEnd"));
+        ASSERT_TRUE(end);
+        EXPECT_LE(end->mapToItem(shownCard(), QPointF(end->width(), 0)).x(), shownCard()->width() - 14 + 0.5);
+        EXPECT_LE(mini->mapToItem(shownCard(), QPointF(mini->width(), 0)).x(),
+                  end->mapToItem(shownCard(), QPointF(0, 0)).x());
+    }
+}
+
 TEST_F(BuildCard, TheFullBuildLinkOpensTheBuildStep) {
     show(sampleBuild(), std::nullopt, 2000);
     QQuickItem* link = findItem(shownCard(), QStringLiteral("fullBuildLink"));

@@ -48,8 +48,7 @@ TEST(GameLayout, ColumnWidthsInBothBands) {
 }
 
 // The card is 780 wide with four columns and 450 with three, at least 360 high; a players row
-// takes its share of the card's height, between 96 and 160, whatever the panel's width, but
-// never less than its player cards need.
+// takes its share of the card's height, between 96 and 160, whatever the panel's width.
 TEST(GameLayout, TheWideCardAndItsPlayerRows) {
     EXPECT_EQ(wide(4, 1200, 200, 5), (Wide{780, 32, 984, 160}));
     EXPECT_EQ(wide(3, 1200, 200, 5).gridRows, 19);
@@ -59,9 +58,9 @@ TEST(GameLayout, TheWideCardAndItsPlayerRows) {
     EXPECT_EQ(wide(3, 900, 184, 1).rowHeight, 160);  // one pair on a 700 card
     EXPECT_EQ(wide(4, 800, 100, 0).rowHeight, 160);  // no pairs counts as one
     EXPECT_EQ(wide(3, 750, 200, 4).rowHeight, (534.0 - 34) / 4 - 10);
-    EXPECT_EQ(wide(3, 300, 200, 5, 118).rowHeight, 118);
-    EXPECT_EQ(wide(4, 800, 100, 0, 170).rowHeight, 170);
-    EXPECT_EQ(wide(3, 1200, 200, 5, std::nan("")).rowHeight, 160);
+    EXPECT_EQ(wide(3, 549 + 200 + 16, 200, 5).rowHeight, 96);  // 1366×768: (549 − 34) / 5 − 10 < 96
+    EXPECT_EQ(wide(3, 579 + 200 + 16, 200, 5).rowHeight, 99);  // 1100×800
+    EXPECT_EQ(wide(3, std::nan(""), 200, 5).rowHeight, 96);  // an unknown height: the least card
 }
 
 // A players row's items keep 28 while their seven slots fit, then shrink to the room, never

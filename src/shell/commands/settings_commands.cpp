@@ -163,7 +163,8 @@ Refusal handle(const commands::Notices& c, model::TovlinModel& m) {
 }
 
 Refusal handle(const commands::CardLayout&, model::TovlinModel& m) {
-    if (!m.nativeParts()) return QStringLiteral("cardLayout: Mac only");
+    // A preview shows the cards too, so it opens their layout mode.
+    if (!m.nativeParts() && !m.preview()) return QStringLiteral("cardLayout: Mac only");
     if (m.settings().inGameMode() == settings::InGameMode::off) return QStringLiteral("cardLayout: the in-game cards are off");
     m.navigation().setCardLayout(true);
     return std::nullopt;

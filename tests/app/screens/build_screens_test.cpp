@@ -55,8 +55,8 @@ TEST_F(BuildScenes, BuildStepWidened) {
 }
 
 // On the narrowest wide panel the matchups card keeps its 272 and the rune page's three trees
-// fit into the rest; the cards keep the page's margins (16 and the columns' 16) on both sides,
-// as on a roomier panel, and share one height.
+// fit into the rest; the cards keep the columns' margin (16 from the panel's edge: the wide build
+// step fills the panel) on both sides, as on a roomier panel, and share one height.
 TEST_F(BuildScenes, BuildColumnsKeepTheirMarginsOnTheNarrowestWidePanel) {
     for (const int panel : {1036, 1100}) {
         SCOPED_TRACE(panel);
@@ -68,8 +68,8 @@ TEST_F(BuildScenes, BuildColumnsKeepTheirMarginsOnTheNarrowestWidePanel) {
         const QQuickItem* items = findNamed(root, QStringLiteral("itemsCard"));
         ASSERT_TRUE(matchups && runes && items);
         const auto box = [](const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
-        EXPECT_NEAR(box(matchups).left(), 64 + 32, 0.5);
-        EXPECT_LE(box(items).right(), panel + 64 - 32 + 0.5);
+        EXPECT_NEAR(box(matchups).left(), 64 + 16, 0.5);
+        EXPECT_LE(box(items).right(), panel + 64 - 16 + 0.5);
         EXPECT_NEAR(box(items).width(), 320, 0.5);
         EXPECT_NEAR(box(matchups).width(), 272, 0.5);
         EXPECT_NEAR(box(runes).height(), box(matchups).height(), 0.5);

@@ -135,24 +135,34 @@ void outside(QQuickItem* under, const QRectF& bound, QStringList& out) {
     }
 }
 
-// Beside the 450-wide build card the players' cards hold everything they draw, from the
-// narrowest three-column panel on: where a card is narrow its chips go under the name and its
-// item slots under the K/D/A (at 1100 both sides are about 200 wide).
+// Beside the 450-wide build card the players' rows take their share of the card's height (96 at
+// the least, so all five pairs stand in the window) and their cards hold everything they draw,
+// from the narrowest three-column panel on: where a card is narrow its item slots go under a
+// smaller K/D/A line (at 1100 both sides are about 200 wide).
 TEST_F(Scenes, ThePlayersCardsHoldTheirContentsBesideTheBuildCard) {
-    for (const int width : {1100, 1150, 1200, 1257, 1366}) {
-        SCOPED_TRACE(width);
+    for (const QSize size : {QSize(1100, 800), QSize(1150, 800), QSize(1200, 800), QSize(1257, 800), QSize(1366, 800),
+                             QSize(1366, 768)}) {
+        const int width = size.width();
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(size.height()));
         serveCapturedChampions();
-        const QSize size(width, 800);
         const QImage picture = shoot(Scene::game, gameReady, size, awaitBuild);
         QQuickItem* step = loaded.window ? findNamed(loaded.window->contentItem(), QStringLiteral("gameStep")) : nullptr;
         ASSERT_TRUE(step);
         EXPECT_EQ(step->property("content").toString(), QStringLiteral("wide"));
         QQuickItem* players = findNamed(step, QStringLiteral("playersColumn"));
         ASSERT_TRUE(players);
-        int sides = 0;
-        bool chipsBelow = false, stacked = false;
+        int sides = 0, rows = 0;
+        bool stacked = false;
         for (QQuickItem* row : players->childItems()) {
             if (row->objectName() != QLatin1String("laneRow") || !row->isVisible()) continue;
+            ++rows;
+            // (card height − 34) / 5 − 10, at least 96: the least at 768 high.
+            EXPECT_NEAR(row->height(), players->property("rowHeight").toDouble(), 1.0);
+            EXPECT_GE(row->height(), 96);
+            if (size.height() == 768) {
+                EXPECT_LE(row->height(), 97);
+            }
+            EXPECT_LE(row->mapToScene(QPointF(0, row->height())).y(), size.height() + 0.5) << "row " << rows;
             for (const char* name : {"laneOurs", "laneTheirs"}) {
                 QQuickItem* side = findNamed(row, QString::fromLatin1(name));
                 ASSERT_TRUE(side);
@@ -165,14 +175,13 @@ TEST_F(Scenes, ThePlayersCardsHoldTheirContentsBesideTheBuildCard) {
                 QQuickItem* header = findNamed(side, QStringLiteral("laneHeader"));
                 QQuickItem* footer = findNamed(side, QStringLiteral("laneFooter"));
                 ASSERT_TRUE(header && footer);
-                chipsBelow = chipsBelow || header->property("chipsBelow").toBool();
                 stacked = stacked || footer->property("fit").toMap().value(QStringLiteral("stacked")).toBool();
             }
         }
+        EXPECT_EQ(rows, 5);
         EXPECT_GE(sides, 8);
-        // The narrow forms only where the one-row forms do not fit.
+        // The narrow form only where the one-row form does not fit.
         EXPECT_EQ(stacked, width < 1300);
-        EXPECT_EQ(chipsBelow, width < 1200);
         if (width == 1100) check(QStringLiteral("game-1100-players"), picture, size);
         TearDown();
     }

@@ -32,7 +32,8 @@ Item {
                                  + (figuresWidth > 0 ? summary.spacing + figuresWidth : 0) + row.spacing + 12
                                  + (choicesShown ? row.spacing + choices.implicitWidth : 0) <= width
 
-    implicitHeight: Math.max(104, row.implicitHeight + 24)
+    // Padded by 20 at the sides only; at least 104 high.
+    implicitHeight: Math.max(104, row.implicitHeight)
 
     function measure() {
         if (!panel) return

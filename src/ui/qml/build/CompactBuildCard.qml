@@ -44,19 +44,27 @@ Card {
     RowLayout {
         id: header
         objectName: "cardHeader"
-        // The row band's mini build only where it fits beside the name, a short caption and
-        // the controls at the row's end.
-        readonly property bool miniFits: header.width >= 28 + nameText.implicitWidth + miniBuild.implicitWidth
-                                         + headerEnd.implicitWidth + 8 + 5 * header.spacing
-                                         + (captionRow.plain.length > 0 ? 80 : 0)
+        // The row band's mini build wherever it fits beside the title with the caption cut to
+        // nothing: below that (a panel of about 1120 or less) the row's pieces are wider than
+        // the card.
+        readonly property bool miniFits: card.width - 2 * card.padding >= 28 + Math.ceil(nameWidth.advanceWidth)
+                                         + miniBuild.implicitWidth + headerEnd.implicitWidth + 8 + 5 * header.spacing
         Layout.fillWidth: true
         spacing: 12
         Icon { size: 28; source: card.build?.icon ?? "" }
+        // The title and the caption are one line each and give way first where the row is short.
         PlainText {
             id: nameText
+            readonly property bool cutAllowed: true
             text: card.build ? card.build.champion + (card.caption.length > 0 ? " · " + card.caption[0] : "") : ""
             font: Theme.headlineFont
             maximumLineCount: 1
+            elide: Text.ElideRight
+            // Its whole width from the metrics: an elided text's implicit width follows the
+            // elision in a layout.
+            TextMetrics { id: nameWidth; font: nameText.font; text: nameText.text }
+            Layout.minimumWidth: 0
+            Layout.preferredWidth: Math.ceil(nameWidth.advanceWidth)
         }
         // The caption, its first "locked in" green while the pick is locked.
         RowLayout {
@@ -66,6 +74,7 @@ Card {
             readonly property var parts: card.captionParts(plain, card.locked, Texts.label("build.locked"))
             visible: plain.length > 0
             spacing: 0
+            clip: true
             // No wider than its text: the mini build follows right after it.
             Layout.maximumWidth: implicitWidth
             Accessible.role: Accessible.StaticText
@@ -117,9 +126,12 @@ Card {
             enabled: header.miniFits
             clip: !header.miniFits
             Accessible.ignored: !header.miniFits
+            Layout.minimumWidth: header.miniFits ? implicitWidth : 0
             Layout.preferredWidth: header.miniFits ? implicitWidth : 0
             Layout.maximumWidth: header.miniFits ? implicitWidth : 0
-            spacing: 6
+            // The keystone, each spell, the start line and the core group stand as the header
+            // row's own elements, spaced as the row.
+            spacing: header.spacing
             ItemIcon { size: 26; item: card.build?.keystone ?? null }
             Repeater {
                 model: card.build?.spells ?? null

@@ -32,13 +32,12 @@ ColumnLayout {
     readonly property int lanePairs: players?.rows.count ?? 0
     readonly property bool sideColumn: columns > 2 && lanePairs > 0
     // The least height of a players row, as the shown players column measures it.
-    property real laneRowNeeded: 0
     readonly property bool matchupShown: matchup !== null || enemy !== null
     readonly property bool hasBody: build !== null && skills !== null && items !== null
     readonly property bool hasGold: (gold?.rows.count ?? 0) > 0
     // The top of the wide layout's row, for the card's height.
     property real pairedTop: 0
-    readonly property var wide: GameLayout.wide(columns, panelHeight, pairedTop, lanePairs, laneRowNeeded)
+    readonly property var wide: GameLayout.wide(columns, panelHeight, pairedTop, lanePairs)
     // The kind of content below the header, for tests and the screen reader.
     readonly property string content: hasBody ? (sideColumn ? "wide" : "columns" + columns)
                                     : pending !== null && pending.tint !== "alert" ? "fetching"
@@ -330,8 +329,6 @@ ColumnLayout {
             PlayersColumn {
                 players: step.players
                 rowHeight: step.wide.rowHeight
-                onRowNeededChanged: step.laneRowNeeded = rowNeeded
-                Component.onCompleted: step.laneRowNeeded = rowNeeded
                 Layout.fillWidth: true
                 Layout.maximumWidth: step.layout.spareWidth > 0 ? step.layout.spareWidth : Number.POSITIVE_INFINITY
                 Layout.alignment: Qt.AlignTop

@@ -13,7 +13,7 @@ Card {
     property var gold: null
     property bool reduced: Theme.reduced
     titleStyle: "section"
-    padding: 12
+    padding: 16
     spacing: 6
     titleGap: 6
     title: gold?.title ?? ""

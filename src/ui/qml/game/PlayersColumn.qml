@@ -10,16 +10,6 @@ ColumnLayout {
     objectName: "playersColumn"
     property var players: null
     property real rowHeight: 120
-    // The least height of a row that holds its players' cards.
-    readonly property real rowNeeded: {
-        let most = 0
-        for (let i = 0; i < rows.count; ++i) {
-            const row = rows.itemAt(i) as LaneRow
-            if (row) most = Math.max(most, row.needed)
-        }
-        return most
-    }
-
     spacing: 10
 
     RowLayout {
@@ -48,7 +38,10 @@ ColumnLayout {
             required property int index
             objectName: "laneRow"
             Layout.fillWidth: true
+            // The given height exactly, however the column is stretched.
             Layout.preferredHeight: column.rowHeight
+            Layout.minimumHeight: column.rowHeight
+            Layout.maximumHeight: column.rowHeight
             lane: model
             caption: index === 0
             laneGold: column.players?.laneGold ?? ""

@@ -12,6 +12,8 @@ ColumnLayout {
     property var skills: null
     property real cellSize: 18
     property int trigger: 0
+    // Inside the wide build card beside the side column: the order is a plain block, no card.
+    property bool sideColumn: false
     readonly property var order: skills?.order ?? null
     readonly property string points: skills?.points ?? ""
     readonly property string levelUp: skills?.levelUp ?? ""
@@ -59,6 +61,7 @@ ColumnLayout {
 
     Card {
         titleStyle: "section"
+        plain: column.sideColumn
         padding: 12
         spacing: 6
         titleGap: 6

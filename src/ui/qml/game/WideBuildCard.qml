@@ -66,6 +66,7 @@ ColumnLayout {
         }
         SkillColumn {
             Layout.fillWidth: true
+            sideColumn: true
             skills: card.page.skills ?? null
             cellSize: card.gridCell
         }

@@ -13,8 +13,6 @@ RowLayout {
 
     readonly property bool hasChart: (root.lane.diff ?? null) !== null
     readonly property real barValue: root.hasChart ? GoldShare.of(root.lane.diff, root.lane.total) : 0
-    // The least height that holds both players' cards and the chart.
-    readonly property real needed: Math.max(ours.needed, theirs.needed, chart.implicitHeight)
 
     spacing: 14
 

@@ -19,15 +19,15 @@ Item {
     readonly property var premade: root.side?.premade ?? null
     readonly property var tag: root.side?.tag ?? null
     readonly property string jungler: root.side?.jungler ?? ""
-    // The height the card needs for its header, one line of the jungler line and its footer.
-    readonly property real needed: root.present ? header.implicitHeight + (root.jungler.length > 0 ? lineMetrics.height : 0)
-                                                  + footer.implicitHeight + 2 * 6 + 24
-                                                : 0
+    // The line under the name with the jungler line after it, read whole in its help.
+    readonly property string lineWhole: [root.side?.line ?? "", root.jungler].filter((t) => t.length > 0).join(" · ")
 
     Accessible.role: Accessible.StaticText
     Accessible.name: root.side?.spoken ?? ""
 
-    FontMetrics { id: lineMetrics; font: Theme.captionFont }
+    // The K/D/A over the creep score, for the footer's choice.
+    TextMetrics { id: kdaWide; font: Theme.numberFont; text: root.side?.kda ?? "" }
+    TextMetrics { id: csWidth; font: Theme.captionFont; text: root.side?.cs ?? "" }
 
     // A one-line text of the header, cut at its end when the side is narrow.
     component SideText: PlainText {
@@ -65,23 +65,25 @@ Item {
             }
         }
 
+        // Within the lowest row (96): the header (36), then the K/D/A over the creep score (39)
+        // beside the slots, or in a narrow card both on one line (17) over the slots (22).
         ColumnLayout {
             anchors.fill: parent
-            anchors.margins: 12
-            spacing: 6
+            anchors.leftMargin: 12
+            anchors.rightMargin: 12
+            anchors.topMargin: 8
+            anchors.bottomMargin: 8
+            spacing: 0
             LayoutMirroring.enabled: root.mirrored
             LayoutMirroring.childrenInherit: true
 
-            // The icon, the name block and the chips; where beside the name the chips would leave
-            // it under 72, they go on a line of their own under the two.
-            GridLayout {
+            // The icon, the name block and the chips; the name block takes what the two leave.
+            RowLayout {
                 id: header
-                readonly property bool chipsBelow: chips.visible && 36 + 10 + 72 + 10 + chips.implicitWidth > root.width - 24
                 objectName: "laneHeader"
-                columns: header.chipsBelow ? 2 : 3
-                columnSpacing: 10
-                rowSpacing: 6
+                spacing: 10
                 Layout.fillWidth: true
+                Layout.bottomMargin: 4
                 Icon {
                     size: 36
                     // Its own size to the row, which else keeps the least width it once gave it.
@@ -110,15 +112,62 @@ Item {
                     Layout.preferredWidth: 0
                     Layout.alignment: Qt.AlignTop
                     SideText { text: root.side?.champion.name ?? ""; font: Theme.headlineFont; color: Theme.text }
-                    SideText { text: root.side?.line ?? ""; font: Theme.captionFont; color: root.lineColor }
+                    // The line, then the jungler line, one line cut at its end; its help reads both.
+                    RowLayout {
+                        id: lineRow
+                        objectName: "laneLine"
+                        spacing: 0
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        Layout.preferredWidth: 0
+                        PlainText {
+                            id: lineText
+                            readonly property bool cutAllowed: true
+                            visible: text.length > 0
+                            text: root.side?.line ?? ""
+                            font: Theme.captionFont
+                            color: root.lineColor
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            // Its whole width from the metrics: an elided text's implicit width
+                            // follows the elision in a layout.
+                            TextMetrics { id: lineWidth; font: lineText.font; text: lineText.text }
+                            Layout.minimumWidth: 0
+                            Layout.preferredWidth: Math.ceil(lineWidth.advanceWidth)
+                            Layout.maximumWidth: Math.ceil(lineWidth.advanceWidth)
+                            Layout.fillWidth: true
+                        }
+                        PlainText {
+                            visible: lineText.visible && root.jungler.length > 0
+                            text: " · "
+                            font: Theme.captionFont
+                            color: Theme.textSecondary
+                        }
+                        PlainText {
+                            objectName: "laneJungler"
+                            readonly property bool cutAllowed: true
+                            visible: root.jungler.length > 0
+                            text: root.jungler
+                            font: Theme.captionFont
+                            color: Theme.textSecondary
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            Layout.minimumWidth: 0
+                            Layout.preferredWidth: 0
+                            Layout.fillWidth: true
+                        }
+                        HoverHandler { id: lineHover }
+                        HelpTip { shown: lineHover.hovered && root.lineWhole.length > 0; text: root.lineWhole }
+                    }
                 }
                 Row {
                     id: chips
                     objectName: "laneChips"
                     visible: root.premade !== null || root.tag !== null
                     spacing: 10
-                    Layout.columnSpan: header.chipsBelow ? 2 : 1
-                    Layout.alignment: Qt.AlignTop | Qt.AlignLeft
+                    Layout.alignment: Qt.AlignTop
+                    Layout.minimumWidth: implicitWidth
+                    Layout.preferredWidth: implicitWidth
                     PremadeChip {
                         visible: root.premade !== null
                         group: root.premade?.group ?? 0
@@ -140,38 +189,38 @@ Item {
                 }
             }
 
-            // The jungler line in as many of its three lines as the row's height holds.
-            PlainText {
-                readonly property bool cutAllowed: true
-                visible: root.jungler.length > 0
-                text: root.jungler
-                font: Theme.captionFont
-                color: Theme.textSecondary
-                wrapMode: Text.WordWrap
-                elide: Text.ElideRight
-                maximumLineCount: 3
-                clip: true
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-            }
-            Item { visible: root.jungler.length === 0; Layout.fillHeight: true }
+            Item { Layout.fillHeight: true }
 
-            // The K/D/A and the item slots on one row; where the slots would shrink under 20
-            // there, the slots on a row of their own under the K/D/A.
+            // The K/D/A over the creep score and the item slots on one row; where the slots would
+            // shrink under 20 there, the two on one smaller line over the slots.
             GridLayout {
                 id: footer
-                readonly property var fit: GameLayout.laneFooter(root.width - 24, score.implicitWidth)
+                readonly property var fit: GameLayout.laneFooter(root.width - 24, Math.ceil(Math.max(kdaWide.advanceWidth, csWidth.advanceWidth)))
                 readonly property int cell: footer.fit.cell
                 objectName: "laneFooter"
                 columns: footer.fit.stacked ? 1 : 3
                 columnSpacing: 8
-                rowSpacing: 6
+                rowSpacing: 3
                 Layout.fillWidth: true
-                ColumnLayout {
+                GridLayout {
                     id: score
-                    spacing: 0
-                    PlainText { text: root.side?.kda ?? ""; font: Theme.bigNumberFont; color: Theme.text; LayoutMirroring.enabled: false }
-                    PlainText { text: root.side?.cs ?? ""; font: Theme.captionFont; color: Theme.textSecondary }
+                    objectName: "laneScore"
+                    columns: footer.fit.stacked ? 2 : 1
+                    columnSpacing: 6
+                    rowSpacing: 0
+                    PlainText {
+                        text: root.side?.kda ?? ""
+                        font: footer.fit.stacked ? Theme.headlineFont : Theme.numberFont
+                        color: Theme.text
+                        LayoutMirroring.enabled: false
+                        Layout.alignment: Qt.AlignBaseline
+                    }
+                    PlainText {
+                        text: root.side?.cs ?? ""
+                        font: Theme.captionFont
+                        color: Theme.textSecondary
+                        Layout.alignment: Qt.AlignBaseline
+                    }
                 }
                 Item { visible: !footer.fit.stacked; Layout.fillWidth: true; Layout.minimumWidth: 6 }
                 Row {

@@ -72,6 +72,19 @@ QColor averageGlow(const QImage& picture) {
 
 }  // namespace
 
+QImage decodeCovering(const QByteArray& bytes, QSize drawn) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) return {};
+    QImageReader reader(&buffer);
+    const QSize full = reader.size();
+    if (drawn.isValid() && !drawn.isEmpty() && full.isValid()) {
+        const QSize covering = full.scaled(drawn, Qt::KeepAspectRatioByExpanding);
+        if (covering.width() < full.width() && covering.height() < full.height()) reader.setScaledSize(covering);
+    }
+    return reader.read();
+}
+
 std::optional<ArtSize> artSizeFromRaw(int raw) {
     switch (raw) {
     case 320: return ArtSize::row;

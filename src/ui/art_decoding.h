@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QSize>
 
 #include <optional>
 
@@ -24,6 +25,10 @@ struct ArtImages {
 
 // The decoded images; nothing when the bytes are not a picture.
 [[nodiscard]] std::optional<ArtImages> decodeArt(const QByteArray& bytes, ArtSize size);
+
+// A whole picture, decoded no larger than what covers `drawn` (aspect kept) when `drawn` is
+// valid and smaller; null when the bytes are not a picture.
+[[nodiscard]] QImage decodeCovering(const QByteArray& bytes, QSize drawn);
 
 // The average colour with its brightest channel raised to full: (40, 20, 10) → (1, 0.5, 0.25);
 // black stays black.

@@ -126,14 +126,16 @@ QCoro::Task<std::optional<ArtImages>> ChampionArt::load(std::shared_ptr<Champion
     co_return self->keep(url, size, std::move(images));
 }
 
-QCoro::Task<std::optional<QImage>> ChampionArt::picture(QUrl url) { return pictureOf(shared_from_this(), std::move(url)); }
+QCoro::Task<std::optional<QImage>> ChampionArt::picture(QUrl url, QSize drawn) {
+    return pictureOf(shared_from_this(), std::move(url), drawn);
+}
 
-QCoro::Task<std::optional<QImage>> ChampionArt::pictureOf(std::shared_ptr<ChampionArt> self, QUrl url) {
+QCoro::Task<std::optional<QImage>> ChampionArt::pictureOf(std::shared_ptr<ChampionArt> self, QUrl url, QSize drawn) {
     QCoro::Task<Fetched> fetch = fetchBytes(self, url);  // pitfall: co_await temporary
     const Fetched fetched = co_await std::move(fetch);
     if (!fetched.bytes) co_return std::nullopt;
-    auto decode = [cache = self->m_cache, name = cacheName(url), bytes = *fetched.bytes, store = fetched.store]() {
-        QImage image = QImage::fromData(bytes);
+    auto decode = [cache = self->m_cache, name = cacheName(url), bytes = *fetched.bytes, store = fetched.store, drawn]() {
+        QImage image = decodeCovering(bytes, drawn);
         if (image.isNull()) return std::optional<QImage>();
         if (store) cache.write(bytes, name);
         return std::optional<QImage>(std::move(image));

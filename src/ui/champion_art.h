@@ -44,8 +44,9 @@ public:
     // Main thread; the disk and the decoding run on the thread pool.
     [[nodiscard]] QCoro::Task<std::optional<ArtImages>> images(QUrl url, ArtSize size);
 
-    // A whole picture (an icon) through the same transport and disk copy, not kept in memory.
-    [[nodiscard]] QCoro::Task<std::optional<QImage>> picture(QUrl url);
+    // A whole picture (an icon) through the same transport and disk copy, not kept in memory;
+    // with a `drawn` size, decoded no larger than what covers it.
+    [[nodiscard]] QCoro::Task<std::optional<QImage>> picture(QUrl url, QSize drawn = {});
 
     // The kept page images of `url`; no request, no reordering. Any thread.
     [[nodiscard]] std::optional<ArtImages> keptPageImages(const QUrl& url) const;
@@ -74,7 +75,7 @@ private:
         bool store = false;               // new bytes for the disk copy
     };
     static QCoro::Task<Fetched> fetchBytes(std::shared_ptr<ChampionArt> self, QUrl url);
-    static QCoro::Task<std::optional<QImage>> pictureOf(std::shared_ptr<ChampionArt> self, QUrl url);
+    static QCoro::Task<std::optional<QImage>> pictureOf(std::shared_ptr<ChampionArt> self, QUrl url, QSize drawn);
     static QCoro::Task<std::optional<ArtImages>> load(std::shared_ptr<ChampionArt> self, QUrl url, ArtSize size,
                                                       int fallbacks);
 

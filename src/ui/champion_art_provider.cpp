@@ -58,7 +58,7 @@ QString ChampionArtProvider::imageId(const QUrl& url, ArtSize size, bool backdro
     return kind + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(url.toString(QUrl::FullyEncoded)));
 }
 
-QQuickImageResponse* ChampionArtProvider::requestImageResponse(const QString& id, const QSize&) {
+QQuickImageResponse* ChampionArtProvider::requestImageResponse(const QString& id, const QSize& requestedSize) {
     auto* response = new ChampionArtResponse;
     const std::optional<Request> request = parseId(id);
     if (!request) {
@@ -69,10 +69,10 @@ QQuickImageResponse* ChampionArtProvider::requestImageResponse(const QString& id
     // The response lives until it has finished, so the load may hold it.
     QMetaObject::invokeMethod(
         m_home,
-        [art = m_art, home = m_home, request = *request, response] {
-            TaskHandle::start(QStringLiteral("champion-art"), home, [art, request, response](TaskContext) -> QCoro::Task<> {
+        [art = m_art, home = m_home, request = *request, response, requestedSize] {
+            TaskHandle::start(QStringLiteral("champion-art"), home, [art, request, response, requestedSize](TaskContext) -> QCoro::Task<> {
                 if (request.icon) {
-                    QCoro::Task<std::optional<QImage>> load = art->picture(request.url);  // pitfall: co_await temporary
+                    QCoro::Task<std::optional<QImage>> load = art->picture(request.url, requestedSize);  // pitfall: co_await temporary
                     const std::optional<QImage> image = co_await std::move(load);
                     response->finish(image.value_or(QImage()));
                     co_return;

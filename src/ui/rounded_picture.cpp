@@ -130,8 +130,21 @@ QImage dataImage(const QUrl& address) {
 
 }  // namespace
 
-void RoundedPicture::load() {
+QSize RoundedPicture::drawnPixels() const {
+    return (QSizeF(width(), height()) * (window() ? window()->effectiveDevicePixelRatio() : 1.0)).toSize();
+}
+
+void RoundedPicture::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    // A provider's picture decoded for a smaller size is asked again at the new one.
+    if (!m_asked.isValid() || !isComponentComplete()) return;
+    const QSize pixels = drawnPixels();
+    if (pixels.width() > m_asked.width() || pixels.height() > m_asked.height()) load(true);
+}
+
+void RoundedPicture::load(bool again) {
     const quint64 generation = ++m_generation;
+    m_asked = QSize();
     if (m_pending) {
         m_pending->cancel();
         m_pending = nullptr;
@@ -141,7 +154,7 @@ void RoundedPicture::load() {
         setStatus(Null);
         return;
     }
-    setStatus(Loading);
+    if (!again) setStatus(Loading);
     const QString scheme = m_source.scheme();
     if (scheme == QLatin1String("data")) {
         landed(generation, dataImage(m_source));
@@ -161,7 +174,8 @@ void RoundedPicture::load() {
     }
     // The id is what follows "image://<provider>/", still percent-encoded as the provider expects.
     const QString id = m_source.toString(QUrl::FullyEncoded).mid(QStringLiteral("image://").size() + m_source.host().size() + 1);
-    const QSize wanted = (QSizeF(width(), height()) * (window() ? window()->effectiveDevicePixelRatio() : 1.0)).toSize();
+    const QSize wanted = drawnPixels();
+    if (!wanted.isEmpty()) m_asked = wanted;
     switch (base->imageType()) {
     case QQmlImageProviderBase::ImageResponse: {
         auto* provider = static_cast<QQuickAsyncImageProvider*>(base);

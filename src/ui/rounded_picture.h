@@ -91,9 +91,12 @@ protected:
     void componentComplete() override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
-    void load();
+    // `again`: the same address asked at a larger size; the shown picture stays until it lands.
+    void load(bool again = false);
+    [[nodiscard]] QSize drawnPixels() const;
     void landed(quint64 generation, QImage image);
     void setStatus(Status status);
 
@@ -110,6 +113,7 @@ private:
     Status m_status = Null;
     QImage m_image;
     quint64 m_generation = 0;
+    QSize m_asked;  // the pixel size a provider was asked for; none when it was asked for none
     QPointer<QQuickImageResponse> m_pending;
 };
 

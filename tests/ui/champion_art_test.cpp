@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 
@@ -106,6 +107,24 @@ TEST_F(ChampionArtTest, FailuresGiveNothingAndKeepNothing) {
     EXPECT_EQ(server.requestCount(QStringLiteral("splash/Lux_0.jpg")), 0);
     EXPECT_TRUE(art->keptEntries().empty());
     EXPECT_FALSE(runTask(art->images(QUrl(QStringLiteral("file:///etc/passwd")), ArtSize::row)).value_or(std::nullopt));
+}
+
+// An icon is decoded at the smallest size that covers where it is drawn, never above its own
+// size, and whole when no size is asked.
+TEST_F(ChampionArtTest, AnIconIsDecodedAtTheSizeItIsDrawn) {
+    server.setFile(QStringLiteral("item/1036.png"), picture(200, 100, Qt::blue));
+    struct Case {
+        QSize drawn;
+        QSize decoded;
+    };
+    for (const Case& c : {Case{QSize(40, 40), QSize(80, 40)}, Case{QSize(50, 10), QSize(50, 25)},
+                          Case{QSize(400, 400), QSize(200, 100)}, Case{QSize(), QSize(200, 100)},
+                          Case{QSize(0, 0), QSize(200, 100)}}) {
+        const std::optional<QImage> image = runTask(art->picture(url(QStringLiteral("item/1036.png")), c.drawn)).value_or(std::nullopt);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->size(), c.decoded) << c.drawn.width() << "x" << c.drawn.height();
+        EXPECT_TRUE(std::abs(image->pixelColor(image->width() / 2, image->height() / 2).blue() - 255) < 8);
+    }
 }
 
 // A picture answered without one is asked once: every later draw takes that answer.

@@ -60,7 +60,9 @@ private:
 class HeldPictures : public QQuickAsyncImageProvider {
 public:
     std::vector<QPointer<HeldAnswer>> asked;
-    QQuickImageResponse* requestImageResponse(const QString& id, const QSize&) override {
+    std::vector<QSize> sizes;
+    QQuickImageResponse* requestImageResponse(const QString& id, const QSize& size) override {
+        sizes.push_back(size);
         auto* answer = new HeldAnswer(QColor(id.section(QLatin1Char('/'), -1)));
         asked.emplace_back(answer);
         return answer;
@@ -216,6 +218,30 @@ TEST_F(RoundedPictures, OnlyTheLatestAddressLands) {
     held->asked[2]->finish();
     QCoreApplication::processEvents();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !held->asked[2]; }));
+}
+
+// A provider is asked for the pixels the picture is drawn at, and asked again when it grows past
+// them; the shown picture stays meanwhile, and a shrink asks nothing.
+TEST_F(RoundedPictures, AGrownPictureAsksItsProviderAgainAtTheNewSize) {
+    auto* held = new HeldPictures;
+    engine.addImageProvider(QStringLiteral("held"), held);
+    load(R"(RoundedPicture { objectName: "picture"; width: 20; height: 20; source: "image://held/red" })");
+    QQuickItem* picture = named("picture");
+    const qreal ratio = window->effectiveDevicePixelRatio();
+    ASSERT_EQ(held->sizes.size(), 1u);
+    EXPECT_EQ(held->sizes[0], (QSizeF(20, 20) * ratio).toSize());
+    held->asked[0]->finish();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() == RoundedPicture::Ready; }));
+
+    picture->setSize(QSizeF(10, 10));
+    EXPECT_EQ(held->sizes.size(), 1u) << "a shrink keeps the picture";
+    picture->setSize(QSizeF(30, 20));
+    ASSERT_EQ(held->sizes.size(), 2u);
+    EXPECT_EQ(held->sizes[1], (QSizeF(30, 20) * ratio).toSize());
+    EXPECT_EQ(picture->property("status").toInt(), RoundedPicture::Ready) << "the shown picture stays";
+    held->asked[1]->finish();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(picture->property("status").toInt(), RoundedPicture::Ready);
 }
 
 // A resized picture is drawn again at its new size, not its old drawing stretched: a 40-point

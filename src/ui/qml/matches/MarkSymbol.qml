@@ -39,6 +39,11 @@ Item {
         height: 24
         scale: s
         transformOrigin: Item.TopLeft
+        // Drawn smooth (multisampled), so the points' tips stay whole at small sizes.
+        layer.enabled: visible
+        layer.samples: 4
+        layer.smooth: true
+        layer.textureSize: Qt.size(Math.max(24, Math.ceil(root.pixelSize * 2)), Math.max(24, Math.ceil(root.pixelSize * 2)))
         // The ring under the fill, so that it rims the crown and never covers its band.
         ShapePath {
             fillColor: "transparent"

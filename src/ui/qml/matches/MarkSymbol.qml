@@ -43,7 +43,6 @@ Item {
         layer.enabled: visible
         layer.samples: 4
         layer.smooth: true
-        layer.textureSize: Qt.size(Math.max(24, Math.ceil(root.pixelSize * 2)), Math.max(24, Math.ceil(root.pixelSize * 2)))
         // The ring under the fill, so that it rims the crown and never covers its band.
         ShapePath {
             fillColor: "transparent"

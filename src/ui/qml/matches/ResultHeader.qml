@@ -194,6 +194,7 @@ ColumnLayout {
         function widthFor(n) { return Math.floor((width - spacing * (n - 1)) / n) }
         // Whole points: a row of fractions can add up past the width.
         readonly property real tileWidth: count > 0 ? Math.max(0, widthFor(perRow)) : 0
+        readonly property bool narrow: tileWidth < 120
         visible: count > 0
         Layout.fillWidth: true
         // Its width comes from the header, never from the tiles it places.
@@ -208,6 +209,9 @@ ColumnLayout {
                 id: tile
                 required property var model
                 width: statTiles.tileWidth
+                // In a narrow window the six keep one row: less padding, a smaller value.
+                horizontalPadding: statTiles.narrow ? 8 : padding
+                valueLeast: statTiles.narrow ? 0.4 : 0.7
                 label: tile.model.label
                 value: tile.model.value
                 sub: tile.model.sub || ""

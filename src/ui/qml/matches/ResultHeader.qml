@@ -194,7 +194,7 @@ ColumnLayout {
         function widthFor(n) { return Math.floor((width - spacing * (n - 1)) / n) }
         // Whole points: a row of fractions can add up past the width.
         readonly property real tileWidth: count > 0 ? Math.max(0, widthFor(perRow)) : 0
-        readonly property bool narrow: tileWidth < 120
+        readonly property bool narrow: MatchLayout.narrowTile(tileWidth)
         visible: count > 0
         Layout.fillWidth: true
         // Its width comes from the header, never from the tiles it places.

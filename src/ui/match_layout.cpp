@@ -8,6 +8,8 @@ namespace tovlin::ui::match_layout {
 
 bool ratingSideBySide(double width) { return width >= breakpoints::matches::ratingSideBySideFrom; }
 
+bool narrowTile(double width) { return width < breakpoints::matches::roomyTileFrom; }
+
 bool damageSideBySide(double width, bool hasRunes) {
     return hasRunes && width >= breakpoints::matches::damageSideBySideFrom;
 }

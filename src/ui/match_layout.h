@@ -16,6 +16,8 @@ namespace match_layout {
 // The damage card beside the rune card where both get their minimum widths; never without
 // runes to show.
 [[nodiscard]] bool damageSideBySide(double width, bool hasRunes);
+// A stat tile of this width takes the narrow form.
+[[nodiscard]] bool narrowTile(double width);
 // The season card's cards: 3 side by side from 1100, else 1.
 [[nodiscard]] int cardColumns(double width);
 // The progress page's lower row (the column of its cards, then the LP curve) side by side from
@@ -52,6 +54,7 @@ class MatchLayout : public QObject {
 public:
     using QObject::QObject;
     Q_INVOKABLE bool ratingSideBySide(double width) const { return match_layout::ratingSideBySide(width); }
+    Q_INVOKABLE bool narrowTile(double width) const { return match_layout::narrowTile(width); }
     Q_INVOKABLE bool damageSideBySide(double width, bool hasRunes) const {
         return match_layout::damageSideBySide(width, hasRunes);
     }

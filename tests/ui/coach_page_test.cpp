@@ -437,6 +437,85 @@ TEST_F(CoachPageTest, EarlierAdviceOpensAndClosesItsPopover) {
     EXPECT_FALSE(page->property("allMemory").toBool());
 }
 
+// The popover of all earlier advice stands beside its button, never over it or the card's
+// title, inside the window, with its arrow on the edge toward the button.
+TEST_F(CoachPageTest, TheEarlierAdvicePopoverLeavesItsButtonFree) {
+    Page part = coachPart();
+    for (int i = 0; i < 12; ++i) {
+        Page::Memory::Row row;
+        row.day = "Nov " + std::to_string(28 - i);
+        row.focus = "Survival";
+        row.outcome = "not started";
+        part.memory->rows.push_back(row);
+    }
+    part.memory->all = "All (12) ›";
+    showCoach(part);
+    QQuickItem* page = item("coachPage");
+    QQuickItem* button = item("memoryAll");
+    ASSERT_TRUE(shown(button));
+    click(button);
+    QObject* popover = page->findChild<QObject*>(QStringLiteral("memoryPopover"));
+    ASSERT_TRUE(popover);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popover->property("opened").toBool(); }));
+    auto* ground = popover->property("background").value<QQuickItem*>();
+    ASSERT_TRUE(ground);
+    const QRectF box = ground->mapRectToScene(QRectF(0, 0, ground->width(), ground->height()));
+    const QRectF own = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+    EXPECT_FALSE(box.intersects(own)) << "the popover covers its button";
+    EXPECT_GE(box.top(), 0);
+    EXPECT_LE(box.bottom(), loaded.window->height() + 0.5);
+    EXPECT_GT(box.height(), 12 * 14) << "the twelve rows have room or scroll";
+    const bool below = popover->property("below").toBool();
+    EXPECT_EQ(below, box.top() >= own.bottom());
+    QQuickItem* arrow = findItem(ground, QStringLiteral("memoryArrow"));
+    ASSERT_TRUE(arrow);
+    const QPointF tip = arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2));
+    EXPECT_NEAR(tip.y(), below ? box.top() : box.bottom(), 1.0) << "the arrow sits on the edge toward the button";
+    EXPECT_GE(tip.x(), own.left() - 8);
+    EXPECT_LE(tip.x(), own.right() + 8);
+    QMetaObject::invokeMethod(popover, "close");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !popover->property("visible").toBool(); }));
+}
+
+// "Sentences left out" is one 12-point label, in the overview's words and in an answer: its
+// symbol is the text's size and pointing at the symbol shows the help too.
+TEST_F(CoachPageTest, TheLeftOutLabelShowsItsHelpFromTheSymbolToo) {
+    const std::string dropped = "Sentences left out: 1. They gave a number your games don't have.";
+    const std::string help = "Tovlin checks every sentence's numbers against your games and hides any it can't find.";
+    Page part = coachPart();
+    part.overview->words->dropped = dropped;
+    part.overview->words->droppedHelp = help;
+    Page::Ask::Exchange e;
+    e.id = 5;
+    e.question = "Why do I lose lane?";
+    e.lang = "en";
+    e.answer = std::vector<std::string>{"You trade early."};
+    e.dropped = dropped;
+    e.droppedHelp = help;
+    part.ask->exchanges = {e};
+    showCoach(part);
+    for (const char* name : {"dropped", "answerDropped"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* label = item(name);
+        ASSERT_TRUE(shown(label));
+        QQuickItem* symbol = findItem(label, QStringLiteral("droppedSymbol"));
+        QQuickItem* text = findItem(label, QStringLiteral("droppedText"));
+        ASSERT_TRUE(symbol && text);
+        EXPECT_EQ(symbol->property("font").value<QFont>().pixelSize(), 12);
+        EXPECT_EQ(text->property("font").value<QFont>().pixelSize(), 12);
+        EXPECT_EQ(text->property("text").toString().toStdString(), dropped);
+        QQuickItem* tip = findItem(label, QStringLiteral("droppedHelp"));
+        ASSERT_TRUE(tip);
+        const QPoint centre = symbol->mapToScene({symbol->width() / 2, symbol->height() / 2}).toPoint();
+        QTest::mouseMove(loaded.window, centre + QPoint(0, -300));
+        QTest::mouseMove(loaded.window, centre);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tip->property("wanted").toBool(); }, 2000));
+        EXPECT_EQ(tip->property("text").toString().toStdString(), help);
+        QTest::mouseMove(loaded.window, centre + QPoint(0, -300));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !tip->property("wanted").toBool(); }, 2000));
+    }
+}
+
 // Closing a row keeps its games while they leave, then drops them; under reduced motion they
 // only fade, otherwise they also slide up under the row's top edge.
 TEST_F(CoachPageTest, TheGamesOfAClosingRowLeaveBeforeTheyGo) {

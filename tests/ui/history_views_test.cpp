@@ -467,16 +467,16 @@ TEST_F(History, TheResultHeaderShowsOnlyForTheGameTheEndRecordNames) {
     EXPECT_FALSE(shown(item("resultHeader")));
 }
 
-// The six tiles share one row, 12 apart, wherever each gets the room of its longest word and its
-// value; in a narrow window three stand in a row. None lies past the header's edge.
-TEST_F(History, TheStatTilesStandInOneRowWhereTheyFit) {
+// The six tiles share one row, centred on it and 12 apart, at every width, a narrow window too.
+// None lies past the header's edge.
+TEST_F(History, TheStatTilesStandInOneRowAtEveryWidth) {
     storeFive();
     model::test::gameEndOf(*model).set(model::GameEnd{50, 420, std::nullopt});
     openDetail(50, riftDetail());
     const struct {
         int width;
         std::size_t perRow;
-    } cases[] = {{1920, 6}, {1280, 6}, {700, 3}, {1920, 6}};
+    } cases[] = {{1920, 6}, {1280, 6}, {700, 6}, {560, 6}, {1920, 6}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
         window->resize(c.width, 1000);
@@ -488,7 +488,9 @@ TEST_F(History, TheStatTilesStandInOneRowWhereTheyFit) {
             if (child->isVisible() && child->width() > 0) tiles.push_back(child);
         ASSERT_EQ(tiles.size(), 6u);
         for (std::size_t i = 0; i < tiles.size(); ++i) {
-            EXPECT_EQ(tiles[i]->y(), tiles[i - i % c.perRow]->y()) << "tile " << i;
+            const QQuickItem* first = tiles[i - i % c.perRow];
+            EXPECT_NEAR(tiles[i]->y() + tiles[i]->height() / 2, first->y() + first->height() / 2, 0.51)
+                << "tile " << i << " is centred on its row";
             if (i % c.perRow != 0) {
                 EXPECT_NEAR(tiles[i]->x() - tiles[i - 1]->x() - tiles[i - 1]->width(), 12, 0.01) << "tile " << i;
             } else if (i > 0) {
@@ -496,6 +498,27 @@ TEST_F(History, TheStatTilesStandInOneRowWhereTheyFit) {
             }
             EXPECT_LE(tiles[i]->x() + tiles[i]->width(), row->width() + 0.01) << "tile " << i;
         }
+    }
+}
+
+// The chart's title and its final difference share the header row at every width: where the
+// gold column is narrow the title wraps beside the number and never runs under it.
+TEST_F(History, TheGoldTitleNeverRunsUnderTheFinalDifference) {
+    storeFive();
+    openDetail(50, riftDetail());
+    for (const int width : {1920, 600, 560}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 1000);
+        update();
+        QQuickItem* title = shownItem("goldTitle");
+        QQuickItem* last = shownItem("goldLast");
+        ASSERT_TRUE(title && last);
+        const QRectF number = last->mapRectToScene(QRectF(0, 0, last->width(), last->height()));
+        const QRectF words = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+        EXPECT_LE(words.left() + title->property("contentWidth").toReal(), number.left() + 0.5);
+        EXPECT_NEAR(title->property("baselineOffset").toReal() + words.top(),
+                    last->property("baselineOffset").toReal() + number.top(), 0.5)
+            << "the first line on the number's baseline";
     }
 }
 

@@ -411,7 +411,7 @@ TEST_F(TopBar, TheCoachStatusRowStandsHereWhileTheRailShows) {
         {"coach with the rail", view::Page::coach, QStringLiteral("None"), 1100, true, false, true},
         {"coach without the rail", view::Page::coach, QStringLiteral("None"), 1099, false, true, true},
         {"coach in champion select", view::Page::coach, model::phases::champSelect, 1200, true, false, false},
-        {"coach in game", view::Page::coach, QStringLiteral("InProgress"), 1200, false, false, false},
+        {"coach in game", view::Page::coach, QStringLiteral("InProgress"), 1200, true, false, false},
         {"coach in game without the rail", view::Page::coach, QStringLiteral("InProgress"), 900, false, false, false},
         {"profile", view::Page::profile, QStringLiteral("None"), 1200, false, false, false},
         {"live", view::Page::live, QStringLiteral("None"), 1200, false, false, false},

@@ -87,26 +87,12 @@ ColumnLayout {
             }
         }
     }
-    RowLayout {
+    DroppedLabel {
+        objectName: "answerDropped"
         visible: exchange.answered && !!exchange.exchange.dropped
         Layout.fillWidth: true
-        spacing: 6
-        Accessible.role: Accessible.StaticText
-        Accessible.name: exchange.exchange && exchange.exchange.dropped ? exchange.exchange.dropped : ""
-        Accessible.description: exchange.exchange && exchange.exchange.droppedHelp ? exchange.exchange.droppedHelp : ""
-        PlainText {
-            Layout.alignment: Qt.AlignTop
-            text: Icons.glyph("info.circle")
-            font.family: Icons.family
-            font.pixelSize: 14
-            color: Theme.textSecondary
-        }
-        CoachText {
-            text: exchange.exchange && exchange.exchange.dropped ? exchange.exchange.dropped : ""
-            color: Theme.textSecondary
-            HoverHandler { id: droppedHover }
-            HelpTip { shown: droppedHover.hovered; text: exchange.exchange && exchange.exchange.droppedHelp ? exchange.exchange.droppedHelp : "" }
-        }
+        text: exchange.exchange && exchange.exchange.dropped ? exchange.exchange.dropped : ""
+        help: exchange.exchange && exchange.exchange.droppedHelp ? exchange.exchange.droppedHelp : ""
     }
     CoachText {
         objectName: "askSource"

@@ -32,7 +32,7 @@ Rectangle {
             Layout.alignment: Qt.AlignTop
             text: Icons.glyph(note.alert ? "exclamationmark.circle" : "info.circle")
             font.family: Icons.family
-            font.pixelSize: 16
+            font.pixelSize: 13
             color: note.alert ? Theme.red : Theme.textSecondary
             Accessible.ignored: true
         }

@@ -125,26 +125,11 @@ ColumnLayout {
         font.pixelSize: 18
         font.weight: Font.DemiBold
     }
-    RowLayout {
+    DroppedLabel {
         objectName: "dropped"
         visible: !section.words.working && !!section.words.dropped
         Layout.fillWidth: true
-        spacing: 6
-        Accessible.role: Accessible.StaticText
-        Accessible.name: section.words.dropped || ""
-        Accessible.description: section.words.droppedHelp || ""
-        PlainText {
-            Layout.alignment: Qt.AlignTop
-            text: Icons.glyph("info.circle")
-            font.family: Icons.family
-            font.pixelSize: 14
-            color: Theme.textSecondary
-        }
-        CoachText {
-            text: section.words.dropped || ""
-            color: Theme.textSecondary
-            HoverHandler { id: droppedHover }
-            HelpTip { shown: droppedHover.hovered; text: section.words.droppedHelp || "" }
-        }
+        text: section.words.dropped || ""
+        help: section.words.droppedHelp || ""
     }
 }

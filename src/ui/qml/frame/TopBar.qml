@@ -31,8 +31,8 @@ Item {
     readonly property string page: shell.page || ""
     readonly property var coach: bar.host.coach
     readonly property var search: bar.host.profile.search
-    // The coach's status row stands here while the rail shows; in game the page has only its note.
-    readonly property bool coachStatusShown: page === "coach" && !railless && bar.host.present.coach && !coach.inGame
+    // The coach's status row stands here while the rail shows, in game too.
+    readonly property bool coachStatusShown: page === "coach" && !railless && bar.host.present.coach
     // The player search, made anew each time the profile page comes.
     readonly property bool searchShown: page === "profile" && !!search
     // What the bar follows of the shell: the session form (on Live while a step is current, in an

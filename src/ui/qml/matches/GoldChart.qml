@@ -35,7 +35,15 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
-        PlainText { text: root.gold.title || ""; font: Theme.headlineFont; Layout.fillWidth: true; Layout.alignment: Qt.AlignBaseline }
+        // Wraps beside the final difference where the column is narrow, never under it.
+        PlainText {
+            objectName: "goldTitle"
+            text: root.gold.title || ""
+            font: Theme.headlineFont
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignBaseline
+        }
         PlainText {
             objectName: "goldLast"
             text: root.gold.last || ""

@@ -39,6 +39,10 @@ Item {
         height: 24
         scale: s
         transformOrigin: Item.TopLeft
+        // Drawn smooth (multisampled), so the points' tips stay whole at small sizes.
+        layer.enabled: visible
+        layer.samples: 4
+        layer.smooth: true
         // The ring under the fill, so that it rims the crown and never covers its band.
         ShapePath {
             fillColor: "transparent"

@@ -182,46 +182,25 @@ ColumnLayout {
             }
         }
     }
-    // The six tiles in one row sharing its width, 12 apart; only where a tile would get less
-    // than its longest word or its value needs, three to a row (then two, then one).
-    FontMetrics { id: labelMetrics; font: Theme.captionFont }
-    FontMetrics {
-        id: valueMetrics
-        font: Qt.font({ family: Theme.scoreFont.family, pixelSize: Theme.scoreFont.pixelSize * 0.7,
-                        weight: Theme.scoreFont.weight })
-    }
+    // The six tiles in one row sharing its width, 12 apart, at every width; in a narrow
+    // window their words wrap and their values shrink.
     // A positioner rather than a grid layout, whose arrangement changed in its own layout pass
     // would stay.
     Grid {
         id: statTiles
         objectName: "statTiles"
         readonly property int count: tileRepeater.count
+        readonly property int perRow: Math.max(1, count)
         function widthFor(n) { return Math.floor((width - spacing * (n - 1)) / n) }
-        function widestWord(text) {
-            let most = 0
-            for (const word of String(text || "").split(/[ \u00a0]+/)) most = Math.max(most, labelMetrics.advanceWidth(word))
-            return most
-        }
-        readonly property real least: {
-            let most = 0
-            for (let i = 0; i < tileRepeater.count; ++i) {
-                const tile = tileRepeater.itemAt(i)
-                if (tile) most = Math.max(most, tile.least)
-            }
-            return most
-        }
-        readonly property int perRow: {
-            for (const n of [count, 3, 2])
-                if (n > 0 && n <= count && widthFor(n) >= least) return n
-            return 1
-        }
         // Whole points: a row of fractions can add up past the width.
         readonly property real tileWidth: count > 0 ? Math.max(0, widthFor(perRow)) : 0
+        readonly property bool narrow: MatchLayout.narrowTile(tileWidth)
         visible: count > 0
         Layout.fillWidth: true
         // Its width comes from the header, never from the tiles it places.
         Layout.preferredWidth: 0
         columns: Math.max(1, perRow)
+        verticalItemAlignment: Grid.AlignVCenter
         spacing: 12
         Repeater {
             id: tileRepeater
@@ -229,10 +208,10 @@ ColumnLayout {
             StatTile {
                 id: tile
                 required property var model
-                // Its padding and the longest of its words and its value at their smallest.
-                readonly property real least: 2 * tile.padding + Math.max(statTiles.widestWord(tile.label),
-                    statTiles.widestWord(tile.sub), valueMetrics.advanceWidth(tile.value))
                 width: statTiles.tileWidth
+                // In a narrow window the six keep one row: less padding, a smaller value.
+                horizontalPadding: statTiles.narrow ? 8 : padding
+                valueLeast: statTiles.narrow ? 0.4 : 0.7
                 label: tile.model.label
                 value: tile.model.value
                 sub: tile.model.sub || ""

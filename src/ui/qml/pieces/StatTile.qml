@@ -10,6 +10,8 @@ Card {
     property string label
     property string value
     property string sub
+    // The smallest the value shrinks to where the tile is narrow, as a share of its size.
+    property real valueLeast: 0.7
 
     flat: true
     spacing: 4
@@ -22,7 +24,7 @@ Card {
         font: Theme.scoreFont
         color: Theme.text
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Theme.scoreFont.pixelSize * 0.7
+        minimumPixelSize: Math.round(Theme.scoreFont.pixelSize * root.valueLeast)
         Layout.fillWidth: true
     }
     PlainText { text: root.sub.length > 0 ? root.sub : " "; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }

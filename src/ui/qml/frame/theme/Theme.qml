@@ -78,7 +78,7 @@ QtObject {
         }
     }
 
-    // The interface family (digits of even width) and the clocks' monospace family.
+    // The interface family (its digits are proportional) and the clocks' monospace family.
     readonly property string family: "Inter"
     readonly property string monoFamily: "JetBrains Mono"
 

@@ -26,11 +26,20 @@ QString label(const view::Shell& shell, std::string_view key) {
 }
 
 // The key texts of the bindings the program really has: the window's settings key and the
-// in-game hot key of the card layout (a menu shortcut is a chord, so "in game" is not said).
+// in-game hot key of the card layout (a menu shortcut is a chord: its "in game" stands in the
+// item's text).
 QString shortcutOf(std::string_view entry) {
     if (entry == "settings") return QStringLiteral("Ctrl+,");
     if (entry == "cardLayout") return QStringLiteral("Ctrl+Alt+L");
     return {};
+}
+
+// The words before the chord in the card layout's key text ("in game").
+QString inGameWords(Lang lang) {
+    QString words = L10n::text(L10n::Key::cardLayoutKey, lang);
+    for (const QChar end : {QChar(u':'), QChar(0x2303)})
+        if (const qsizetype at = words.indexOf(end); at >= 0) words.truncate(at);
+    return words.trimmed();
 }
 
 // The logo on a 64-unit grid: the open ring with its arrowhead, and the diamond inside.
@@ -86,7 +95,8 @@ QImage trayImage(const std::optional<std::string>& presence) {
     else if (key == "p:locked" || key == "p:inGame") dot = QColor(185, 166, 255);
     else if (key == "p:gameOver") dot = QColor(91, 208, 138);
     if (dot) {
-        const QRectF rect(width - 6.5 * unit, 1 * unit, 6 * unit, 6 * unit);
+        // One point above the bottom edge, at the right.
+        const QRectF rect(width - 6.5 * unit, logo - 7 * unit, 6 * unit, 6 * unit);
         if (key == "p:lobby") {
             painter.setPen(QPen(*dot, 1.5 * unit));
             painter.setBrush(Qt::NoBrush);
@@ -124,8 +134,11 @@ std::vector<TrayItem> trayItems(const view::Shell& shell) {
         for (const std::string& line : shell.menu->lines) items.push_back(text(qs(line)));
         if (shell.menu->full) items.push_back(text(qs(*shell.menu->full)));
         items.push_back(separator());
-        for (const view::Labeled& entry : shell.menu->entries)
-            items.push_back(TrayItem{TrayItem::Kind::action, qs(entry.key), qs(entry.title), shortcutOf(entry.key), true});
+        for (const view::Labeled& entry : shell.menu->entries) {
+            QString title = qs(entry.title);
+            if (entry.key == "cardLayout") title += QStringLiteral(" · ") + inGameWords(lang);
+            items.push_back(TrayItem{TrayItem::Kind::action, qs(entry.key), title, shortcutOf(entry.key), true});
+        }
     }
     items.push_back(separator());
     items.push_back(TrayItem{TrayItem::Kind::action, QStringLiteral("quit"), label(shell, "tray.quit"),

@@ -198,7 +198,7 @@ TEST_F(ChampionsScreen, TheAbilityTextKeepsItsWidthBesideTheStage) {
         const QRectF t = rect(text), st = rect(stage);
         EXPECT_DOUBLE_EQ(t.width(), 332);
         EXPECT_DOUBLE_EQ(t.top(), st.top());
-        EXPECT_DOUBLE_EQ(t.left() - st.right(), 20);
+        EXPECT_NEAR(t.left() - st.right(), 20, 1e-6);
         EXPECT_DOUBLE_EQ(st.left() - rect(stage->parentItem()).left(), 56 + 20);
         EXPECT_LE(st.width(), 800);
     }

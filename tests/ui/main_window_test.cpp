@@ -68,7 +68,10 @@ TEST_F(MainWindow, AcceptIsOfferedOnlyWhileTheCheckIsOpen) {
         }
         ASSERT_TRUE(button);
         EXPECT_EQ(shown(button), c.button);
+        if (!c.button) continue;
         EXPECT_EQ(button->isEnabled(), c.enabled);
+        // The button's own disabled look, no second one over it.
+        EXPECT_DOUBLE_EQ(button->opacity(), c.enabled ? 1.0 : 0.45);
     }
     openReadyCheck(model::ReadyCheckState::accepted);
     EXPECT_TRUE(shown(item("readyAccepted")));
@@ -416,6 +419,32 @@ TEST_F(MainWindow, TeamPortraitsLoadThroughTheChampionProvider) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return std::find(artAsked.begin(), artAsked.end(), ahri) != artAsked.end(); }));
     QObject* picture = frame->childItems().first();
     EXPECT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() == 1; }));  // Image.Ready
+}
+
+// A portrait coming fades in scaling up from 0.9; one going keeps its picture while it fades.
+TEST_F(MainWindow, APortraitComingOrGoingFadesAndScales) {
+    model::test::phaseOf(*model).set(model::phases::champSelect);
+    view::ViewState state = shell::viewState(*model);
+    view::Strip strip;
+    strip.ours = {view::Strip::Slot{.label = "Not picked yet", .mine = true, .icon = std::nullopt}};
+    strip.versus = "VS";
+    state.shell.strip = strip;
+    show(state);
+    QQuickItem* portrait = findItem(item("ourTeam"), QStringLiteral("portrait"));
+    ASSERT_TRUE(portrait);
+    EXPECT_FALSE(shown(portrait));
+    state.shell.strip->ours[0].icon = "https://static.test/img/champion/Ahri.png";
+    state.shell.strip->ours[0].locked = true;
+    show(state);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(portrait); }, 1000));
+    EXPECT_LT(portrait->opacity(), 1.0) << "fading in";
+    EXPECT_LT(portrait->scale(), 1.0) << "scaling up";
+    EXPECT_GE(portrait->scale(), 0.9);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return portrait->opacity() == 1.0 && portrait->scale() == 1.0; }, 2000));
+    state.shell.strip->ours[0].icon = std::nullopt;
+    show(state);
+    EXPECT_TRUE(shown(portrait)) << "going, still drawn";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown(portrait); }, 2000));
 }
 
 // The title keeps its place when the button gives way to the accepted line.

@@ -1366,6 +1366,33 @@ TEST_F(Panel, ACountRollsUnlessMotionIsReduced) {
     EXPECT_EQ(findItem(roll, QStringLiteral("rollingNew"))->property("text").toString(), QStringLiteral("4"));
 }
 
+// The Live page stays made while another page shows, but comes back with fresh view state:
+// the typed search and its results, an opened entry and the scroll go; the panel is the same.
+TEST_F(Panel, TheKeptLivePageComesBackWithFreshViewState) {
+    enterLobby({QStringLiteral("mid")});
+    type(item("search.ban"), QStringLiteral("Qq"));
+    ASSERT_TRUE(shown(item("noMatch.ban")));
+    QQuickItem* live = item("page.live");
+    ASSERT_TRUE(live);
+    QObject* panel = live->property("item").value<QObject*>();
+    ASSERT_TRUE(panel);
+    panel->setProperty("expanded", QStringLiteral("Ahri"));
+    item("panelScroll")->setProperty("contentY", 30);
+    click(item("rail.profile"));
+    update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !live->isVisible(); }, 3000));
+    click(item("rail.live"));
+    update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(item("page.live")); }, 3000));
+    EXPECT_EQ(item("page.live")->property("item").value<QObject*>(), panel) << "kept, not made anew";
+    EXPECT_EQ(item("search.ban")->property("text").toString(), QString());
+    EXPECT_EQ(model->navigation().listSearch().at(QStringLiteral("ban")), QString()) << "the search sent empty";
+    update();
+    EXPECT_FALSE(shown(item("noMatch.ban")));
+    EXPECT_EQ(panel->property("expanded").toString(), QString());
+    EXPECT_EQ(item("panelScroll")->property("contentY").toDouble(), 0);
+}
+
 // A click meant to bring the window forward runs nothing; the next one does.
 TEST_F(Panel, TheFirstClickOnAnInactiveWindowOnlyFocusesIt) {
     QQuickWindow other;

@@ -217,7 +217,8 @@ TEST_F(TrayBus, TheIconAndTooltipReadBackAndAChangedPresenceSaysSo) {
         return qdbus_cast<SniPixmaps>(argument);
     };
     const auto dot = [](const SniPixmap& pixmap) {
-        const qsizetype at = (8 * pixmap.width + pixmap.width - 7) * 4;
+        // The dot's centre: 7 in from the right, 8 up from the bottom (the image is not flipped).
+        const qsizetype at = ((pixmap.height - 8) * pixmap.width + pixmap.width - 7) * 4;
         return QByteArray(pixmap.bytes.mid(at, 4)).toHex();
     };
     SniPixmaps icon = pixmaps();

@@ -69,13 +69,15 @@ TEST_F(TrayMenuTest, TheEntriesFollowTheInGameModeWithTheRealShortcutTexts) {
                                             QStringLiteral("settings|Settings…|Ctrl+,"),
                                             QStringLiteral("quit|Quit Tovlin|Ctrl+Q")}));
     rig.settings->setInGameMode(settings::InGameMode::hold);
+    EXPECT_EQ(find(rows(), QStringLiteral("cardLayout"))->title.toStdString(), "Arrange the cards · in game");
     EXPECT_EQ(actions(rows()),
               (QStringList{QStringLiteral("open|Open Tovlin|"), QStringLiteral("champions|Champions|"),
-                           QStringLiteral("cardLayout|Arrange the cards|Ctrl+Alt+L"), QStringLiteral("settings|Settings…|Ctrl+,"),
+                           QStringLiteral("cardLayout|Arrange the cards · in game|Ctrl+Alt+L"), QStringLiteral("settings|Settings…|Ctrl+,"),
                            QStringLiteral("quit|Quit Tovlin|Ctrl+Q")}))
         << "each chord is a real binding: the in-game hot key and the window's settings key";
     rig.settings->setLang(Lang::hu);
     EXPECT_EQ(find(rows(), QStringLiteral("quit"))->title, QStringLiteral("Kilépés"));
+    EXPECT_EQ(find(rows(), QStringLiteral("cardLayout"))->title.toStdString(), "Kártyák elrendezése · játékban");
 }
 
 TEST_F(TrayMenuTest, TheHeaderStatusAndReadyCheckRows) {
@@ -129,10 +131,11 @@ TEST(TrayImage, TheLogoWithTheDotOfThePresence) {
     EXPECT_EQ(QColor(none.pixel(diamond)), QColor(243, 239, 250));
     EXPECT_EQ(qAlpha(none.pixel(QPoint(18, 0))), 0) << "clear above the ring";
 
-    const QPoint dotCentre(50 - 7, 8);  // the 6-point dot 7 points right of the logo
+    const QPoint dotCentre(50 - 7, 36 - 8);  // the 6-point dot 7 points right of the logo, 1 above the bottom
     const QImage turn = trayImage(std::string("yourTurn"));
     EXPECT_EQ(turn.size(), QSize(50, 36));
     EXPECT_EQ(QColor(turn.pixel(dotCentre)), QColor(255, 148, 102));
+    EXPECT_EQ(qAlpha(turn.pixel(QPoint(dotCentre.x(), 8))), 0) << "the image is not flipped: the dot is at the bottom";
     EXPECT_EQ(QColor(turn.pixel(diamond)), QColor(243, 239, 250)) << "the logo stays beside the dot";
     const QImage lobby = trayImage(std::string("lobby"));
     EXPECT_EQ(qAlpha(lobby.pixel(dotCentre)), 0) << "a ring: the centre stays clear";

@@ -15,10 +15,6 @@ PanelView {
         value: page.pageArea.railless
         restoreMode: Binding.RestoreNone
     }
-    // Shown again: at its top with no entry opened, as a panel made anew starts.
-    onVisibleChanged: {
-        if (!page.visible) return
-        page.toTop()
-        page.expanded = ""
-    }
+    // Shown again: with fresh view state, as a panel made anew starts.
+    onVisibleChanged: if (page.visible) page.freshen()
 }

@@ -62,9 +62,7 @@ Rectangle {
             onClicked: chip.openLive()
             contentItem: PlainText {
                 text: chip.phase?.open ?? ""
-                font.family: Theme.family
-                font.pixelSize: 12
-                font.weight: Font.DemiBold
+                font: Theme.calloutFont
                 color: Theme.lavender
             }
         }

@@ -3,8 +3,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// The accept control of a ready check: the button (off while accepting and when no check is
-// open), then the failure, the hint or nothing; once accepted only the accepted line.
+// The accept control of a ready check: the button (off while accepting), then the failure, the hint or nothing; once accepted only the accepted line.
 RowLayout {
     id: control
     property var check: null   // the tree's ready check, or null
@@ -54,8 +53,8 @@ RowLayout {
             id: button
             objectName: "readyAcceptButton"
             anchors.fill: parent
-            enabled: control.open && control.check.enabled
-            opacity: enabled ? 1 : 0.5
+            // Off only while accepting, in the button's own disabled look.
+            enabled: control.state_ !== "accepting"
             text: control.check?.button ?? ""
             leftPadding: 18
             rightPadding: 18

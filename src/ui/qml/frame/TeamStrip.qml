@@ -30,13 +30,25 @@ RowLayout {
                 HelpTip { shown: hover.hovered; text: cell.label }
                 Accessible.name: cell.label
                 HoverHandler { id: hover }
+                // A portrait coming or going fades, scaling from 0.9 (a fade alone under reduced
+                // motion); the one going keeps its picture while it fades.
+                property real appear: cell.icon ? 1 : 0
+                Behavior on appear {
+                    NumberAnimation {
+                        duration: Theme.reduced ? 200 : 450
+                        easing.type: Theme.reduced ? Easing.InOutQuad : Easing.OutCubic
+                    }
+                }
+                property string picture: cell.icon ?? ""
+                onIconChanged: if (cell.icon) cell.picture = cell.icon
                 Icon {
                     objectName: "portrait"
-                    visible: !!cell.icon
+                    visible: cell.appear > 0
                     size: 24
                     round: true
-                    source: cell.icon ?? ""
-                    opacity: cell.locked ? 1 : 0.45
+                    source: cell.picture
+                    opacity: (cell.locked ? 1 : 0.45) * cell.appear
+                    scale: Theme.reduced ? 1 : 0.9 + 0.1 * cell.appear
                 }
                 Rectangle {
                     anchors.fill: parent

@@ -292,15 +292,7 @@ Item {
                         }
                     }
 
-                    // The phase chip, after a spacer unless the breadcrumb brings its own; it is
-                    // left out when it does not fit.
-                    Item {
-                        visible: !crumb.visible && !coachStatus.visible
-                        Layout.fillWidth: true
-                        Layout.minimumWidth: chip.visible || searchSlot.visible ? 16 : 0
-                    }
-
-                    // Profile: the player search at the trailing edge.
+                    // Profile: the player search right after the title.
                     BoundLoader {
                         id: searchSlot
                         objectName: "searchSlot"
@@ -313,6 +305,14 @@ Item {
                             railless: bar.railless
                         }
                     }
+                    // The phase chip, after a spacer unless the breadcrumb brings its own; it is
+                    // left out when it does not fit.
+                    Item {
+                        visible: !crumb.visible && !coachStatus.visible
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: chip.visible ? 16 : 0
+                    }
+
                     PhaseChip {
                         id: chip
                         objectName: "phaseChip"

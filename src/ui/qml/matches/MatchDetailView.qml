@@ -13,7 +13,9 @@ Item {
     objectName: "matchDetail"
     property var game: ({})
     property var host: null
-    property real contentWidth: width - 28
+    // The inset of the detail within its frame; a host that pads it itself sets 0.
+    property real padding: 14
+    property real contentWidth: width - 2 * root.padding
 
     readonly property bool playable: !!game.playable
     readonly property string tab: game.tab || "overview"
@@ -21,7 +23,7 @@ Item {
 
     signal refused(string reason)
 
-    implicitHeight: column.implicitHeight + 28
+    implicitHeight: column.implicitHeight + 2 * root.padding
 
     // The card look on the dark ground: its shadow and edge, or the glass of skin "b".
     Panel {
@@ -50,9 +52,9 @@ Item {
     // arrangement of a pass it was changed in).
     Column {
         id: column
-        x: 14
-        y: 14
-        width: root.width - 28
+        x: root.padding
+        y: root.padding
+        width: root.width - 2 * root.padding
         spacing: 18
 
         PlainText {

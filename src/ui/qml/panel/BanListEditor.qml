@@ -112,6 +112,12 @@ ColumnLayout {
                     acceptedButtons: Qt.RightButton
                     onTapped: menu.popup()
                 }
+                // The panel shown again: an open menu goes.
+                Connections {
+                    target: editorItem.panel
+                    ignoreUnknownSignals: true
+                    function onFreshened() { menu.close() }
+                }
                 PopoverMenu {
                     id: menu
                     objectName: "banMenu"

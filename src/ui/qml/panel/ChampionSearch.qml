@@ -22,6 +22,16 @@ ColumnLayout {
     }
     // Empties the field (a new lane's list starts afresh).
     function reset() { field.clear() }
+    // The panel shown again: the typed search and its results go.
+    Connections {
+        target: search.panel
+        ignoreUnknownSignals: true
+        function onFreshened() {
+            if (field.text.length === 0) return
+            field.clear()
+            search.edit({ key: "search", value: "" })
+        }
+    }
     function add(champion) {
         const fields = { key: "add" }
         if (champion !== undefined) fields.champion = champion

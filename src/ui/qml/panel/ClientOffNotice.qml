@@ -20,9 +20,7 @@ ColumnLayout {
         objectName: "clientOffTitle"
         Layout.alignment: Qt.AlignHCenter
         text: notice.clientOff?.title ?? ""
-        font.family: Theme.family
-        font.pixelSize: 18
-        font.weight: Font.DemiBold
+        font: Theme.title3Font
     }
     PlainText {
         objectName: "clientOffHint"

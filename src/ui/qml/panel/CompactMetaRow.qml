@@ -12,9 +12,6 @@ RowLayout {
     property bool pickColumn: true
     readonly property bool hasRate: !!row?.rate
     readonly property color toneColor: Theme.tone(row?.tone || "muted")
-    // Where the row is squeezed below its fixed columns, the pick rate gives way so that the
-    // bar keeps a readable length (28 + 150 + 54 + 92, the spacing, and a bar of 96).
-    readonly property bool pickRoom: rowItem.width <= 0 || rowItem.width >= 28 + 150 + 54 + 92 + 4 * 12 + 96
 
     spacing: 12
     implicitHeight: 32
@@ -44,10 +41,10 @@ RowLayout {
         Layout.preferredWidth: 54
     }
     PlainText {
-        visible: rowItem.hasRate && rowItem.pickColumn && rowItem.pickRoom
+        visible: rowItem.hasRate && rowItem.pickColumn
         text: rowItem.row?.pick || ""
         horizontalAlignment: Text.AlignRight
-        font: Theme.captionFont
+        font: Theme.subheadlineFont
         color: Theme.textTertiary
         Layout.preferredWidth: 92
     }

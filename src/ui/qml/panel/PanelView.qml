@@ -82,6 +82,14 @@ Item {
     function toTop() {
         live.contentY = 0
     }
+    // Shown again while kept made: the view state starts afresh (scroll, opened entry, typed
+    // searches and open menus), as in a panel made anew.
+    signal freshened()
+    function freshen() {
+        view.toTop()
+        view.expanded = ""
+        view.freshened()
+    }
     // Whether the player's seat of `team` (a team record) has its champion locked in.
     function mineLocked(team) {
         const slots = team ? team.slots : null

@@ -131,6 +131,12 @@ ColumnLayout {
                     if (name === rowItem.removeText) pickList.edit({ key: "remove", champion: rowItem.model.id })
                 }
             }
+            // The panel shown again: an open menu goes.
+            Connections {
+                target: pickList.panel
+                ignoreUnknownSignals: true
+                function onFreshened() { menu.close() }
+            }
             PopoverMenu {
                 id: menu
                 objectName: "pickMenu"

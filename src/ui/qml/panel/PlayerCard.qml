@@ -26,7 +26,7 @@ ColumnLayout {
     }
     PlainText {
         text: card.profile?.rank ?? ""
-        font: Theme.captionFont
+        font: Theme.subheadlineFont
         color: Theme.textSecondary
     }
     Row {
@@ -42,7 +42,7 @@ ColumnLayout {
                 readonly property string run: card.todayRuns[index] || ""
                 objectName: "todayRun." + index
                 text: run
-                font: Theme.captionFont
+                font: Theme.subheadlineFont
                 color: /^[0-9]+$/.test(run) ? Theme.text : Theme.textSecondary
             }
         }
@@ -51,7 +51,7 @@ ColumnLayout {
         objectName: "challenge"
         visible: text.length > 0
         text: card.challenge
-        font: Theme.captionFont
+        font: Theme.subheadlineFont
         color: Theme.textSecondary
     }
     Repeater {
@@ -61,7 +61,7 @@ ColumnLayout {
             Layout.maximumWidth: 300
             wrapMode: Text.Wrap
             text: modelData
-            font: Theme.captionFont
+            font: Theme.subheadlineFont
             color: Theme.textSecondary
         }
     }
@@ -69,7 +69,7 @@ ColumnLayout {
         objectName: "hideBreaks"
         visible: card.breaks.length > 0 && card.hideBreaks.length > 0
         text: card.hideBreaks
-        font: Theme.captionFont
+        font: Theme.subheadlineFont
         color: Theme.lavender
         Accessible.role: Accessible.Link
         Accessible.name: text

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 pragma Singleton
 import QtQuick
+import Tovlin
 
 // The one dark palette, the fonts and the motion timings of every view.
 QtObject {
@@ -78,14 +79,17 @@ QtObject {
         }
     }
 
-    // The interface family (its digits are proportional) and the clocks' monospace family.
+    // The interface family and the clocks' monospace family. Inter's digits are proportional and
+    // Qt 6.4 has no OpenType feature switch (tabular figures need QFont::setFeature, Qt 6.6), so
+    // the faces with monospaced digits cannot ask for them.
     readonly property string family: "Inter"
     readonly property string monoFamily: "JetBrains Mono"
 
     // The product name in the about section, in its own typeface (shipped with the program).
     readonly property font brandFont: Qt.font({ family: "Bricolage Grotesque ExtraBold", pixelSize: 20, weight: Font.ExtraBold })
-    readonly property font displayFont: Qt.font({ family: family, pixelSize: 40, weight: Font.ExtraBold })
-    readonly property font scoreFont: Qt.font({ family: family, pixelSize: 30, weight: Font.Bold })
+    // Inter has no width axis: the condensed and expanded widths are the font engine's.
+    readonly property font displayFont: FontWidths.condensed(Qt.font({ family: family, pixelSize: 40, weight: Font.ExtraBold }))
+    readonly property font scoreFont: FontWidths.condensed(Qt.font({ family: family, pixelSize: 30, weight: Font.Bold }))
     readonly property font titleFont: Qt.font({ family: family, pixelSize: 28, weight: Font.Bold })
     readonly property font bigNumberFont: Qt.font({ family: family, pixelSize: 24, weight: Font.DemiBold })
     readonly property font numberFont: Qt.font({ family: family, pixelSize: 20, weight: Font.DemiBold })
@@ -93,8 +97,12 @@ QtObject {
     readonly property font headlineFont: Qt.font({ family: family, pixelSize: 14, weight: Font.DemiBold })
     readonly property font bodyFont: Qt.font({ family: family, pixelSize: 13 })
     readonly property font captionFont: Qt.font({ family: family, pixelSize: 12 })
+    // The explanatory lines' face, one size wherever it is named.
+    readonly property font subheadlineFont: Qt.font({ family: family, pixelSize: 13 })
+    // The platform's title 3, semibold where it is named so.
+    readonly property font title3Font: Qt.font({ family: family, pixelSize: 15, weight: Font.DemiBold })
     readonly property font calloutFont: Qt.font({ family: family, pixelSize: 12 })
-    readonly property font labelFont: Qt.font({ family: family, pixelSize: 11, weight: Font.Bold })
+    readonly property font labelFont: FontWidths.expanded(Qt.font({ family: family, pixelSize: 11, weight: Font.Bold }))
     readonly property font badgeFont: Qt.font({ family: family, pixelSize: 11, weight: Font.Bold })
     readonly property font clockFont: Qt.font({ family: monoFamily, pixelSize: 13, weight: Font.Bold })
 

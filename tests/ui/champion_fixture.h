@@ -13,6 +13,8 @@
 #include "gamedata/data_dragon.h"
 #include "gamedata/game_data_build.h"
 #include "gamedata/service_roots.h"
+#include "league/build.h"
+#include "model/build_display.h"
 #include "model/navigation.h"
 #include "model/tovlin_model.h"
 #include "opgg/meta_parsers.h"
@@ -85,6 +87,21 @@ inline bool giveRealChampions(model::TovlinModel& model) {
     model.navigation().showPage(view::Page::champions);
     model::test::ChampionPageSeam::loaded(model.championPage()).set(page);
     model::test::ChampionPageSeam::chosen(model.championPage()).set(103);
+    return true;
+}
+
+// Ahri's mid build against Zed and Galio (with Syndra as an easy matchup when `easy`), held as
+// the page's loaded build; false when the page has no build to key it by.
+inline bool holdMidBuild(model::ChampionPage& page, bool easy = true) {
+    league::Build build;
+    build.position = QStringLiteral("mid");
+    build.counters = {league::Counter{238, QStringLiteral("Zed"), 420, 189, 0.45},
+                      league::Counter{3, QStringLiteral("Galio"), 260, 140, 0.538}};
+    if (easy) build.easyMatchups = {league::Counter{134, QStringLiteral("Syndra"), 180, 99, 0.55}};
+    const std::optional<QString> key = page.championBuildKey();
+    if (!key) return false;
+    model::test::ChampionPageSeam::built(page).set(
+        model::ChampionPage::KeyedBuild{*key, std::pair{build, model::BuildDisplay{}}});
     return true;
 }
 

@@ -892,15 +892,7 @@ TEST_F(ChampionsScreen, SkinsOpenStepAndKeepTheFavourite) {
 // The matchups table takes the keys: Down and Up step through the opponents in their order.
 TEST_F(ChampionsScreen, TheMatchupTableStepsWithTheArrows) {
     page().chooseTab(model::championTabs::matchups);
-    league::Build build;
-    build.position = QStringLiteral("mid");
-    build.counters = {league::Counter{238, QStringLiteral("Zed"), 420, 189, 0.45},
-                      league::Counter{3, QStringLiteral("Galio"), 260, 140, 0.538}};
-    build.easyMatchups = {league::Counter{134, QStringLiteral("Syndra"), 180, 99, 0.55}};
-    const std::optional<QString> buildKey = page().championBuildKey();
-    ASSERT_TRUE(buildKey);
-    model::test::ChampionPageSeam::built(page()).set(
-        model::ChampionPage::KeyedBuild{*buildKey, std::pair{build, model::BuildDisplay{}}});
+    ASSERT_TRUE(test::holdMidBuild(page()));
     update();
     QQuickItem* table = item("matchupTable");
     ASSERT_TRUE(shown(table));
@@ -934,14 +926,7 @@ TEST_F(ChampionsScreen, TheMatchupCardsKeepTheirGapsAtBothSidesOfTheBoundary) {
     ASSERT_TRUE(shown(pending));
     EXPECT_DOUBLE_EQ(rect(record).top() - rect(pending).bottom(), 16);
 
-    league::Build build;
-    build.position = QStringLiteral("mid");
-    build.counters = {league::Counter{238, QStringLiteral("Zed"), 420, 189, 0.45},
-                      league::Counter{3, QStringLiteral("Galio"), 260, 140, 0.538}};
-    const std::optional<QString> buildKey = page().championBuildKey();
-    ASSERT_TRUE(buildKey);
-    model::test::ChampionPageSeam::built(page()).set(
-        model::ChampionPage::KeyedBuild{*buildKey, std::pair{build, model::BuildDisplay{}}});
+    ASSERT_TRUE(test::holdMidBuild(page(), false));
     for (const int width : {699, 900, 1400}) {
         SCOPED_TRACE(width);
         resize(width);
@@ -969,14 +954,7 @@ TEST_F(ChampionsScreen, TheMatchupCardsKeepTheirGapsAtBothSidesOfTheBoundary) {
 // rate are in the callout size, its games in the subheadline size.
 TEST_F(ChampionsScreen, MatchupRowsAreClearUnderThePointerUnlessChosen) {
     page().chooseTab(model::championTabs::matchups);
-    league::Build build;
-    build.position = QStringLiteral("mid");
-    build.counters = {league::Counter{238, QStringLiteral("Zed"), 420, 189, 0.45},
-                      league::Counter{3, QStringLiteral("Galio"), 260, 140, 0.538}};
-    const std::optional<QString> buildKey = page().championBuildKey();
-    ASSERT_TRUE(buildKey);
-    model::test::ChampionPageSeam::built(page()).set(
-        model::ChampionPage::KeyedBuild{*buildKey, std::pair{build, model::BuildDisplay{}}});
+    ASSERT_TRUE(test::holdMidBuild(page(), false));
     update();
     QQuickItem* chosenRow = item("matchupRow.238");
     QQuickItem* other = item("matchupRow.3");

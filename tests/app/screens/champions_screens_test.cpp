@@ -163,15 +163,7 @@ TEST_F(Scenes, ChampionPatchChangesWithTheOpenCard) {
 // `state`: "loading", "failed", "loaded", or "build" (loaded with OP.GG's build for the matchup).
 void guideIn(model::ChampionPage& page, const std::string& which) {
     page.chooseTab(model::championTabs::matchups);
-    league::Build build;
-    build.position = QStringLiteral("mid");
-    build.counters = {league::Counter{238, QStringLiteral("Zed"), 420, 189, 0.45},
-                      league::Counter{3, QStringLiteral("Galio"), 260, 140, 0.538}};
-    build.easyMatchups = {league::Counter{134, QStringLiteral("Syndra"), 180, 99, 0.55}};
-    const std::optional<QString> key = page.championBuildKey();
-    ASSERT_TRUE(key);
-    model::test::ChampionPageSeam::built(page).set(
-        model::ChampionPage::KeyedBuild{*key, std::pair{build, model::BuildDisplay{}}});
+    ASSERT_TRUE(test::holdMidBuild(page));
     const std::optional<QString> guide = page.championGuideKey();
     ASSERT_TRUE(guide);
     if (which == "failed") model::test::ChampionPageSeam::guide(page).set(model::ChampionPage::KeyedGuide{*guide, std::nullopt});
@@ -248,15 +240,7 @@ TEST_F(Scenes, ChampionMatchupsWithTheOwnRecord) {
                 model::test::ChampionPageSeam::records(page).set(
                     model::ChampionPage::ChampionRecords{103, {{238, 9, 4, 2.1}, {3, 5, 3, 3.4}, {134, 2, 2, 5.0}}});
                 if (!built) return;
-                league::Build build;
-                build.position = QStringLiteral("mid");
-                build.counters = {league::Counter{238, QStringLiteral("Zed"), 420, 189, 0.45},
-                                  league::Counter{3, QStringLiteral("Galio"), 260, 140, 0.538}};
-                build.easyMatchups = {league::Counter{134, QStringLiteral("Syndra"), 180, 99, 0.55}};
-                const std::optional<QString> key = page.championBuildKey();
-                ASSERT_TRUE(key);
-                model::test::ChampionPageSeam::built(page).set(
-                    model::ChampionPage::KeyedBuild{*key, std::pair{build, model::BuildDisplay{}}});
+                ASSERT_TRUE(test::holdMidBuild(page));
             };
             const QSize size(width, 900);
             check(QStringLiteral("champion-matchups-record-%1-%2").arg(QString::fromLatin1(built ? "built" : "pending")).arg(width),

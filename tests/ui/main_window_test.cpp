@@ -96,27 +96,49 @@ TEST_F(MainWindow, TheReadyStripFadesAndMovesInAndOut) {
         QQuickItem* strip = item("readyStrip");
         ASSERT_TRUE(strip);
         QQuickItem* loader = strip->parentItem()->parentItem();
-        QTest::qWait(60);
-        EXPECT_GT(holder->height(), 0);
-        EXPECT_LT(holder->height(), 57) << "on its way in";
-        EXPECT_GT(loader->opacity(), 0);
-        EXPECT_LT(loader->opacity(), 1);
+        // Sampled on its way in, whatever the machine's pace: part of its height, part opaque.
+        const auto midway = [&] {
+            const double s = holder->property("shown").toDouble();
+            return s > 0 && s < 1;
+        };
+        double inHeight = 0, inOpacity = 0, inY = 0;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (!midway()) return false;
+                inHeight = holder->height();
+                inOpacity = loader->opacity();
+                inY = loader->y();
+                return inHeight > 0;
+            },
+            2000))
+            << "on its way in";
+        EXPECT_LT(inHeight, 57);
+        EXPECT_GT(inOpacity, 0);
+        EXPECT_LT(inOpacity, 1);
         if (reduced) {
-            EXPECT_DOUBLE_EQ(loader->y(), 0) << "no move under reduced motion";
+            EXPECT_DOUBLE_EQ(inY, 0) << "no move under reduced motion";
         } else {
-            EXPECT_LT(loader->y(), 0) << "moving in from the top edge";
+            EXPECT_LT(inY, 0) << "moving in from the top edge";
         }
-        EXPECT_TRUE(QTest::qWaitFor([&] { return holder->property("shown").toDouble() == 1.0; }, 2000));
+        // The height follows in the layout's next pass.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return holder->property("shown").toDouble() == 1.0 && holder->height() == 57; }, 2000));
         EXPECT_DOUBLE_EQ(holder->height(), 57);
         EXPECT_DOUBLE_EQ(loader->y(), 0);
         (void)QTest::qWaitFor([&] { return page->mapToScene(QPointF(0, 0)).y() == pageTop + 57; }, 500);
         EXPECT_DOUBLE_EQ(page->mapToScene(QPointF(0, 0)).y(), pageTop + 57) << "the page under the strip";
 
         setCheck(std::nullopt);
-        QTest::qWait(60);
-        ASSERT_TRUE(shown(item("readyStrip"))) << "still leaving";
-        EXPECT_TRUE(shown(item("readyLogo")));
-        EXPECT_LT(loader->opacity(), 1);
+        bool leavingDrawn = false;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (!midway()) return false;
+                leavingDrawn = shown(item("readyStrip")) && shown(item("readyLogo")) && loader->opacity() < 1;
+                return true;
+            },
+            2000))
+            << "still leaving";
+        EXPECT_TRUE(leavingDrawn) << "the last check drawn while the strip leaves";
         EXPECT_TRUE(QTest::qWaitFor([this] { return !shown(item("readyStrip")); }, 2000));
         EXPECT_TRUE(QTest::qWaitFor([&] { return page->mapToScene(QPointF(0, 0)).y() == pageTop; }, 500));
     }
@@ -246,21 +268,32 @@ TEST_F(MainWindow, APageLeftIsReleasedAndComesBackWhole) {
             ASSERT_TRUE(scroll);
             scroll->setProperty("contentY", 40);
         }
+        // The fade draws the page from one layer from its second frame on; counted here are the
+        // frames shown while the page fades, which a loaded machine may make few.
+        QQuickItem* leaving = item(("page." + left).c_str());
+        ASSERT_TRUE(leaving);
+        QSignalSpy layeredOn(leaving->property("layer").value<QObject*>(), SIGNAL(enabledChanged(bool)));
+        int fadeFrames = 0;
+        const QMetaObject::Connection counting = QObject::connect(loaded.window, &QQuickWindow::frameSwapped, [&] {
+            if (leaving->opacity() > 0 && leaving->opacity() < 1) ++fadeFrames;
+        });
+        const qsizetype releasedBefore = released.count();
         click(item(("rail." + page).c_str()));
         update();
-        QQuickItem* leaving = item(("page." + left + ".leaving").c_str());
-        ASSERT_TRUE(leaving);
-        // The fade draws the page from one layer, which is gone at rest.
+        ASSERT_EQ(item(("page." + left + ".leaving").c_str()), leaving);
         const auto layered = [](QQuickItem* page) {
             return page->property("layer").value<QObject*>()->property("enabled").toBool();
         };
-        EXPECT_TRUE(QTest::qWaitFor([&] { return layered(leaving); }, 1000));
         if (left == "live") {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !leaving->isVisible(); }, 3000));
             EXPECT_EQ(leaving->property("item").value<QObject*>(), panel) << "kept, hidden";
         } else {
-            ASSERT_TRUE(released.wait(3000));
+            ASSERT_TRUE(released.count() > releasedBefore || released.wait(3000));
             EXPECT_FALSE(leaving->property("item").value<QObject*>());
+        }
+        QObject::disconnect(counting);
+        if (fadeFrames >= 2) {
+            EXPECT_GT(layeredOn.count(), 0) << "drawn from a layer over " << fadeFrames << " frames";
         }
         QQuickItem* shownPage = item(("page." + page).c_str());
         ASSERT_TRUE(QTest::qWaitFor([&] { return shown(shownPage); }, 2000));

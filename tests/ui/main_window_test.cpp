@@ -469,14 +469,22 @@ TEST_F(MainWindow, APortraitComingOrGoingFadesAndScales) {
     state.shell.strip->ours[0].icon = "https://static.test/img/champion/Ahri.png";
     state.shell.strip->ours[0].locked = true;
     show(state);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(portrait); }, 1000));
-    EXPECT_LT(portrait->opacity(), 1.0) << "fading in";
-    EXPECT_LT(portrait->scale(), 1.0) << "scaling up";
-    EXPECT_GE(portrait->scale(), 0.9);
+    // Sampled while it moves, at whatever pace the machine keeps.
+    double scale = 0;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (!shown(portrait) || portrait->opacity() <= 0 || portrait->opacity() >= 1) return false;
+            scale = portrait->scale();
+            return true;
+        },
+        2000))
+        << "fading in";
+    EXPECT_LT(scale, 1.0) << "scaling up";
+    EXPECT_GE(scale, 0.9);
     EXPECT_TRUE(QTest::qWaitFor([&] { return portrait->opacity() == 1.0 && portrait->scale() == 1.0; }, 2000));
     state.shell.strip->ours[0].icon = std::nullopt;
     show(state);
-    EXPECT_TRUE(shown(portrait)) << "going, still drawn";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(portrait) && portrait->opacity() < 1; }, 2000)) << "going, still drawn";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shown(portrait); }, 2000));
 }
 

@@ -46,15 +46,20 @@ void visibleTexts(QQuickItem* item, QStringList& out) {
     for (QQuickItem* child : item->childItems()) visibleTexts(child, out);
 }
 
-TEST(MatchRowView, TheHelpIsHoverTextAndTheDateEndsTheRow) {
-    shell::test::ShellModel m;
-    QmlScene scene(m.model(), m.rig.dir.file(QStringLiteral("Icons")));
-    ASSERT_TRUE(scene.load(R"(
+// A 900-wide match row alone in `scene`, named "row".
+bool loadRow(QmlScene& scene) {
+    return scene.load(R"(
         import QtQuick
         import Tovlin
         Item { width: 900; height: 200; MatchRow { objectName: "row"; width: parent.width } }
     )",
-                           QStringLiteral("qrc:/tests/test.qml"), 900, 200));
+                      QStringLiteral("qrc:/tests/test.qml"), 900, 200);
+}
+
+TEST(MatchRowView, TheHelpIsHoverTextAndTheDateEndsTheRow) {
+    shell::test::ShellModel m;
+    QmlScene scene(m.model(), m.rig.dir.file(QStringLiteral("Icons")));
+    ASSERT_TRUE(loadRow(scene));
     QQuickItem* shownRow = scene.item(QStringLiteral("row"));
     ASSERT_TRUE(shownRow);
     shownRow->setProperty("row", row());
@@ -89,12 +94,7 @@ TEST(MatchRowView, TheHelpIsHoverTextAndTheDateEndsTheRow) {
 TEST(MatchRowView, WithoutANamedQueueTheCompactLineIsTheResultAlone) {
     shell::test::ShellModel m;
     QmlScene scene(m.model(), m.rig.dir.file(QStringLiteral("Icons")));
-    ASSERT_TRUE(scene.load(R"(
-        import QtQuick
-        import Tovlin
-        Item { width: 900; height: 200; MatchRow { objectName: "row"; width: parent.width } }
-    )",
-                           QStringLiteral("qrc:/tests/test.qml"), 900, 200));
+    ASSERT_TRUE(loadRow(scene));
     QQuickItem* shownRow = scene.item(QStringLiteral("row"));
     ASSERT_TRUE(shownRow);
     const struct {

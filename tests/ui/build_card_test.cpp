@@ -322,7 +322,7 @@ TEST_F(BuildCard, TheHeaderStatusCarriesItsHelp) {
 // The row band's mini build stands as the header row's own elements, 12 apart; where the row is
 // short the title gives way (cut at its end) before the mini build does.
 TEST_F(BuildCard, TheRowBandsMiniBuildIsSpacedAsTheRowAndAlwaysShown) {
-    for (const double width : {1372.0, 1000.0}) {
+    for (const double width : {1372.0, 1000.0, 900.0}) {
         SCOPED_TRACE(width);
         title->setWidth(width);
         show(sampleBuild(), sampleApply("declined"), 64);
@@ -343,6 +343,38 @@ TEST_F(BuildCard, TheRowBandsMiniBuildIsSpacedAsTheRowAndAlwaysShown) {
         EXPECT_LE(end->mapToItem(shownCard(), QPointF(end->width(), 0)).x(), shownCard()->width() - 14 + 0.5);
         EXPECT_LE(mini->mapToItem(shownCard(), QPointF(mini->width(), 0)).x(),
                   end->mapToItem(shownCard(), QPointF(0, 0)).x());
+        // Short of room, the title is cut and the start line wraps (its keys under its label);
+        // with room, both stand whole.
+        QQuickItem* start = findItem(shownCard(), QStringLiteral("miniStart"));
+        ASSERT_TRUE(shown(start));
+        if (width == 1372.0 || width == 900.0) {
+            EXPECT_EQ(start->property("stacked").toBool(), width == 900.0);
+            EXPECT_EQ(findItem(shownCard(), QStringLiteral("cardTitle"))->property("truncated").toBool(), width == 900.0);
+        }
+    }
+}
+
+// The title is the champion and the build's position; the caption is the caption's own parts,
+// with or without a position.
+TEST_F(BuildCard, TheTitleNamesThePositionAndTheCaptionItsOwnParts) {
+    struct Case {
+        const char* position;
+        std::vector<std::string> caption;
+        const char* title;
+        const char* shownCaption;
+    };
+    const std::vector<Case> cases{
+        {"Mid", {"Mid", "no. 1 on your list", "few games"}, "Ahri · Mid", "no. 1 on your list · few games"},
+        {"", {"no. 1 on your list", "few games"}, "Ahri", "no. 1 on your list · few games"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        view::Build build = sampleBuild();
+        build.position = c.position;
+        build.caption = c.caption;
+        show(build, std::nullopt, 64);
+        EXPECT_EQ(findItem(shownCard(), QStringLiteral("cardTitle"))->property("text").toString(), QString::fromUtf8(c.title));
+        EXPECT_EQ(findItem(shownCard(), QStringLiteral("cardCaption"))->property("plain").toString(), QString::fromUtf8(c.shownCaption));
     }
 }
 

@@ -23,6 +23,7 @@ inline view::Build sampleBuild() {
     view::Build build;
     build.champion = "Ahri";
     build.caption = {"Mid", "locked in"};
+    build.position = "Mid";
     build.keystone = sampleItem("Electrocute");
     build.primaryStyle = "Domination";
     build.secondaryStyle = "Sorcery";

@@ -208,9 +208,11 @@ TEST_F(OverlayTimers, TheCardShowsWhatItIsGiven) {
     EXPECT_FALSE(shown(item("gameClock")));
     EXPECT_EQ(count("objectiveRow"), 3);
     EXPECT_EQ(count("objectiveSide"), 1);
-    // Baron's symbol is the drawn crown; the others are the symbol font's.
+    // Baron's symbol is the drawn crown and the dragon's the drawn lizard; the inhibitor's is
+    // the symbol font's.
     EXPECT_EQ(count("markCrown"), 1);
-    EXPECT_EQ(count("markGlyph"), 2);
+    EXPECT_EQ(count("markDragon"), 1);
+    EXPECT_EQ(count("markGlyph"), 1);
 
     m.settings().setCardTimers(false);
     show(card());

@@ -1627,9 +1627,10 @@ TEST_F(DraftStep, ANewStepComesInAsThePageBeforeLeaves) {
         {"game", true, "panelPage.game", "draftStep", 0},
         {"draft", true, "panelPage.draft", "gameStep", 0},
     };
-    const double edge = 16;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.step) + (c.reduced ? ", reduced motion" : ""));
+        // The panel's inset while the new page shows: the game step fills the panel's width.
+        const double edge = std::string(c.step) == "game" ? 0 : 16;
         root->setProperty("reduced", c.reduced);
         if (std::string(c.step) == "game") showGame();
         else showDraft();

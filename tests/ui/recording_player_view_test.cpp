@@ -142,9 +142,14 @@ TEST_F(RecordingPlayerView, HighlightsJumpExactlyAndClipThroughTheHost) {
         SCOPED_TRACE(i);
         QQuickItem* symbol = findItem(rows[i], QStringLiteral("highlightSymbol"));
         ASSERT_TRUE(symbol);
-        EXPECT_EQ(symbol->property("text").toString(), IconTable::glyph(QString::fromLatin1(looks[i].first)));
+        EXPECT_EQ(symbol->property("symbol").toString(), QString::fromLatin1(looks[i].first));
         EXPECT_EQ(symbol->property("color").value<QColor>(), looks[i].second);
     }
+    // The dragon is drawn (the symbol font has no lizard), the others are the font's glyphs.
+    EXPECT_TRUE(findItem(rows[2], QStringLiteral("markDragon"))->isVisible());
+    EXPECT_FALSE(findItem(rows[2], QStringLiteral("markGlyph"))->isVisible());
+    EXPECT_FALSE(findItem(rows[0], QStringLiteral("markDragon"))->isVisible());
+    EXPECT_TRUE(findItem(rows[0], QStringLiteral("markGlyph"))->isVisible());
     // The clip marks are the icon font's scissors and filled check.
     EXPECT_EQ(findItem(rows[0], QStringLiteral("clipGlyph"))->property("text").toString(), IconTable::glyph(QStringLiteral("scissors")));
     EXPECT_EQ(findItem(rows[2], QStringLiteral("clipGlyph"))->property("text").toString(),

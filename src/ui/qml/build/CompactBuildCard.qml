@@ -23,6 +23,10 @@ Card {
     property bool onlyBand: false
     readonly property bool champSelect: apply !== null
     readonly property list<string> caption: build?.caption ?? []
+    // The build's position word; the caption record leads with it when there is one.
+    readonly property string position: build?.position ?? ""
+    // The caption's own parts: the pick's place on the list and the rune page's games note.
+    readonly property list<string> captionParts: caption.slice(position.length > 0 && caption.length > 0 && caption[0] === position ? 1 : 0)
     readonly property list<string> skillStart: build?.skillStart ?? []
     readonly property list<string> skillMax: build?.skillMax ?? []
     readonly property list<string> levels: build?.levels ?? []
@@ -44,39 +48,55 @@ Card {
     RowLayout {
         id: header
         objectName: "cardHeader"
-        // The row band's mini build wherever it fits beside the title with the caption cut to
-        // nothing: below that (a panel of about 1120 or less) the row's pieces are wider than
-        // the card.
-        readonly property bool miniFits: card.width - 2 * card.padding >= 28 + Math.ceil(nameWidth.advanceWidth)
-                                         + miniBuild.implicitWidth + headerEnd.implicitWidth + 8 + 5 * header.spacing
         Layout.fillWidth: true
         spacing: 12
-        Icon { size: 28; source: card.build?.icon ?? "" }
-        // The title and the caption are one line each and give way first where the row is short.
+        // How much the row's pieces at their sizes, with the title and the caption cut to
+        // nothing and the start line on one line, are wider than the card.
+        readonly property real shortBy: {
+            if (!miniBuild.visible) return 0
+            const gaps = (captionRow.visible ? 5 : 4) * spacing
+            // The mini build from its pieces' sizes (its own width follows the start line).
+            const spells = card.build?.spells.count ?? 0
+            const core = card.build?.core.count ?? 0
+            const start = card.skillStart.length > 0
+            const mini = 26 + 22 * spells + 26 * core + 4 * Math.max(0, core - 1) + (start ? startLine.oneLine : 0)
+                         + miniBuild.spacing * (spells + (start ? 2 : 1))
+            return 28 + mini + 8 + headerEnd.implicitWidth + gaps - (card.width - 2 * card.padding)
+        }
+        Icon { size: 28; source: card.build?.icon ?? ""; Layout.minimumWidth: 28 }
+        // The title and the caption are one line each, cut at their end where the row is short:
+        // every other piece of the row keeps its size.
         PlainText {
             id: nameText
+            objectName: "cardTitle"
             readonly property bool cutAllowed: true
-            text: card.build ? card.build.champion + (card.caption.length > 0 ? " · " + card.caption[0] : "") : ""
+            text: card.build ? card.build.champion + (card.position.length > 0 ? " · " + card.position : "") : ""
             font: Theme.headlineFont
             maximumLineCount: 1
             elide: Text.ElideRight
             // Its whole width from the metrics: an elided text's implicit width follows the
             // elision in a layout.
             TextMetrics { id: nameWidth; font: nameText.font; text: nameText.text }
+            Layout.fillWidth: true
             Layout.minimumWidth: 0
             Layout.preferredWidth: Math.ceil(nameWidth.advanceWidth)
+            Layout.maximumWidth: Math.ceil(nameWidth.advanceWidth)
         }
         // The caption, its first "locked in" green while the pick is locked.
         RowLayout {
             id: captionRow
             objectName: "cardCaption"
-            readonly property string plain: card.caption.slice(1).join(" · ")
-            readonly property var parts: card.captionParts(plain, card.locked, Texts.label("build.locked"))
+            readonly property string plain: card.captionParts.join(" · ")
+            readonly property var parts: card.splitLocked(plain, card.locked, Texts.label("build.locked"))
             visible: plain.length > 0
             spacing: 0
             clip: true
             // No wider than its text: the mini build follows right after it.
-            Layout.maximumWidth: implicitWidth
+            TextMetrics { id: captionWidth; font: Theme.captionFont; text: captionRow.plain }
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            Layout.preferredWidth: Math.ceil(captionWidth.advanceWidth)
+            Layout.maximumWidth: Math.ceil(captionWidth.advanceWidth)
             Accessible.role: Accessible.StaticText
             Accessible.name: plain
             PlainText {
@@ -115,33 +135,46 @@ Card {
                 Accessible.ignored: true
             }
         }
-        // The mini build of the row band.
+        // The mini build of the row band: the keystone, each spell, the start line and the core
+        // group stand as the header row's own elements, spaced as the row, each at its size.
         RowLayout {
             id: miniBuild
             objectName: "miniBuild"
-            // Kept in the row and measured while it does not fit, so that it shows again once
-            // it does.
             visible: card.band === "row" && !!card.build
-            opacity: header.miniFits ? 1 : 0
-            enabled: header.miniFits
-            clip: !header.miniFits
-            Accessible.ignored: !header.miniFits
-            Layout.minimumWidth: header.miniFits ? implicitWidth : 0
-            Layout.preferredWidth: header.miniFits ? implicitWidth : 0
-            Layout.maximumWidth: header.miniFits ? implicitWidth : 0
-            // The keystone, each spell, the start line and the core group stand as the header
-            // row's own elements, spaced as the row.
+            Layout.minimumWidth: implicitWidth
             spacing: header.spacing
             ItemIcon { size: 26; item: card.build?.keystone ?? null }
             Repeater {
                 model: card.build?.spells ?? null
                 ItemIcon { required property var model; size: 22; item: model }
             }
-            SkillOrderText {
+            // A text of no line limit: where the row is short it wraps, its keys under its label.
+            Item {
+                id: startLine
+                objectName: "miniStart"
+                readonly property real oneLine: Math.ceil(startLabel.implicitWidth) + 4 + Math.ceil(startKeys.implicitWidth)
+                readonly property bool stacked: header.shortBy > 0
                 visible: card.skillStart.length > 0
-                label: Texts.label("build.start")
-                keys: card.skillStart
-                color: Theme.lavender
+                implicitWidth: stacked ? Math.ceil(Math.max(startLabel.implicitWidth, startKeys.implicitWidth)) : oneLine
+                implicitHeight: stacked ? startLabel.implicitHeight + startKeys.implicitHeight
+                                        : Math.max(startLabel.implicitHeight, startKeys.implicitHeight)
+                PlainText {
+                    id: startLabel
+                    y: startLine.stacked ? 0 : startKeys.y + startKeys.baselineOffset - baselineOffset
+                    text: Texts.label("build.start") + ":"
+                    font: Theme.captionFont
+                    color: Theme.lavender
+                }
+                PlainText {
+                    id: startKeys
+                    x: startLine.stacked ? 0 : Math.ceil(startLabel.implicitWidth) + 4
+                    y: startLine.stacked ? startLabel.implicitHeight : 0
+                    text: card.skillStart.join(" › ")
+                    font.family: Theme.monoFamily
+                    font.pixelSize: 12
+                    font.weight: Font.Bold
+                    color: Theme.lavender
+                }
             }
             RowLayout {
                 spacing: 4
@@ -207,11 +240,12 @@ Card {
             }
         }
         Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
-        // The apply controls and the link at the row's end, as one piece of fixed width.
+        // The apply controls and the link at the row's end, each at its size.
         RowLayout {
             id: headerEnd
             objectName: "cardHeaderEnd"
             Layout.fillWidth: false
+            Layout.minimumWidth: implicitWidth
             spacing: 12
             ApplyChecks {
                 visible: card.champSelect && card.band !== "full"
@@ -464,7 +498,7 @@ Card {
 
     // The caption cut around its first "locked in" while the pick is locked: [before, the
     // locked text, after]; else the whole caption first.
-    function captionParts(plain, locked, lockedText) {
+    function splitLocked(plain, locked, lockedText) {
         const at = locked && lockedText.length > 0 ? plain.indexOf(lockedText) : -1
         if (at < 0) return [plain, "", ""]
         return [plain.slice(0, at), lockedText, plain.slice(at + lockedText.length)]

@@ -13,7 +13,7 @@ ColumnLayout {
     objectName: "gameStep"
     property var page: ({})
     property var panel: null
-    readonly property real panelWidth: panel ? panel.width : width + 32
+    readonly property real panelWidth: panel ? panel.width : width
     readonly property real panelHeight: panel ? panel.height : 1000
     readonly property bool railless: panel ? panel.railless : false
     readonly property var layout: GameLayout.columns(railless, panelWidth)
@@ -102,8 +102,9 @@ ColumnLayout {
     BoundLoader {
         id: body
         objectName: "gameContent"
+        // Padded 16 on every side: the step fills the panel's whole width.
         Layout.fillWidth: true
-        Layout.topMargin: 16
+        Layout.margins: 16
         sourceComponent: step.content === "wide" ? wideLayout
                        : step.content === "columns1" ? oneColumn
                        : step.content === "columns2" ? twoColumns

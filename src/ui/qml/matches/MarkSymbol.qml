@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 // A mark's symbol by its name: the symbol font's glyph, or a drawn crown for "crown" and
-// "crown.fill", which the font lacks. `ring`, when not clear, outlines it on busy grounds.
+// "crown.fill" and a drawn dragon for "lizard" and "lizard.fill", which the font lacks. `ring`,
+// when not clear, outlines it on busy grounds.
 import QtQuick
 import QtQuick.Shapes
 import Tovlin
@@ -13,16 +14,18 @@ Item {
     property int weight: Font.Normal
     property color ring: "transparent"
     readonly property bool crown: symbol === "crown" || symbol === "crown.fill"
+    readonly property bool dragon: symbol === "lizard" || symbol === "lizard.fill"
+    readonly property bool drawn: crown || dragon
 
-    implicitWidth: crown ? pixelSize : glyph.implicitWidth
-    implicitHeight: crown ? pixelSize : glyph.implicitHeight
+    implicitWidth: drawn ? pixelSize : glyph.implicitWidth
+    implicitHeight: drawn ? pixelSize : glyph.implicitHeight
 
     PlainText {
         id: glyph
         objectName: "markGlyph"
-        visible: !root.crown
+        visible: !root.drawn
         anchors.centerIn: parent
-        text: root.crown ? "" : Icons.glyph(root.symbol)
+        text: root.drawn ? "" : Icons.glyph(root.symbol)
         font.family: Icons.family
         font.pixelSize: root.pixelSize
         font.weight: root.weight
@@ -60,5 +63,13 @@ Item {
                 path: "M3 17 L1.5 6.5 L7.5 10.5 L12 3.5 L16.5 10.5 L22.5 6.5 L21 17 Z M3 18.5 L21 18.5 L21 21 L3 21 Z"
             }
         }
+    }
+    DragonGlyph {
+        objectName: "markDragon"
+        visible: root.dragon
+        anchors.fill: parent
+        filled: root.symbol === "lizard.fill"
+        color: root.color
+        ring: root.ring
     }
 }

@@ -49,10 +49,11 @@ Item {
     readonly property bool ringShown: (view.pageKind === "draft" || view.pageKind === "aram")
                                       && (view.shell.deadline ?? null) !== null
     readonly property bool ringForPick: view.facts.hasPick
-    // Where the page's content starts inside the view: the wide build step's strips fill the
-    // panel's whole width and pad themselves.
-    readonly property real contentLeft: view.wideBuild ? 0 : 16
-    readonly property real contentTop: view.wideBuild ? 0 : 16
+    // Where the page's content starts inside the view: the wide build step's and the game
+    // step's strips fill the panel's whole width and pad themselves.
+    readonly property bool fullBleed: view.wideBuild || view.pageKind === "game"
+    readonly property real contentLeft: view.fullBleed ? 0 : 16
+    readonly property real contentTop: view.fullBleed ? 0 : 16
 
     // The draft with the pick's columns beside each other, and the build step's wide columns.
     readonly property bool pickBeside: pageKind === "draft"

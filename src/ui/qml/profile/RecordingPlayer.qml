@@ -178,11 +178,11 @@ Rectangle {
                             x: 8
                             y: 4
                             width: parent.width - 12
-                            PlainText {
+                            // The symbol font's glyph, or the drawn crown and dragon.
+                            MarkSymbol {
                                 objectName: "highlightSymbol"
-                                text: Icons.glyph(GameTexts.markerSymbol(highlight.model.kind))
-                                font.family: Icons.family
-                                font.pixelSize: 15
+                                symbol: GameTexts.markerSymbol(highlight.model.kind)
+                                pixelSize: 15
                                 color: Theme.tint(highlight.model.tint)
                                 Layout.alignment: Qt.AlignTop
                                 Accessible.ignored: true

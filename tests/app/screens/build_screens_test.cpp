@@ -199,9 +199,10 @@ TEST_F(BuildScenes, BuildStepStates) {
     qunsetenv("TOVLIN_REDUCED_MOTION");
 }
 
-// The primary tree's menu open on screen, with no help bubble over it while the pointer rests
-// on its title.
-TEST_F(BuildScenes, TheTreeMenuOpensOnScreenWithoutAHelpOverIt) {
+// The build step's pop-ups on screen, driven by the pointer: the primary tree's menu (with no
+// help bubble over it while the pointer rests on its title), a rune's hover card, and the
+// compact tips' popover of a low panel.
+TEST_F(BuildScenes, TheTreeMenuTheRuneCardAndTheTipsPopoverOpenOnScreen) {
     const QSize size(1366, 768);
     (void)shoot(Scene::build, inChampSelect, size, loaded());
     QQuickWindow* window = Scenes::loaded.window;
@@ -216,24 +217,80 @@ TEST_F(BuildScenes, TheTreeMenuOpensOnScreenWithoutAHelpOverIt) {
             if (o->inherits("QQuickToolTip") && o->property("visible").toBool()) ++n;
         return n;
     };
-    const auto opened = [&](const char* name) {
-        QObject* popup = window->findChild<QObject*>(QString::fromLatin1(name));
-        return popup && popup->property("visible").toBool();
+    // A pointer that rests on the point, then presses and lets go as a hand does.
+    const auto press = [&](QPoint at) {
+        QTest::mouseMove(window, at);
+        QTest::qWait(100);
+        QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    };
+    // Whether any pop-up named `name` shows (a measuring copy of a piece holds one too).
+    const auto anyOpen = [&](const char* name) {
+        for (QObject* popup : window->findChildren<QObject*>(QString::fromLatin1(name)))
+            if (popup->property("visible").toBool()) return true;
+        return false;
+    };
+    // The first item in sight whose name starts with `name`.
+    const auto inSight = [&](const QString& name) {
+        QQuickItem* found = nullptr;
+        const QRectF view(0, 0, window->width(), window->height());
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* under) {
+            for (QQuickItem* child : under->childItems()) {
+                if (found || !child->isVisible() || child->opacity() == 0) continue;
+                if (child->objectName().startsWith(name) && child->width() > 0 &&
+                    view.contains(child->mapToScene(QPointF(child->width() / 2, child->height() / 2))))
+                    found = child;
+                else visit(child);
+            }
+        };
+        visit(window->contentItem());
+        return found;
     };
 
-    QObject* menu = window->findChild<QObject*>(QStringLiteral("primaryTreeMenu"));
-    ASSERT_TRUE(menu);
-    auto* title = qobject_cast<QQuickItem*>(menu->parent());
-    ASSERT_TRUE(title);
-    // The title's tap toggles its menu; the pointer rests on the title while it is open.
-    QTest::mouseMove(window, centre(title));
-    QMetaObject::invokeMethod(menu, "toggle");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return opened("primaryTreeMenu"); }, 2000));
+    QQuickItem* rune = inSight(QStringLiteral("rune."));
+    ASSERT_TRUE(rune);
+    // The pointer comes to rest on the keystone from outside it.
+    QTest::mouseMove(window, centre(rune) - QPoint(40, 40));
+    QTest::mouseMove(window, centre(rune));
+    QQuickItem* card = nullptr;
+    for (QQuickItem* child : rune->childItems())
+        if (child->property("card").isValid()) card = child;
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->property("shown").toBool(); }, 3000));
+    QObject* runePopup = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        runePopup = rune->findChild<QObject*>(QStringLiteral("hoverCardPopup"));
+        return runePopup && runePopup->property("visible").toBool();
+    }, 2000));
+    check(QStringLiteral("build-rune-hover"), still(), size);
+    QTest::mouseMove(window, QPoint(size.width() - 4, size.height() - 4));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !runePopup->property("visible").toBool(); }, 2000));
+
+    // The menu of the tree title in sight (a measuring copy of the editor holds one too).
+    QObject* menu = nullptr;
+    QQuickItem* title = nullptr;
+    for (QObject* candidate : window->findChildren<QObject*>(QStringLiteral("primaryTreeMenu"))) {
+        auto* opener = candidate->property("parent").value<QQuickItem*>();
+        if (opener && opener->isVisible() && opener->width() > 0 && opener->opacity() > 0) {
+            menu = candidate;
+            title = opener;
+            break;
+        }
+    }
+    ASSERT_TRUE(menu && title);
+    // A click on the title opens its menu; the pointer rests on the title while it is open.
+    press(centre(title));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("visible").toBool(); }, 2000));
     QTest::qWait(900);  // longer than a help bubble's delay
     EXPECT_EQ(tipsShown(), 0) << "a help bubble over the open menu";
     check(QStringLiteral("build-tree-menu"), still(), size);
     QTest::keyClick(window, Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened("primaryTreeMenu"); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->property("visible").toBool(); }, 2000));
+
+    QQuickItem* tips = inSight(QStringLiteral("tipsLabel"));
+    ASSERT_TRUE(tips) << "no compact tips on the low panel";
+    press(centre(tips));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return anyOpen("tipsPopover"); }, 2000));
+    check(QStringLiteral("build-tips-popover"), still(), size);
 }
 
 }  // namespace

@@ -26,7 +26,14 @@ Card {
     // The build's position word; the caption record leads with it when there is one.
     readonly property string position: build?.position ?? ""
     // The caption's own parts: the pick's place on the list and the rune page's games note.
-    readonly property list<string> captionParts: caption.slice(position.length > 0 && caption.length > 0 && caption[0] === position ? 1 : 0)
+    readonly property var captionParts: {
+        const parts = []
+        const skip = position.length > 0 && caption.length > 0 && caption[0] === position ? 1 : 0
+        for (let i = skip; i < caption.length; ++i) parts.push(caption[i])
+        return parts
+    }
+    // The start keys, for the row band's start line.
+    readonly property var startKeys: skillStart
     readonly property list<string> skillStart: build?.skillStart ?? []
     readonly property list<string> skillMax: build?.skillMax ?? []
     readonly property list<string> levels: build?.levels ?? []
@@ -169,7 +176,7 @@ Card {
                     id: startKeys
                     x: startLine.stacked ? 0 : Math.ceil(startLabel.implicitWidth) + 4
                     y: startLine.stacked ? startLabel.implicitHeight : 0
-                    text: card.skillStart.join(" › ")
+                    text: (card.startKeys || []).join(" › ")
                     font.family: Theme.monoFamily
                     font.pixelSize: 12
                     font.weight: Font.Bold

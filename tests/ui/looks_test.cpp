@@ -67,6 +67,27 @@ TEST_F(Looks, TheCardCastsItsShadowBelowItAndFillsWithItsGround) {
     EXPECT_EQ(QColor(image.pixel(150, 230)), QColor(36, 31, 51));
 }
 
+// The dragon's symbol is drawn (the symbol font has none): the outlined lizard leaves its belly
+// clear, the filled one (the elder's) covers it; both draw in their colour within their square.
+TEST_F(Looks, TheDragonIsDrawnOutlinedOrFilled) {
+    load(R"(
+        DragonGlyph { x: 20; y: 20; width: 96; height: 96; color: "black" }
+        DragonGlyph { x: 150; y: 20; width: 96; height: 96; color: "black"; filled: true }
+    )");
+    const QImage image = frame();
+    // The body's middle (12, 11 of the 24-unit square, 4 px a unit): clear when outlined,
+    // dark when filled; the body's edge (14.1, 11) is dark in both.
+    const auto at = [&](int left, double ux, double uy) { return qRed(image.pixel(left + int(ux * 4), 20 + int(uy * 4))); };
+    EXPECT_GT(at(20, 12, 11), 200);
+    EXPECT_LT(at(150, 12, 11), 60);
+    EXPECT_LT(at(20, 14.1, 11), 120);
+    EXPECT_LT(at(150, 14.1, 11), 120);
+    // A leg's foot and the tail's tip are drawn; the square's corner stays clear.
+    EXPECT_LT(at(20, 6.3, 4.9), 120);
+    EXPECT_LT(at(20, 18.5, 22.1), 140);
+    EXPECT_EQ(image.pixel(22, 22), qRgb(255, 255, 255));
+}
+
 TEST_F(Looks, TheGlassSkinHasNoShadowAndARounderCorner) {
     load(R"(Panel { objectName: "card"; x: 50; y: 50; width: 200; height: 100; skin: "b" })");
     const QImage image = frame();

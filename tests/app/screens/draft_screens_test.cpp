@@ -208,6 +208,40 @@ TEST_F(DraftBuildScenes, TheBuildAreaAndTheBuildTitleWithTheirBuild) {
     }
 }
 
+// The build title's row band on the narrowest panel that shows it (1036), in both languages: the
+// mini build shows, the title and the caption are cut first, and "Full build ›" stays inside the
+// card, also with the longer Hungarian texts.
+TEST_F(DraftBuildScenes, TheTitlesRowBandKeepsItsLinkInTheCardOnTheNarrowestPanel) {
+    const QSize size(1036 + rail, 700);
+    (void)shoot(Scene::draft, inDraft, size, withBuild());
+    ASSERT_TRUE(loaded.window);
+    for (const char* lang : {"en", "hu"}) {
+        SCOPED_TRACE(lang);
+        EXPECT_EQ(host->command(QStringLiteral("lang"), {{QStringLiteral("lang"), QString::fromLatin1(lang)}}), QString());
+        host->apply(shell::viewState(*run.services.model));
+        const QImage picture = still();
+        // The card on show (a card made only to be measured stands hidden beside it).
+        QQuickItem* card = nullptr;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* under) {
+            for (QQuickItem* child : under->childItems()) {
+                if (card || !child->isVisible() || child->opacity() == 0) continue;
+                if (child->objectName() == QStringLiteral("buildTitleCard")) card = child;
+                else visit(child);
+            }
+        };
+        visit(loaded.window->contentItem());
+        ASSERT_TRUE(card);
+        ASSERT_EQ(card->property("band").toString(), QStringLiteral("row"));
+        QQuickItem* mini = findNamed(card, QStringLiteral("miniBuild"));
+        QQuickItem* link = findNamed(card, QStringLiteral("fullBuildLink"));
+        ASSERT_TRUE(mini && link);
+        EXPECT_TRUE(mini->isVisible());
+        EXPECT_GT(mini->width(), 0);
+        EXPECT_LE(link->mapToItem(card, QPointF(link->width(), 0)).x(), card->width() - 14 + 0.5);
+        if (std::string(lang) == "hu") check(QStringLiteral("draft-title-row-hu"), picture, size);
+    }
+}
+
 // The scene whose enemy has picked our lane's likely opponent (Syndra against our Ahri), with the
 // pick's build: on a narrow panel the build preview with its compact apply bar and the lane
 // opponent's one-line row; on a wide one the matchup block with the pick's bar against him.

@@ -199,6 +199,29 @@ TEST_F(BuildScenes, BuildStepStates) {
     qunsetenv("TOVLIN_REDUCED_MOTION");
 }
 
+// While the build is being written into the client the header's Apply reads "Applying…" in its
+// primary look and takes no click.
+TEST_F(BuildScenes, TheApplyButtonWhileTheBuildIsWritten) {
+    const QSize size(1366, 768);
+    const QImage picture = shoot(Scene::build, inChampSelect, size, loaded([](model::Match& match, model::TovlinModel&) {
+        match.applyState.set(model::ApplyState::of(model::ApplyState::Kind::applying));
+    }));
+    ASSERT_TRUE(Scenes::loaded.window);
+    QQuickItem* button = nullptr;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* under) {
+        for (QQuickItem* child : under->childItems()) {
+            if (button || !child->isVisible()) continue;
+            if (child->objectName() == QStringLiteral("applyPrimary")) button = child;
+            else visit(child);
+        }
+    };
+    visit(Scenes::loaded.window->contentItem());
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->property("text").toString(), QStringLiteral("Applying…"));
+    EXPECT_FALSE(button->isEnabled());
+    check(QStringLiteral("build-applying"), picture, size);
+}
+
 // The build step's pop-ups on screen, driven by the pointer: the primary tree's menu (with no
 // help bubble over it while the pointer rests on its title), a rune's hover card, and the
 // compact tips' popover of a low panel.

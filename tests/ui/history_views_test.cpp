@@ -501,6 +501,56 @@ TEST_F(History, TheStatTilesStandInOneRowAtEveryWidth) {
     }
 }
 
+// The tiles' words wrap only between words and are never cut: in a narrow window a tile with a
+// long word ("Részvétel a gyilkosságokban") takes more of the row and the texts shrink only where
+// the row is too short; with room the six are equal and at their sizes.
+TEST_F(History, TheTileWordsNeverBreakOrAreCut) {
+    storeFive();
+    model::test::gameEndOf(*model).set(model::GameEnd{50, 420, std::nullopt});
+    openDetail(50, riftDetail());
+    // The least size the words keep, in English and in Hungarian.
+    const struct {
+        int width;
+        double en, hu;
+    } cases[] = {{1920, 12, 12}, {600, 12, 10}, {560, 12, 10}, {480, 8, 6}, {1920, 12, 12}};
+    for (const Lang lang : {Lang::en, Lang::hu}) {
+        model->settings().setLang(lang);
+        for (const auto& c : cases) {
+            const int width = c.width;
+            SCOPED_TRACE(std::to_string(width) + (lang == Lang::hu ? " hu" : " en"));
+            window->resize(width, 1000);
+            update();
+            double least = 1e9, most = 0;
+            for (const char* name : {"tileLabel", "tileValue", "tileSub"}) {
+                for (QQuickItem* text : items(name)) {
+                    if (!text->isVisible()) continue;
+                    const QString shown = text->property("text").toString();
+                    SCOPED_TRACE(shown.toStdString());
+                    EXPECT_LE(text->property("contentWidth").toReal(), text->width() + 0.5) << "cut or a word broken";
+                    const int words = int(shown.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+                    EXPECT_LE(text->property("lineCount").toInt(), std::max(1, words)) << "a word broken";
+                    if (QString::fromLatin1(name) != QStringLiteral("tileValue")) {
+                        const double size = text->property("font").value<QFont>().pixelSize();
+                        least = std::min(least, size);
+                        most = std::max(most, size);
+                    }
+                }
+            }
+            if (width == 1920) {
+                QQuickItem* row = shownItem("statTiles");
+                ASSERT_TRUE(row);
+                std::vector<double> widths;
+                for (QQuickItem* tile : row->childItems())
+                    if (tile->isVisible() && tile->width() > 0) widths.push_back(tile->width());
+                ASSERT_EQ(widths.size(), 6u);
+                EXPECT_EQ(*std::min_element(widths.begin(), widths.end()), *std::max_element(widths.begin(), widths.end()));
+            }
+            EXPECT_GE(least, lang == Lang::hu ? c.hu : c.en) << "the words shrink only where the row is short";
+            EXPECT_LE(most, 12);
+        }
+    }
+}
+
 // The chart's title and its final difference share the header row at every width: where the
 // gold column is narrow the title wraps beside the number and never runs under it.
 TEST_F(History, TheGoldTitleNeverRunsUnderTheFinalDifference) {
@@ -558,6 +608,41 @@ TEST_F(History, AMapWithoutItsPictureKeepsItsGroundAndItsMarks) {
     EXPECT_EQ(map->property("color").value<QColor>(), QColor(26, 23, 35));
     EXPECT_EQ(items("killMark").size(), d.kills.size());
     EXPECT_TRUE(qmlWarnings.empty());
+}
+
+// The map's crosses and the chart's epic marks cast a soft shadow of the dark ground, one canvas
+// per layer: hiding the canvas changes the pixels round each mark, nearly all away from that colour (a
+// few of the marks' own smoothed edges the other way).
+TEST_F(History, TheMarksCastSoftDarkShadows) {
+    storeFive();
+    records::MatchDetail d = riftDetail();
+    ASSERT_FALSE(d.deaths.empty());
+    ASSERT_FALSE(d.objectives.empty());
+    openDetail(50, d);
+    for (const char* name : {"deathShadows", "goldEpicShadows"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* shadows = item(name);
+        ASSERT_TRUE(shadows && shadows->isVisible());
+        const QRect area = shadows->mapRectToScene(QRectF(0, 0, shadows->width(), shadows->height())).toRect();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->grabWindow().isNull(); }, 2000));
+        QTest::qWait(50);
+        const QImage with = window->grabWindow().copy(area);
+        shadows->setVisible(false);
+        const QImage without = window->grabWindow().copy(area);
+        shadows->setVisible(true);
+        const int dark = qGray(qRgb(19, 17, 26));
+        int nearer = 0, farther = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x) {
+                const int a = std::abs(qGray(with.pixel(x, y)) - dark), b = std::abs(qGray(without.pixel(x, y)) - dark);
+                if (a < b) ++nearer;
+                if (a > b) ++farther;
+            }
+        EXPECT_GT(nearer, 8) << "a halo round the marks";
+        EXPECT_GT(nearer, 3 * farther);
+    }
+    for (QQuickItem* glyph : items("markGlyph"))
+        EXPECT_EQ(glyph->property("style").toInt(), 0) << "no hard outline";
 }
 
 // "How is this measured?" opens beside its link, never over it, even in a short window; Escape

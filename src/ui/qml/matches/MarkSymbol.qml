@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 // A mark's symbol by its name: the symbol font's glyph, or a drawn crown for "crown" and
-// "crown.fill", which the font lacks. `ring`, when not clear, outlines it on busy grounds.
+// "crown.fill", which the font lacks. `paintShadow` draws its shape for a layer's shadows
+// (MarkShadows), which it asks to draw again when it moves.
 import QtQuick
 import QtQuick.Shapes
 import Tovlin
@@ -11,8 +12,33 @@ Item {
     property color color: Theme.text
     property real pixelSize: 12
     property int weight: Font.Normal
-    property color ring: "transparent"
+    property MarkShadows shadows: null
     readonly property bool crown: symbol === "crown" || symbol === "crown.fill"
+    // The crown's outline in its 24-unit square: a band under three tipped points.
+    readonly property var crownPoints: [[3, 17], [1.5, 6.5], [7.5, 10.5], [12, 3.5], [16.5, 10.5], [22.5, 6.5], [21, 17]]
+    readonly property var crownBand: [[3, 18.5], [21, 18.5], [21, 21], [3, 21]]
+
+    // Its shape filled on `ctx` with its top left at `at`, in the context's fill colour.
+    function paintShadow(ctx, at) {
+        if (crown) {
+            const s = pixelSize / 24
+            ctx.beginPath()
+            for (const outline of [crownPoints, crownBand]) {
+                ctx.moveTo(at.x + outline[0][0] * s, at.y + outline[0][1] * s)
+                for (let i = 1; i < outline.length; ++i) ctx.lineTo(at.x + outline[i][0] * s, at.y + outline[i][1] * s)
+                ctx.closePath()
+            }
+            ctx.fill()
+            return
+        }
+        ctx.font = weight + " " + pixelSize + "px \"" + Icons.family + "\""
+        ctx.textAlign = "center"
+        ctx.textBaseline = "middle"
+        ctx.fillText(glyph.text, at.x + width / 2, at.y + height / 2)
+    }
+    onXChanged: if (shadows) shadows.refresh()
+    onYChanged: if (shadows) shadows.refresh()
+    onVisibleChanged: if (shadows) shadows.refresh()
 
     implicitWidth: crown ? pixelSize : glyph.implicitWidth
     implicitHeight: crown ? pixelSize : glyph.implicitHeight
@@ -27,8 +53,6 @@ Item {
         font.pixelSize: root.pixelSize
         font.weight: root.weight
         color: root.color
-        style: root.ring.a > 0 ? Text.Outline : Text.Normal
-        styleColor: root.ring
     }
     // A band under three points, each point tipped, in a 24-unit square.
     Shape {
@@ -43,21 +67,13 @@ Item {
         layer.enabled: visible
         layer.samples: 4
         layer.smooth: true
-        // The ring under the fill, so that it rims the crown and never covers its band.
-        ShapePath {
-            fillColor: "transparent"
-            strokeColor: root.ring.a > 0 ? root.ring : "transparent"
-            strokeWidth: root.ring.a > 0 ? 3 : -1
-            joinStyle: ShapePath.RoundJoin
-            PathSvg { path: crownShape.path }
-        }
         ShapePath {
             fillColor: root.color
             strokeColor: "transparent"
             strokeWidth: -1
             PathSvg {
-                id: crownShape
-                path: "M3 17 L1.5 6.5 L7.5 10.5 L12 3.5 L16.5 10.5 L22.5 6.5 L21 17 Z M3 18.5 L21 18.5 L21 21 L3 21 Z"
+                path: [root.crownPoints, root.crownBand].map(
+                          outline => "M" + outline.map(p => p[0] + " " + p[1]).join(" L") + " Z").join(" ")
             }
         }
     }

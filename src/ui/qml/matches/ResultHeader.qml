@@ -182,24 +182,33 @@ ColumnLayout {
             }
         }
     }
-    // The six tiles in one row sharing its width, 12 apart, at every width; in a narrow
-    // window their words wrap and their values shrink.
+    // The six tiles in one row, 12 apart, at every width: equal shares while each has room for its
+    // words and its value at their sizes; in a narrow window a tile with a long word takes more
+    // of the row; where the row is too short for them all, their padding gives way to 8 and then
+    // their texts shrink alike, so no word is broken or cut.
     // A positioner rather than a grid layout, whose arrangement changed in its own layout pass
     // would stay.
     Grid {
         id: statTiles
         objectName: "statTiles"
         readonly property int count: tileRepeater.count
-        readonly property int perRow: Math.max(1, count)
-        function widthFor(n) { return Math.floor((width - spacing * (n - 1)) / n) }
-        // Whole points: a row of fractions can add up past the width.
-        readonly property real tileWidth: count > 0 ? Math.max(0, widthFor(perRow)) : 0
-        readonly property bool narrow: MatchLayout.narrowTile(tileWidth)
+        // What each tile's texts need, by its place in the row.
+        property var needs: []
+        function setNeed(place, need) {
+            if (needs[place] === need) return
+            const next = needs.slice()
+            next[place] = need
+            needs = next
+        }
+        function needsWith(padding) { return Array.from({ length: count }, (_, place) => (needs[place] || 0) + 2 * padding) }
+        readonly property real room: width - spacing * Math.max(0, count - 1)
+        readonly property real tilePadding: needsWith(16).reduce((sum, need) => sum + need, 0) <= room ? 16 : 8
+        readonly property var tileWidths: count > 0 ? MatchLayout.tileWidths(needsWith(tilePadding), room, 2 * tilePadding) : []
         visible: count > 0
         Layout.fillWidth: true
         // Its width comes from the header, never from the tiles it places.
         Layout.preferredWidth: 0
-        columns: Math.max(1, perRow)
+        columns: Math.max(1, count)
         verticalItemAlignment: Grid.AlignVCenter
         spacing: 12
         Repeater {
@@ -208,10 +217,11 @@ ColumnLayout {
             StatTile {
                 id: tile
                 required property var model
-                width: statTiles.tileWidth
-                // In a narrow window the six keep one row: less padding, a smaller value.
-                horizontalPadding: statTiles.narrow ? 8 : padding
-                valueLeast: statTiles.narrow ? 0.4 : 0.7
+                required property int index
+                width: statTiles.tileWidths[tile.index] || 0
+                horizontalPadding: statTiles.tilePadding
+                onNeedChanged: statTiles.setNeed(tile.index, tile.need)
+                Component.onCompleted: statTiles.setNeed(tile.index, tile.need)
                 label: tile.model.label
                 value: tile.model.value
                 sub: tile.model.sub || ""

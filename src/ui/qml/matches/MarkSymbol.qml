@@ -18,6 +18,15 @@ Item {
     readonly property var crownPoints: [[3, 17], [1.5, 6.5], [7.5, 10.5], [12, 3.5], [16.5, 10.5], [22.5, 6.5], [21, 17]]
     readonly property var crownBand: [[3, 18.5], [21, 18.5], [21, 21], [3, 21]]
 
+    function crownPath() {
+        let path = ""
+        for (const outline of [crownPoints, crownBand]) {
+            for (let i = 0; i < outline.length; ++i)
+                path += (i === 0 ? "M" : " L") + outline[i][0] + " " + outline[i][1]
+            path += " Z "
+        }
+        return path
+    }
     // Its shape filled on `ctx` with its top left at `at`, in the context's fill colour.
     function paintShadow(ctx, at) {
         if (crown) {
@@ -72,8 +81,7 @@ Item {
             strokeColor: "transparent"
             strokeWidth: -1
             PathSvg {
-                path: [root.crownPoints, root.crownBand].map(
-                          outline => "M" + outline.map(p => p[0] + " " + p[1]).join(" L") + " Z").join(" ")
+                path: root.crownPath()
             }
         }
     }

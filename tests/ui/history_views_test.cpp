@@ -501,9 +501,10 @@ TEST_F(History, TheStatTilesStandInOneRowAtEveryWidth) {
     }
 }
 
-// The tiles' words wrap only between words and are never cut: in a narrow window a tile with a
-// long word ("Részvétel a gyilkosságokban") takes more of the row and the texts shrink only where
-// the row is too short; with room the six are equal and at their sizes.
+// The tiles' words wrap only between words and are never cut: a tile with a long text ("Részvétel
+// a gyilkosságokban") takes more of the row, first so that its texts keep one line, then so that
+// its widest word fits, and the texts shrink only where the row is too short for that; with room
+// the six are equal and at their sizes.
 TEST_F(History, TheTileWordsNeverBreakOrAreCut) {
     storeFive();
     model::test::gameEndOf(*model).set(model::GameEnd{50, 420, std::nullopt});
@@ -512,7 +513,9 @@ TEST_F(History, TheTileWordsNeverBreakOrAreCut) {
     const struct {
         int width;
         double en, hu;
-    } cases[] = {{1920, 12, 12}, {600, 12, 10}, {560, 12, 10}, {480, 8, 6}, {1920, 12, 12}};
+        bool oneLine;
+    } cases[] = {{1920, 12, 12, true}, {1100, 12, 12, true}, {600, 12, 10, false}, {560, 12, 10, false},
+                 {480, 8, 6, false}, {1920, 12, 12, true}};
     for (const Lang lang : {Lang::en, Lang::hu}) {
         model->settings().setLang(lang);
         for (const auto& c : cases) {
@@ -529,6 +532,9 @@ TEST_F(History, TheTileWordsNeverBreakOrAreCut) {
                     EXPECT_LE(text->property("contentWidth").toReal(), text->width() + 0.5) << "cut or a word broken";
                     const int words = int(shown.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
                     EXPECT_LE(text->property("lineCount").toInt(), std::max(1, words)) << "a word broken";
+                    if (c.oneLine) {
+                        EXPECT_EQ(text->property("lineCount").toInt(), 1);
+                    }
                     if (QString::fromLatin1(name) != QStringLiteral("tileValue")) {
                         const double size = text->property("font").value<QFont>().pixelSize();
                         least = std::min(least, size);

@@ -183,27 +183,32 @@ ColumnLayout {
         }
     }
     // The six tiles in one row, 12 apart, at every width: equal shares while each has room for its
-    // words and its value at their sizes; in a narrow window a tile with a long word takes more
-    // of the row; where the row is too short for them all, their padding gives way to 8 and then
-    // their texts shrink alike, so no word is broken or cut.
+    // texts in one line each; where it has not, a tile with a long text takes more of the row so
+    // that its texts keep one line; then they wrap between words; where the row is too short even
+    // for their widest words, the padding gives way to 8 and then the texts shrink alike, so no
+    // word is broken or cut.
     // A positioner rather than a grid layout, whose arrangement changed in its own layout pass
     // would stay.
     Grid {
         id: statTiles
         objectName: "statTiles"
         readonly property int count: tileRepeater.count
-        // What each tile's texts need, by its place in the row.
-        property var needs: []
-        function setNeed(place, need) {
-            if (needs[place] === need) return
-            const next = needs.slice()
+        // What each tile's texts need in one line and for their widest words, by its place.
+        property var lineNeeds: []
+        property var wordNeeds: []
+        function withNeed(list, place, need) {
+            if (list[place] === need) return list
+            const next = list.slice()
             next[place] = need
-            needs = next
+            return next
         }
-        function needsWith(padding) { return Array.from({ length: count }, (_, place) => (needs[place] || 0) + 2 * padding) }
+        function padded(list, padding) { return Array.from({ length: count }, (_, place) => (list[place] || 0) + 2 * padding) }
+        function fits(list) { return list.reduce((sum, need) => sum + need, 0) <= room }
         readonly property real room: width - spacing * Math.max(0, count - 1)
-        readonly property real tilePadding: needsWith(16).reduce((sum, need) => sum + need, 0) <= room ? 16 : 8
-        readonly property var tileWidths: count > 0 ? MatchLayout.tileWidths(needsWith(tilePadding), room, 2 * tilePadding) : []
+        readonly property bool oneLine: fits(padded(lineNeeds, 16))
+        readonly property real tilePadding: oneLine || fits(padded(wordNeeds, 16)) ? 16 : 8
+        readonly property var tileWidths: count > 0 ? MatchLayout.tileWidths(padded(oneLine ? lineNeeds : wordNeeds, tilePadding),
+                                                                               room, 2 * tilePadding) : []
         visible: count > 0
         Layout.fillWidth: true
         // Its width comes from the header, never from the tiles it places.
@@ -220,8 +225,15 @@ ColumnLayout {
                 required property int index
                 width: statTiles.tileWidths[tile.index] || 0
                 horizontalPadding: statTiles.tilePadding
-                onNeedChanged: statTiles.setNeed(tile.index, tile.need)
-                Component.onCompleted: statTiles.setNeed(tile.index, tile.need)
+                function report() {
+                    const lines = statTiles.withNeed(statTiles.lineNeeds, tile.index, tile.lineNeed)
+                    const words = statTiles.withNeed(statTiles.wordNeeds, tile.index, tile.need)
+                    if (lines !== statTiles.lineNeeds) statTiles.lineNeeds = lines
+                    if (words !== statTiles.wordNeeds) statTiles.wordNeeds = words
+                }
+                onNeedChanged: report()
+                onLineNeedChanged: report()
+                Component.onCompleted: report()
                 label: tile.model.label
                 value: tile.model.value
                 sub: tile.model.sub || ""

@@ -14,8 +14,10 @@ Card {
     property string sub
     // The smallest the value shrinks to while the tile has room for it, as a share of its size.
     property real valueLeast: 0.7
-    // The width its texts need to show its words at their size and its value at its least size,
-    // padding left out.
+    // The width its texts need, padding left out, with the value at its least size: for the label
+    // and the sub line in one line each (`lineNeed`), and for their widest words (`need`).
+    readonly property real lineNeed: Math.ceil(Math.max(captionMetrics.advanceWidth(label), captionMetrics.advanceWidth(sub),
+                                                        valueWidth * valueLeast))
     readonly property real need: Math.ceil(Math.max(wordsWidth, valueWidth * valueLeast))
 
     readonly property real room: Math.max(0, width - 2 * horizontalPadding)

@@ -557,6 +557,44 @@ TEST_F(History, TheTileWordsNeverBreakOrAreCut) {
     }
 }
 
+// The median cells wrap their words where they are narrow and cut none; the arrow stands on the
+// value's baseline in bold.
+TEST_F(History, TheMedianCellsWrapRatherThanCut) {
+    // The opened game and five earlier ones of its queue and position for the medians.
+    std::vector<client::RecentGame> games;
+    for (int i = 0; i < 6; ++i) {
+        client::RecentGame g = openGameRow(50 - i, QStringLiteral("%1/%2/%3").arg(3 + i).arg(1 + i % 3).arg(2 + i), 150 + 9 * i);
+        g.queueId = 420;
+        games.push_back(g);
+    }
+    storeGames(games);
+    model->navigation().showProfileTab(model::ProfileTab::matches);
+    model->settings().setLang(Lang::hu);
+    openDetail(50, riftDetail());
+    for (const int width : {1920, 560, 480}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 1000);
+        update();
+        const auto cells = items("versusCell");
+        ASSERT_EQ(cells.size(), 4u);
+        for (const char* name : {"versusLabel", "versusMedian"})
+            for (QQuickItem* text : items(name)) {
+                SCOPED_TRACE(text->property("text").toString().toStdString());
+                EXPECT_FALSE(text->property("truncated").toBool());
+                EXPECT_LE(text->property("contentWidth").toReal(), text->width() + 0.5);
+            }
+        for (QQuickItem* cell : cells) EXPECT_NEAR(cell->y() + cell->height() / 2, cells[0]->y() + cells[0]->height() / 2, 0.51);
+    }
+    for (QQuickItem* arrow : items("versusArrow")) {
+        if (!arrow->isVisible()) continue;
+        EXPECT_EQ(arrow->property("font").value<QFont>().weight(), QFont::Bold);
+        QQuickItem* row = arrow->parentItem();
+        QQuickItem* value = row->childItems().front();
+        EXPECT_NEAR(arrow->y() + arrow->property("baselineOffset").toReal(),
+                    value->y() + value->property("baselineOffset").toReal(), 0.5);
+    }
+}
+
 // The chart's title and its final difference share the header row at every width: where the
 // gold column is narrow the title wraps beside the number and never runs under it.
 TEST_F(History, TheGoldTitleNeverRunsUnderTheFinalDifference) {

@@ -823,6 +823,7 @@ TEST_F(History, TheRatingHeaderAndTheFocusScoreSitWhereTheyBelong) {
     QQuickItem* notes = shownItem("notesTitle");
     ASSERT_TRUE(notes);
     EXPECT_EQ(notes->property("text").toString(), QStringLiteral("YOUR NOTES"));
+    EXPECT_EQ(notes->property("font").value<QFont>().stretch(), 125) << "the caption at the expanded width";
 }
 
 TEST_F(History, PlayingFromAMomentIsRefusedAsTheShellRefusesIt) {

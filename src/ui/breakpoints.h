@@ -74,8 +74,6 @@ inline constexpr double cardsSideBySideFrom = 1100;
 inline constexpr double ratingSideBySideFrom = 620 + 16 + 440;
 // The damage card (at least 760) beside the 460 rune card, 16 apart.
 inline constexpr double damageSideBySideFrom = 760 + 16 + 460;
-// A stat tile narrower than this takes the narrow form (less padding, a smaller value).
-inline constexpr double roomyTileFrom = 120;
 }  // namespace matches
 
 // The room levels by the height: the most room (0) from `roomyFrom`, then 1 and 2, else 3.

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <QObject>
+#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+
+#include <vector>
 
 namespace tovlin::ui {
 
@@ -16,8 +19,12 @@ namespace match_layout {
 // The damage card beside the rune card where both get their minimum widths; never without
 // runes to show.
 [[nodiscard]] bool damageSideBySide(double width, bool hasRunes);
-// A stat tile of this width takes the narrow form.
-[[nodiscard]] bool narrowTile(double width);
+// The widths of a row of tiles sharing `room`: equal shares where every tile gets what it
+// needs (`needs`, its words and its value at their least size, padding included); a tile that
+// needs more than its share keeps its need and the others share the rest; where the needs
+// together pass the room, each tile gets its need less the same fraction of what lies above
+// `padding` (so every tile keeps its padding and its texts shrink alike). Whole points.
+[[nodiscard]] std::vector<double> tileWidths(const std::vector<double>& needs, double room, double padding);
 // The season card's cards: 3 side by side from 1100, else 1.
 [[nodiscard]] int cardColumns(double width);
 // The progress page's lower row (the column of its cards, then the LP curve) side by side from
@@ -54,7 +61,7 @@ class MatchLayout : public QObject {
 public:
     using QObject::QObject;
     Q_INVOKABLE bool ratingSideBySide(double width) const { return match_layout::ratingSideBySide(width); }
-    Q_INVOKABLE bool narrowTile(double width) const { return match_layout::narrowTile(width); }
+    Q_INVOKABLE QVariantList tileWidths(const QVariantList& needs, double room, double padding) const;
     Q_INVOKABLE bool damageSideBySide(double width, bool hasRunes) const {
         return match_layout::damageSideBySide(width, hasRunes);
     }

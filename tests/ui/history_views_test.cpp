@@ -501,6 +501,100 @@ TEST_F(History, TheStatTilesStandInOneRowAtEveryWidth) {
     }
 }
 
+// The tiles' words wrap only between words and are never cut: a tile with a long text ("Részvétel
+// a gyilkosságokban") takes more of the row, first so that its texts keep one line, then so that
+// its widest word fits, and the texts shrink only where the row is too short for that; with room
+// the six are equal and at their sizes.
+TEST_F(History, TheTileWordsNeverBreakOrAreCut) {
+    storeFive();
+    model::test::gameEndOf(*model).set(model::GameEnd{50, 420, std::nullopt});
+    openDetail(50, riftDetail());
+    // The least size the words keep, in English and in Hungarian.
+    const struct {
+        int width;
+        double en, hu;
+        bool oneLine;
+    } cases[] = {{1920, 12, 12, true}, {1100, 12, 12, true}, {600, 12, 10, false}, {560, 12, 10, false},
+                 {480, 8, 6, false}, {1920, 12, 12, true}};
+    for (const Lang lang : {Lang::en, Lang::hu}) {
+        model->settings().setLang(lang);
+        for (const auto& c : cases) {
+            const int width = c.width;
+            SCOPED_TRACE(std::to_string(width) + (lang == Lang::hu ? " hu" : " en"));
+            window->resize(width, 1000);
+            update();
+            double least = 1e9, most = 0;
+            for (const char* name : {"tileLabel", "tileValue", "tileSub"}) {
+                for (QQuickItem* text : items(name)) {
+                    if (!text->isVisible()) continue;
+                    const QString shown = text->property("text").toString();
+                    SCOPED_TRACE(shown.toStdString());
+                    EXPECT_LE(text->property("contentWidth").toReal(), text->width() + 0.5) << "cut or a word broken";
+                    const int words = int(shown.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+                    EXPECT_LE(text->property("lineCount").toInt(), std::max(1, words)) << "a word broken";
+                    if (c.oneLine) {
+                        EXPECT_EQ(text->property("lineCount").toInt(), 1);
+                    }
+                    if (QString::fromLatin1(name) != QStringLiteral("tileValue")) {
+                        const double size = text->property("font").value<QFont>().pixelSize();
+                        least = std::min(least, size);
+                        most = std::max(most, size);
+                    }
+                }
+            }
+            if (width == 1920) {
+                QQuickItem* row = shownItem("statTiles");
+                ASSERT_TRUE(row);
+                std::vector<double> widths;
+                for (QQuickItem* tile : row->childItems())
+                    if (tile->isVisible() && tile->width() > 0) widths.push_back(tile->width());
+                ASSERT_EQ(widths.size(), 6u);
+                EXPECT_EQ(*std::min_element(widths.begin(), widths.end()), *std::max_element(widths.begin(), widths.end()));
+            }
+            EXPECT_GE(least, lang == Lang::hu ? c.hu : c.en) << "the words shrink only where the row is short";
+            EXPECT_LE(most, 12);
+        }
+    }
+}
+
+// The median cells wrap their words where they are narrow and cut none; the arrow stands on the
+// value's baseline in bold.
+TEST_F(History, TheMedianCellsWrapRatherThanCut) {
+    // The opened game and five earlier ones of its queue and position for the medians.
+    std::vector<client::RecentGame> games;
+    for (int i = 0; i < 6; ++i) {
+        client::RecentGame g = openGameRow(50 - i, QStringLiteral("%1/%2/%3").arg(3 + i).arg(1 + i % 3).arg(2 + i), 150 + 9 * i);
+        g.queueId = 420;
+        games.push_back(g);
+    }
+    storeGames(games);
+    model->navigation().showProfileTab(model::ProfileTab::matches);
+    model->settings().setLang(Lang::hu);
+    openDetail(50, riftDetail());
+    for (const int width : {1920, 560, 480}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 1000);
+        update();
+        const auto cells = items("versusCell");
+        ASSERT_EQ(cells.size(), 4u);
+        for (const char* name : {"versusLabel", "versusMedian"})
+            for (QQuickItem* text : items(name)) {
+                SCOPED_TRACE(text->property("text").toString().toStdString());
+                EXPECT_FALSE(text->property("truncated").toBool());
+                EXPECT_LE(text->property("contentWidth").toReal(), text->width() + 0.5);
+            }
+        for (QQuickItem* cell : cells) EXPECT_NEAR(cell->y() + cell->height() / 2, cells[0]->y() + cells[0]->height() / 2, 0.51);
+    }
+    for (QQuickItem* arrow : items("versusArrow")) {
+        if (!arrow->isVisible()) continue;
+        EXPECT_EQ(arrow->property("font").value<QFont>().weight(), QFont::Bold);
+        QQuickItem* row = arrow->parentItem();
+        QQuickItem* value = row->childItems().front();
+        EXPECT_NEAR(arrow->y() + arrow->property("baselineOffset").toReal(),
+                    value->y() + value->property("baselineOffset").toReal(), 0.5);
+    }
+}
+
 // The chart's title and its final difference share the header row at every width: where the
 // gold column is narrow the title wraps beside the number and never runs under it.
 TEST_F(History, TheGoldTitleNeverRunsUnderTheFinalDifference) {
@@ -558,6 +652,41 @@ TEST_F(History, AMapWithoutItsPictureKeepsItsGroundAndItsMarks) {
     EXPECT_EQ(map->property("color").value<QColor>(), QColor(26, 23, 35));
     EXPECT_EQ(items("killMark").size(), d.kills.size());
     EXPECT_TRUE(qmlWarnings.empty());
+}
+
+// The map's crosses and the chart's epic marks cast a soft shadow of the dark ground, one canvas
+// per layer: hiding the canvas changes the pixels round each mark, nearly all away from that colour (a
+// few of the marks' own smoothed edges the other way).
+TEST_F(History, TheMarksCastSoftDarkShadows) {
+    storeFive();
+    records::MatchDetail d = riftDetail();
+    ASSERT_FALSE(d.deaths.empty());
+    ASSERT_FALSE(d.objectives.empty());
+    openDetail(50, d);
+    for (const char* name : {"deathShadows", "goldEpicShadows"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* shadows = item(name);
+        ASSERT_TRUE(shadows && shadows->isVisible());
+        const QRect area = shadows->mapRectToScene(QRectF(0, 0, shadows->width(), shadows->height())).toRect();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->grabWindow().isNull(); }, 2000));
+        QTest::qWait(50);
+        const QImage with = window->grabWindow().copy(area);
+        shadows->setVisible(false);
+        const QImage without = window->grabWindow().copy(area);
+        shadows->setVisible(true);
+        const int dark = qGray(qRgb(19, 17, 26));
+        int nearer = 0, farther = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x) {
+                const int a = std::abs(qGray(with.pixel(x, y)) - dark), b = std::abs(qGray(without.pixel(x, y)) - dark);
+                if (a < b) ++nearer;
+                if (a > b) ++farther;
+            }
+        EXPECT_GT(nearer, 8) << "a halo round the marks";
+        EXPECT_GT(nearer, 3 * farther);
+    }
+    for (QQuickItem* glyph : items("markGlyph"))
+        EXPECT_EQ(glyph->property("style").toInt(), 0) << "no hard outline";
 }
 
 // "How is this measured?" opens beside its link, never over it, even in a short window; Escape
@@ -694,6 +823,7 @@ TEST_F(History, TheRatingHeaderAndTheFocusScoreSitWhereTheyBelong) {
     QQuickItem* notes = shownItem("notesTitle");
     ASSERT_TRUE(notes);
     EXPECT_EQ(notes->property("text").toString(), QStringLiteral("YOUR NOTES"));
+    EXPECT_EQ(notes->property("font").value<QFont>().stretch(), 125) << "the caption at the expanded width";
 }
 
 TEST_F(History, PlayingFromAMomentIsRefusedAsTheShellRefusesIt) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace tovlin::ui::match_layout {
 namespace {
 
@@ -51,6 +53,35 @@ TEST(MatchLayout, TheCompactRowTakesTheFirstArrangementThatFits) {
                           Case{240, 0, 1}, Case{239.9, 0, 2}, Case{192, 0, 2}, Case{191.9, 0, 4}}) {
         SCOPED_TRACE(std::to_string(c.rest) + " " + std::to_string(c.lineup));
         EXPECT_EQ(compactArrangement(c.rest, c.lineup, 142, 94, 70), c.arrangement);
+    }
+}
+
+// A row of tiles shares its room equally while each gets its need; a tile that needs more keeps
+// its need and the rest share what is left; when the needs pass the room every tile gives up the
+// same fraction of what it needs above its padding (32), and none is ever given less than that.
+TEST(MatchLayout, TilesShareTheirRowByWhatTheyNeed) {
+    struct Case {
+        const char* what;
+        std::vector<double> needs;
+        double room;
+        std::vector<double> widths;
+    };
+    const std::vector<Case> cases{
+        {"equal shares", {80, 90, 100}, 600, {200, 200, 200}},
+        {"the share rounded down", {80, 90, 100}, 601, {200, 200, 200}},
+        {"one long word within its share", {60, 150, 60}, 450, {150, 150, 150}},
+        {"one long word keeps its need", {60, 180, 60}, 300, {60, 180, 60}},
+        {"two take their needs in turn", {70, 130, 120, 40}, 360, {70, 130, 120, 40}},
+        {"the rest share what is left", {40, 130, 120, 40}, 360, {55, 130, 120, 55}},
+        {"a need in fractions taken whole", {40, 120.2, 40}, 210, {44, 121, 44}},
+        {"too short: all shrink alike", {132, 232, 32}, 264, {88, 144, 32}},
+        {"shorter than the paddings", {100, 100}, 50, {32, 32}},
+        {"no room", {100, 100}, 0, {0, 0}},
+        {"no tiles", {}, 500, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(tileWidths(c.needs, c.room, 32), c.widths);
     }
 }
 

@@ -174,8 +174,17 @@ ColumnLayout {
                     y: ChartKit.y(root.goldAt(death.model.time / 60), root.frame) - 4
                 }
             }
-            // The epic monsters on the zero line, green for the player's side.
+            // The epic monsters on the zero line, green for the player's side, each with a soft
+            // dark shadow.
+            MarkShadows {
+                id: epicShadows
+                objectName: "goldEpicShadows"
+                anchors.fill: parent
+                marks: epicMarks
+                radius: 2
+            }
             Repeater {
+                id: epicMarks
                 model: root.gold.epics || null
                 MarkSymbol {
                     id: epic
@@ -185,7 +194,7 @@ ColumnLayout {
                     pixelSize: 12
                     weight: Font.Bold
                     color: epic.model.ours ? Theme.green : Theme.red
-                    ring: Theme.surface
+                    shadows: epicShadows
                     x: ChartKit.x(epic.model.time / 60, root.frame) - width / 2
                     y: ChartKit.y(0, root.frame) - height / 2
                     Accessible.role: Accessible.StaticText

@@ -50,23 +50,34 @@ ColumnLayout {
                 }
             }
         }
+        // The crosses' soft dark shadows, one canvas for them all.
+        MarkShadows {
+            id: deathShadows
+            objectName: "deathShadows"
+            anchors.fill: parent
+            marks: deathMarks
+            radius: 1.5
+        }
         Repeater {
+            id: deathMarks
             model: root.deaths
             Spot {
                 id: death
                 required property var model
+                readonly property MarkSymbol mark: cross
                 objectName: "deathMark"
                 at: death.model
                 word: root.map.death || ""
-                PlainText {
+                onXChanged: deathShadows.refresh()
+                onYChanged: deathShadows.refresh()
+                MarkSymbol {
+                    id: cross
+                    objectName: "deathCross"
                     anchors.centerIn: parent
-                    text: Icons.glyph("xmark")
-                    font.family: Icons.family
-                    font.pixelSize: 13
-                    font.weight: Font.Black
+                    symbol: "xmark"
+                    pixelSize: 13
+                    weight: Font.Black
                     color: Theme.red
-                    style: Text.Outline
-                    styleColor: Theme.surface
                 }
             }
         }

@@ -31,94 +31,106 @@ ColumnLayout {
             color: root.team?.win ? Theme.green : Theme.red
         }
     }
-    Repeater {
-        model: root.team?.lines ?? null
-        Rectangle {
-            id: row
-            required property var model
-            objectName: "teamLine"
-            Layout.fillWidth: true
-            implicitHeight: cells.implicitHeight + 10
-            implicitWidth: cells.implicitWidth + 20
-            radius: 8
-            color: model.me ? Theme.lavenderDeep : "transparent"
-            RowLayout {
-                id: cells
-                x: 10
-                y: 5
-                width: row.width - 20
-                spacing: 12
-                Item {
-                    implicitWidth: 30; implicitHeight: 30
-                    Icon { size: 30; round: true; source: row.model.champion.icon || "" }
-                    Rectangle {
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                        anchors.rightMargin: -4
-                        anchors.bottomMargin: -2
-                        width: level.implicitWidth + 8
-                        height: level.implicitHeight
-                        radius: height / 2
-                        color: Theme.surface
-                        PlainText { id: level; anchors.centerIn: parent; text: String(row.model.level); font: Theme.badgeFont }
-                    }
-                }
-                ColumnLayout {
-                    spacing: 1
-                    Layout.preferredWidth: 150
-                    Layout.fillWidth: false
-                    PlainText { text: row.model.name; font.pixelSize: Theme.calloutFont.pixelSize; font.weight: Font.Bold; color: row.model.me ? Theme.lavender : Theme.text; elide: Text.ElideRight; Layout.fillWidth: true }
-                    PlainText { text: row.model.champion.name; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
-                }
-                KdaText { kda: row.model.kda; Layout.preferredWidth: 90 }
+    // A positioner: the rows go with the game, with no layout arranging them as they go.
+    Column {
+        // As wide as its widest row asks, so the table scrolls sideways where it is narrower.
+        readonly property real widest: {
+            let widest = 0
+            for (let i = 0; i < children.length; ++i) widest = Math.max(widest, children[i].implicitWidth)
+            return widest
+        }
+        Layout.fillWidth: true
+        Layout.preferredWidth: widest
+        spacing: 4
+        Repeater {
+            model: root.team?.lines ?? null
+            Rectangle {
+                id: row
+                required property var model
+                objectName: "teamLine"
+                width: parent ? parent.width : 0
+                implicitHeight: cells.implicitHeight + 10
+                implicitWidth: cells.implicitWidth + 20
+                radius: 8
+                color: model.me ? Theme.lavenderDeep : "transparent"
                 RowLayout {
-                    objectName: "damageCell"
-                    spacing: 6
-                    HoverHandler { id: damageHover }
-                    HelpTip { objectName: "damageHelp"; shown: damageHover.hovered && !crownHover.hovered; text: root.help("damage") }
-                    Rectangle {
-                        implicitWidth: 120; implicitHeight: 7; radius: 3.5
-                        color: Theme.line
+                    id: cells
+                    x: 10
+                    y: 5
+                    width: row.width - 20
+                    spacing: 12
+                    Item {
+                        implicitWidth: 30; implicitHeight: 30
+                        Icon { size: 30; round: true; source: row.model.champion.icon || "" }
                         Rectangle {
-                            objectName: "damageFill"
-                            height: parent.height
-                            radius: 3.5
-                            width: Math.min(120, row.model.damage * 120 / root.scale)
-                            color: row.model.me ? Theme.lavender : Qt.rgba(Theme.textSecondary.r, Theme.textSecondary.g, Theme.textSecondary.b, 0.6)
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            anchors.rightMargin: -4
+                            anchors.bottomMargin: -2
+                            width: level.implicitWidth + 8
+                            height: level.implicitHeight
+                            radius: height / 2
+                            color: Theme.surface
+                            PlainText { id: level; anchors.centerIn: parent; text: String(row.model.level); font: Theme.badgeFont }
                         }
                     }
-                    PlainText { text: row.model.damageText; font: Theme.captionFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 52 }
-                    MarkSymbol {
-                        objectName: "topDamage"
-                        symbol: "crown.fill"
-                        pixelSize: 11
-                        color: Theme.lavender
-                        opacity: row.model.top ? 1 : 0
-                        HoverHandler { id: crownHover; enabled: row.model.top }
-                        HelpTip { objectName: "topHelp"; shown: crownHover.hovered; text: root.help("top") }
+                    ColumnLayout {
+                        spacing: 1
+                        Layout.preferredWidth: 150
+                        Layout.fillWidth: false
+                        PlainText { text: row.model.name; font.pixelSize: Theme.calloutFont.pixelSize; font.weight: Font.Bold; color: row.model.me ? Theme.lavender : Theme.text; elide: Text.ElideRight; Layout.fillWidth: true }
+                        PlainText { text: row.model.champion.name; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
                     }
-                }
-                PlainText {
-                    objectName: "goldCell"
-                    text: row.model.gold; font: Theme.captionFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 56
-                    HoverHandler { id: goldHover }
-                    HelpTip { objectName: "goldHelp"; shown: goldHover.hovered; text: root.help("gold") }
-                }
-                PlainText { text: row.model.cs; font: Theme.captionFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 56 }
-                PlainText {
-                    objectName: "visionCell"
-                    text: String(row.model.vision); font: Theme.captionFont; color: Theme.textSecondary; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 28
-                    HoverHandler { id: visionHover }
-                    HelpTip { objectName: "visionHelp"; shown: visionHover.hovered; text: root.help("vision") }
-                }
-                Row {
-                    spacing: 2
-                    Repeater {
-                        model: row.model.items
-                        Icon { required property var icon; size: 22; source: icon || "" }
+                    KdaText { kda: row.model.kda; Layout.preferredWidth: 90 }
+                    RowLayout {
+                        objectName: "damageCell"
+                        spacing: 6
+                        HoverHandler { id: damageHover }
+                        HelpTip { objectName: "damageHelp"; shown: damageHover.hovered && !crownHover.hovered; text: root.help("damage") }
+                        Rectangle {
+                            implicitWidth: 120; implicitHeight: 7; radius: 3.5
+                            color: Theme.line
+                            Rectangle {
+                                objectName: "damageFill"
+                                height: parent.height
+                                radius: 3.5
+                                width: Math.min(120, row.model.damage * 120 / root.scale)
+                                color: row.model.me ? Theme.lavender : Qt.rgba(Theme.textSecondary.r, Theme.textSecondary.g, Theme.textSecondary.b, 0.6)
+                            }
+                        }
+                        PlainText { text: row.model.damageText; font: Theme.captionFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 52 }
+                        MarkSymbol {
+                            objectName: "topDamage"
+                            symbol: "crown.fill"
+                            pixelSize: 11
+                            color: Theme.lavender
+                            opacity: row.model.top ? 1 : 0
+                            HoverHandler { id: crownHover; enabled: row.model.top }
+                            HelpTip { objectName: "topHelp"; shown: crownHover.hovered; text: root.help("top") }
+                        }
                     }
+                    PlainText {
+                        objectName: "goldCell"
+                        text: row.model.gold; font: Theme.captionFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 56
+                        HoverHandler { id: goldHover }
+                        HelpTip { objectName: "goldHelp"; shown: goldHover.hovered; text: root.help("gold") }
+                    }
+                    PlainText { text: row.model.cs; font: Theme.captionFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 56 }
+                    PlainText {
+                        objectName: "visionCell"
+                        text: String(row.model.vision); font: Theme.captionFont; color: Theme.textSecondary; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 28
+                        HoverHandler { id: visionHover }
+                        HelpTip { objectName: "visionHelp"; shown: visionHover.hovered; text: root.help("vision") }
+                    }
+                    Row {
+                        spacing: 2
+                        Repeater {
+                            model: row.model.items
+                            Icon { required property var icon; size: 22; source: icon || "" }
+                        }
+                    }
+                    Item { Layout.fillWidth: true }
                 }
-                Item { Layout.fillWidth: true }
             }
         }
     }

@@ -5,7 +5,8 @@ import Tovlin
 
 // This game against the player's median (a versus record): one cell per figure, all of equal
 // width in one row, with this game's value, an arrow the way it moved and the median, both in
-// the cell's colour: green when better, red when worse, grey when even.
+// the cell's colour: green when better, red when worse, grey when even. Texts wrap between words
+// where a cell is narrow.
 ColumnLayout {
     id: root
     property var versus: ({})
@@ -14,7 +15,7 @@ ColumnLayout {
     RowLayout {
         spacing: 10
         PlainText { text: root.versus.title || ""; font: Theme.headlineFont; Layout.alignment: Qt.AlignBaseline }
-        PlainText { text: root.versus.sub || ""; font: Theme.captionFont; color: Theme.textSecondary; Layout.fillWidth: true; elide: Text.ElideRight; Layout.alignment: Qt.AlignBaseline }
+        PlainText { text: root.versus.sub || ""; font: Theme.captionFont; color: Theme.textSecondary; Layout.fillWidth: true; wrapMode: Text.WordWrap; Layout.alignment: Qt.AlignBaseline }
     }
     // A positioner, each cell an equal share: the cells go with their data without a layout
     // arranging them.
@@ -36,6 +37,8 @@ ColumnLayout {
                 objectName: "versusCell"
                 width: cells.cellWidth
                 implicitHeight: cell.implicitHeight + 20
+                // Centred on the row where a neighbour's texts wrap.
+                y: (cells.height - height) / 2
                 radius: 8
                 color: Theme.card
                 Accessible.role: Accessible.StaticText
@@ -45,7 +48,7 @@ ColumnLayout {
                     x: 10; y: 10
                     width: parent.width - 20
                     spacing: 4
-                    PlainText { text: cellBox.model.title; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                    PlainText { objectName: "versusLabel"; text: cellBox.model.title; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.WordWrap; Layout.fillWidth: true }
                     RowLayout {
                         spacing: 6
                         PlainText { text: cellBox.model.now; font.pixelSize: 20; font.weight: Font.Bold; Layout.alignment: Qt.AlignBaseline }
@@ -54,9 +57,10 @@ ColumnLayout {
                             visible: cellBox.model.up !== null && cellBox.model.up !== undefined
                             text: Icons.glyph(cellBox.model.up ? "arrow.up" : "arrow.down")
                             font.family: Icons.family
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.captionFont.pixelSize
+                            font.weight: Font.Bold
                             color: cellBox.tone
-                            Layout.alignment: Qt.AlignVCenter
+                            Layout.alignment: Qt.AlignBaseline
                         }
                     }
                     PlainText {
@@ -64,7 +68,7 @@ ColumnLayout {
                         text: cellBox.model.median
                         font: Theme.captionFont
                         color: cellBox.tone
-                        elide: Text.ElideRight
+                        wrapMode: Text.WordWrap
                         Layout.fillWidth: true
                     }
                 }

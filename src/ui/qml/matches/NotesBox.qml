@@ -28,9 +28,7 @@ Card {
     PlainText {
         objectName: "notesTitle"
         text: (root.notes.title || "").toUpperCase()
-        font.pixelSize: 11
-        font.weight: Font.Bold
-        font.letterSpacing: 0.6
+        font: FontWidths.expanded(Qt.font({ family: Theme.family, pixelSize: 11, weight: Font.Bold, letterSpacing: 0.6 }))
         color: Theme.textSecondary
     }
     // In a positioner: the rows go with their data without a layout arranging them.

@@ -182,24 +182,38 @@ ColumnLayout {
             }
         }
     }
-    // The six tiles in one row sharing its width, 12 apart, at every width; in a narrow
-    // window their words wrap and their values shrink.
+    // The six tiles in one row, 12 apart, at every width: equal shares while each has room for its
+    // texts in one line each; where it has not, a tile with a long text takes more of the row so
+    // that its texts keep one line; then they wrap between words; where the row is too short even
+    // for their widest words, the padding gives way to 8 and then the texts shrink alike, so no
+    // word is broken or cut.
     // A positioner rather than a grid layout, whose arrangement changed in its own layout pass
     // would stay.
     Grid {
         id: statTiles
         objectName: "statTiles"
         readonly property int count: tileRepeater.count
-        readonly property int perRow: Math.max(1, count)
-        function widthFor(n) { return Math.floor((width - spacing * (n - 1)) / n) }
-        // Whole points: a row of fractions can add up past the width.
-        readonly property real tileWidth: count > 0 ? Math.max(0, widthFor(perRow)) : 0
-        readonly property bool narrow: MatchLayout.narrowTile(tileWidth)
+        // What each tile's texts need in one line and for their widest words, by its place.
+        property var lineNeeds: []
+        property var wordNeeds: []
+        function withNeed(list, place, need) {
+            if (list[place] === need) return list
+            const next = list.slice()
+            next[place] = need
+            return next
+        }
+        function padded(list, padding) { return Array.from({ length: count }, (_, place) => (list[place] || 0) + 2 * padding) }
+        function fits(list) { return list.reduce((sum, need) => sum + need, 0) <= room }
+        readonly property real room: width - spacing * Math.max(0, count - 1)
+        readonly property bool oneLine: fits(padded(lineNeeds, 16))
+        readonly property real tilePadding: oneLine || fits(padded(wordNeeds, 16)) ? 16 : 8
+        readonly property var tileWidths: count > 0 ? MatchLayout.tileWidths(padded(oneLine ? lineNeeds : wordNeeds, tilePadding),
+                                                                               room, 2 * tilePadding) : []
         visible: count > 0
         Layout.fillWidth: true
         // Its width comes from the header, never from the tiles it places.
         Layout.preferredWidth: 0
-        columns: Math.max(1, perRow)
+        columns: Math.max(1, count)
         verticalItemAlignment: Grid.AlignVCenter
         spacing: 12
         Repeater {
@@ -208,10 +222,18 @@ ColumnLayout {
             StatTile {
                 id: tile
                 required property var model
-                width: statTiles.tileWidth
-                // In a narrow window the six keep one row: less padding, a smaller value.
-                horizontalPadding: statTiles.narrow ? 8 : padding
-                valueLeast: statTiles.narrow ? 0.4 : 0.7
+                required property int index
+                width: statTiles.tileWidths[tile.index] || 0
+                horizontalPadding: statTiles.tilePadding
+                function report() {
+                    const lines = statTiles.withNeed(statTiles.lineNeeds, tile.index, tile.lineNeed)
+                    const words = statTiles.withNeed(statTiles.wordNeeds, tile.index, tile.need)
+                    if (lines !== statTiles.lineNeeds) statTiles.lineNeeds = lines
+                    if (words !== statTiles.wordNeeds) statTiles.wordNeeds = words
+                }
+                onNeedChanged: report()
+                onLineNeedChanged: report()
+                Component.onCompleted: report()
                 label: tile.model.label
                 value: tile.model.value
                 sub: tile.model.sub || ""

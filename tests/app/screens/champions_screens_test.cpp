@@ -261,6 +261,23 @@ TEST_F(Scenes, ChampionPageTabs) {
             if (skin) model::test::ChampionPageSeam::skinShown(page).set(skin);
         };
     };
+    // Ahri's mid build with its runes, spells, skill order and items on the build tab.
+    const auto heroBuild = [tab](model::ChampionPage& page) {
+        tab(model::championTabs::build)(page);
+        ASSERT_TRUE(test::holdMidBuild(page));
+        auto held = model::test::ChampionPageSeam::built(page).get();
+        ASSERT_TRUE(held && held->value);
+        league::Build& build = held->value->first;
+        build.primaryStyleId = 8100;
+        build.subStyleId = 8300;
+        build.perkIds = {8112, 8139, 8138, 8135, 8345, 8347, 5008, 5008, 5002};
+        build.spellIds = {4, 14};
+        build.starterItemIds = {1056, 2003};
+        build.coreItemIds = {6655, 3020, 4645};
+        build.skillOrder = {"Q", "W", "E", "Q", "Q", "R", "Q", "W", "Q", "W", "R", "W", "W", "E", "E", "R", "E", "E"};
+        build.skillMasteries = {"Q", "W", "E"};
+        model::test::ChampionPageSeam::built(page).set(*held);
+    };
     struct Shot {
         const char* name;
         int width;
@@ -268,6 +285,10 @@ TEST_F(Scenes, ChampionPageTabs) {
     };
     const std::vector<Shot> shots{
         {"champion-build-699", 699, tab(model::championTabs::build)},
+        // The build drawn large at its three width classes: one column, three, four.
+        {"champion-build-hero-699", 699, heroBuild},
+        {"champion-build-hero-1300", 1300, heroBuild},
+        {"champion-build-hero-2100", 2100, heroBuild},
         {"champion-synergies-1600", 1600, tab(model::championTabs::synergies)},
         {"champion-aram-augments-1600", 1600, tab(model::championTabs::augments, true)},
         {"champion-aram-augments-699", 699, tab(model::championTabs::augments, true)},

@@ -1,10 +1,9 @@
-// What was not kept is said in the window: games the store did not take (also in the settings'
-// data row), and a game not recorded (also in the settings' recording rows), in both languages.
+// What was not kept is said on the settings page: games the store did not take in the data row,
+// a game not recorded in the recording rows, in both languages.
 #include "model/stored_games_seam.h"
 #include "shell/builders/recording_settings.h"
 #include "shell/builders/settings_page.h"
-#include "shell/builders/shell_frame.h"
-#include "shell/builders/window_notices.h"
+#include "shell/builders/unkept_notices.h"
 
 #include "foundation/l10n.h"
 #include "model/recordings.h"
@@ -13,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 namespace tovlin::shell {
 namespace {
@@ -26,12 +24,12 @@ std::optional<std::string> recordingNotice(const model::TovlinModel& model) {
     return std::nullopt;
 }
 
-TEST(WindowNotices, GamesNotStoredAndGamesNotRecordedAreSaidWhileTheyHold) {
+TEST(UnkeptNotices, GamesNotStoredAndGamesNotRecordedAreSaidWhileTheyHold) {
     test::ShellModel m(true);
     model::TovlinModel& model = m.model();
     model.settings().setRecordGames(true);
-    EXPECT_FALSE(windowNotices(model));
-    EXPECT_FALSE(shellFrame(model).warnings);
+    EXPECT_FALSE(unstoredGamesText(model));
+    EXPECT_FALSE(settingsPage(model).erase->failed);
     EXPECT_FALSE(recordingNotice(model));
 
     for (const Lang lang : {Lang::en, Lang::hu}) {
@@ -40,7 +38,6 @@ TEST(WindowNotices, GamesNotStoredAndGamesNotRecordedAreSaidWhileTheyHold) {
         model.recordings().setRecordingTrouble(recording::RecordingTrouble::lowSpace);
         const std::string games = L10n::text(Key::gamesNotStored, lang, {QStringLiteral("2")}).toStdString();
         const std::string skipped = L10n::text(Key::recSkippedLowSpace, lang).toStdString();
-        EXPECT_EQ(shellFrame(model).warnings, (std::vector<std::string>{games, skipped}));
         const auto page = settingsPage(model);
         ASSERT_TRUE(page.erase);
         EXPECT_EQ(page.erase->failed, games);
@@ -50,14 +47,11 @@ TEST(WindowNotices, GamesNotStoredAndGamesNotRecordedAreSaidWhileTheyHold) {
                                            std::pair{recording::RecordingTrouble::folderUnwritable, Key::recFolderUnwritable}}) {
             model.recordings().setRecordingTrouble(trouble);
             EXPECT_EQ(recordingNotice(model), L10n::text(key, lang).toStdString());
-            const auto warnings = shellFrame(model).warnings.value_or(std::vector<std::string>{});
-            EXPECT_NE(std::find(warnings.begin(), warnings.end(), L10n::text(key, lang).toStdString()), warnings.end());
         }
 
         // Stored at last, recording again: the notices go.
         model::test::StoredGamesSeam::unsaved(model.storedGames()).mutate([](model::UnsavedWrites& u) { u.games.clear(); });
         model.recordings().setRecordingTrouble(std::nullopt);
-        EXPECT_FALSE(shellFrame(model).warnings);
         EXPECT_FALSE(settingsPage(model).erase->failed);
         EXPECT_FALSE(recordingNotice(model));
     }

@@ -10,6 +10,7 @@
 #include "gamedata/patch_changes.h"
 #include "model/build_display.h"
 #include "model/champion_page.h"
+#include "model/champion_page_reads.h"
 #include "model/champion_tabs.h"
 #include "opgg/matchup.h"
 #include "model/client_connection.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 
 namespace tovlin::app {
 namespace {
@@ -274,8 +276,11 @@ TEST_F(Scenes, ChampionPageTabs) {
         build.spellIds = {4, 14};
         build.starterItemIds = {1056, 2003};
         build.coreItemIds = {6655, 3020, 4645};
-        build.skillOrder = {"Q", "W", "E", "Q", "Q", "R", "Q", "W", "Q", "W", "R", "W", "W", "E", "E", "R", "E", "E"};
-        build.skillMasteries = {"Q", "W", "E"};
+        build.skillOrder.clear();
+        for (const char key : std::string_view("QWEQQRQWQWRWWEEREE")) build.skillOrder.push_back(QString(QLatin1Char(key)));
+        build.skillMasteries = {QStringLiteral("Q"), QStringLiteral("W"), QStringLiteral("E")};
+        held->value->second = model::BuildDisplay::compose(build, 103, *model::test::ChampionPageSeam::reads(page).gameData(),
+                                                           client::FlashKey::d, Lang::en, {});
         model::test::ChampionPageSeam::built(page).set(*held);
     };
     struct Shot {
@@ -285,7 +290,7 @@ TEST_F(Scenes, ChampionPageTabs) {
     };
     const std::vector<Shot> shots{
         {"champion-build-699", 699, tab(model::championTabs::build)},
-        // The build drawn large at its three width classes: one column, three, four.
+        // The build drawn large at its narrow width and twice at three columns.
         {"champion-build-hero-699", 699, heroBuild},
         {"champion-build-hero-1300", 1300, heroBuild},
         {"champion-build-hero-2100", 2100, heroBuild},
@@ -318,6 +323,7 @@ TEST_F(Scenes, ChampionPageTabs) {
 // matches nothing (the empty state), the ARAM item changes while offline, and an own pool of
 // several champions with their games and the suggestions that suit them.
 TEST_F(Scenes, ChampionsScreenStatesOfNoScene) {
+    const ReducedMotion still;  // the loading placeholders stand still
     const QSize size(windowFor(1400), 700);
     // No champion chosen: the page of the first champion, whose data the stopped stand-in never
     // sends, so its loading line.

@@ -476,6 +476,27 @@ TEST_F(MainWindow, TeamPortraitsLoadThroughTheChampionProvider) {
     EXPECT_TRUE(shown(portraits[0]));
     EXPECT_EQ(portraits[0]->property("opacity").toDouble(), 1.0);
     EXPECT_FALSE(shown(portraits[1]));  // no champion: the ring alone keeps the place
+    // Each ring is stroked on the portrait's circle: its line's middle at radius 12, half of it
+    // outside the 24-point frame (2 wide for the player's and the opponent's, else 1).
+    std::vector<QQuickItem*> rings;
+    std::function<void(QQuickItem*)> ringsUnder = [&](QQuickItem* under) {
+        for (QQuickItem* child : under->childItems()) {
+            if (child->objectName() == QStringLiteral("portraitRing")) rings.push_back(child);
+            ringsUnder(child);
+        }
+    };
+    ringsUnder(ours);
+    ringsUnder(item("theirTeam"));
+    ASSERT_EQ(rings.size(), 3u);
+    for (const auto& [ring, line] : {std::pair{rings[0], 2.0}, std::pair{rings[1], 1.0}, std::pair{rings[2], 2.0}}) {
+        const double border = ring->property("border").value<QObject*>()->property("width").toDouble();
+        EXPECT_EQ(border, line);
+        EXPECT_DOUBLE_EQ(ring->width(), 24 + line);
+        EXPECT_DOUBLE_EQ(ring->property("radius").toDouble(), ring->width() / 2);
+        const QPointF centre = ring->mapToItem(ring->parentItem(), QPointF(ring->width() / 2, ring->height() / 2));
+        EXPECT_DOUBLE_EQ(centre.x(), 12);
+        EXPECT_DOUBLE_EQ(centre.y(), 12);
+    }
     // The picture inside goes through the provider, not a direct download.
     QQuickItem* frame = findItem(portraits[0], QStringLiteral("frame"));
     ASSERT_TRUE(frame && !frame->childItems().isEmpty());

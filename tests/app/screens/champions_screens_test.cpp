@@ -290,10 +290,11 @@ TEST_F(Scenes, ChampionPageTabs) {
     };
     const std::vector<Shot> shots{
         {"champion-build-699", 699, tab(model::championTabs::build)},
-        // The build drawn large at its narrow width and twice at three columns.
+        // The build drawn large at its width classes: one column, three (twice), four.
         {"champion-build-hero-699", 699, heroBuild},
         {"champion-build-hero-1300", 1300, heroBuild},
         {"champion-build-hero-2100", 2100, heroBuild},
+        {"champion-build-hero-2560", 2560, heroBuild},
         {"champion-synergies-1600", 1600, tab(model::championTabs::synergies)},
         {"champion-aram-augments-1600", 1600, tab(model::championTabs::augments, true)},
         {"champion-aram-augments-699", 699, tab(model::championTabs::augments, true)},

@@ -152,12 +152,10 @@ struct Shell {
     std::optional<std::string> preview;
     // The champion art behind the whole window under the glass look.
     std::optional<std::string> art;
-    // What was not kept (games not stored, a setting not saved, a game not recorded).
-    std::optional<std::vector<std::string>> warnings;
     TOVLIN_RECORD(phase, client, status, page, pages, step, steps, lang, skin, noData, readyCheck, profile,
                   raise, queue, clientStep, deadline, strip, labels, open, badge, presence, menu, readyNotice,
                   fullNotice, folderNotice, clientOff, queued, phaseLength, ring, live, phaseChip, liveDot,
-                  coachDot, crumb, sources, announce, preview, art, warnings)
+                  coachDot, crumb, sources, announce, preview, art)
     bool operator==(const Shell&) const = default;
 };
 

@@ -29,6 +29,7 @@ struct ChampionPageSeam {
     static auto& buildDetail(P& p) { return p.m_buildDetail; }
     static auto& buildKept(P& p) { return p.m_buildKept; }
     static auto& built(P& p) { return p.m_built; }
+    static auto& reads(P& p) { return p.m_reads; }
     static auto& guide(P& p) { return p.m_guide; }
 };
 

@@ -211,6 +211,40 @@ TEST_F(MainWindow, TheRailsBackdropGlidesToTheChosenPage) {
     EXPECT_DOUBLE_EQ(backdrop->y(), railY("rail.settings")) << "no glide under reduced motion";
 }
 
+// Each page button reads as a button, selected on its page; its tip stands under it over the
+// rail (the foot's above it), not beside the rail over the page's title.
+TEST_F(MainWindow, TheRailButtonsReadAsButtonsWithTheirTipsOverTheRail) {
+    const double railRight = item("rail")->width();
+    for (const char* name : {"rail.live", "rail.champions", "rail.settings"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* button = item(name);
+        ASSERT_TRUE(button);
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(button);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->role(), QAccessible::Button);
+        EXPECT_EQ(read->state().selected, std::string(name) == "rail.live");
+        const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+        QTest::mouseMove(loaded.window, centre.toPoint());
+        QObject* holder = findItem(button, QStringLiteral("railTip"));
+        ASSERT_TRUE(holder);
+        QObject* tip = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            tip = holder->property("tip").value<QObject*>();
+            return tip && tip->property("opened").toBool();
+        }, 3000));
+        QQuickItem* bubble = tip->property("background").value<QQuickItem*>();
+        ASSERT_TRUE(bubble);
+        const QRectF box(bubble->mapToScene(QPointF(0, 0)), bubble->size());
+        const QRectF own(button->mapToScene(QPointF(0, 0)), button->size());
+        if (std::string(name) == "rail.settings") EXPECT_LE(box.bottom(), own.top());
+        else EXPECT_GE(box.top(), own.bottom());
+        EXPECT_LT(box.left(), railRight) << "it starts over the rail, not over the page";
+        EXPECT_LT(box.center().x(), railRight);
+        QTest::mouseMove(loaded.window, QPoint(loaded.window->width() - 5, loaded.window->height() - 5));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !tip->property("visible").toBool(); }, 2000));
+    }
+}
+
 // In a mode with no recommendations the champions, profile and coach pages are only the
 // notice; settings (and Live, which says it in its panel) stay.
 TEST_F(MainWindow, TheUnsupportedNoticeStandsInPlaceOfTheAdvisingPages) {
@@ -442,6 +476,27 @@ TEST_F(MainWindow, TeamPortraitsLoadThroughTheChampionProvider) {
     EXPECT_TRUE(shown(portraits[0]));
     EXPECT_EQ(portraits[0]->property("opacity").toDouble(), 1.0);
     EXPECT_FALSE(shown(portraits[1]));  // no champion: the ring alone keeps the place
+    // Each ring is stroked on the portrait's circle: its line's middle at radius 12, half of it
+    // outside the 24-point frame (2 wide for the player's and the opponent's, else 1).
+    std::vector<QQuickItem*> rings;
+    std::function<void(QQuickItem*)> ringsUnder = [&](QQuickItem* under) {
+        for (QQuickItem* child : under->childItems()) {
+            if (child->objectName() == QStringLiteral("portraitRing")) rings.push_back(child);
+            ringsUnder(child);
+        }
+    };
+    ringsUnder(ours);
+    ringsUnder(item("theirTeam"));
+    ASSERT_EQ(rings.size(), 3u);
+    for (const auto& [ring, line] : {std::pair{rings[0], 2.0}, std::pair{rings[1], 1.0}, std::pair{rings[2], 2.0}}) {
+        const double border = ring->property("border").value<QObject*>()->property("width").toDouble();
+        EXPECT_EQ(border, line);
+        EXPECT_DOUBLE_EQ(ring->width(), 24 + line);
+        EXPECT_DOUBLE_EQ(ring->property("radius").toDouble(), ring->width() / 2);
+        const QPointF centre = ring->mapToItem(ring->parentItem(), QPointF(ring->width() / 2, ring->height() / 2));
+        EXPECT_DOUBLE_EQ(centre.x(), 12);
+        EXPECT_DOUBLE_EQ(centre.y(), 12);
+    }
     // The picture inside goes through the provider, not a direct download.
     QQuickItem* frame = findItem(portraits[0], QStringLiteral("frame"));
     ASSERT_TRUE(frame && !frame->childItems().isEmpty());

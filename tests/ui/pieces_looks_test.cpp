@@ -66,10 +66,11 @@ protected:
     std::unique_ptr<QQuickWindow> window;
 };
 
-// A 44-point ring at (0, 0): its stroke's middle runs 2.5 in from the edge. Progress starts at
-// the top and runs clockwise; fills outside 0…1 are clamped.
+// A 44-point ring at (10, 10): its stroke's middle runs on the frame's circle (radius 22), half
+// of the stroke outside the frame. Progress starts at the top and runs clockwise; fills outside
+// 0…1 are clamped.
 TEST_F(Pieces, TheRingDrawsItsShareFromTheTopClockwise) {
-    load("Ring { objectName: \"ring\"; size: 44 }");
+    load("Ring { objectName: \"ring\"; x: 10; y: 10; size: 44 }");
     struct Case {
         double fill;
         QColor top, right, bottom, left;
@@ -83,19 +84,28 @@ TEST_F(Pieces, TheRingDrawsItsShareFromTheTopClockwise) {
         SCOPED_TRACE(c.fill);
         named("ring")->setProperty("fill", c.fill);
         const QImage frame = window->grabWindow();
-        const auto at = [&](int x, int y) { return frame.pixelColor(x, y); };
-        // A little past each quarter, clockwise, so a share ending on a quarter is not ambiguous.
-        EXPECT_TRUE(near(at(24, 2), c.top)) << at(24, 2).name().toStdString();
-        EXPECT_TRUE(near(at(41, 24), c.right)) << at(41, 24).name().toStdString();
-        EXPECT_TRUE(near(at(20, 41), c.bottom)) << at(20, 41).name().toStdString();
-        EXPECT_TRUE(near(at(2, 20), c.left)) << at(2, 20).name().toStdString();
+        const auto at = [&](int x, int y) { return frame.pixelColor(x + 10, y + 10); };
+        // On the circle of radius 22, a little past each quarter, clockwise, so a share ending on
+        // a quarter is not ambiguous.
+        EXPECT_TRUE(near(at(24, 0), c.top)) << at(24, 0).name().toStdString();
+        EXPECT_TRUE(near(at(43, 24), c.right)) << at(43, 24).name().toStdString();
+        EXPECT_TRUE(near(at(20, 43), c.bottom)) << at(20, 43).name().toStdString();
+        EXPECT_TRUE(near(at(0, 20), c.left)) << at(0, 20).name().toStdString();
     }
+    // The stroke runs from 19.5 to 24.5 from the centre: 1.5 outside the frame is drawn, 4.5
+    // inside the inner edge is not.
+    const QImage frame = window->grabWindow();
+    const auto at = [&](int x, int y) { return frame.pixelColor(x + 10, y + 10); };
+    for (const QPoint outside : {QPoint(21, -2), QPoint(45, 21), QPoint(21, 45), QPoint(-2, 21)})
+        EXPECT_TRUE(near(at(outside.x(), outside.y()), lavender)) << outside.x() << "," << outside.y();
+    for (const QPoint inside : {QPoint(21, 4), QPoint(39, 21), QPoint(21, 39), QPoint(4, 21)})
+        EXPECT_TRUE(near(at(inside.x(), inside.y()), Qt::white)) << inside.x() << "," << inside.y();
 }
 
-// The sweep's place is taken from the wall clock, so placeholders made apart sweep in step; on
-// the software renderer (these tests') and under reduced motion the placeholder stands still:
-// no band and no animation that would redraw the window.
-TEST_F(Pieces, SkeletonsSweepInStepAndStandStillWhereASweepWouldRedraw) {
+// The sweep's place is taken from the wall clock, so placeholders made apart sweep in step; the
+// band crosses the placeholder on the software renderer too (these tests'), and under reduced
+// motion the placeholder stands still: no band and no animation.
+TEST_F(Pieces, SkeletonsSweepInStepAndStandStillUnderReducedMotion) {
     load(R"(Skeleton { objectName: "first"; width: 200; height: 20 }
             Skeleton { objectName: "calm"; y: 40; width: 200; height: 20; reduced: true })");
     QQuickItem* first = named("first");
@@ -109,11 +119,19 @@ TEST_F(Pieces, SkeletonsSweepInStepAndStandStillWhereASweepWouldRedraw) {
     }
     EXPECT_DOUBLE_EQ(call(first, "bandX", 1.25).toDouble(), 200);  // just past the right edge
     ASSERT_EQ(window->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
-    for (QQuickItem* skeleton : {first, named("calm")}) {
-        EXPECT_FALSE(skeleton->property("sweeps").toBool());
-        EXPECT_FALSE(findItem(skeleton, QStringLiteral("skeletonBand"))->isVisible());
-        EXPECT_FALSE(skeleton->findChild<QObject*>(QStringLiteral("skeletonSweep"))->property("running").toBool());
-    }
+    EXPECT_TRUE(first->property("sweeps").toBool());
+    QQuickItem* band = findItem(first, QStringLiteral("skeletonBand"));
+    EXPECT_TRUE(band->isVisible());
+    EXPECT_TRUE(first->findChild<QObject*>(QStringLiteral("skeletonSweep"))->property("running").toBool());
+    // The band moves on screen: two looks a third of a period apart find it elsewhere.
+    const QRect strip(0, 0, 200, 20);
+    const QImage before = window->grabWindow().copy(strip);
+    QTest::qWait(600);
+    EXPECT_NE(window->grabWindow().copy(strip), before);
+    QQuickItem* calm = named("calm");
+    EXPECT_FALSE(calm->property("sweeps").toBool());
+    EXPECT_FALSE(findItem(calm, QStringLiteral("skeletonBand"))->isVisible());
+    EXPECT_FALSE(calm->findChild<QObject*>(QStringLiteral("skeletonSweep"))->property("running").toBool());
 }
 
 TEST_F(Pieces, RowsEnterOneAfterAnotherUpToTheEighth) {

@@ -8,7 +8,7 @@
 #include "recording/recording_folder.h"
 #include "settings/app_settings.h"
 #include "shell/builders/shell_texts.h"
-#include "shell/builders/window_notices.h"
+#include "shell/builders/unkept_notices.h"
 
 #include <QDir>
 #include <QLocale>

@@ -9,7 +9,7 @@
 #include "settings/app_settings.h"
 #include "shell/builders/recording_settings.h"
 #include "shell/builders/shell_texts.h"
-#include "shell/builders/window_notices.h"
+#include "shell/builders/unkept_notices.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -177,6 +177,13 @@ view::SettingsPage settingsPage(const model::TovlinModel& model) {
                    make.option("data", Key::settingsData)};
 
     Section general{wire(Key::settingsGeneral, lang), {}, "general"};
+    if (const auto unkept = settingsNotKeptText(model)) {
+        Row notice;
+        notice.key = "settingsNotKept";
+        notice.hint = wire(*unkept);
+        notice.alert = true;
+        general.rows.push_back(std::move(notice));
+    }
     general.rows.push_back(make.choice("lang", Key::language, std::nullopt, lang == Lang::hu ? "hu" : "en",
                                        {view::Labeled{"hu", "Magyar"}, view::Labeled{"en", "English"}}));
     for (Row& row : loginRows(model)) general.rows.push_back(std::move(row));

@@ -14,7 +14,6 @@
 #include "settings/app_settings.h"
 #include "shell/builders/chips.h"
 #include "shell/builders/shell_texts.h"
-#include "shell/builders/window_notices.h"
 #include "shell/builders/snapshot_assembly.h"
 
 #include <array>
@@ -316,7 +315,6 @@ view::Shell shellFrame(const model::TovlinModel& model) {
     else
         s.announce = wire(announcement(model));
     if (model.preview()) s.preview = wire(Key::preview, lang);
-    s.warnings = windowNotices(model);
     return s;
 }
 

@@ -10,6 +10,7 @@
 #include "gamedata/patch_changes.h"
 #include "model/build_display.h"
 #include "model/champion_page.h"
+#include "model/champion_page_reads.h"
 #include "model/champion_tabs.h"
 #include "opgg/matchup.h"
 #include "model/client_connection.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 
 namespace tovlin::app {
 namespace {
@@ -261,6 +263,26 @@ TEST_F(Scenes, ChampionPageTabs) {
             if (skin) model::test::ChampionPageSeam::skinShown(page).set(skin);
         };
     };
+    // Ahri's mid build with its runes, spells, skill order and items on the build tab.
+    const auto heroBuild = [tab](model::ChampionPage& page) {
+        tab(model::championTabs::build)(page);
+        ASSERT_TRUE(test::holdMidBuild(page));
+        auto held = model::test::ChampionPageSeam::built(page).get();
+        ASSERT_TRUE(held && held->value);
+        league::Build& build = held->value->first;
+        build.primaryStyleId = 8100;
+        build.subStyleId = 8300;
+        build.perkIds = {8112, 8139, 8138, 8135, 8345, 8347, 5008, 5008, 5002};
+        build.spellIds = {4, 14};
+        build.starterItemIds = {1056, 2003};
+        build.coreItemIds = {6655, 3020, 4645};
+        build.skillOrder.clear();
+        for (const char key : std::string_view("QWEQQRQWQWRWWEEREE")) build.skillOrder.push_back(QString(QLatin1Char(key)));
+        build.skillMasteries = {QStringLiteral("Q"), QStringLiteral("W"), QStringLiteral("E")};
+        held->value->second = model::BuildDisplay::compose(build, 103, *model::test::ChampionPageSeam::reads(page).gameData(),
+                                                           client::FlashKey::d, Lang::en, {});
+        model::test::ChampionPageSeam::built(page).set(*held);
+    };
     struct Shot {
         const char* name;
         int width;
@@ -268,6 +290,11 @@ TEST_F(Scenes, ChampionPageTabs) {
     };
     const std::vector<Shot> shots{
         {"champion-build-699", 699, tab(model::championTabs::build)},
+        // The build drawn large at its width classes: one column, three (twice), four.
+        {"champion-build-hero-699", 699, heroBuild},
+        {"champion-build-hero-1300", 1300, heroBuild},
+        {"champion-build-hero-2100", 2100, heroBuild},
+        {"champion-build-hero-2560", 2560, heroBuild},
         {"champion-synergies-1600", 1600, tab(model::championTabs::synergies)},
         {"champion-aram-augments-1600", 1600, tab(model::championTabs::augments, true)},
         {"champion-aram-augments-699", 699, tab(model::championTabs::augments, true)},
@@ -297,6 +324,7 @@ TEST_F(Scenes, ChampionPageTabs) {
 // matches nothing (the empty state), the ARAM item changes while offline, and an own pool of
 // several champions with their games and the suggestions that suit them.
 TEST_F(Scenes, ChampionsScreenStatesOfNoScene) {
+    const ReducedMotion still;  // the loading placeholders stand still
     const QSize size(windowFor(1400), 700);
     // No champion chosen: the page of the first champion, whose data the stopped stand-in never
     // sends, so its loading line.

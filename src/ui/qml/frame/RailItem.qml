@@ -18,10 +18,16 @@ AbstractButton {
     implicitWidth: 40
     implicitHeight: 40
     hoverEnabled: true
-    // Beside the rail: above, the tip would cover the button over this one.
-    HelpTip { shown: item.hovered && item.title.length > 0; text: item.title; place: "after" }
+    // Under the pointer's button, as a desktop tip stands, so it stays over the rail and off the
+    // page beside it; the foot's button has its tip above.
+    HelpTip {
+        objectName: "railTip"
+        shown: item.hovered && item.title.length > 0
+        text: item.title
+        place: item.page === "settings" ? "above" : "below"
+    }
     Accessible.name: item.title
-    Accessible.role: Accessible.PageTab
+    Accessible.role: Accessible.Button
     Accessible.selected: item.current
     Accessible.description: item.value
 

@@ -18,8 +18,6 @@ Item {
     readonly property string skin: root.shell.skin || "a"
     readonly property var readyCheck: root.shell.readyCheck ?? null
     readonly property string preview: root.shell.preview ?? ""
-    // What was not kept: games not stored, a setting not saved, a game not recorded.
-    readonly property var warnings: root.shell.warnings ?? []
     // The settings group on show; none without a model.
     readonly property SettingsGroupChoice groupChoice: root.host ? root.host.settingsGroup as SettingsGroupChoice : null
     // Every view of the window reads the look and the motion from the theme.
@@ -158,28 +156,6 @@ Item {
                             onAccept: root.run("accept")
                         }
                         Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.line }
-                    }
-                }
-            }
-
-            ColumnLayout {
-                objectName: "windowWarnings"
-                visible: root.warnings.length > 0
-                Layout.fillWidth: true
-                Layout.margins: 8
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                spacing: 4
-                Repeater {
-                    model: root.warnings
-                    delegate: PlainText {
-                        required property string modelData
-                        objectName: "windowWarning"
-                        Layout.fillWidth: true
-                        text: modelData
-                        font: Theme.captionFont
-                        color: Theme.red
-                        wrapMode: Text.Wrap
                     }
                 }
             }

@@ -50,11 +50,18 @@ RowLayout {
                     opacity: (cell.locked ? 1 : 0.45) * cell.appear
                     scale: Theme.reduced ? 1 : 0.9 + 0.1 * cell.appear
                 }
+                // The ring stroked on the portrait's circle: half of its line lies outside.
                 Rectangle {
-                    anchors.fill: parent
-                    radius: 12
+                    objectName: "portraitRing"
+                    readonly property real line: cell.mine || cell.opponent ? 2 : 1
+                    // Centred to the half point (anchors would round a 25-wide ring's place).
+                    x: (24 - width) / 2
+                    y: (24 - height) / 2
+                    width: 24 + line
+                    height: width
+                    radius: width / 2
                     color: "transparent"
-                    border.width: cell.mine || cell.opponent ? 2 : 1
+                    border.width: line
                     border.color: cell.mine ? Theme.lavender : (cell.opponent ? Theme.red : Theme.line)
                 }
             }

@@ -217,8 +217,11 @@ Item {
                                 required property var model
                                 required property int index
                                 width: ListView.view.width
+                                objectName: "groupEntry"
                                 text: groupEntry.model[menuPicker.textRole]
-                                font.weight: menuPicker.currentIndex === groupEntry.index ? Font.DemiBold : Font.Normal
+                                // The chosen group ticked, as in the page menu.
+                                tickColumn: true
+                                ticked: menuPicker.currentIndex === groupEntry.index
                                 highlighted: menuPicker.highlightedIndex === groupEntry.index
                                 hoverEnabled: menuPicker.hoverEnabled
                             }

@@ -37,6 +37,9 @@ ColumnLayout {
     GridLayout {
         objectName: "heroColumns"
         Layout.fillWidth: true
+        // The columns follow the width given; they ask for none, so a holder that measures the
+        // hero's width does not learn back the width it gave (each round 79 narrower).
+        Layout.preferredWidth: 0
         columns: hero.columns.narrow ? 1 : hero.columns.wide ? 4 : 3
         columnSpacing: 14
         rowSpacing: 14

@@ -23,8 +23,11 @@ Card {
         lane: section.record.lane || ""
         onChosen: (lane) => section.laneChosen(lane, section.second)
     }
+    // "Loading from OP.GG…" while the list is empty, in the subheadline face.
     Note {
+        objectName: "metaLoading"
         text: section.record.note || ""
+        font: Theme.subheadlineFont
     }
     ListView {
         objectName: "metaRows"

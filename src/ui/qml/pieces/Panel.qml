@@ -4,7 +4,8 @@ import Tovlin
 
 // The card look: skin "a" is a solid card (its ground as a top-to-bottom gradient when it is
 // the card colour) casting a soft shadow, with a thin edge that fades from a faint white to
-// the edge colour; skin "b" is the glass look with a rounder corner over the card colour. Place it behind the content.
+// the edge colour; skin "b" is the glass look with a rounder corner: the glass tint alone, with
+// no shadow and no edge. Place it behind the content.
 Item {
     id: panel
     property color ground: Theme.card

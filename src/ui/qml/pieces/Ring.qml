@@ -4,7 +4,8 @@ import QtQuick.Shapes
 import Tovlin
 
 // A circular share: the track in the line colour, then the progress from the top, clockwise,
-// over clamp(fill, 0, 1) of the circle; both 5 wide. `size` is the diameter.
+// over clamp(fill, 0, 1) of the circle; both 5 wide and stroked on the frame's circle, so half
+// of the stroke lies outside the frame. `size` is the diameter.
 Item {
     id: ring
     property real fill: 0
@@ -31,8 +32,8 @@ Item {
             PathAngleArc {
                 centerX: ring.size / 2
                 centerY: ring.size / 2
-                radiusX: (ring.size - ring.lineWidth) / 2
-                radiusY: (ring.size - ring.lineWidth) / 2
+                radiusX: ring.size / 2
+                radiusY: ring.size / 2
                 startAngle: 0
                 sweepAngle: 360
             }
@@ -46,8 +47,8 @@ Item {
             PathAngleArc {
                 centerX: ring.size / 2
                 centerY: ring.size / 2
-                radiusX: (ring.size - ring.lineWidth) / 2
-                radiusY: (ring.size - ring.lineWidth) / 2
+                radiusX: ring.size / 2
+                radiusY: ring.size / 2
                 startAngle: -90
                 sweepAngle: 360 * ring.share
             }

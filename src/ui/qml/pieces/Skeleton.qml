@@ -5,14 +5,13 @@ import Tovlin
 // The loading placeholder: a rounded placeholder fill with a faint light band sweeping across
 // it every 1.9 s, all sweeps in the same phase of the wall clock. The band is moved by an
 // animator, on the render thread where there is one, so the sweep costs no redraws of the view
-// itself. No sweep under reduced motion, nor on the software renderer (where each step would
-// repaint the window); the placeholder then stands still. It has no size of its own.
+// itself. No sweep under reduced motion; the placeholder then stands still. It has no size of
+// its own.
 Rectangle {
     id: skeleton
     property bool reduced: Theme.reduced
     readonly property int period: 1900
     readonly property bool sweeps: !skeleton.reduced && skeleton.visible && skeleton.width > 0
-                                   && GraphicsInfo.api !== GraphicsInfo.Software
 
     color: Theme.placeholder
     antialiasing: true

@@ -1,4 +1,4 @@
-#include "shell/builders/window_notices.h"
+#include "shell/builders/unkept_notices.h"
 
 #include "foundation/formatters.h"
 #include "foundation/l10n.h"
@@ -19,6 +19,11 @@ std::optional<QString> unstoredGamesText(const model::TovlinModel& model) {
     return L10n::text(Key::gamesNotStored, lang, {L10n::number(static_cast<qint64>(count), lang)});
 }
 
+std::optional<QString> settingsNotKeptText(const model::TovlinModel& model) {
+    if (model.settings().unsavedKeys().empty()) return std::nullopt;
+    return L10n::text(Key::settingsNotKept, langOf(model));
+}
+
 QString recordingTroubleText(recording::RecordingTrouble trouble, Lang lang) {
     switch (trouble) {
     case recording::RecordingTrouble::lowSpace: return L10n::text(Key::recSkippedLowSpace, lang);
@@ -26,16 +31,6 @@ QString recordingTroubleText(recording::RecordingTrouble trouble, Lang lang) {
     case recording::RecordingTrouble::folderUnwritable: return L10n::text(Key::recFolderUnwritable, lang);
     }
     return {};
-}
-
-std::optional<std::vector<std::string>> windowNotices(const model::TovlinModel& model) {
-    const Lang lang = langOf(model);
-    std::vector<std::string> out;
-    if (const auto games = unstoredGamesText(model)) out.push_back(wire(*games));
-    if (!model.settings().unsavedKeys().empty()) out.push_back(wire(Key::settingsNotKept, lang));
-    if (const auto& trouble = model.recordings().recordingTrouble()) out.push_back(wire(recordingTroubleText(*trouble, lang)));
-    if (out.empty()) return std::nullopt;
-    return out;
 }
 
 }  // namespace tovlin::shell

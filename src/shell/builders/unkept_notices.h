@@ -1,5 +1,6 @@
-// The notices of what was not kept, shown above every page of the window: games the match
-// store did not take, a setting not saved, a game not recorded. Each stays while its cause does.
+// The notices of what was not kept, on the settings page beside what they concern: games the
+// match store did not take (the data row), a setting not saved (the general rows), a game not
+// recorded (the recording rows). Each stays while its cause does.
 #pragma once
 
 #include "foundation/lang.h"
@@ -7,10 +8,7 @@
 
 #include <QString>
 
-#include <cstddef>
 #include <optional>
-#include <string>
-#include <vector>
 
 namespace tovlin::model {
 class TovlinModel;
@@ -20,9 +18,9 @@ namespace tovlin::shell {
 
 // "Games not stored yet: N. …"; none while every game shown is stored.
 [[nodiscard]] std::optional<QString> unstoredGamesText(const model::TovlinModel& model);
+// "Your last change isn't saved: …"; none while the settings file holds every change.
+[[nodiscard]] std::optional<QString> settingsNotKeptText(const model::TovlinModel& model);
 // The text of the recorder's trouble.
 [[nodiscard]] QString recordingTroubleText(recording::RecordingTrouble trouble, Lang lang);
-// Every notice that holds now, in that order; none when there is none.
-[[nodiscard]] std::optional<std::vector<std::string>> windowNotices(const model::TovlinModel& model);
 
 }  // namespace tovlin::shell

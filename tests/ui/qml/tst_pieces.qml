@@ -144,6 +144,41 @@ Item {
             fuzzyCompare(games.mapToItem(card, games.width, 0).x, card.width - 12, 0.5)
         }
 
+        // One card at every width: padding 12, the chip right of the place, the name shrinking to
+        // 0.85 before the games give way, every text on one line inside the card (a 16.8 wide
+        // bench card at a 1036 panel shows what its padding leaves, cut by the card).
+        function test_benchCardKeepsItsOneFormAtEveryWidth_data() {
+            return [{tag: "roomy", width: 260}, {tag: "laptop", width: 70}, {tag: "narrowest", width: 16.8}]
+        }
+        function test_benchCardKeepsItsOneFormAtEveryWidth(data) {
+            const card = createTemporaryObject(bench, scene, {width: data.width, place: 1, tier: 1, tierText: "T1",
+                                                              name: "Miss Fortune", gamesText: "184,210 games"})
+            waitForRendering(card)
+            verify(card.clip)
+            compare(card.height, 148)
+            const place = findChild(card, "benchPlace")
+            const tier = findChild(card, "benchTier")
+            const name = findChild(card, "benchName")
+            const games = findChild(card, "benchGames")
+            const rate = findChild(card, "benchRate")
+            compare(place.mapToItem(card, 0, 0).x, 12)
+            verify(tier.visible && games.visible && rate.visible)
+            verify(tier.mapToItem(card, 0, 0).x >= place.mapToItem(card, place.width, 0).x + 8)
+            for (const text of [name, games, rate]) {
+                compare(text.lineCount <= 1, true)
+                compare(text.mapToItem(card, 0, 0).x >= 12, true)
+                verify(text.mapToItem(card, text.width, 0).x <= Math.max(12, card.width - 12) + 0.5)
+            }
+            verify(rate.mapToItem(card, 0, 0).y > name.mapToItem(card, 0, name.height).y)
+            if (data.width >= 260) {
+                compare(games.width, games.implicitWidth)
+            } else if (data.width >= 70) {
+                // The games give way to the name at its smallest.
+                verify(games.width < games.implicitWidth)
+                verify(name.width >= Math.min(name.implicitWidth * 0.85, card.width - 28) - 0.5)
+            }
+        }
+
         function test_statTileKeepsThreeLines() {
             const bare = createTemporaryObject(statTile, scene)
             const withSub = createTemporaryObject(statTile, scene, {sub: "per game"})

@@ -3,7 +3,8 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// A tick box with its label; a click asks for the other state.
+// A tick box with its label; a click asks for the other state. Given less than its width, the
+// label wraps.
 RowLayout {
     id: line
     property string title
@@ -11,7 +12,9 @@ RowLayout {
     signal toggled(bool checked)
 
     spacing: 6
-    Layout.fillWidth: false
+    // Its own width at most; a layout short of room may give it less.
+    Layout.fillWidth: true
+    Layout.maximumWidth: implicitWidth
     Accessible.role: Accessible.CheckBox
     Accessible.name: title
     Accessible.checked: checked
@@ -35,6 +38,6 @@ RowLayout {
             color: Theme.surface
         }
     }
-    PlainText { text: line.title; font: Theme.bodyFont }
+    PlainText { text: line.title; font: Theme.bodyFont; wrapMode: Text.Wrap; Layout.fillWidth: true }
     TapHandler { onTapped: line.toggled(!line.checked) }
 }

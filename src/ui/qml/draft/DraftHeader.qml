@@ -30,11 +30,11 @@ RowLayout {
         readonly property bool picksShown: picksLeft.text.length > 0
         readonly property int lines: (sideShown ? 1 : 0) + (picksShown ? 1 : 0)
         // The headline's width: its own, or all there is.
-        readonly property real titleWidth: Math.min(title.implicitWidth, width)
+        readonly property real titleWidth: Math.min(titleMeasure.implicitWidth, width)
         // What the headline leaves the two lines, each taking its own width or its share.
         readonly property real rest: Math.max(0, width - titleWidth - gap * lines)
-        readonly property real sideNatural: sideShown ? side.implicitWidth : 0
-        readonly property real picksNatural: picksShown ? picksLeft.implicitWidth : 0
+        readonly property real sideNatural: sideShown ? sideMeasure.implicitWidth : 0
+        readonly property real picksNatural: picksShown ? picksMeasure.implicitWidth : 0
         readonly property real sideWidth: !sideShown ? 0
                                           : !picksShown ? Math.min(sideNatural, rest)
                                           : picksNatural <= rest / 2 ? Math.min(sideNatural, rest - picksNatural)
@@ -42,10 +42,14 @@ RowLayout {
         readonly property real picksWidth: picksShown ? Math.min(picksNatural, rest - sideWidth) : 0
         readonly property real firstBaseline: Math.max(title.baselineOffset, sideShown ? side.baselineOffset : 0,
                                                   picksShown ? picksLeft.baselineOffset : 0)
-        readonly property real drawnEnd: Math.max(title.x + Math.min(title.width, title.implicitWidth),
+        readonly property real drawnEnd: Math.max(title.x + Math.min(title.width, titleMeasure.implicitWidth),
                                                   sideShown ? side.x + side.contentWidth : 0,
                                                   picksShown ? picksLeft.x + picksLeft.contentWidth : 0)
-        implicitWidth: title.implicitWidth + (sideShown ? gap + side.implicitWidth : 0) + (picksShown ? gap + picksLeft.implicitWidth : 0)
+        implicitWidth: titleMeasure.implicitWidth + (sideShown ? gap + sideNatural : 0) + (picksShown ? gap + picksNatural : 0)
+        // The one-line widths, apart from the wrapped texts' own.
+        PlainText { id: titleMeasure; visible: false; text: title.text; font: title.font }
+        PlainText { id: sideMeasure; visible: false; text: side.text; font: side.font }
+        PlainText { id: picksMeasure; visible: false; text: picksLeft.text; font: picksLeft.font }
         implicitHeight: Math.max(title.y + title.height, sideShown ? side.y + side.height : 0,
                                  picksShown ? picksLeft.y + picksLeft.height : 0)
         PlainText {

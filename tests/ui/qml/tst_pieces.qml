@@ -1,6 +1,7 @@
 // The shared pieces laid out offscreen: their geometry and the choices they make.
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import QtTest
 import Tovlin
 
@@ -23,6 +24,14 @@ Item {
     Component { id: primary; Item { width: 120; height: 10; PrimaryButton { objectName: "button"; width: parent.width; text: "Accept the match now" } } }
 
     Component { id: laneRow; LaneRow { width: 780; height: 150; laneGold: "lane gold" } }
+    Component {
+        id: checkRow
+        RowLayout {
+            spacing: 12
+            CheckLine { objectName: "first"; title: "Idézői varázslatok" }
+            CheckLine { objectName: "second"; title: "Rune page" }
+        }
+    }
     Component { id: pressedRow; PressedRow { width: 100; height: 30 } }
     Component { id: startLine; SkillStartLine { label: "Start"; levelUpFormat: "Level up: %1"; size: 20 } }
     Component {
@@ -177,6 +186,24 @@ Item {
                 verify(games.width < games.implicitWidth)
                 verify(name.width >= Math.min(name.implicitWidth * 0.85, card.width - 28) - 0.5)
             }
+        }
+
+        // A tick box line keeps its own width while there is room and, short of room, wraps its
+        // label between words, never narrower than the widest word.
+        function test_checkLineWrapsBetweenItsWords() {
+            const row = createTemporaryObject(checkRow, scene)
+            waitForRendering(row)
+            const first = findChild(row, "first")
+            const roomy = first.implicitWidth
+            row.width = row.implicitWidth + 100
+            waitForRendering(row)
+            compare(first.width, roomy)
+            row.width = row.implicitWidth - 40
+            waitForRendering(row)
+            verify(first.width < roomy)
+            const label = findChild(first, "checkLabel")
+            verify(label.lineCount > 1)
+            verify(label.width >= label.contentWidth - 0.5)
         }
 
         function test_statTileKeepsThreeLines() {

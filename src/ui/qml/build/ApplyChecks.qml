@@ -3,9 +3,9 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// The what-to-apply tick boxes of an apply record (rune page, summoner spells, item set), side
-// by side or, `stacked`, one under another; a tick writes its setting through the shell. The
-// item set's box greys out for a build from the client, keeping its tick.
+// The what-to-apply tick boxes of an apply record (rune page, summoner spells, item set), in the
+// callout face, side by side or, `stacked`, one under another; a tick writes its setting
+// through the shell. The item set's box greys out for a build from the client, keeping its tick.
 GridLayout {
     id: checks
     objectName: "applyChecks"
@@ -29,6 +29,7 @@ GridLayout {
             required property bool on
             required property var model
             objectName: "applyCheck." + key
+            font: Theme.calloutFont
             checked: on
             enabled: model.enabled
             opacity: model.enabled ? 1 : 0.5

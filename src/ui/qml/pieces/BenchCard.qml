@@ -24,7 +24,7 @@ Rectangle {
     readonly property real inner: Math.max(0, width - 24)
 
     implicitWidth: 24 + Math.max(placeBadge.width + (tierChip.visible ? 8 + tierChip.implicitWidth : 0),
-                                 nameText.implicitWidth + (games.visible ? 4 + games.implicitWidth : 0), rate.implicitWidth)
+                                 nameMeasure.implicitWidth + (games.visible ? 4 + games.implicitWidth : 0), rate.implicitWidth)
     implicitHeight: Math.max(148, 24 + topRow.height + 4 + 16 + 4 + nameRow.height + 4 + rate.height + (bar.visible ? 4 + bar.height : 0))
     radius: 8
     color: Theme.selected
@@ -76,7 +76,9 @@ Rectangle {
         width: root.inner
         height: Math.max(nameText.height, games.visible ? games.y + games.height : 0)
         // The name at its smallest keeps its room before the games get any.
-        readonly property real nameLeast: Math.min(nameText.implicitWidth * 0.85, Math.max(0, width - (games.visible ? 4 : 0)))
+        readonly property real nameLeast: Math.min(nameMeasure.implicitWidth * 0.85, Math.max(0, width - (games.visible ? 4 : 0)))
+        // The name's one-line width at its own size, apart from the shrinking text's.
+        Text { id: nameMeasure; visible: false; text: root.name; textFormat: Text.PlainText; font: Theme.headlineFont }
         readonly property real gamesRoom: games.visible ? Math.max(0, Math.min(games.implicitWidth, width - 4 - nameLeast)) : 0
         Text {
             id: nameText

@@ -4,26 +4,37 @@ import QtQuick.Layouts
 import Tovlin
 
 // A tick box with its label; a click asks for the other state. Given less than its width, the
-// label wraps.
-RowLayout {
+// label wraps between its words, never narrower than its widest word. Placed by hand: one item
+// to the layout that holds it, whose bounds follow the label's text at once.
+Item {
     id: line
     property string title
     property bool checked: false
+    property font font: Theme.bodyFont
     signal toggled(bool checked)
 
-    spacing: 6
-    // Its own width at most; a layout short of room may give it less.
+    readonly property real gap: 6
+    implicitWidth: box.width + gap + natural.implicitWidth
+    implicitHeight: Math.max(box.height, label.implicitHeight)
+    // Its own width at most; a layout short of room may give it less, down to the widest word.
     Layout.fillWidth: true
     Layout.maximumWidth: implicitWidth
+    Layout.minimumWidth: box.width + gap + widest.contentWidth
     Accessible.role: Accessible.CheckBox
     Accessible.name: title
     Accessible.checked: checked
     Accessible.onToggleAction: line.toggled(!line.checked)
 
+    // The label's one-line width and its widest word.
+    PlainText { id: natural; visible: false; text: line.title; font: line.font }
+    PlainText { id: widest; visible: false; width: 1; text: line.title; font: line.font; wrapMode: Text.WordWrap }
+
     Rectangle {
+        id: box
         objectName: "box"
-        implicitWidth: 16
-        implicitHeight: 16
+        y: (line.height - height) / 2
+        width: 16
+        height: 16
         radius: 4
         color: line.checked ? Theme.lavender : "transparent"
         border.width: line.checked ? 0 : 1
@@ -38,6 +49,15 @@ RowLayout {
             color: Theme.surface
         }
     }
-    PlainText { text: line.title; font: Theme.bodyFont; wrapMode: Text.Wrap; Layout.fillWidth: true }
+    PlainText {
+        id: label
+        objectName: "checkLabel"
+        x: box.width + line.gap
+        y: (line.height - height) / 2
+        width: Math.max(widest.contentWidth, line.width - x)
+        text: line.title
+        font: line.font
+        wrapMode: Text.WordWrap
+    }
     TapHandler { onTapped: line.toggled(!line.checked) }
 }

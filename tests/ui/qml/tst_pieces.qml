@@ -28,8 +28,8 @@ Item {
         id: checkRow
         RowLayout {
             spacing: 12
-            CheckLine { objectName: "first"; title: "Idézői varázslatok" }
-            CheckLine { objectName: "second"; title: "Rune page" }
+            CheckLine { objectName: "first"; title: "Idézői varázslatok"; givesWay: true }
+            CheckLine { objectName: "second"; title: "Rune page"; givesWay: true }
         }
     }
     Component { id: pressedRow; PressedRow { width: 100; height: 30 } }
@@ -171,19 +171,23 @@ Item {
             const games = findChild(card, "benchGames")
             const rate = findChild(card, "benchRate")
             compare(place.mapToItem(card, 0, 0).x, 12)
-            verify(tier.visible && games.visible && rate.visible)
+            verify(tier.visible)
             verify(tier.mapToItem(card, 0, 0).x >= place.mapToItem(card, place.width, 0).x + 8)
+            // A text given no width draws nothing.
+            compare(name.visible && rate.visible, data.width > 24)
+            compare(games.visible, data.width > 24 && games.width >= 1)
             for (const text of [name, games, rate]) {
+                if (!text.visible) continue
                 compare(text.lineCount <= 1, true)
                 compare(text.mapToItem(card, 0, 0).x >= 12, true)
                 verify(text.mapToItem(card, text.width, 0).x <= Math.max(12, card.width - 12) + 0.5)
             }
-            verify(rate.mapToItem(card, 0, 0).y > name.mapToItem(card, 0, name.height).y)
+            verify(rate.mapToItem(card, 0, 0).y >= name.mapToItem(card, 0, name.height).y)
             if (data.width >= 260) {
                 compare(games.width, games.implicitWidth)
             } else if (data.width >= 70) {
                 // The games give way to the name at its smallest.
-                verify(games.width < games.implicitWidth)
+                verify(!games.visible || games.width < games.implicitWidth)
                 verify(name.width >= Math.min(name.implicitWidth * 0.85, card.width - 28) - 0.5)
             }
         }

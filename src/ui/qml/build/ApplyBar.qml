@@ -34,7 +34,7 @@ ColumnLayout {
         visible: bar.full && !bar.limited
         Layout.fillWidth: true
         spacing: 12
-        ApplyChecks { apply: bar.apply; panel: bar.panel }
+        ApplyChecks { apply: bar.apply; panel: bar.panel; givesWay: true }
         Item { Layout.fillWidth: true }
         ApplyButton {
             id: rowButton

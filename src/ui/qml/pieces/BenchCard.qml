@@ -24,7 +24,7 @@ Rectangle {
     readonly property real inner: Math.max(0, width - 24)
 
     implicitWidth: 24 + Math.max(placeBadge.width + (tierChip.visible ? 8 + tierChip.implicitWidth : 0),
-                                 nameMeasure.implicitWidth + (games.visible ? 4 + games.implicitWidth : 0), rate.implicitWidth)
+                                 nameMeasure.implicitWidth + (games.shown ? 4 + gamesMeasure.implicitWidth : 0), rate.implicitWidth)
     implicitHeight: Math.max(148, 24 + topRow.height + 4 + 16 + 4 + nameRow.height + 4 + rate.height + (bar.visible ? 4 + bar.height : 0))
     radius: 8
     color: Theme.selected
@@ -74,16 +74,19 @@ Rectangle {
         x: 12
         y: rate.y - 4 - height
         width: root.inner
-        height: Math.max(nameText.height, games.visible ? games.y + games.height : 0)
+        height: Math.max(nameText.height, games.shown ? games.y + games.height : 0)
         // The name at its smallest keeps its room before the games get any.
-        readonly property real nameLeast: Math.min(nameMeasure.implicitWidth * 0.85, Math.max(0, width - (games.visible ? 4 : 0)))
-        // The name's one-line width at its own size, apart from the shrinking text's.
+        readonly property real nameLeast: Math.min(nameMeasure.implicitWidth * 0.85, Math.max(0, width - (games.shown ? 4 : 0)))
+        // The one-line widths at their own sizes, apart from the shrinking and cut texts'.
         Text { id: nameMeasure; visible: false; text: root.name; textFormat: Text.PlainText; font: Theme.headlineFont }
-        readonly property real gamesRoom: games.visible ? Math.max(0, Math.min(games.implicitWidth, width - 4 - nameLeast)) : 0
+        Text { id: gamesMeasure; visible: false; text: root.gamesText; textFormat: Text.PlainText; font: Theme.captionFont }
+        readonly property real gamesRoom: games.shown ? Math.max(0, Math.min(gamesMeasure.implicitWidth, width - 4 - nameLeast)) : 0
         Text {
             id: nameText
             objectName: "benchName"
-            width: Math.max(0, nameRow.width - (games.visible ? nameRow.gamesRoom + 4 : 0))
+            // A text given no width draws nothing (Qt would draw it whole).
+            visible: width >= 1
+            width: Math.max(0, nameRow.width - (games.shown ? nameRow.gamesRoom + 4 : 0))
             text: root.name
             textFormat: Text.PlainText
             font: Theme.headlineFont
@@ -95,7 +98,8 @@ Rectangle {
         Text {
             id: games
             objectName: "benchGames"
-            visible: root.hasStats
+            readonly property bool shown: root.hasStats
+            visible: shown && width >= 1
             x: nameRow.width - width
             // On the name's first baseline.
             y: Math.max(0, nameText.baselineOffset - baselineOffset)
@@ -111,6 +115,7 @@ Rectangle {
         id: rate
         objectName: "benchRate"
         readonly property color toneColor: Theme.tone(root.tone)
+        visible: width >= 1
         x: 12
         y: (bar.visible ? bar.y - 4 : root.height - 12) - height
         width: root.inner

@@ -116,15 +116,8 @@ double aramGridCell(double width) {
     return std::max(10.0, (width - (columns - 1) * gap) / columns);
 }
 
-QString aramCardForm(double width, double needed) {
-    constexpr double stackedFrom = 44;
-    if (width >= needed) return QStringLiteral("full");
-    return width >= stackedFrom ? QStringLiteral("stacked") : QStringLiteral("picture");
-}
-
-AramColumns aramColumns(double room, double buildExtra) {
+AramColumns aramColumns(double room) {
     AramColumns c;
-    c.buildWidth += std::max(0.0, buildExtra);
     c.sectionsWidth = std::max(0.0, room - c.teamWidth - c.buildWidth - 2 * c.gap);
     return c;
 }
@@ -211,10 +204,9 @@ bool PanelLayout::homeSideBySide(double width) const { return panel_layout::home
 
 double PanelLayout::aramGridCell(double width) const { return panel_layout::aramGridCell(width); }
 
-QString PanelLayout::aramCardForm(double width, double needed) const { return panel_layout::aramCardForm(width, needed); }
 
-AramColumns PanelLayout::aramColumns(double room, double buildExtra) const {
-    return panel_layout::aramColumns(room, buildExtra);
+AramColumns PanelLayout::aramColumns(double room) const {
+    return panel_layout::aramColumns(room);
 }
 
 int PanelLayout::stepDirection(const QString& step, const QString& shown, bool hadShown) const {

@@ -35,7 +35,7 @@ public:
 };
 
 // The ARAM page's columns side by side at every width of a wide panel: the team 320, the
-// sections in what is left, the build 500 (and what its apply row needs beyond), 14 apart.
+// sections in what is left, the build 500, 14 apart.
 struct AramColumns {
     Q_GADGET
     QML_VALUE_TYPE(aramColumns)
@@ -111,14 +111,8 @@ struct PageInputs {
 // The width of a card of an ARAM champion grid `width` wide: five equal columns 12 apart,
 // never under 10.
 [[nodiscard]] double aramGridCell(double width);
-// How an ARAM champion card `width` wide shows what it holds when its name line (the name
-// beside its games) needs `needed`: "full" (the name line as one row), "stacked" (the name,
-// the tier, the games and the rate one under the other, from 44 wide) or "picture" (the art
-// and the rate bar alone, the card's help naming the champion).
-[[nodiscard]] QString aramCardForm(double width, double needed);
-// The ARAM page's columns in `room` (the page less its padding) with a build card whose apply
-// row needs `buildExtra` beyond its 500.
-[[nodiscard]] AramColumns aramColumns(double room, double buildExtra);
+// The ARAM page's columns in `room` (the page less its padding).
+[[nodiscard]] AramColumns aramColumns(double room);
 
 // The direction a new step slides in from: −1 when it comes before the shown one in the
 // order lobby, draft, build, game, summary (no step comes first), else +1; +1 without a shown
@@ -177,8 +171,7 @@ public:
     Q_INVOKABLE double lobbyHeaderMaxWidth(bool veryNarrow, bool aram, double columnsWidth) const;
     Q_INVOKABLE bool homeSideBySide(double width) const;
     Q_INVOKABLE double aramGridCell(double width) const;
-    Q_INVOKABLE QString aramCardForm(double width, double needed) const;
-    Q_INVOKABLE tovlin::ui::AramColumns aramColumns(double room, double buildExtra) const;
+    Q_INVOKABLE tovlin::ui::AramColumns aramColumns(double room) const;
     Q_INVOKABLE int stepDirection(const QString& step, const QString& shown, bool hadShown) const;
     Q_INVOKABLE double artWidth(double width) const;
     // {x, width, shown}

@@ -1882,6 +1882,32 @@ TEST_F(DraftStep, TheHeaderTextsEndWhereTheirLastLineDoes) {
         << panel->property("headerTextEnd").toDouble() << " vs " << endOf(left);
 }
 
+// Short of room the header's three texts stay side by side on one first baseline, 12 apart, the
+// headline on its line and the two others wrapping in their own places, not dropped under it.
+TEST_F(DraftStep, TheHeaderTextsWrapInTheirOwnPlaces) {
+    draft.side = "Blue side · your team picks first";
+    draft.picksLeft = "Still to pick: 1 on your team, 3 on theirs.";
+    showDraft();
+    for (const int width : {1400, 620}) {
+        SCOPED_TRACE(width);
+        panelSize(width, 900);
+        QQuickItem* const title = item("draftTitle");
+        QQuickItem* const side = item("draftSide");
+        QQuickItem* const left = item("draftPicksLeft");
+        ASSERT_TRUE(shown(title) && shown(side) && shown(left));
+        const auto at = [](QQuickItem* text) { return text->mapToScene(QPointF(0, 0)); };
+        const auto baseline = [&at](QQuickItem* text) { return at(text).y() + text->property("baselineOffset").toDouble(); };
+        EXPECT_NEAR(baseline(side), baseline(title), 0.5);
+        EXPECT_NEAR(baseline(left), baseline(title), 0.5);
+        EXPECT_NEAR(at(side).x(), at(title).x() + title->width() + 12, 0.5);
+        EXPECT_NEAR(at(left).x(), at(side).x() + side->width() + 12, 0.5);
+        EXPECT_EQ(title->property("lineCount").toInt(), 1);
+        const bool wraps = width < 1000;
+        EXPECT_EQ(side->property("lineCount").toInt() > 1, wraps);
+        EXPECT_EQ(left->property("lineCount").toInt() > 1, wraps);
+    }
+}
+
 // Each row keeps its pieces side by side and wraps them in place: the scout row's title, summary and mark 10 apart at the start, the wide
 // swap row's outcome beside its text, and a team title too long for its line beside its "Bans".
 TEST_F(DraftStep, RowsWrapTheirTextsInPlaceBesideEachOther) {

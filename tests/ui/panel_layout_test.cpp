@@ -133,44 +133,26 @@ TEST(PanelLayout, TheAramGridKeepsFiveColumns) {
     }
 }
 
-// A card shows its name line as one row while it fits, the lines one under the other from 44
-// wide, and below that the art and the bar alone.
-TEST(PanelLayout, AnAramCardStacksItsLinesBeforeItShowsItsPictureAlone) {
-    struct Case {
-        double width, needed;
-        const char* form;
-    };
-    const std::vector<Case> cases{{180, 150, "full"},   {150, 150, "full"},    {149.5, 150, "stacked"},
-                                  {44, 150, "stacked"}, {43.5, 150, "picture"}, {16.8, 150, "picture"},
-                                  {16.8, 0, "full"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + " / " + std::to_string(c.needed));
-        EXPECT_EQ(aramCardForm(c.width, c.needed), QString::fromLatin1(c.form));
-    }
-}
-
-// The ARAM columns at every width of a wide panel: team 320, sections, build 500 (with what its
-// apply row needs beyond), 14 apart; the sections take what is left, nothing below 0.
+// The ARAM columns at every width of a wide panel: team 320, sections, build 500, 14 apart; the
+// sections take what is left, nothing below 0.
 TEST(PanelLayout, TheAramColumnsStandSideBySideAtEveryWidth) {
     struct Case {
         const char* what;
-        double room, buildExtra;
-        double build, sectionsWidth;
+        double room;
+        double sectionsWidth;
     };
     const std::vector<Case> cases{
-        {"the narrowest wide panel, 1036", 1004, 0, 500, 156},
-        {"1280 with the rail", 1184, 0, 500, 336},
-        {"1366 with the rail", 1270, 0, 500, 422},
-        {"1536 with the rail", 1440, 0, 500, 592},
-        {"an apply row wider than the card", 1440, 36, 536, 556},
-        {"a negative extra is none", 1440, -5, 500, 592},
-        {"no room", 0, 0, 500, 0},
+        {"the narrowest wide panel, 1036", 1004, 156},
+        {"1280 with the rail", 1184, 336},
+        {"1366 with the rail", 1270, 422},
+        {"1536 with the rail", 1440, 592},
+        {"no room", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const AramColumns a = aramColumns(c.room, c.buildExtra);
+        const AramColumns a = aramColumns(c.room);
         EXPECT_EQ(a.teamWidth, 320);
-        EXPECT_EQ(a.buildWidth, c.build);
+        EXPECT_EQ(a.buildWidth, 500);
         EXPECT_DOUBLE_EQ(a.sectionsWidth, c.sectionsWidth);
         EXPECT_EQ(a.gap, 14);
     }

@@ -1041,19 +1041,15 @@ TEST_F(Panel, TheAramFiguresSectionFollowsTheBuild) {
     }
 }
 
-// The augments two to a row: the rank, the spark and the name, with the augment's text as help;
-// in the narrowest wide panel, whose rows have no room for a name, the rank alone, the name
-// heading the help. Nothing of a row lies outside it.
-TEST_F(Panel, TheAugmentRowsShowTheirRankAloneWhereNoNameFits) {
-    struct Case {
-        int window;  // with the rail beside the panel
-        bool rankOnly;
-    };
-    for (const Case& c : {Case{1964, false}, Case{1100, true}}) {
-        SCOPED_TRACE(c.window);
-        resize(c.window);
+// The augments two to a row at every width: the rank 24 wide, the spark and the name, with the
+// augment's text as help; in the narrowest wide panel the row keeps its padding and cuts what
+// it has no room for, its name first.
+TEST_F(Panel, TheAugmentRowsKeepTheirRankSparkAndNameAtEveryWidth) {
+    for (const int window : {1964, 1100}) {
+        SCOPED_TRACE(window);
+        resize(window);
         ASSERT_TRUE(item("panelView"));
-        ASSERT_EQ(item("panelView")->width(), c.window - 64);
+        ASSERT_EQ(item("panelView")->width(), window - 64);
         enterAram(false);
         view::ViewState state = shell::viewState(*model);
         ASSERT_TRUE(state.build && state.build->aram);
@@ -1067,20 +1063,21 @@ TEST_F(Panel, TheAugmentRowsShowTheirRankAloneWhereNoNameFits) {
         EXPECT_EQ(item("aramAugments")->property("heading").toString(), QStringLiteral("Augments · ranking: Ahri"));
         QQuickItem* row = item("augmentRow");
         ASSERT_TRUE(shown(row));
+        EXPECT_TRUE(row->clip());
         const QRectF bounds = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
-        int texts = 0;
-        for (QQuickItem* part : findItem(row, QStringLiteral("augmentLine"))->childItems()) {
-            if (!part->isVisible()) continue;
-            ++texts;
-            const QRectF at = part->mapRectToScene(QRectF(0, 0, part->width(), part->height()));
-            EXPECT_GE(at.left() + 0.5, bounds.left()) << part->property("text").toString().toStdString();
-            EXPECT_LE(at.right(), bounds.right() + 0.5) << part->property("text").toString().toStdString();
+        std::vector<QQuickItem*> parts;
+        for (QQuickItem* part : findItem(row, QStringLiteral("augmentLine"))->childItems())
+            if (part->isVisible()) parts.push_back(part);
+        ASSERT_EQ(parts.size(), 3u) << "the rank, the spark and the name";
+        EXPECT_EQ(parts[0]->width(), 24);
+        EXPECT_NEAR(parts[0]->mapToScene(QPointF(0, 0)).x() - bounds.left(), 12, 0.5);
+        EXPECT_EQ(parts[2]->property("maximumLineCount").toInt(), 1);
+        if (window > 1500) {
+            EXPECT_LE(parts[2]->mapRectToScene(QRectF(0, 0, parts[2]->width(), 1)).right(), bounds.right() - 12 + 0.5);
         }
-        EXPECT_EQ(texts, c.rankOnly ? 1 : 3);
         QQuickItem* tip = findItem(row, QStringLiteral("augmentTip"));
         ASSERT_TRUE(tip);
-        EXPECT_EQ(tip->property("text").toString(),
-                  c.rankOnly ? QStringLiteral("Quantum Computing\nDeals damage in a ring.") : QStringLiteral("Deals damage in a ring."));
+        EXPECT_EQ(tip->property("text").toString(), QStringLiteral("Deals damage in a ring."));
     }
 }
 

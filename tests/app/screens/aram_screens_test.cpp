@@ -27,18 +27,16 @@ constexpr int rail = 64;
 constexpr double margin = 16;
 
 // The Mayhem champion select with Ahri's build and its apply bar, at the laptop panels and at
-// 1856: the team 320 from 16 past the rail, the sections, the build card ending 16 short of the
-// window's right edge, side by side at every width; the bench's first five cards in one row of
-// equal widths and heights, one form for all (the picture alone in the narrowest); the augments begin above the fold of a
-// 1280x720 window; nothing is out of place, the section titles and figures wrapping in the
-// narrow sections' column.
+// 1856: the team 320 from 16 past the rail, the sections, the build card 500 wide ending 16 short
+// of the window's right edge with Apply's 160 inside it, side by side at every width; the
+// bench's first five cards in one row of equal widths and heights, each padded 12; the augments
+// begin above the fold of a 1280x720 window; the figures on one line from a 1302 panel; nothing
+// is out of place.
 TEST_F(BuildScenes, AramPageKeepsItsThreeColumnsAndFiveBenchColumnsAtEveryWidth) {
     struct Case {
         int panel, height;
-        bool picture;  // the bench's cards show their picture alone
     };
-    const std::vector<Case> cases{{1036, 800, true}, {1216, 720 - 48, false}, {1302, 768 - 48, false},
-                                  {1472, 864 - 48, false}, {1856, 1080 - 48, false}};
+    const std::vector<Case> cases{{1036, 800}, {1216, 720 - 48}, {1302, 768 - 48}, {1472, 864 - 48}, {1856, 1080 - 48}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);
         (void)shoot(Scene::mayhem, inChampSelect, QSize(c.panel + rail, c.height + 48), loaded());
@@ -54,10 +52,14 @@ TEST_F(BuildScenes, AramPageKeepsItsThreeColumnsAndFiveBenchColumnsAtEveryWidth)
         ASSERT_TRUE(step && build && team && row && sections && augments && grid);
         const QRectF card = inWindow(build);
         EXPECT_NEAR(Scenes::loaded.window->width() - card.right(), margin, 0.5);
-        EXPECT_NEAR(card.width(), 500 + step->property("buildExtra").toDouble(), 0.5);
+        EXPECT_NEAR(card.width(), 500, 0.5);
         EXPECT_NEAR(inWindow(team).left() - rail, margin, 0.5);
         EXPECT_NEAR(inWindow(team).width(), 320, 0.5);
         EXPECT_LE(inWindow(row).right(), card.right() - 14 + 0.5);
+        const QQuickItem* apply = findNamed(const_cast<QQuickItem*>(row), QStringLiteral("applyButton"));
+        ASSERT_TRUE(apply);
+        EXPECT_NEAR(apply->width(), 160, 0.5);
+        EXPECT_LE(inWindow(apply).right(), card.right() - 14 + 0.5);
         EXPECT_NEAR(inWindow(sections).left() - inWindow(team).right(), 14, 0.5);
         EXPECT_NEAR(card.left() - inWindow(sections).right(), 14, 0.5);
 
@@ -71,13 +73,26 @@ TEST_F(BuildScenes, AramPageKeepsItsThreeColumnsAndFiveBenchColumnsAtEveryWidth)
             EXPECT_NEAR(inWindow(shown[i]).top(), inWindow(shown[0]).top(), 0.5);
             EXPECT_NEAR(shown[i]->width(), shown[0]->width(), 0.5);
             EXPECT_NEAR(shown[i]->height(), shown[0]->height(), 0.5);
-            EXPECT_EQ(shown[i]->property("form").toString() == QStringLiteral("picture"), c.picture);
+            const QQuickItem* name = findNamed(const_cast<QQuickItem*>(shown[i]), QStringLiteral("benchName"));
+            ASSERT_TRUE(name);
+            EXPECT_NEAR(inWindow(name).left() - inWindow(shown[i]).left(), 12, 0.5);
         }
         if (shown.size() > 5) {
             EXPECT_GT(inWindow(shown[5]).top(), inWindow(shown[0]).bottom());
         }
         if (c.panel == 1216) {
             EXPECT_LT(inWindow(augments).top(), Scenes::loaded.window->height());
+        }
+        if (c.panel >= 1302) {
+            const QQuickItem* figures = findNamed(root, QStringLiteral("aramFiguresTiles"));
+            ASSERT_TRUE(figures && figures->isVisible());
+            const QQuickItem* flow = figures->childItems().value(0);
+            ASSERT_TRUE(flow);
+            std::vector<double> tops;
+            for (const QQuickItem* tile : flow->childItems())
+                if (tile->isVisible() && !tile->inherits("QQuickRepeater")) tops.push_back(tile->y());
+            ASSERT_EQ(tops.size(), 3u);
+            EXPECT_EQ(tops[0], tops[2]) << "the three figures on one line";
         }
         for (const layout::Fault& fault : layout::check(*Scenes::loaded.window)) ADD_FAILURE() << layout::describe(fault).toStdString();
         TearDown();

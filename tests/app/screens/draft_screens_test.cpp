@@ -134,6 +134,26 @@ TEST_F(DraftScenes, DraftLockedPick) {
     check(QStringLiteral("draft-locked"), shoot(Scene::draft, inDraft, size, lockIn), size);
 }
 
+// The pick turn while the session marks no pick action for the player: the wide body still
+// shows, its pick section with the turn's list.
+TEST_F(DraftScenes, DraftPickTurnWithoutAMarkedPick) {
+    const QSize size(1500 + rail, 900);
+    const QImage picture = shoot(Scene::draft, inDraft, size, [](model::TovlinModel& m) {
+        m.champSelect().stagePreview([](model::Match& match) {
+            model::Match::Marks marks = match.marks.get();
+            marks.hasPick = false;
+            match.marks.set(marks);
+        });
+    });
+    ASSERT_TRUE(loaded.window);
+    EXPECT_FALSE(run.services.model->current().marks->hasPick);
+    QQuickItem* body = findNamed(loaded.window->contentItem(), QStringLiteral("draftWideBody"));
+    ASSERT_TRUE(body && body->isVisible());
+    QQuickItem* pick = findNamed(body, QStringLiteral("pickSection"));
+    EXPECT_TRUE(pick && pick->isVisible()) << "the turn's list stays";
+    check(QStringLiteral("draft-pick-turn-unmarked"), picture, size);
+}
+
 // The build area's failure names the pick in its header and offers Retry, which loads the
 // pick's build again through the host's checks.
 TEST_F(DraftScenes, TheBuildAreasRetryLoadsThePicksBuildAgain) {
@@ -198,6 +218,34 @@ protected:
     // Waits for the pick's build from the stand-in.
     std::function<void(model::TovlinModel&)> withBuild() { return withPickBuild(); }
 };
+
+// While the pick's build loads: the build column's header, "Loading from OP.GG…" and four
+// skeletons of the room level's heights (level 1 for the 951 high panel of a 1000 high window:
+// 110, 66, 180, 250).
+TEST_F(DraftBuildScenes, DraftBuildAreaWhileTheBuildLoads) {
+    const ReducedMotion still;  // the skeletons stand still
+    const QSize size(1900 + rail, 1000);
+    const QImage picture = shoot(Scene::draftAll, inDraft, size, [this](model::TovlinModel& m) {
+        withBuild()(m);
+        m.champSelect().stagePreview([](model::Match& match) {
+            match.build.set(std::nullopt);
+            match.message.set(std::nullopt);
+            match.loading.set(true);
+        });
+    });
+    ASSERT_TRUE(loaded.window);
+    QQuickItem* column = findNamed(loaded.window->contentItem(), QStringLiteral("draftBuildColumn"));
+    ASSERT_TRUE(column && column->isVisible());
+    std::vector<double> heights;
+    const std::function<void(QQuickItem*)> visit = [&](QQuickItem* i) {
+        if (!i->isVisible()) return;
+        if (i->objectName() == QStringLiteral("buildSkeleton")) heights.push_back(i->height());
+        for (QQuickItem* child : i->childItems()) visit(child);
+    };
+    visit(column);
+    EXPECT_EQ(heights, (std::vector<double>{110, 66, 180, 250}));
+    check(QStringLiteral("draft-build-loading"), picture, size);
+}
 
 TEST_F(DraftBuildScenes, TheBuildAreaAndTheBuildTitleWithTheirBuild) {
     for (const auto& [name, width] : {std::pair{"draft-build-area", 1900}, std::pair{"draft-build-title", 1280}}) {
@@ -323,6 +371,38 @@ TEST_F(DraftBuildScenes, TheLaneOpponentInTheNarrowColumnAndTheMatchupBlock) {
             << rate->property("text").toString().toStdString();
         EXPECT_FALSE(findNamed(column, QStringLiteral("ownMatchupBar"))->isVisible()) << "the header stands for the bar";
         check(QStringLiteral("build-lane-opponent"), picture, size);
+        TearDown();
+    }
+    {
+        // With the enemy's support known and his tips: the bot-lane row under the blocks, its
+        // tips opening on a click.
+        const QSize size(1400 + rail, 1000);
+        const QImage closed = shoot(Scene::draftAll, inDraft, size, [&](model::TovlinModel& m) {
+            withOpponent(m);
+            m.navigation().setManualStep(view::Step::build);
+            m.champSelect().stagePreview([](model::Match& match) {
+                match.botOpponent.set(model::Match::BotOpponent{
+                    412, QStringLiteral("support"),
+                    {QStringLiteral("Stand behind your minions: his hook needs a clear line."),
+                     QStringLiteral("Punish him when his lantern is down.")}});
+            });
+        });
+        ASSERT_TRUE(loaded.window);
+        (void)closed;
+        QQuickItem* column = findNamed(loaded.window->contentItem(), QStringLiteral("laneMatchup"));
+        ASSERT_TRUE(column && column->isVisible());
+        QQuickItem* row = findNamed(column, QStringLiteral("botOpponentRow"));
+        ASSERT_TRUE(row && row->isVisible());
+        EXPECT_EQ(text("botOpponentTitle"), QStringLiteral("Enemy support: Thresh"));
+        EXPECT_NEAR(row->height(), 32, 0.5);
+        QQuickItem* chevron = findNamed(row, QStringLiteral("botTipsChevron"));
+        ASSERT_TRUE(chevron && chevron->isVisible());
+        ASSERT_TRUE(QMetaObject::invokeMethod(column, "flipBotTips"));
+        // A popover beside the row at this room level, else the list under it.
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return column->property("botTipsPopover").toBool() || column->property("botTipsOpen").toBool();
+        }, 2000));
+        check(QStringLiteral("build-bot-lane"), still(), size);
     }
 }
 

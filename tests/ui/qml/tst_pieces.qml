@@ -1,6 +1,7 @@
 // The shared pieces laid out offscreen: their geometry and the choices they make.
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import QtTest
 import Tovlin
 
@@ -23,6 +24,14 @@ Item {
     Component { id: primary; Item { width: 120; height: 10; PrimaryButton { objectName: "button"; width: parent.width; text: "Accept the match now" } } }
 
     Component { id: laneRow; LaneRow { width: 780; height: 150; laneGold: "lane gold" } }
+    Component {
+        id: checkRow
+        RowLayout {
+            spacing: 12
+            CheckLine { objectName: "first"; title: "Idézői varázslatok"; givesWay: true }
+            CheckLine { objectName: "second"; title: "Rune page"; givesWay: true }
+        }
+    }
     Component { id: pressedRow; PressedRow { width: 100; height: 30 } }
     Component { id: startLine; SkillStartLine { label: "Start"; levelUpFormat: "Level up: %1"; size: 20 } }
     Component {
@@ -142,6 +151,63 @@ Item {
             const games = findChild(card, "benchGames")
             verify(games.visible)
             fuzzyCompare(games.mapToItem(card, games.width, 0).x, card.width - 12, 0.5)
+        }
+
+        // One card at every width: padding 12, the chip right of the place, the name shrinking to
+        // 0.85 before the games give way, every text on one line inside the card (a 16.8 wide
+        // bench card at a 1036 panel shows what its padding leaves, cut by the card).
+        function test_benchCardKeepsItsOneFormAtEveryWidth_data() {
+            return [{tag: "roomy", width: 260}, {tag: "laptop", width: 70}, {tag: "narrowest", width: 16.8}]
+        }
+        function test_benchCardKeepsItsOneFormAtEveryWidth(data) {
+            const card = createTemporaryObject(bench, scene, {width: data.width, place: 1, tier: 1, tierText: "T1",
+                                                              name: "Miss Fortune", gamesText: "184,210 games"})
+            waitForRendering(card)
+            verify(card.clip)
+            compare(card.height, 148)
+            const place = findChild(card, "benchPlace")
+            const tier = findChild(card, "benchTier")
+            const name = findChild(card, "benchName")
+            const games = findChild(card, "benchGames")
+            const rate = findChild(card, "benchRate")
+            compare(place.mapToItem(card, 0, 0).x, 12)
+            verify(tier.visible)
+            verify(tier.mapToItem(card, 0, 0).x >= place.mapToItem(card, place.width, 0).x + 8)
+            // A text given no width draws nothing.
+            compare(name.visible && rate.visible, data.width > 24)
+            compare(games.visible, data.width > 24 && games.width >= 1)
+            for (const text of [name, games, rate]) {
+                if (!text.visible) continue
+                compare(text.lineCount <= 1, true)
+                compare(text.mapToItem(card, 0, 0).x >= 12, true)
+                verify(text.mapToItem(card, text.width, 0).x <= Math.max(12, card.width - 12) + 0.5)
+            }
+            verify(rate.mapToItem(card, 0, 0).y >= name.mapToItem(card, 0, name.height).y)
+            if (data.width >= 260) {
+                compare(games.width, games.implicitWidth)
+            } else if (data.width >= 70) {
+                // The games give way to the name at its smallest.
+                verify(!games.visible || games.width < games.implicitWidth)
+                verify(name.width >= Math.min(name.implicitWidth * 0.85, card.width - 28) - 0.5)
+            }
+        }
+
+        // A tick box line keeps its own width while there is room and, short of room, wraps its
+        // label between words, never narrower than the widest word.
+        function test_checkLineWrapsBetweenItsWords() {
+            const row = createTemporaryObject(checkRow, scene)
+            waitForRendering(row)
+            const first = findChild(row, "first")
+            const roomy = first.implicitWidth
+            row.width = row.implicitWidth + 100
+            waitForRendering(row)
+            compare(first.width, roomy)
+            row.width = row.implicitWidth - 40
+            waitForRendering(row)
+            verify(first.width < roomy)
+            const label = findChild(first, "checkLabel")
+            verify(label.lineCount > 1)
+            verify(label.width >= label.contentWidth - 0.5)
         }
 
         function test_statTileKeepsThreeLines() {

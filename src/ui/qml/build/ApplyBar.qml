@@ -17,8 +17,6 @@ ColumnLayout {
     property string problem
     readonly property string applyState: apply ? apply.state : ""
     readonly property bool limited: full && limitRows && applyState === "pagesFull"
-    // The width the full form's row needs: its tick boxes beside Apply.
-    readonly property real rowNeeds: applyRow.visible ? applyRow.implicitWidth : 0
 
     visible: apply !== null
     spacing: 12
@@ -29,19 +27,20 @@ ColumnLayout {
         implicitHeight: 1
         color: Theme.line
     }
-    // The full form's row.
+    // The full form's row: short of room, the tick boxes' labels wrap beside Apply's 160.
     RowLayout {
         id: applyRow
         objectName: "applyRow"
         visible: bar.full && !bar.limited
         Layout.fillWidth: true
         spacing: 12
-        ApplyChecks { apply: bar.apply; panel: bar.panel }
+        ApplyChecks { apply: bar.apply; panel: bar.panel; givesWay: true }
         Item { Layout.fillWidth: true }
         ApplyButton {
             id: rowButton
             visible: bar.applyState !== "pagesFull" && rowButton.label.length > 0
             Layout.fillWidth: false
+            Layout.minimumWidth: 160
             Layout.preferredWidth: 160
             Layout.maximumWidth: 160
             apply: bar.apply

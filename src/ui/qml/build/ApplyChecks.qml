@@ -4,8 +4,7 @@ import QtQuick.Layouts
 import Tovlin
 
 // The what-to-apply tick boxes of an apply record (rune page, summoner spells, item set), side
-// by side or, `stacked`, one under another; a tick writes its setting through the shell. The
-// item set's box greys out for a build from the client, keeping its tick.
+// by side or, `stacked`, one under another; a tick writes its setting through the shell. The item set's box greys out for a build from the client, keeping its tick.
 GridLayout {
     id: checks
     objectName: "applyChecks"
@@ -14,6 +13,9 @@ GridLayout {
     property var apply: null
     property var panel: null
     property bool stacked: false
+    // In the full apply row: the boxes in the callout face, giving way to Apply, each down to
+    // its widest word.
+    property bool givesWay: false
 
     columns: stacked ? 1 : Math.max(1, repeater.count)
     columnSpacing: 12
@@ -29,6 +31,8 @@ GridLayout {
             required property bool on
             required property var model
             objectName: "applyCheck." + key
+            font: checks.givesWay ? Theme.calloutFont : Theme.bodyFont
+            givesWay: checks.givesWay
             checked: on
             enabled: model.enabled
             opacity: model.enabled ? 1 : 0.5

@@ -36,8 +36,6 @@ ColumnLayout {
     readonly property bool skillShown: hasBuild && (build.skillMax?.length ?? 0) > 0
     readonly property bool itemsShown: hasBuild && ((build.starter?.count ?? 0) > 0 || (build.core?.count ?? 0) > 0 || !!build.boots)
     // The skeleton's rows (runes, spells, skill order, items) by the room level.
-    // The width the apply bar's row needs, where it shows.
-    readonly property real needed: applyBar.visible ? applyBar.rowNeeds : 0
     readonly property list<real> skeletonHeights: [level === 0 ? 200 : 110, 66, level === 3 ? 80 : 180, level <= 1 ? 250 : 130]
 
     spacing: 12

@@ -13,11 +13,6 @@ PressedRow {
     property bool link: true
     property bool dimmed: false
     readonly property bool hasStats: (champion?.tier ?? null) !== null
-    // The width the card's name line needs: the name at its smallest (0.85 of its size), the
-    // games beside it, the card's padding (12 a side) and the row's spacing.
-    readonly property real needed: nameMetrics.advanceWidth * 0.85 + (hasStats ? gamesMetrics.advanceWidth + 5 : 0) + 24
-    // How it shows its lines (the grid gives every card one form): "full", "stacked", "picture".
-    property string form: "full"
 
     implicitHeight: face.implicitHeight
     opacity: dimmed ? 0.5 : 1
@@ -28,21 +23,10 @@ PressedRow {
     Accessible.name: champion?.label || ""
     Accessible.onPressAction: if (active) activated()
 
-    TextMetrics {
-        id: nameMetrics
-        font: Theme.headlineFont
-        text: card.champion?.champion.name ?? ""
-    }
-    TextMetrics {
-        id: gamesMetrics
-        font: Theme.captionFont
-        text: card.champion?.games || ""
-    }
     BenchCard {
         id: face
         anchors.fill: parent
         place: card.champion?.place || 0
-        form: card.form
         name: card.champion?.champion.name ?? ""
         art: card.champion?.art || ""
         hasStats: card.hasStats

@@ -24,10 +24,7 @@ ColumnLayout {
     readonly property string band: PanelLayout.band(panel ? panel.height : 1000)
     // The build area's room level for the band: full, compact, row, note.
     readonly property int buildLevel: band === "note" ? 3 : band === "row" ? 2 : band === "compact" ? 1 : 0
-    // What the build card needs beyond its 500 for the apply bar's row: the sections give it
-    // up, so that the card keeps the page's margin.
-    readonly property real buildExtra: Math.max(0, buildArea.needed + 28 - 500)
-    readonly property aramColumns arranged: PanelLayout.aramColumns(width, buildExtra)
+    readonly property aramColumns arranged: PanelLayout.aramColumns(width)
     readonly property real sectionsRoom: arranged.sectionsWidth
 
     spacing: 16

@@ -10,9 +10,6 @@ ColumnLayout {
     id: list
     property var augments: null
     readonly property real cell: Math.max(10, (width - 12) / 2)
-    // Rows too narrow for the rank, the spark and a name show the rank alone, the name then
-    // heading the row's help.
-    readonly property bool rankOnly: cell < 100
 
     spacing: 8
 
@@ -33,6 +30,9 @@ ColumnLayout {
                 implicitHeight: Math.max(36, name.implicitHeight + 12)
                 radius: 8
                 color: Theme.well
+                // A narrow row shows what its padding leaves, its name cut first.
+                clip: true
+                readonly property bool cutAllowed: true
                 Accessible.role: Accessible.StaticText
                 Accessible.name: model.name
                 Accessible.description: model.text
@@ -46,11 +46,10 @@ ColumnLayout {
                         text: (row.index + 1) + "."
                         font: Theme.headlineFont
                         color: Theme.lavender
-                        Layout.preferredWidth: list.rankOnly ? -1 : 24
-                        Layout.fillWidth: list.rankOnly
+                        Layout.preferredWidth: 24
+                        Layout.minimumWidth: 24
                     }
                     PlainText {
-                        visible: !list.rankOnly
                         text: Icons.glyph("sparkle")
                         font.family: Icons.family
                         font.pixelSize: 14
@@ -59,17 +58,16 @@ ColumnLayout {
                     }
                     PlainText {
                         id: name
-                        visible: !list.rankOnly
                         text: row.model.name
                         // One line at most; the whole text is the row's hover help.
                         maximumLineCount: 1
                         elide: Text.ElideRight
-                        readonly property bool cutAllowed: true
                         Layout.fillWidth: true
+                        Layout.minimumWidth: 0
                     }
                 }
                 HoverHandler { id: hover }
-                HelpTip { objectName: "augmentTip"; shown: hover.hovered; text: list.rankOnly ? [row.model.name, row.model.text].filter((t) => !!t).join("\n") : row.model.text }
+                HelpTip { objectName: "augmentTip"; shown: hover.hovered; text: row.model.text }
             }
         }
     }

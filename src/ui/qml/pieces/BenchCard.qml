@@ -1,12 +1,10 @@
 pragma ComponentBehavior: Bound
-// A champion card: the place number, the tier chip, the name with its games, the win rate with
-// its bar, over the champion's art. The texts come formatted; without statistics the rate is a
-// dash and there is no chip and no games text. Its `form`: "full" (the name beside its games),
-// "stacked" (a narrow card: the name, the chip, the games and the rate one under the other,
-// each shrunk to fit and cut past that, the card's help naming the champion) or "picture" (a
-// card too narrow for any text: the art and the bar alone).
+// A champion card: the place number and the tier chip, the name with its games, the win rate
+// with its bar, over the champion's art; padding 12 at every width, the content cut by the card.
+// The texts come formatted; without statistics the rate is a dash and there is no chip and no
+// games text. Each text keeps one line: short of room the name shrinks to 0.85 of its size, the
+// games give way first, then what is left is cut (the card's help names the champion).
 import QtQuick
-import QtQuick.Layouts
 import Tovlin
 
 Rectangle {
@@ -21,13 +19,16 @@ Rectangle {
     property real winRate: 0
     property string rateText
     property string tone: "muted"
-    property string form: "full"
-    readonly property bool stacked: form === "stacked"
-    readonly property bool picture: form === "picture"
+    // Its texts may be cut in a narrow card.
+    readonly property bool cutAllowed: true
+    readonly property real inner: Math.max(0, width - 24)
 
-    implicitHeight: Math.max(148, content.implicitHeight + 24)
+    implicitWidth: 24 + Math.max(placeBadge.width + (tierChip.visible ? 8 + tierChip.implicitWidth : 0),
+                                 nameMeasure.implicitWidth + (games.shown ? 4 + gamesMeasure.implicitWidth : 0), rate.implicitWidth)
+    implicitHeight: Math.max(148, 24 + topRow.height + 4 + 16 + 4 + nameRow.height + 4 + rate.height + (bar.visible ? 4 + bar.height : 0))
     radius: 8
     color: Theme.selected
+    clip: true
 
     SlotArt { objectName: "benchArt"; anchors.fill: parent; url: root.art; size: "row"; artOpacity: 0.7; radius: root.radius; visible: String(root.art) !== "" }
     Rectangle {
@@ -40,89 +41,100 @@ Rectangle {
         }
     }
 
-    ColumnLayout {
-        id: content
-        anchors.fill: parent
-        anchors.margins: root.form === "full" ? 12 : 6
-        spacing: 4
-        // The place and the chip placed by anchors: Qt 6.4's row layout here kept the chip over
-        // the place where the statistics came in the same pass as a new width.
-        Item {
-            visible: !root.picture
-            Layout.fillWidth: true
-            implicitHeight: Math.max(placeBadge.height, tierChip.visible ? tierChip.implicitHeight : 0)
-            Rectangle {
-                id: placeBadge
-                objectName: "benchPlace"
-                anchors.verticalCenter: parent.verticalCenter
-                width: 20; height: 20; radius: 10
-                color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.8)
-                Text { anchors.centerIn: parent; text: String(root.place); textFormat: Text.PlainText; font: Theme.badgeFont; color: Theme.text }
-            }
-            TierChip {
-                id: tierChip
-                objectName: "benchTier"
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                visible: root.hasStats && !root.stacked
-                tier: root.tier
-                text: root.tierText
-            }
+    // The place and the chip at the top, the rest from the bottom up (the spacer between them
+    // takes what the card's height leaves, at least 16).
+    Item {
+        id: topRow
+        x: 12
+        y: 12
+        width: root.inner
+        height: Math.max(placeBadge.height, tierChip.visible ? tierChip.implicitHeight : 0)
+        Rectangle {
+            id: placeBadge
+            objectName: "benchPlace"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 20; height: 20; radius: 10
+            color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.8)
+            Text { anchors.centerIn: parent; text: String(root.place); textFormat: Text.PlainText; font: Theme.badgeFont; color: Theme.text }
         }
-        Item { Layout.fillHeight: true; Layout.minimumHeight: 16 }
-        RowLayout {
-            visible: !root.picture
-            Text {
-                objectName: "benchName"
-                // Cut only in a narrow card, whose help names the champion.
-                readonly property bool cutAllowed: root.stacked
-                text: root.name
-                textFormat: Text.PlainText
-                font: Theme.headlineFont
-                color: Theme.text
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Theme.headlineFont.pixelSize * (root.stacked ? 0.7 : 0.85)
-                elide: root.stacked ? Text.ElideRight : Text.ElideNone
-                Layout.fillWidth: true
-            }
-            Text { objectName: "benchGames"; visible: root.hasStats && !root.stacked; text: root.gamesText; textFormat: Text.PlainText; font: Theme.captionFont; color: Theme.textTertiary }
+        TierChip {
+            id: tierChip
+            objectName: "benchTier"
+            // At the right, never over the place.
+            x: Math.max(placeBadge.width + 8, parent.width - width)
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.hasStats
+            tier: root.tier
+            text: root.tierText
         }
-        TierChip { visible: root.hasStats && root.stacked; tier: root.tier; text: root.tierText }
+    }
+    Item {
+        id: nameRow
+        objectName: "benchNameRow"
+        x: 12
+        y: rate.y - 4 - height
+        width: root.inner
+        height: Math.max(nameText.height, games.shown ? games.y + games.height : 0)
+        // The name at its smallest keeps its room before the games get any.
+        readonly property real nameLeast: Math.min(nameMeasure.implicitWidth * 0.85, Math.max(0, width - (games.shown ? 4 : 0)))
+        // The one-line widths at their own sizes, apart from the shrinking and cut texts'.
+        Text { id: nameMeasure; visible: false; text: root.name; textFormat: Text.PlainText; font: Theme.headlineFont }
+        Text { id: gamesMeasure; visible: false; text: root.gamesText; textFormat: Text.PlainText; font: Theme.captionFont }
+        readonly property real gamesRoom: games.shown ? Math.max(0, Math.min(gamesMeasure.implicitWidth, width - 4 - nameLeast)) : 0
         Text {
-            objectName: "benchStackedGames"
-            readonly property bool cutAllowed: true
-            visible: root.hasStats && root.stacked
+            id: nameText
+            objectName: "benchName"
+            // A text given no width draws nothing (Qt would draw it whole).
+            visible: width >= 1
+            width: Math.max(0, nameRow.width - (games.shown ? nameRow.gamesRoom + 4 : 0))
+            text: root.name
+            textFormat: Text.PlainText
+            font: Theme.headlineFont
+            color: Theme.text
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.headlineFont.pixelSize * 0.85
+            elide: Text.ElideRight
+        }
+        Text {
+            id: games
+            objectName: "benchGames"
+            readonly property bool shown: root.hasStats
+            visible: shown && width >= 1
+            x: nameRow.width - width
+            // On the name's first baseline.
+            y: Math.max(0, nameText.baselineOffset - baselineOffset)
+            width: nameRow.gamesRoom
             text: root.gamesText
             textFormat: Text.PlainText
             font: Theme.captionFont
             color: Theme.textTertiary
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 9
             elide: Text.ElideRight
-            Layout.fillWidth: true
         }
-        Text {
-            objectName: "benchRate"
-            readonly property color toneColor: Theme.tone(root.tone)
-            readonly property bool cutAllowed: root.stacked
-            visible: !root.picture
-            text: root.hasStats ? root.rateText : "–"
-            textFormat: Text.PlainText
-            font: Theme.numberFont
-            color: root.hasStats ? toneColor : Theme.textTertiary
-            fontSizeMode: root.stacked ? Text.HorizontalFit : Text.FixedSize
-            minimumPixelSize: 11
-            elide: root.stacked ? Text.ElideRight : Text.ElideNone
-            Layout.fillWidth: root.stacked
-        }
-        RateFill {
-            objectName: "rate"
-            visible: root.hasStats
-            Layout.fillWidth: true
-            height: 3
-            fill: Math.min(Math.max((root.winRate - 0.44) / 0.14, 0), 1)
-            fillColor: root.tone === "muted" ? Theme.textSecondary : Theme.lavender
-        }
+    }
+    Text {
+        id: rate
+        objectName: "benchRate"
+        readonly property color toneColor: Theme.tone(root.tone)
+        visible: width >= 1
+        x: 12
+        y: (bar.visible ? bar.y - 4 : root.height - 12) - height
+        width: root.inner
+        text: root.hasStats ? root.rateText : "–"
+        textFormat: Text.PlainText
+        font: Theme.numberFont
+        color: root.hasStats ? toneColor : Theme.textTertiary
+        elide: Text.ElideRight
+    }
+    RateFill {
+        id: bar
+        objectName: "rate"
+        visible: root.hasStats
+        x: 12
+        y: root.height - 12 - height
+        width: root.inner
+        height: 3
+        fill: Math.min(Math.max((root.winRate - 0.44) / 0.14, 0), 1)
+        fillColor: root.tone === "muted" ? Theme.textSecondary : Theme.lavender
     }
 
     Rectangle { anchors.fill: parent; radius: 8; color: "transparent"; border.width: 1; border.color: Theme.line }

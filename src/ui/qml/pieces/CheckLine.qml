@@ -3,24 +3,39 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// A tick box with its label; a click asks for the other state.
-RowLayout {
+// A tick box with its label; a click asks for the other state. Where it `givesWay` and gets less
+// than its width, the label wraps between its words, never narrower than its widest word. Placed by hand: one item
+// to the layout that holds it, whose bounds follow the label's text at once.
+Item {
     id: line
     property string title
     property bool checked: false
+    property font font: Theme.bodyFont
+    // Whether a layout short of room may give it less than its width, down to its widest word.
+    property bool givesWay: false
     signal toggled(bool checked)
 
-    spacing: 6
-    Layout.fillWidth: false
+    readonly property real gap: 6
+    implicitWidth: box.width + gap + natural.implicitWidth
+    implicitHeight: Math.max(box.height, label.implicitHeight)
+    Layout.fillWidth: givesWay
+    Layout.maximumWidth: implicitWidth
+    Layout.minimumWidth: givesWay ? box.width + gap + widest.contentWidth : implicitWidth
     Accessible.role: Accessible.CheckBox
     Accessible.name: title
     Accessible.checked: checked
     Accessible.onToggleAction: line.toggled(!line.checked)
 
+    // The label's one-line width and its widest word.
+    PlainText { id: natural; visible: false; text: line.title; font: line.font }
+    PlainText { id: widest; visible: false; width: 1; text: line.title; font: line.font; wrapMode: Text.WordWrap }
+
     Rectangle {
+        id: box
         objectName: "box"
-        implicitWidth: 16
-        implicitHeight: 16
+        y: (line.height - height) / 2
+        width: 16
+        height: 16
         radius: 4
         color: line.checked ? Theme.lavender : "transparent"
         border.width: line.checked ? 0 : 1
@@ -35,6 +50,15 @@ RowLayout {
             color: Theme.surface
         }
     }
-    PlainText { text: line.title; font: Theme.bodyFont }
+    PlainText {
+        id: label
+        objectName: "checkLabel"
+        x: box.width + line.gap
+        y: (line.height - height) / 2
+        width: Math.max(widest.contentWidth, line.width - x)
+        text: line.title
+        font: line.font
+        wrapMode: Text.WordWrap
+    }
     TapHandler { onTapped: line.toggled(!line.checked) }
 }

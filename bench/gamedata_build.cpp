@@ -1,6 +1,7 @@
 // Building GameData from the four data files of a full-size version (the real 15.12.1 files).
 #include "gamedata/clean_description.h"
 #include "gamedata/game_data_build.h"
+#include "gamedata/streamed_envelope.h"
 
 #include "support/fixtures.h"
 
@@ -40,10 +41,10 @@ bool missing(benchmark::State& state) {
 
 GameDataFiles decodeAll(const Bytes& b) {
     GameDataFiles files;
-    files.items = json::decodeBytes<ddragon::ItemFile>(b.items);
-    files.trees = json::decodeBytes<ddragon::TreeFile>(b.runes);
-    files.spells = json::decodeBytes<ddragon::SpellFile>(b.spells);
-    files.champions = json::decodeBytes<ddragon::ChampionFile>(b.champions);
+    files.items = ddragon::decodeStaticFile<ddragon::ItemFile>(b.items);
+    files.trees = ddragon::decodeStaticFile<ddragon::TreeFile>(b.runes);
+    files.spells = ddragon::decodeStaticFile<ddragon::SpellFile>(b.spells);
+    files.champions = ddragon::decodeStaticFile<ddragon::ChampionFile>(b.champions);
     return files;
 }
 
@@ -99,6 +100,20 @@ void BM_DecodeFiles(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(decodeAll(b));
 }
 BENCHMARK(BM_DecodeFiles)->Unit(benchmark::kMillisecond);
+
+// item.json read one entry at a time (as the program reads it) against the whole text parsed
+// to a tape first: the time the smaller peak costs.
+void BM_DecodeItemsByEntry(benchmark::State& state) {
+    if (missing(state)) return;
+    for (auto _ : state) benchmark::DoNotOptimize(ddragon::decodeStaticFile<ddragon::ItemFile>(bytes().items));
+}
+BENCHMARK(BM_DecodeItemsByEntry)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeItemsWhole(benchmark::State& state) {
+    if (missing(state)) return;
+    for (auto _ : state) benchmark::DoNotOptimize(json::decodeBytes<ddragon::ItemFile>(bytes().items));
+}
+BENCHMARK(BM_DecodeItemsWhole)->Unit(benchmark::kMillisecond);
 
 void BM_FillTables(benchmark::State& state) {
     if (missing(state)) return;

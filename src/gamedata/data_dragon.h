@@ -10,6 +10,7 @@
 #include "gamedata/fetch.h"
 #include "gamedata/service_roots.h"
 #include "gamedata/static_data_error.h"
+#include "gamedata/streamed_envelope.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -85,7 +86,7 @@ QCoro::Task<T> DataDragon::fileOf(DataDragon self, QString name, QString version
         const auto bytes = cache.read(key);
         if (!bytes) return std::nullopt;
         try {
-            return json::decodeBytes<T>(*bytes);
+            return ddragon::decodeStaticFile<T>(*bytes);
         } catch (const json::DecodeError&) {
             return std::nullopt;
         }
@@ -98,7 +99,7 @@ QCoro::Task<T> DataDragon::fileOf(DataDragon self, QString name, QString version
     auto decodeAndKeep = [cache, key, body, path]() -> T {
         T record;
         try {
-            record = json::decodeBytes<T>(body);
+            record = ddragon::decodeStaticFile<T>(body);
         } catch (const json::DecodeError& e) {
             throw StaticDataError(StaticDataError::Kind::decoding,
                                   path + QStringLiteral(": ") + QString::fromStdString(e.what()));

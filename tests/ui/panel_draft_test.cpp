@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QEasingCurve>
 #include <QFont>
+#include <QQmlContext>
 #include <QQmlListReference>
 #include <QQmlProperty>
 #include <QSignalSpy>
@@ -1957,6 +1958,33 @@ TEST_F(DraftStep, RowsWrapTheirTextsInPlaceBesideEachOther) {
     ASSERT_TRUE(rowTitle && line && mark);
     EXPECT_NEAR(box(line).left(), box(rowTitle).right() + 10, 0.5);
     EXPECT_NEAR(box(mark).left(), box(line).right() + 10, 0.5);
+}
+
+// A round that changes only values, in plain fields and in the rows of a list, updates the
+// delegates in place: no repeater anywhere in the window makes a delegate again.
+TEST_F(DraftStep, ARoundThatChangesOnlyValuesMakesNoDelegateAgain) {
+    panelSize(1900, 1100);
+    // Each repeater's spy, with the file it stands in.
+    std::vector<std::pair<std::unique_ptr<QSignalSpy>, QString>> made;
+    visit(loaded.window->contentItem(), [&](QQuickItem* i) {
+        if (!i->inherits("QQuickRepeater")) return;
+        const QQmlContext* context = qmlContext(i);
+        made.emplace_back(std::make_unique<QSignalSpy>(i, SIGNAL(itemAdded(int,QQuickItem*))),
+                          context ? context->baseUrl().fileName() : QString());
+    });
+    ASSERT_GT(made.size(), 10u);
+    const std::vector<std::function<void(view::Draft&)>> rounds{
+        [](view::Draft&) {},
+        [](view::Draft& d) { d.title = "You're picking \u00b7 Top"; },
+        [](view::Draft& d) { d.pick.rows[0].detail = "53.1%"; d.meta.rows[2].name = "Other"; },
+        [](view::Draft& d) { d.ours.slots[1].name = "Zed"; d.ours.slots[1].captions[0].text = "Top"; },
+    };
+    for (std::size_t i = 0; i < rounds.size(); ++i) {
+        SCOPED_TRACE(i);
+        rounds[i](draft);
+        showDraft();
+        for (const auto& [spy, file] : made) EXPECT_EQ(spy->count(), 0) << file.toStdString();
+    }
 }
 
 }  // namespace

@@ -464,6 +464,47 @@ TEST_F(ChampionsScreen, RareChampionsTakeTheFormOfTheirList) {
     }
 }
 
+// From the wide page on the header's chips stand on one line, vertically centred, and the
+// statistics strip's four cells in one top-aligned row 30 apart, also where they run past the
+// narrowest champion area: what passes the page's edge is cut there, not put on a second line.
+TEST_F(ChampionsScreen, TheChipsAndTheStatisticsStayOnOneLine) {
+    const auto rect = [](QQuickItem* i) { return i->mapRectToScene(i->boundingRect()); };
+    for (const int width : {700, 764, 1600}) {
+        SCOPED_TRACE(width);
+        resize(width);
+        QQuickItem* chips = item("headerChips");
+        QQuickItem* strip = item("statsStrip");
+        ASSERT_TRUE(shown(chips));
+        ASSERT_TRUE(shown(strip)) << (strip ? strip->parentItem()->width() : -1) << " " << rect(item("championArea")).width();
+        std::vector<QQuickItem*> shownChips;
+        for (QQuickItem* c : chips->childItems())
+            if (c->isVisible() && c->width() > 0) shownChips.push_back(c);
+        ASSERT_GE(shownChips.size(), 5u) << "classes, mode, lane, difficulty and the list button";
+        for (std::size_t i = 1; i < shownChips.size(); ++i) {
+            const QRectF a = rect(shownChips[i - 1]), b = rect(shownChips[i]);
+            EXPECT_DOUBLE_EQ(a.center().y(), b.center().y()) << i;
+            EXPECT_DOUBLE_EQ(b.left() - a.right(), 6) << i;
+        }
+        std::vector<QRectF> cells;
+        for (QQuickItem* c : strip->childItems())
+            if (c->isVisible() && c->width() > 0) cells.push_back(rect(c));
+        ASSERT_EQ(cells.size(), 4u);
+        for (std::size_t i = 1; i < cells.size(); ++i) {
+            EXPECT_DOUBLE_EQ(cells[i].top(), cells[0].top()) << i;
+            EXPECT_DOUBLE_EQ(cells[i].left() - cells[i - 1].right(), 30) << i;
+        }
+        // Cut at the champion area's trailing edge.
+        const QRectF area = rect(item("championArea"));
+        for (QQuickItem* line : {chips->parentItem(), strip->parentItem()}) {
+            EXPECT_TRUE(line->clip());
+            EXPECT_LE(rect(line).right(), area.right() + 0.5);
+        }
+        if (width == 700) {
+            EXPECT_GT(rect(shownChips.back()).right(), area.right()) << "the row runs past the page";
+        }
+    }
+}
+
 // The page: the statistics' values in the text colour; the build tab's loading line over its
 // placeholder; the synergies' title upper-cased.
 TEST_F(ChampionsScreen, ThePageDrawsItsFiguresAndStates) {
@@ -565,8 +606,8 @@ TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
     EXPECT_EQ(games->x(), lastRune->x() + lastRune->width() + 6 + 4) << "the games follow the runes, not the row's end";
 
     // On a narrow page, beside a table with little room and in the wide grid's champion area, the
-    // six runes and their games, the facts and every other piece stand inside the card; beside
-    // the table only where they fit there, else below it.
+    // six runes and their games, the facts and every other piece stand inside the card; from the
+    // wide page on the card stands beside the table, below it on a narrow page.
     struct Width {
         int width;
         bool grid;
@@ -600,17 +641,11 @@ TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
         if (w.width >= 700) {
             EXPECT_EQ(t.width(), 372);
         }
-        const bool beside = card.top() == t.top();
-        if (beside) {
+        if (w.width >= 700) {
+            EXPECT_DOUBLE_EQ(card.top(), t.top());
             EXPECT_DOUBLE_EQ(card.left() - t.right(), 16);
         } else {
             EXPECT_GE(card.top(), t.bottom() + 16);
-        }
-        if (w.width == 1600) {
-            EXPECT_TRUE(beside) << "room for the guide's rows beside the table";
-        }
-        if (w.width == 1100) {
-            EXPECT_FALSE(beside) << "no room for the guide's rows beside the table";
         }
     }
 }
@@ -911,7 +946,8 @@ TEST_F(ChampionsScreen, TheMatchupTableStepsWithTheArrows) {
 }
 
 // The own record stands 16 under the table card; from a 700 wide page the table column is
-// 372 wide with the guide 16 beside it, below that the guide stands 16 under the record.
+// 372 wide with the guide 16 beside it (running past the tab where the tab is narrower than the
+// row), below that the guide stands 16 under the record.
 // Before the lane's build arrives the record stands 16 under the build tab's placeholder.
 TEST_F(ChampionsScreen, TheMatchupCardsKeepTheirGapsAtBothSidesOfTheBoundary) {
     const auto rect = [](QQuickItem* i) { return i->mapRectToScene(i->boundingRect()); };
@@ -927,7 +963,7 @@ TEST_F(ChampionsScreen, TheMatchupCardsKeepTheirGapsAtBothSidesOfTheBoundary) {
     EXPECT_DOUBLE_EQ(rect(record).top() - rect(pending).bottom(), 16);
 
     ASSERT_TRUE(test::holdMidBuild(page(), false));
-    for (const int width : {699, 900, 1400}) {
+    for (const int width : {699, 700, 900, 1400}) {
         SCOPED_TRACE(width);
         resize(width);
         QQuickItem* tab = item("matchupsTab");
@@ -937,13 +973,14 @@ TEST_F(ChampionsScreen, TheMatchupCardsKeepTheirGapsAtBothSidesOfTheBoundary) {
         const QRectF t = rect(table), r = rect(record), g = rect(guide);
         EXPECT_DOUBLE_EQ(r.top() - t.bottom(), 16);
         EXPECT_LE(r.width(), 372);
-        if (width > 1100) {
+        EXPECT_LE(g.width(), 620);
+        if (width >= 700) {
             EXPECT_DOUBLE_EQ(t.width(), 372);
             EXPECT_DOUBLE_EQ(g.left() - t.right(), 16);
             EXPECT_DOUBLE_EQ(g.top(), t.top());
+            EXPECT_GE(g.width(), guide->property("leastWidth").toDouble()) << "the guide's rows keep their width";
         } else {
-            // From the wide page on the table column keeps its 372 with the guide below it.
-            EXPECT_DOUBLE_EQ(t.width(), width >= 700 ? 372 : rect(tab).width());
+            EXPECT_DOUBLE_EQ(t.width(), rect(tab).width());
             EXPECT_DOUBLE_EQ(g.top() - r.bottom(), 16);
             EXPECT_DOUBLE_EQ(g.left(), t.left());
         }
@@ -987,8 +1024,8 @@ TEST_F(ChampionsScreen, OutlinedChipsAre20HighAndOnlyChangeChipsAreCapped) {
 }
 
 // A tile's chroma dots: one per chroma, hollow in haze without a colour, ringed in lavender
-// when owned, read as their count; the viewer keeps its chroma tiles on one line and lets a
-// line longer than the narrow page be pushed sideways.
+// when owned, read as their count; the viewer keeps its chroma tiles on one line that neither
+// wraps nor scrolls, cut at the viewer's edge on a narrow page.
 TEST_F(ChampionsScreen, ChromaDotsAndTheViewersChromaLine) {
     page().chooseTab(model::championTabs::skins);
     const std::optional<gamedata::ChampionDetail> detail = page().shownChampionDetail();
@@ -1048,14 +1085,21 @@ TEST_F(ChampionsScreen, ChromaDotsAndTheViewersChromaLine) {
         update();
         QQuickItem* line = item("chromaRow");
         ASSERT_TRUE(shown(line));
-        const QList<QQuickItem*> tiles = line->property("contentItem").value<QQuickItem*>()->childItems().front()->childItems();
+        QQuickItem* chromaLine = line->childItems().front();
+        const QList<QQuickItem*> tiles = chromaLine->childItems();
         std::vector<double> tops;
         for (QQuickItem* t : tiles)
             if (t->width() == 96) tops.push_back(t->mapToScene({0, 0}).y());
         ASSERT_EQ(tops.size(), numbers.size());
         EXPECT_TRUE(std::all_of(tops.begin(), tops.end(), [&](double y) { return y == tops.front(); })) << "one line";
-        const double needed = line->property("contentWidth").toDouble();
-        EXPECT_EQ(line->property("interactive").toBool(), needed > line->width());
+        // Neither wrapped nor scrolled: the line starts at the row's edge and is cut there.
+        EXPECT_FALSE(line->inherits("QQuickFlickable"));
+        EXPECT_TRUE(line->clip());
+        EXPECT_EQ(chromaLine->x(), 0);
+        EXPECT_LE(line->width(), width - 56);
+        if (width == 699) {
+            EXPECT_GT(chromaLine->width(), line->width()) << "the line runs past the viewer and is cut";
+        }
         // Each chroma tile is read as one element; the owned one says so.
         std::vector<QString> said;
         for (QQuickItem* t : tiles)

@@ -39,146 +39,163 @@ ColumnLayout {
             elide: Text.ElideRight
         }
     }
-    Flow {
-        objectName: "headerChips"
+    // The chips on one line, vertically centred; what runs past the page's edge is cut there.
+    Item {
+        objectName: "headerChipsLine"
         Layout.fillWidth: true
-        spacing: 6
-        Repeater {
-            model: header.wide ? header.page.roles || [] : []
-            OutlinedChip { required property string modelData; text: modelData }
-        }
-        Segmented {
-            objectName: "modePicker"
-            entries: header.page.modes || null
-            current: header.page.mode || "ranked"
-            onChosen: (key) => header.screen.run("championMode", { value: key })
-        }
-        Repeater {
-            model: header.page.chips || null
+        implicitHeight: chipsRow.implicitHeight
+        clip: true
+        Row {
+            id: chipsRow
+            objectName: "headerChips"
+            spacing: 6
+            Repeater {
+                model: header.wide ? header.page.roles || [] : []
+                OutlinedChip { required property string modelData; y: (chipsRow.height - height) / 2; text: modelData }
+            }
+            Segmented {
+                objectName: "modePicker"
+                y: (chipsRow.height - height) / 2
+                entries: header.page.modes || null
+                current: header.page.mode || "ranked"
+                onChosen: (key) => header.screen.run("championMode", { value: key })
+            }
+            Repeater {
+                model: header.page.chips || null
+                Rectangle {
+                    id: laneChip
+                    required property string lane
+                    required property string title
+                    required property int tier
+                    required property string tierText
+                    required property bool on
+                    required property string name
+                    objectName: "laneChip." + lane
+                    y: (chipsRow.height - height) / 2
+                    visible: header.wide || on
+                    width: laneRow.implicitWidth + 16
+                    // 20 high, centred on the 24 of the mode picker beside it.
+                    height: 24
+                    color: "transparent"
+                    Rectangle {
+                        objectName: "laneOutline"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width
+                        height: 20
+                        radius: height / 2
+                        color: "transparent"
+                        border.width: 1
+                        border.color: laneChip.on ? Theme.lavender : Theme.line
+                    }
+                    Accessible.role: Accessible.Button
+                    Accessible.name: name
+                    Accessible.selected: on
+                    Accessible.onPressAction: laneChip.choose()
+                    function choose() { if (!laneChip.on) header.screen.run("championRole", { lane: laneChip.lane }) }
+                    Row {
+                        id: laneRow
+                        anchors.centerIn: parent
+                        spacing: 5
+                        PlainText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: laneChip.title
+                            font.family: Theme.family
+                            font.pointSize: header.smallPoints
+                            color: laneChip.on ? Theme.text : Theme.textSecondary
+                        }
+                        TierChip { anchors.verticalCenter: parent.verticalCenter; tier: laneChip.tier; text: laneChip.tierText }
+                    }
+                    TapHandler { onTapped: laneChip.choose() }
+                }
+            }
+            OutlinedChip {
+                objectName: "difficulty"
+                y: (chipsRow.height - height) / 2
+                visible: header.wide && !!header.page.difficulty
+                text: header.page.difficulty || ""
+                symbol: "chart.bar.fill"
+                HoverHandler { id: difficultyHover }
+                HelpTip { shown: difficultyHover.hovered && !!header.page.difficultyHelp; text: header.page.difficultyHelp || "" }
+            }
             Rectangle {
-                id: laneChip
-                required property string lane
-                required property string title
-                required property int tier
-                required property string tierText
-                required property bool on
-                required property string name
-                objectName: "laneChip." + lane
-                visible: header.wide || on
-                width: laneRow.implicitWidth + 16
+                id: listButton
+                objectName: "pickListButton"
+                readonly property var toggle: header.page.list || null
+                readonly property bool usable: toggle !== null && toggle.enabled
+                y: (chipsRow.height - height) / 2
+                visible: header.wide && toggle !== null
+                width: listLabel.implicitWidth + 16
                 // 20 high, centred on the 24 of the mode picker beside it.
                 height: 24
                 color: "transparent"
                 Rectangle {
-                    objectName: "laneOutline"
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width
                     height: 20
                     radius: height / 2
                     color: "transparent"
                     border.width: 1
-                    border.color: laneChip.on ? Theme.lavender : Theme.line
+                    border.color: Theme.line
                 }
                 Accessible.role: Accessible.Button
-                Accessible.name: name
-                Accessible.selected: on
-                Accessible.onPressAction: laneChip.choose()
-                function choose() { if (!laneChip.on) header.screen.run("championRole", { lane: laneChip.lane }) }
-                Row {
-                    id: laneRow
+                Accessible.name: listLabel.text
+                Accessible.description: listButton.toggle && listButton.toggle.help ? listButton.toggle.help : ""
+                PlainText {
+                    id: listLabel
+                    objectName: "pickListTitle"
                     anchors.centerIn: parent
-                    spacing: 5
-                    PlainText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: laneChip.title
-                        font.family: Theme.family
-                        font.pointSize: header.smallPoints
-                        color: laneChip.on ? Theme.text : Theme.textSecondary
-                    }
-                    TierChip { anchors.verticalCenter: parent.verticalCenter; tier: laneChip.tier; text: laneChip.tierText }
+                    text: listButton.toggle ? listButton.toggle.title : ""
+                    font.family: Theme.family
+                    font.pointSize: header.smallPoints
+                    font.weight: Font.DemiBold
+                    color: listButton.usable ? Theme.lavender : Theme.textFaint
                 }
-                TapHandler { onTapped: laneChip.choose() }
-            }
-        }
-        OutlinedChip {
-            objectName: "difficulty"
-            visible: header.wide && !!header.page.difficulty
-            text: header.page.difficulty || ""
-            symbol: "chart.bar.fill"
-            HoverHandler { id: difficultyHover }
-            HelpTip { shown: difficultyHover.hovered && !!header.page.difficultyHelp; text: header.page.difficultyHelp || "" }
-        }
-        Rectangle {
-            id: listButton
-            objectName: "pickListButton"
-            readonly property var toggle: header.page.list || null
-            readonly property bool usable: toggle !== null && toggle.enabled
-            visible: header.wide && toggle !== null
-            width: listLabel.implicitWidth + 16
-            // 20 high, centred on the 24 of the mode picker beside it.
-            height: 24
-            color: "transparent"
-            Rectangle {
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width
-                height: 20
-                radius: height / 2
-                color: "transparent"
-                border.width: 1
-                border.color: Theme.line
-            }
-            Accessible.role: Accessible.Button
-            Accessible.name: listLabel.text
-            Accessible.description: listButton.toggle && listButton.toggle.help ? listButton.toggle.help : ""
-            PlainText {
-                id: listLabel
-                objectName: "pickListTitle"
-                anchors.centerIn: parent
-                text: listButton.toggle ? listButton.toggle.title : ""
-                font.family: Theme.family
-                font.pointSize: header.smallPoints
-                font.weight: Font.DemiBold
-                color: listButton.usable ? Theme.lavender : Theme.textFaint
-            }
-            HoverHandler { id: listHover }
-            HelpTip { shown: listHover.hovered && listButton.toggle !== null && !!listButton.toggle.help; text: listButton.toggle && listButton.toggle.help ? listButton.toggle.help : "" }
-            TapHandler {
-                enabled: listButton.usable
-                onTapped: header.screen.run("list", { key: listButton.toggle.on ? "remove" : "add", champion: header.page.id, lane: listButton.toggle.lane })
+                HoverHandler { id: listHover }
+                HelpTip { shown: listHover.hovered && listButton.toggle !== null && !!listButton.toggle.help; text: listButton.toggle && listButton.toggle.help ? listButton.toggle.help : "" }
+                TapHandler {
+                    enabled: listButton.usable
+                    onTapped: header.screen.run("list", { key: listButton.toggle.on ? "remove" : "add", champion: header.page.id, lane: listButton.toggle.lane })
+                }
             }
         }
     }
-    // Statistics strip: positioners, not layouts, so cells made while the strip is hidden (a
-    // narrow page) stand in their places once it shows; the cells go on a second line where
-    // the page is too narrow for four.
-    Flow {
-        objectName: "statsStrip"
+    // Statistics strip: one top-aligned row in a positioner, not a layout, so cells made while
+    // the strip is hidden (a narrow page) stand in their places once it shows; what runs past
+    // the page's edge is cut there.
+    Item {
+        objectName: "statsStripLine"
         visible: header.wide && (header.page.stats ? header.page.stats.count > 0 : false)
         Layout.fillWidth: true
         Layout.topMargin: 12
-        spacing: 30
-        Repeater {
-            model: header.page.stats || null
-            Column {
-                id: stat
-                required property int index
-                required property string value
-                required property string caption
-                required property var bar
-                required property var tone
-                // The two rate cells stand in frames of 120 and 110; the others take their own width.
-                readonly property real frame: stat.bar === null ? 0 : stat.index === 0 ? 120 : 110
-                width: Math.max(implicitWidth, frame)
-                spacing: 2
-                PlainText { objectName: "statValue"; text: stat.value; font: Theme.bigNumberFont; color: Theme.text }
-                PlainText { text: stat.caption; font: Theme.captionFont; color: Theme.textSecondary }
-                Item { width: 1; height: 1; visible: stat.bar !== null }
-                RateFill {
-                    visible: stat.bar !== null
-                    width: stat.frame
-                    implicitHeight: stat.tone ? 3 : 2
-                    fill: stat.bar || 0
-                    fillColor: stat.tone ? Theme.tone(stat.tone) : Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.5)
+        implicitHeight: statsRow.implicitHeight
+        clip: true
+        Row {
+            id: statsRow
+            objectName: "statsStrip"
+            spacing: 30
+            Repeater {
+                model: header.page.stats || null
+                Column {
+                    id: stat
+                    required property int index
+                    required property string value
+                    required property string caption
+                    required property var bar
+                    required property var tone
+                    // The two rate cells stand in frames of 120 and 110; the others take their own width.
+                    readonly property real frame: stat.bar === null ? 0 : stat.index === 0 ? 120 : 110
+                    width: Math.max(implicitWidth, frame)
+                    spacing: 2
+                    PlainText { objectName: "statValue"; text: stat.value; font: Theme.bigNumberFont; color: Theme.text }
+                    PlainText { text: stat.caption; font: Theme.captionFont; color: Theme.textSecondary }
+                    Item { width: 1; height: 1; visible: stat.bar !== null }
+                    RateFill {
+                        visible: stat.bar !== null
+                        width: stat.frame
+                        implicitHeight: stat.tone ? 3 : 2
+                        fill: stat.bar || 0
+                        fillColor: stat.tone ? Theme.tone(stat.tone) : Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.5)
+                    }
                 }
             }
         }

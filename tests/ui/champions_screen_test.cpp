@@ -21,6 +21,7 @@
 #include <QAccessibleActionInterface>
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -635,6 +636,15 @@ TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
             const QRectF r = i->mapRectToScene(i->boundingRect());
             EXPECT_LE(r.right(), card.right() - 16 + 0.5) << i->objectName().toStdString() << " " << i->metaObject()->className();
         }
+        // The games note breaks only between its words: it is at least as wide as the widest.
+        QQuickItem* note = findItem(item("guidePartBlock.0"), QStringLiteral("partGames"));
+        if (!shown(note)) note = findItem(item("guidePartBlock.0"), QStringLiteral("partGamesBelow"));
+        ASSERT_TRUE(shown(note));
+        const QFontMetricsF metrics(note->property("font").value<QFont>());
+        double widest = 0;
+        for (const QString& word : note->property("text").toString().split(QLatin1Char(' ')))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        EXPECT_GE(note->width(), widest - 0.5) << note->property("text").toString().toStdString();
         QQuickItem* table = item("matchupTable");
         ASSERT_TRUE(shown(table));
         const QRectF t = table->mapRectToScene(table->boundingRect());

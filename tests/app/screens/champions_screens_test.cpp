@@ -108,7 +108,8 @@ TEST_F(Scenes, TheBreadcrumbStandsBeforeItsSources) {
     }
 }
 
-// The patch block beside the tabs with one, two and five changes (two chips and "+3").
+// The patch block beside the tabs with one, two and five changes (two chips and "+3"), ending
+// with the "Patch notes" link (links open; the site's address is never asked for).
 TEST_F(Scenes, ChampionPatchChanges) {
     const QSize size(1600, 600);
     for (const int n : {1, 2, 5}) {
@@ -124,7 +125,13 @@ TEST_F(Scenes, ChampionPatchChanges) {
                 if (data) data->changes.assign(all.begin(), all.begin() + n);
             });
         };
-        check(QStringLiteral("champion-changes-%1").arg(n), shoot(Scene::home, atHome, size, champions(staticData, 103, changes)), size);
+        const auto arrange = [this, changes](model::TovlinModel& m) {
+            m.functions.openLink = [](const QUrl&) {};
+            champions(staticData, 103, changes)(m);
+        };
+        check(QStringLiteral("champion-changes-%1").arg(n), shoot(Scene::home, atHome, size, arrange), size);
+        QQuickItem* link = findNamed(loaded.window->contentItem(), QStringLiteral("patchNotes"));
+        ASSERT_TRUE(link && link->isVisible()) << "the link closes the block";
         TearDown();
     }
 }

@@ -46,10 +46,8 @@ void forgetOutsideLookups() {
 
 void putRootsOnLoopback() {
     // A port nothing listens on: a request that is made fails at once, without a lookup.
-    for (const char* name : {"TOVLIN_DDRAGON_ROOT", "TOVLIN_CDRAGON_ROOT", "TOVLIN_ABILITY_VIDEO_ROOT"})
+    for (const char* name : {"TOVLIN_DDRAGON_ROOT", "TOVLIN_CDRAGON_ROOT", "TOVLIN_ABILITY_VIDEO_ROOT", "TOVLIN_SITE_ROOT"})
         qputenv(name, "http://127.0.0.1:1/");
-    // The site is only linked, never fetched; its links are offered only over https.
-    qputenv("TOVLIN_SITE_ROOT", "https://127.0.0.1:1/");
     qputenv("TOVLIN_OPGG_URL", "http://127.0.0.1:1/mcp");
 }
 

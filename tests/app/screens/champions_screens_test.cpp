@@ -300,6 +300,23 @@ TEST_F(Scenes, ChampionPageTabs) {
     }
 }
 
+// The page's header art and the splash behind the page drawn from real-sized pictures.
+TEST_F(Scenes, ChampionHeaderArtOnRealSizedPictures) {
+    pictures = paintedPictures();
+    const QSize size(1600, 700);
+    (void)shoot(Scene::home, atHome, size, champions(staticData, 103));
+    QQuickItem* root = loaded.window->contentItem();
+    QQuickItem* header = findNamed(root, QStringLiteral("headerArt"));
+    QQuickItem* splash = findNamed(root, QStringLiteral("splashHeader"));
+    ASSERT_TRUE(header && splash);
+    QQuickItem* art = findNamed(header, QStringLiteral("art"));
+    ASSERT_TRUE(art);
+    // The art loaded (status Ready).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return header->isVisible() && splash->isVisible() && art->property("status").toInt() == 1; }, 10000))
+        << "the art arrives and is drawn";
+    check(QStringLiteral("champion-header-art-1600"), still(), size);
+}
+
 // States the preview scenes do not reach: a champion's data still loading, a search that
 // matches nothing (the empty state), the ARAM item changes while offline, and an own pool of
 // several champions with their games and the suggestions that suit them.

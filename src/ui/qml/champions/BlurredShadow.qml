@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Tovlin
 
 // A soft shadow of a rounded rectangle, blurred for real: a canvas's Gaussian shadow, which
 // every scene-graph backend draws (the canvas paints with the CPU). `blur` is the shadow's

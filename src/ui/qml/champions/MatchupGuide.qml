@@ -210,6 +210,8 @@ Card {
                     Layout.preferredWidth: 0
                     Layout.minimumWidth: part.noteWord
                     wrapMode: Text.Wrap
+                    // Centred on the icons also while its box still holds the lines of a narrower pass.
+                    verticalAlignment: Text.AlignVCenter
                     text: part.games || ""
                     font: Theme.bodyFont
                     color: Theme.textSecondary

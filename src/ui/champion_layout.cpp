@@ -104,14 +104,10 @@ PatchBlock patchBlock(double width, int changes, bool chipsFit) {
 }
 
 MatchupColumns matchupColumns(double width, double available, double least) {
-    constexpr double table = 372;
-    constexpr double gap = 16;
-    constexpr double most = 620;
-    const double room = std::isfinite(available) ? std::max(0.0, available) : 0.0;
-    if (!(width >= wideFrom)) return {false, room, std::min(most, room)};
-    // The detail takes what the table leaves, up to 620, but never less than its rows need.
-    const double need = std::isfinite(least) ? std::clamp(least, 0.0, most) : 0.0;
-    return {true, table, std::clamp(room - table - gap, need, most)};
+    const Beside b = beside(width, available, 372, std::isfinite(least) ? std::max(least, 0.0) : 0.0);
+    // From the wide page on the table column is 372 also when the detail goes below it.
+    const double table = width >= wideFrom ? 372.0 : b.fixed;
+    return {b.shown, table, std::min(620.0, b.rest)};
 }
 
 AugmentColumns augmentColumns(double width, double available) {

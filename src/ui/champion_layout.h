@@ -96,10 +96,10 @@ struct PatchBlock {
 [[nodiscard]] PatchBlock patchBlock(double width, int changes, bool chipsFit);
 
 // The matchups tab's cards in `available` (the tab's width) on a page `width` wide: from the wide
-// page on a row, the table column exactly 372 wide and the detail 16 beside it, taking what is
-// left up to 620 but never less than `least` (the width its rows need), so that the row may run
-// past the tab's edge; the spare width stays after the detail. Below the wide page a column:
-// the table the whole width, the detail under it up to 620.
+// page on the table column is 372 wide, and the detail stands beside it, 16 apart, up to 620
+// wide, while the detail's `least` (the width its rows need) fits there; else the detail goes
+// below, up to 620 or the whole width. Below the wide page the table takes the whole width.
+// The spare width stays after the detail.
 struct MatchupColumns {
     bool beside = false;
     double table = 0;

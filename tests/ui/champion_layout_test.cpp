@@ -88,24 +88,22 @@ TEST(ChampionLayout, PatchChangesStayReachable) {
     }
 }
 
-// From the wide page on the cards stand in a row: the table column exactly 372 and the detail
-// 16 beside it with what is left, up to 620 and never less than its rows need, so that on a
-// page of 700 the row runs past the tab; below the wide page the detail goes under the table.
-TEST(ChampionLayout, TheMatchupCardsStandInARowFromTheWidePage) {
+// The table column is 372 from the wide page on (at page 700 too, where the tab is 344) and the
+// detail stands right beside it while the width its rows need fits there; the spare width stays
+// after the detail, and otherwise the detail goes below the table.
+TEST(ChampionLayout, TheMatchupCardsStandSideBySideWhileTheDetailsRowsFit) {
     struct Case {
         double width, available, least;
         bool beside;
         double table, detail;
     };
     const std::vector<Case> cases{
-        {699, 643, 300, false, 643, 620},  {699, 400, 300, false, 400, 400},  {699, -5, 300, false, 0, 0},
-        {700, 344, 300, true, 372, 300},   {700, 344, 410, true, 372, 410},   {1100, 688, 300, true, 372, 300},
-        {1100, 687, 300, true, 372, 300},  {1200, 844, 300, true, 372, 456},  {1600, 1244, 300, true, 372, 620},
-        {2400, 2004, 300, true, 372, 620}, {700, -5, 300, true, 372, 300},
-        // The wide grid's champion area: a guide whose rows need 420 keeps them.
-        {1856, 680, 420, true, 372, 420},  {1856, 900, 420, true, 372, 512},
-        // Rows wider than 620 still leave the detail at its most.
-        {1600, 1244, 700, true, 372, 620},
+        {699, 643, 300, false, 643, 620},  {699, 400, 300, false, 400, 400},  {700, 344, 300, false, 372, 344},
+        {1100, 688, 300, true, 372, 300},  {1100, 687, 300, false, 372, 620}, {1600, 1244, 300, true, 372, 620},
+        {764, 408, 300, false, 372, 408},  {2400, 2004, 300, true, 372, 620}, {1200, 844, 300, true, 372, 456},
+        {700, -5, 300, false, 372, 0},
+        // The wide grid's champion area: a guide whose rows need 420 does not stand in 292.
+        {1856, 680, 420, false, 372, 620}, {1856, 808, 420, true, 372, 420}, {1856, 807, 420, false, 372, 620},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " in " + std::to_string(c.available));

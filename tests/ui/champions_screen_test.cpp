@@ -465,18 +465,25 @@ TEST_F(ChampionsScreen, RareChampionsTakeTheFormOfTheirList) {
     }
 }
 
-// From the wide page on the header's chips stand on one line, vertically centred, and the
-// statistics strip's four cells in one top-aligned row 30 apart, also where they run past the
-// narrowest champion area: what passes the page's edge is cut there, not put on a second line.
-TEST_F(ChampionsScreen, TheChipsAndTheStatisticsStayOnOneLine) {
+// From the wide page on the header's chips stand on one line, vertically centred and 6 apart,
+// and the statistics strip's four cells in one top-aligned row 30 apart. Where the line is
+// short the chips' and cells' texts give way by eliding, and a piece elided helps with its
+// whole text; the pick-list button stays whole, last, and nothing passes the page's edge.
+TEST_F(ChampionsScreen, TheChipsAndTheStatisticsGiveWayOnOneLine) {
     const auto rect = [](QQuickItem* i) { return i->mapRectToScene(i->boundingRect()); };
+    const auto helpOf = [](QQuickItem* piece) -> QQuickItem* {
+        for (QQuickItem* c : piece->childItems())
+            if (c->property("place").isValid() && c->property("wanted").isValid()) return c;
+        return nullptr;
+    };
     for (const int width : {700, 764, 1600}) {
         SCOPED_TRACE(width);
         resize(width);
         QQuickItem* chips = item("headerChips");
         QQuickItem* strip = item("statsStrip");
         ASSERT_TRUE(shown(chips));
-        ASSERT_TRUE(shown(strip)) << (strip ? strip->parentItem()->width() : -1) << " " << rect(item("championArea")).width();
+        ASSERT_TRUE(shown(strip));
+        const QRectF area = rect(item("championArea"));
         std::vector<QQuickItem*> shownChips;
         for (QQuickItem* c : chips->childItems())
             if (c->isVisible() && c->width() > 0) shownChips.push_back(c);
@@ -484,24 +491,61 @@ TEST_F(ChampionsScreen, TheChipsAndTheStatisticsStayOnOneLine) {
         for (std::size_t i = 1; i < shownChips.size(); ++i) {
             const QRectF a = rect(shownChips[i - 1]), b = rect(shownChips[i]);
             EXPECT_DOUBLE_EQ(a.center().y(), b.center().y()) << i;
-            EXPECT_DOUBLE_EQ(b.left() - a.right(), 6) << i;
+            EXPECT_NEAR(b.left() - a.right(), 6, 1e-6) << i;
         }
-        std::vector<QRectF> cells;
+        QQuickItem* button = item("pickListButton");
+        ASSERT_TRUE(shown(button));
+        EXPECT_EQ(shownChips.back(), button) << "the list button ends the row";
+        EXPECT_DOUBLE_EQ(button->width(), findItem(button, QStringLiteral("pickListTitle"))->implicitWidth() + 16) << "whole";
+        EXPECT_LE(rect(button).right(), area.right() + 0.5);
+        bool elided = false;
+        for (QQuickItem* c : shownChips) {
+            EXPECT_LE(rect(c).right(), area.right() + 0.5) << c->objectName().toStdString();
+            EXPECT_EQ(c->height(), c->objectName() == QStringLiteral("modePicker") || c->objectName().startsWith(QStringLiteral("laneChip")) || c == button ? 24 : 20);
+            if (!c->property("elided").toBool()) continue;
+            elided = true;
+            // Its padding and symbol stay; the tip holds the whole text.
+            QQuickItem* tip = helpOf(c);
+            ASSERT_TRUE(tip) << c->objectName().toStdString();
+            EXPECT_TRUE(tip->property("text").toString().startsWith(c->property("text").toString())) << tip->property("text").toString().toStdString();
+            QQuickItem* symbol = findItem(c, QStringLiteral("chipSymbol"));
+            if (symbol && symbol->isVisible()) {
+                EXPECT_LE(rect(symbol).right(), rect(c).right() - 8 + 0.5);
+            }
+        }
+        if (width == 1600) {
+            EXPECT_FALSE(elided) << "room for every chip";
+        } else {
+            EXPECT_TRUE(elided) << "the chips give way";
+        }
+
+        std::vector<QQuickItem*> cells;
         for (QQuickItem* c : strip->childItems())
-            if (c->isVisible() && c->width() > 0) cells.push_back(rect(c));
+            if (c->isVisible() && c->width() > 0) cells.push_back(c);
         ASSERT_EQ(cells.size(), 4u);
-        for (std::size_t i = 1; i < cells.size(); ++i) {
-            EXPECT_DOUBLE_EQ(cells[i].top(), cells[0].top()) << i;
-            EXPECT_DOUBLE_EQ(cells[i].left() - cells[i - 1].right(), 30) << i;
+        bool cellElided = false;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const QRectF r = rect(cells[i]);
+            EXPECT_LE(r.right(), area.right() + 0.5) << i;
+            if (i > 0) {
+                EXPECT_DOUBLE_EQ(r.top(), rect(cells[0]).top()) << i;
+                EXPECT_NEAR(r.left() - rect(cells[i - 1]).right(), 30, 1e-6) << i;
+            }
+            for (QQuickItem* t : cells[i]->childItems())
+                if (t->isVisible() && t->width() > 0) {
+                    EXPECT_LE(rect(t).right(), r.right() + 0.5) << i;
+                }
+            if (!cells[i]->property("elided").toBool()) continue;
+            cellElided = true;
+            QQuickItem* tip = helpOf(cells[i]);
+            ASSERT_TRUE(tip) << i;
+            EXPECT_EQ(tip->property("text").toString(), findItem(cells[i], QStringLiteral("statValue"))->property("text").toString() + QLatin1Char('\n') +
+                                                           findItem(cells[i], QStringLiteral("statCaption"))->property("text").toString());
         }
-        // Cut at the champion area's trailing edge.
-        const QRectF area = rect(item("championArea"));
-        for (QQuickItem* line : {chips->parentItem(), strip->parentItem()}) {
-            EXPECT_TRUE(line->clip());
-            EXPECT_LE(rect(line).right(), area.right() + 0.5);
-        }
-        if (width == 700) {
-            EXPECT_GT(rect(shownChips.back()).right(), area.right()) << "the row runs past the page";
+        EXPECT_EQ(cellElided, width != 1600);
+        if (width == 1600) {
+            EXPECT_DOUBLE_EQ(cells[0]->width(), 120);
+            EXPECT_DOUBLE_EQ(cells[1]->width(), 110);
         }
     }
 }
@@ -607,13 +651,14 @@ TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
     EXPECT_EQ(games->x(), lastRune->x() + lastRune->width() + 6 + 4) << "the games follow the runes, not the row's end";
 
     // On a narrow page, beside a table with little room and in the wide grid's champion area, the
-    // six runes and their games, the facts and every other piece stand inside the card; from the
-    // wide page on the card stands beside the table, below it on a narrow page.
+    // six runes and their games, the facts and every other piece stand inside the card; beside
+    // the table only where they fit there, else below it, and never past the page's edge.
     struct Width {
         int width;
         bool grid;
     };
-    for (const Width w : {Width{420, false}, Width{1100, false}, Width{1180, false}, Width{1600, false}, Width{1856, true}}) {
+    for (const Width w : {Width{420, false}, Width{700, false}, Width{1000, false}, Width{1100, false}, Width{1180, false},
+                          Width{1600, false}, Width{1856, true}}) {
         SCOPED_TRACE(w.width);
         model::test::ChampionPageSeam::browse(page()).mutate([&](model::ChampionBrowse& b) { b.grid = w.grid; });
         resize(w.width);
@@ -651,12 +696,24 @@ TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
         if (w.width >= 700) {
             EXPECT_EQ(t.width(), 372);
         }
-        if (w.width >= 700) {
-            EXPECT_DOUBLE_EQ(card.top(), t.top());
+        const bool beside = card.top() == t.top();
+        if (beside) {
             EXPECT_DOUBLE_EQ(card.left() - t.right(), 16);
         } else {
             EXPECT_GE(card.top(), t.bottom() + 16);
+            EXPECT_DOUBLE_EQ(card.left(), t.left());
         }
+        if (w.width == 1600) {
+            EXPECT_TRUE(beside) << "room for the guide's rows beside the table";
+        }
+        if (w.width == 700 || w.width == 1000 || w.width == 1100) {
+            EXPECT_FALSE(beside) << "no room for the guide's rows beside the table";
+        }
+        // Nothing of the guide lies past the page's edge.
+        const QRectF area = item("championArea")->mapRectToScene(item("championArea")->boundingRect());
+        EXPECT_LE(card.right(), area.right() + 0.5);
+        EXPECT_LE(card.right(), loaded.window->width() + 0.5);
+        EXPECT_GE(card.left(), area.left() - 0.5);
     }
 }
 
@@ -956,8 +1013,8 @@ TEST_F(ChampionsScreen, TheMatchupTableStepsWithTheArrows) {
 }
 
 // The own record stands 16 under the table card; from a 700 wide page the table column is
-// 372 wide with the guide 16 beside it (running past the tab where the tab is narrower than the
-// row), below that the guide stands 16 under the record.
+// 372 wide with the guide 16 beside it where its rows fit there, else (and below 700) the guide
+// stands 16 under the record.
 // Before the lane's build arrives the record stands 16 under the build tab's placeholder.
 TEST_F(ChampionsScreen, TheMatchupCardsKeepTheirGapsAtBothSidesOfTheBoundary) {
     const auto rect = [](QQuickItem* i) { return i->mapRectToScene(i->boundingRect()); };
@@ -984,13 +1041,14 @@ TEST_F(ChampionsScreen, TheMatchupCardsKeepTheirGapsAtBothSidesOfTheBoundary) {
         EXPECT_DOUBLE_EQ(r.top() - t.bottom(), 16);
         EXPECT_LE(r.width(), 372);
         EXPECT_LE(g.width(), 620);
-        if (width >= 700) {
+        if (width > 1100) {
             EXPECT_DOUBLE_EQ(t.width(), 372);
             EXPECT_DOUBLE_EQ(g.left() - t.right(), 16);
             EXPECT_DOUBLE_EQ(g.top(), t.top());
             EXPECT_GE(g.width(), guide->property("leastWidth").toDouble()) << "the guide's rows keep their width";
         } else {
-            EXPECT_DOUBLE_EQ(t.width(), rect(tab).width());
+            // From the wide page on the table column keeps its 372 with the guide below it.
+            EXPECT_DOUBLE_EQ(t.width(), width >= 700 ? 372 : rect(tab).width());
             EXPECT_DOUBLE_EQ(g.top() - r.bottom(), 16);
             EXPECT_DOUBLE_EQ(g.left(), t.left());
         }
@@ -1024,13 +1082,15 @@ TEST_F(ChampionsScreen, MatchupRowsAreClearUnderThePointerUnlessChosen) {
     EXPECT_EQ(sizes, (std::vector<double>{12, 12, 13})) << "name and rate callout, games subheadline";
 }
 
-// The outlined chips (class, difficulty) are 20 high and take their text's width: only the patch
-// change chips cap theirs at 280.
+// The outlined chips (class, difficulty) are 20 high and, where the line has room, take their
+// whole text's width: only the patch change chips cap theirs at 280.
 TEST_F(ChampionsScreen, OutlinedChipsAre20HighAndOnlyChangeChipsAreCapped) {
+    resize(1600);
     QQuickItem* difficulty = item("difficulty");
     ASSERT_TRUE(shown(difficulty));
     EXPECT_EQ(difficulty->height(), 20);
-    EXPECT_TRUE(std::isinf(difficulty->property("maxWidth").toDouble()));
+    EXPECT_DOUBLE_EQ(difficulty->width(), difficulty->property("naturalWidth").toDouble());
+    EXPECT_FALSE(difficulty->property("elided").toBool());
 }
 
 // A tile's chroma dots: one per chroma, hollow in haze without a colour, ringed in lavender

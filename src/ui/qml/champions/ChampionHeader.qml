@@ -16,6 +16,62 @@ ColumnLayout {
     property bool wide: false
 
     spacing: 10
+
+    // The widest a piece may be so that pieces of these natural and least widths fill `room`:
+    // the widest give way first, none below its least.
+    function giveWay(naturals, leasts, room) {
+        const total = naturals.reduce((a, b) => a + b, 0)
+        if (!(room < total)) return Infinity
+        let pool = naturals.map((n, i) => ({ natural: n, least: Math.min(leasts[i], n) }))
+        let left = Math.max(0, room)
+        for (;;) {
+            pool.sort((a, b) => a.natural - b.natural)
+            let cap = Infinity
+            let rest = left
+            for (let i = 0; i < pool.length; ++i) {
+                const count = pool.length - i
+                if (pool[i].natural * count > rest) { cap = rest / count; break }
+                rest -= pool[i].natural
+            }
+            // Pieces that cannot come down to the cap keep their least; the others share the rest.
+            const held = pool.filter(p => p.least > cap)
+            if (held.length === 0 || held.length === pool.length) return Math.max(cap, 0)
+            left -= held.reduce((a, p) => a + p.least, 0)
+            pool = pool.filter(p => p.least <= cap)
+        }
+    }
+    // The chips' widest, from what the mode picker and the pick-list button leave on the line.
+    readonly property real chipCap: {
+        const naturals = [], leasts = []
+        let fixed = 0, count = 0
+        const kids = chipsRow.children
+        for (let i = 0; i < kids.length; ++i) {
+            const k = kids[i]
+            if (!k.visible) continue
+            if (k.givesWay === true) {
+                naturals.push(k.naturalWidth)
+                leasts.push(k.leastWidth)
+            } else if (k.width > 0) {
+                fixed += k.width
+            } else {
+                continue
+            }
+            ++count
+        }
+        return header.giveWay(naturals, leasts, chipsLine.width - fixed - chipsRow.spacing * Math.max(0, count - 1))
+    }
+    // The statistics cells' widest, likewise.
+    readonly property real statCap: {
+        const naturals = [], leasts = []
+        const kids = statsRow.children
+        for (let i = 0; i < kids.length; ++i) {
+            const k = kids[i]
+            if (k.statCell !== true) continue
+            naturals.push(k.naturalWidth)
+            leasts.push(k.leastWidth)
+        }
+        return header.giveWay(naturals, leasts, statsLine.width - statsRow.spacing * Math.max(0, naturals.length - 1))
+    }
     // Name and title on one baseline.
     Row {
         spacing: 12
@@ -39,8 +95,9 @@ ColumnLayout {
             elide: Text.ElideRight
         }
     }
-    // The chips on one line, vertically centred; what runs past the page's edge is cut there.
+    // The chips on one line, vertically centred; where the line is short their texts give way.
     Item {
+        id: chipsLine
         objectName: "headerChipsLine"
         Layout.fillWidth: true
         implicitHeight: chipsRow.implicitHeight
@@ -51,7 +108,18 @@ ColumnLayout {
             spacing: 6
             Repeater {
                 model: header.wide ? header.page.roles || [] : []
-                OutlinedChip { required property string modelData; y: (chipsRow.height - height) / 2; text: modelData }
+                OutlinedChip {
+                    id: classChip
+                    required property string modelData
+                    readonly property bool givesWay: true
+                    objectName: "classChip"
+                    y: (chipsRow.height - height) / 2
+                    width: Math.max(leastWidth, Math.min(naturalWidth, header.chipCap))
+                    maxWidth: width
+                    text: modelData
+                    HoverHandler { id: classHover }
+                    HelpTip { shown: classHover.hovered && classChip.elided; text: classChip.text }
+                }
             }
             Segmented {
                 objectName: "modePicker"
@@ -70,10 +138,14 @@ ColumnLayout {
                     required property string tierText
                     required property bool on
                     required property string name
+                    readonly property bool givesWay: true
+                    readonly property bool elided: laneText.truncated
+                    readonly property real naturalWidth: laneText.implicitWidth + 5 + laneTier.implicitWidth + 16
+                    readonly property real leastWidth: naturalWidth - laneText.implicitWidth + Math.min(laneText.implicitWidth, laneMetrics.advanceWidth("…"))
                     objectName: "laneChip." + lane
                     y: (chipsRow.height - height) / 2
                     visible: header.wide || on
-                    width: laneRow.implicitWidth + 16
+                    width: Math.max(leastWidth, Math.min(naturalWidth, header.chipCap))
                     // 20 high, centred on the 24 of the mode picker beside it.
                     height: 24
                     color: "transparent"
@@ -97,25 +169,44 @@ ColumnLayout {
                         anchors.centerIn: parent
                         spacing: 5
                         PlainText {
+                            id: laneText
+                            objectName: "laneTitle"
                             anchors.verticalCenter: parent.verticalCenter
+                            width: Math.max(0, Math.min(implicitWidth, laneChip.width - 16 - 5 - laneTier.implicitWidth))
+                            elide: Text.ElideRight
                             text: laneChip.title
                             font.family: Theme.family
                             font.pointSize: header.smallPoints
                             color: laneChip.on ? Theme.text : Theme.textSecondary
                         }
-                        TierChip { anchors.verticalCenter: parent.verticalCenter; tier: laneChip.tier; text: laneChip.tierText }
+                        TierChip { id: laneTier; anchors.verticalCenter: parent.verticalCenter; tier: laneChip.tier; text: laneChip.tierText }
+                    }
+                    FontMetrics {
+                        id: laneMetrics
+                        font: laneText.font
                     }
                     TapHandler { onTapped: laneChip.choose() }
+                    HoverHandler { id: laneHover }
+                    HelpTip { shown: laneHover.hovered && laneChip.elided; text: laneChip.title }
                 }
             }
             OutlinedChip {
+                id: difficultyChip
+                readonly property bool givesWay: true
                 objectName: "difficulty"
                 y: (chipsRow.height - height) / 2
                 visible: header.wide && !!header.page.difficulty
+                width: Math.max(leastWidth, Math.min(naturalWidth, header.chipCap))
+                maxWidth: width
                 text: header.page.difficulty || ""
                 symbol: "chart.bar.fill"
                 HoverHandler { id: difficultyHover }
-                HelpTip { shown: difficultyHover.hovered && !!header.page.difficultyHelp; text: header.page.difficultyHelp || "" }
+                // Elided, the help leads with the whole word.
+                HelpTip {
+                    readonly property string help: header.page.difficultyHelp || ""
+                    shown: difficultyHover.hovered && (difficultyChip.elided || help.length > 0)
+                    text: difficultyChip.elided ? difficultyChip.text + (help.length > 0 ? "\n" + help : "") : help
+                }
             }
             Rectangle {
                 id: listButton
@@ -160,9 +251,10 @@ ColumnLayout {
         }
     }
     // Statistics strip: one top-aligned row in a positioner, not a layout, so cells made while
-    // the strip is hidden (a narrow page) stand in their places once it shows; what runs past
-    // the page's edge is cut there.
+    // the strip is hidden (a narrow page) stand in their places once it shows; where the line is
+    // short the cells' values and captions give way.
     Item {
+        id: statsLine
         objectName: "statsStripLine"
         visible: header.wide && (header.page.stats ? header.page.stats.count > 0 : false)
         Layout.fillWidth: true
@@ -184,18 +276,28 @@ ColumnLayout {
                     required property var tone
                     // The two rate cells stand in frames of 120 and 110; the others take their own width.
                     readonly property real frame: stat.bar === null ? 0 : stat.index === 0 ? 120 : 110
-                    width: Math.max(implicitWidth, frame)
+                    readonly property bool statCell: true
+                    readonly property real naturalWidth: Math.max(frame, valueText.implicitWidth, captionText.implicitWidth)
+                    readonly property real leastWidth: Math.min(naturalWidth, valueMetrics.advanceWidth("…"))
+                    readonly property bool elided: valueText.truncated || captionText.truncated
+                    width: Math.max(leastWidth, Math.min(naturalWidth, header.statCap))
                     spacing: 2
-                    PlainText { objectName: "statValue"; text: stat.value; font: Theme.bigNumberFont; color: Theme.text }
-                    PlainText { text: stat.caption; font: Theme.captionFont; color: Theme.textSecondary }
+                    PlainText { id: valueText; objectName: "statValue"; width: stat.width; elide: Text.ElideRight; text: stat.value; font: Theme.bigNumberFont; color: Theme.text }
+                    PlainText { id: captionText; objectName: "statCaption"; width: stat.width; elide: Text.ElideRight; text: stat.caption; font: Theme.captionFont; color: Theme.textSecondary }
                     Item { width: 1; height: 1; visible: stat.bar !== null }
                     RateFill {
                         visible: stat.bar !== null
-                        width: stat.frame
+                        width: Math.min(stat.frame, stat.width)
                         implicitHeight: stat.tone ? 3 : 2
                         fill: stat.bar || 0
                         fillColor: stat.tone ? Theme.tone(stat.tone) : Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.5)
                     }
+                    FontMetrics {
+                        id: valueMetrics
+                        font: valueText.font
+                    }
+                    HoverHandler { id: statHover }
+                    HelpTip { shown: statHover.hovered && stat.elided; text: stat.value + "\n" + stat.caption }
                 }
             }
         }

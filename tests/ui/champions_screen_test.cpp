@@ -468,7 +468,9 @@ TEST_F(ChampionsScreen, RareChampionsTakeTheFormOfTheirList) {
 // From the wide page on the header's chips stand on one line, vertically centred and 6 apart,
 // and the statistics strip's four cells in one top-aligned row 30 apart. Where the line is
 // short the chips' and cells' texts give way by eliding, and a piece elided helps with its
-// whole text; the pick-list button stays whole, last, and nothing passes the page's edge.
+// whole text; the pick-list button stays whole, last, and nothing passes the page's edge: where
+// even the elided chips leave it no room (six classes at 700) the difficulty chip and then the
+// last class chips leave the line.
 TEST_F(ChampionsScreen, TheChipsAndTheStatisticsGiveWayOnOneLine) {
     const auto rect = [](QQuickItem* i) { return i->mapRectToScene(i->boundingRect()); };
     const auto helpOf = [](QQuickItem* piece) -> QQuickItem* {
@@ -476,8 +478,16 @@ TEST_F(ChampionsScreen, TheChipsAndTheStatisticsGiveWayOnOneLine) {
             if (c->property("place").isValid() && c->property("wanted").isValid()) return c;
         return nullptr;
     };
+    for (const bool many : {false, true})
     for (const int width : {700, 764, 1600}) {
-        SCOPED_TRACE(width);
+        SCOPED_TRACE(std::to_string(width) + (many ? " six classes" : ""));
+        if (many) {
+            model::test::ChampionPageSeam::loaded(page()).mutate([](std::optional<model::ChampionPageData>& data) {
+                ASSERT_TRUE(data && data->detail);
+                data->detail->roles = {QStringLiteral("Mage"),    QStringLiteral("Assassin"), QStringLiteral("Fighter"),
+                                       QStringLiteral("Support"), QStringLiteral("Tank"),     QStringLiteral("Marksman")};
+            });
+        }
         resize(width);
         QQuickItem* chips = item("headerChips");
         QQuickItem* strip = item("statsStrip");
@@ -487,7 +497,17 @@ TEST_F(ChampionsScreen, TheChipsAndTheStatisticsGiveWayOnOneLine) {
         std::vector<QQuickItem*> shownChips;
         for (QQuickItem* c : chips->childItems())
             if (c->isVisible() && c->width() > 0) shownChips.push_back(c);
-        ASSERT_GE(shownChips.size(), 5u) << "classes, mode, lane, difficulty and the list button";
+        ASSERT_GE(shownChips.size(), width == 1600 ? 6u : 3u) << "classes, mode, lane, difficulty and the list button";
+        EXPECT_TRUE(shown(item("modePicker")));
+        EXPECT_TRUE(shown(item("laneChip.mid")));
+        const auto classes = std::count_if(shownChips.begin(), shownChips.end(), [](QQuickItem* c) { return c->objectName() == QStringLiteral("classChip"); });
+        if (many && width < 1600) {
+            EXPECT_FALSE(shown(item("difficulty"))) << "no room for it beside the whole button";
+            EXPECT_LT(classes, 6);
+        } else {
+            EXPECT_TRUE(shown(item("difficulty")));
+            EXPECT_EQ(classes, many ? 6 : 2);
+        }
         for (std::size_t i = 1; i < shownChips.size(); ++i) {
             const QRectF a = rect(shownChips[i - 1]), b = rect(shownChips[i]);
             EXPECT_DOUBLE_EQ(a.center().y(), b.center().y()) << i;

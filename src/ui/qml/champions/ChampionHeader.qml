@@ -60,6 +60,45 @@ ColumnLayout {
         }
         return header.giveWay(naturals, leasts, chipsLine.width - fixed - chipsRow.spacing * Math.max(0, count - 1))
     }
+    // Where even the chips' least widths leave no room for the pick-list button, the difficulty
+    // chip and then the class chips from the last leave the line, so that the controls stay whole.
+    readonly property int chipsDropped: {
+        // The leasts of the chips that may leave, from the fonts (not from the chips themselves,
+        // whose showing follows from this).
+        const ellipsis = chipMetrics.advanceWidth("…")
+        const roles = header.wide ? header.page.roles || [] : []
+        const leasts = []
+        if (header.wide && !!header.page.difficulty)
+            leasts.push(16 + Math.min(chipMetrics.advanceWidth(header.page.difficulty), ellipsis) + 6 + symbolMetrics.advanceWidth(Icons.glyph("chart.bar.fill")))
+        for (let r = roles.length - 1; r >= 0; --r) leasts.push(16 + Math.min(chipMetrics.advanceWidth(roles[r]), ellipsis))
+        let fixed = 0, count = leasts.length
+        const kids = chipsRow.children
+        for (let i = 0; i < kids.length; ++i) {
+            const k = kids[i]
+            if (k.dropRank !== undefined || !k.visible) continue
+            if (k.givesWay === true) fixed += k.leastWidth
+            else if (k.width > 0) fixed += k.width
+            else continue
+            ++count
+        }
+        let total = fixed + leasts.reduce((a, b) => a + b, 0) + chipsRow.spacing * Math.max(0, count - 1)
+        let dropped = 0
+        while (dropped < leasts.length && total > chipsLine.width + 0.5) {
+            total -= leasts[dropped] + chipsRow.spacing
+            ++dropped
+        }
+        return dropped
+    }
+    FontMetrics {
+        id: chipMetrics
+        font.family: Theme.family
+        font.pointSize: header.smallPoints
+    }
+    FontMetrics {
+        id: symbolMetrics
+        font.family: Icons.family
+        font.pointSize: header.smallPoints
+    }
     // The statistics cells' widest, likewise.
     readonly property real statCap: {
         const naturals = [], leasts = []
@@ -111,8 +150,11 @@ ColumnLayout {
                 OutlinedChip {
                     id: classChip
                     required property string modelData
+                    required property int index
                     readonly property bool givesWay: true
+                    readonly property int dropRank: (header.page.roles || []).length - index
                     objectName: "classChip"
+                    visible: dropRank >= header.chipsDropped
                     y: (chipsRow.height - height) / 2
                     width: Math.max(leastWidth, Math.min(naturalWidth, header.chipCap))
                     maxWidth: width
@@ -193,9 +235,10 @@ ColumnLayout {
             OutlinedChip {
                 id: difficultyChip
                 readonly property bool givesWay: true
+                readonly property int dropRank: 0
                 objectName: "difficulty"
                 y: (chipsRow.height - height) / 2
-                visible: header.wide && !!header.page.difficulty
+                visible: header.wide && !!header.page.difficulty && dropRank >= header.chipsDropped
                 width: Math.max(leastWidth, Math.min(naturalWidth, header.chipCap))
                 maxWidth: width
                 text: header.page.difficulty || ""

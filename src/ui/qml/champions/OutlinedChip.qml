@@ -15,8 +15,8 @@ Rectangle {
     property real maxWidth: Infinity
     property string symbol
     // The width of the whole text, whatever `maxWidth` leaves, and whether the text is elided.
-    readonly property real naturalWidth: 16 + (markerText.visible ? markerText.implicitWidth : 0) + label.implicitWidth
-                                         + (glyph.visible ? glyph.implicitWidth : 0)
+    readonly property real naturalWidth: 16 + (chip.marker.length > 0 ? markerText.implicitWidth : 0) + label.implicitWidth
+                                         + (chip.symbol.length > 0 ? glyph.implicitWidth : 0)
     readonly property bool elided: label.truncated
     // The narrowest it gives way to: its padding and symbol about an ellipsis.
     readonly property real leastWidth: naturalWidth - label.implicitWidth + Math.min(label.implicitWidth, metrics.advanceWidth("…"))

@@ -109,7 +109,8 @@ ColumnLayout {
             naturals.push(k.naturalWidth)
             leasts.push(k.leastWidth)
         }
-        return header.giveWay(naturals, leasts, statsLine.width - statsRow.spacing * Math.max(0, naturals.length - 1))
+        // Less 2 for the last glyph's overhang past its advance (a caption's "k").
+        return header.giveWay(naturals, leasts, statsLine.width - 2 - statsRow.spacing * Math.max(0, naturals.length - 1))
     }
     // Name and title on one baseline.
     Row {

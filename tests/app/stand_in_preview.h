@@ -15,7 +15,9 @@ inline app::preview::PreviewServices standInPreview(app::preview::Scene scene, F
     roots.ddragon = staticData.root();
     roots.cdragon = QUrl(staticData.root().toString() + QStringLiteral("cdragon/"));
     roots.abilityVideo = QUrl(staticData.root().toString() + QStringLiteral("videos/"));
-    roots.patchNotes = QUrl(staticData.root().toString() + QStringLiteral("site/"));
+    // The game's site is only linked, never fetched: its real https address, so that the links
+    // to it are offered as the program offers them.
+    roots.patchNotes = QUrl(QStringLiteral("https://www.leagueoflegends.com/"));
     return app::preview::makeModel(
         scene, gamedata::DataDragon(DiskCache(dir.file(QStringLiteral("ddragon"))), gamedata::defaultFetch(), roots),
         options);

@@ -21,6 +21,7 @@
 #include <QAccessibleActionInterface>
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -464,6 +465,111 @@ TEST_F(ChampionsScreen, RareChampionsTakeTheFormOfTheirList) {
     }
 }
 
+// From the wide page on the header's chips stand on one line, vertically centred and 6 apart,
+// and the statistics strip's four cells in one top-aligned row 30 apart. Where the line is
+// short the chips' and cells' texts give way by eliding, and a piece elided helps with its
+// whole text; the pick-list button stays whole, last, and nothing passes the page's edge: where
+// even the elided chips leave it no room (six classes at 700) the difficulty chip and then the
+// last class chips leave the line.
+TEST_F(ChampionsScreen, TheChipsAndTheStatisticsGiveWayOnOneLine) {
+    const auto rect = [](QQuickItem* i) { return i->mapRectToScene(i->boundingRect()); };
+    const auto helpOf = [](QQuickItem* piece) -> QQuickItem* {
+        for (QQuickItem* c : piece->childItems())
+            if (c->property("place").isValid() && c->property("wanted").isValid()) return c;
+        return nullptr;
+    };
+    for (const bool many : {false, true})
+    for (const int width : {700, 764, 1600}) {
+        SCOPED_TRACE(std::to_string(width) + (many ? " six classes" : ""));
+        if (many) {
+            model::test::ChampionPageSeam::loaded(page()).mutate([](std::optional<model::ChampionPageData>& data) {
+                ASSERT_TRUE(data && data->detail);
+                data->detail->roles = {QStringLiteral("Mage"),    QStringLiteral("Assassin"), QStringLiteral("Fighter"),
+                                       QStringLiteral("Support"), QStringLiteral("Tank"),     QStringLiteral("Marksman")};
+            });
+        }
+        resize(width);
+        QQuickItem* chips = item("headerChips");
+        QQuickItem* strip = item("statsStrip");
+        ASSERT_TRUE(shown(chips));
+        ASSERT_TRUE(shown(strip));
+        const QRectF area = rect(item("championArea"));
+        std::vector<QQuickItem*> shownChips;
+        for (QQuickItem* c : chips->childItems())
+            if (c->isVisible() && c->width() > 0) shownChips.push_back(c);
+        ASSERT_GE(shownChips.size(), width == 1600 ? 6u : 3u) << "classes, mode, lane, difficulty and the list button";
+        EXPECT_TRUE(shown(item("modePicker")));
+        EXPECT_TRUE(shown(item("laneChip.mid")));
+        const auto classes = std::count_if(shownChips.begin(), shownChips.end(), [](QQuickItem* c) { return c->objectName() == QStringLiteral("classChip"); });
+        if (many && width < 1600) {
+            EXPECT_FALSE(shown(item("difficulty"))) << "no room for it beside the whole button";
+            EXPECT_LT(classes, 6);
+        } else {
+            EXPECT_TRUE(shown(item("difficulty")));
+            EXPECT_EQ(classes, many ? 6 : 2);
+        }
+        for (std::size_t i = 1; i < shownChips.size(); ++i) {
+            const QRectF a = rect(shownChips[i - 1]), b = rect(shownChips[i]);
+            EXPECT_DOUBLE_EQ(a.center().y(), b.center().y()) << i;
+            EXPECT_NEAR(b.left() - a.right(), 6, 1e-6) << i;
+        }
+        QQuickItem* button = item("pickListButton");
+        ASSERT_TRUE(shown(button));
+        EXPECT_EQ(shownChips.back(), button) << "the list button ends the row";
+        EXPECT_DOUBLE_EQ(button->width(), findItem(button, QStringLiteral("pickListTitle"))->implicitWidth() + 16) << "whole";
+        EXPECT_LE(rect(button).right(), area.right() + 0.5);
+        bool elided = false;
+        for (QQuickItem* c : shownChips) {
+            EXPECT_LE(rect(c).right(), area.right() + 0.5) << c->objectName().toStdString();
+            EXPECT_EQ(c->height(), c->objectName() == QStringLiteral("modePicker") || c->objectName().startsWith(QStringLiteral("laneChip")) || c == button ? 24 : 20);
+            if (!c->property("elided").toBool()) continue;
+            elided = true;
+            // Its padding and symbol stay; the tip holds the whole text.
+            QQuickItem* tip = helpOf(c);
+            ASSERT_TRUE(tip) << c->objectName().toStdString();
+            EXPECT_TRUE(tip->property("text").toString().startsWith(c->property("text").toString())) << tip->property("text").toString().toStdString();
+            QQuickItem* symbol = findItem(c, QStringLiteral("chipSymbol"));
+            if (symbol && symbol->isVisible()) {
+                EXPECT_LE(rect(symbol).right(), rect(c).right() - 8 + 0.5);
+            }
+        }
+        if (width == 1600) {
+            EXPECT_FALSE(elided) << "room for every chip";
+        } else {
+            EXPECT_TRUE(elided) << "the chips give way";
+        }
+
+        std::vector<QQuickItem*> cells;
+        for (QQuickItem* c : strip->childItems())
+            if (c->isVisible() && c->width() > 0) cells.push_back(c);
+        ASSERT_EQ(cells.size(), 4u);
+        bool cellElided = false;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const QRectF r = rect(cells[i]);
+            EXPECT_LE(r.right(), area.right() + 0.5) << i;
+            if (i > 0) {
+                EXPECT_DOUBLE_EQ(r.top(), rect(cells[0]).top()) << i;
+                EXPECT_NEAR(r.left() - rect(cells[i - 1]).right(), 30, 1e-6) << i;
+            }
+            for (QQuickItem* t : cells[i]->childItems())
+                if (t->isVisible() && t->width() > 0) {
+                    EXPECT_LE(rect(t).right(), r.right() + 0.5) << i;
+                }
+            if (!cells[i]->property("elided").toBool()) continue;
+            cellElided = true;
+            QQuickItem* tip = helpOf(cells[i]);
+            ASSERT_TRUE(tip) << i;
+            EXPECT_EQ(tip->property("text").toString(), findItem(cells[i], QStringLiteral("statValue"))->property("text").toString() + QLatin1Char('\n') +
+                                                           findItem(cells[i], QStringLiteral("statCaption"))->property("text").toString());
+        }
+        EXPECT_EQ(cellElided, width != 1600);
+        if (width == 1600) {
+            EXPECT_DOUBLE_EQ(cells[0]->width(), 120);
+            EXPECT_DOUBLE_EQ(cells[1]->width(), 110);
+        }
+    }
+}
+
 // The page: the statistics' values in the text colour; the build tab's loading line over its
 // placeholder; the synergies' title upper-cased.
 TEST_F(ChampionsScreen, ThePageDrawsItsFiguresAndStates) {
@@ -566,12 +672,13 @@ TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
 
     // On a narrow page, beside a table with little room and in the wide grid's champion area, the
     // six runes and their games, the facts and every other piece stand inside the card; beside
-    // the table only where they fit there, else below it.
+    // the table only where they fit there, else below it, and never past the page's edge.
     struct Width {
         int width;
         bool grid;
     };
-    for (const Width w : {Width{420, false}, Width{1100, false}, Width{1180, false}, Width{1600, false}, Width{1856, true}}) {
+    for (const Width w : {Width{420, false}, Width{700, false}, Width{1000, false}, Width{1100, false}, Width{1180, false},
+                          Width{1600, false}, Width{1856, true}}) {
         SCOPED_TRACE(w.width);
         model::test::ChampionPageSeam::browse(page()).mutate([&](model::ChampionBrowse& b) { b.grid = w.grid; });
         resize(w.width);
@@ -594,6 +701,15 @@ TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
             const QRectF r = i->mapRectToScene(i->boundingRect());
             EXPECT_LE(r.right(), card.right() - 16 + 0.5) << i->objectName().toStdString() << " " << i->metaObject()->className();
         }
+        // The games note breaks only between its words: it is at least as wide as the widest.
+        QQuickItem* note = findItem(item("guidePartBlock.0"), QStringLiteral("partGames"));
+        if (!shown(note)) note = findItem(item("guidePartBlock.0"), QStringLiteral("partGamesBelow"));
+        ASSERT_TRUE(shown(note));
+        const QFontMetricsF metrics(note->property("font").value<QFont>());
+        double widest = 0;
+        for (const QString& word : note->property("text").toString().split(QLatin1Char(' ')))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        EXPECT_GE(note->width(), widest - 0.5) << note->property("text").toString().toStdString();
         QQuickItem* table = item("matchupTable");
         ASSERT_TRUE(shown(table));
         const QRectF t = table->mapRectToScene(table->boundingRect());
@@ -605,13 +721,19 @@ TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
             EXPECT_DOUBLE_EQ(card.left() - t.right(), 16);
         } else {
             EXPECT_GE(card.top(), t.bottom() + 16);
+            EXPECT_DOUBLE_EQ(card.left(), t.left());
         }
         if (w.width == 1600) {
             EXPECT_TRUE(beside) << "room for the guide's rows beside the table";
         }
-        if (w.width == 1100) {
+        if (w.width == 700 || w.width == 1000 || w.width == 1100) {
             EXPECT_FALSE(beside) << "no room for the guide's rows beside the table";
         }
+        // Nothing of the guide lies past the page's edge.
+        const QRectF area = item("championArea")->mapRectToScene(item("championArea")->boundingRect());
+        EXPECT_LE(card.right(), area.right() + 0.5);
+        EXPECT_LE(card.right(), loaded.window->width() + 0.5);
+        EXPECT_GE(card.left(), area.left() - 0.5);
     }
 }
 
@@ -911,7 +1033,8 @@ TEST_F(ChampionsScreen, TheMatchupTableStepsWithTheArrows) {
 }
 
 // The own record stands 16 under the table card; from a 700 wide page the table column is
-// 372 wide with the guide 16 beside it, below that the guide stands 16 under the record.
+// 372 wide with the guide 16 beside it where its rows fit there, else (and below 700) the guide
+// stands 16 under the record.
 // Before the lane's build arrives the record stands 16 under the build tab's placeholder.
 TEST_F(ChampionsScreen, TheMatchupCardsKeepTheirGapsAtBothSidesOfTheBoundary) {
     const auto rect = [](QQuickItem* i) { return i->mapRectToScene(i->boundingRect()); };
@@ -927,7 +1050,7 @@ TEST_F(ChampionsScreen, TheMatchupCardsKeepTheirGapsAtBothSidesOfTheBoundary) {
     EXPECT_DOUBLE_EQ(rect(record).top() - rect(pending).bottom(), 16);
 
     ASSERT_TRUE(test::holdMidBuild(page(), false));
-    for (const int width : {699, 900, 1400}) {
+    for (const int width : {699, 700, 900, 1400}) {
         SCOPED_TRACE(width);
         resize(width);
         QQuickItem* tab = item("matchupsTab");
@@ -937,10 +1060,12 @@ TEST_F(ChampionsScreen, TheMatchupCardsKeepTheirGapsAtBothSidesOfTheBoundary) {
         const QRectF t = rect(table), r = rect(record), g = rect(guide);
         EXPECT_DOUBLE_EQ(r.top() - t.bottom(), 16);
         EXPECT_LE(r.width(), 372);
+        EXPECT_LE(g.width(), 620);
         if (width > 1100) {
             EXPECT_DOUBLE_EQ(t.width(), 372);
             EXPECT_DOUBLE_EQ(g.left() - t.right(), 16);
             EXPECT_DOUBLE_EQ(g.top(), t.top());
+            EXPECT_GE(g.width(), guide->property("leastWidth").toDouble()) << "the guide's rows keep their width";
         } else {
             // From the wide page on the table column keeps its 372 with the guide below it.
             EXPECT_DOUBLE_EQ(t.width(), width >= 700 ? 372 : rect(tab).width());
@@ -977,18 +1102,20 @@ TEST_F(ChampionsScreen, MatchupRowsAreClearUnderThePointerUnlessChosen) {
     EXPECT_EQ(sizes, (std::vector<double>{12, 12, 13})) << "name and rate callout, games subheadline";
 }
 
-// The outlined chips (class, difficulty) are 20 high and take their text's width: only the patch
-// change chips cap theirs at 280.
+// The outlined chips (class, difficulty) are 20 high and, where the line has room, take their
+// whole text's width: only the patch change chips cap theirs at 280.
 TEST_F(ChampionsScreen, OutlinedChipsAre20HighAndOnlyChangeChipsAreCapped) {
+    resize(1600);
     QQuickItem* difficulty = item("difficulty");
     ASSERT_TRUE(shown(difficulty));
     EXPECT_EQ(difficulty->height(), 20);
-    EXPECT_TRUE(std::isinf(difficulty->property("maxWidth").toDouble()));
+    EXPECT_DOUBLE_EQ(difficulty->width(), difficulty->property("naturalWidth").toDouble());
+    EXPECT_FALSE(difficulty->property("elided").toBool());
 }
 
 // A tile's chroma dots: one per chroma, hollow in haze without a colour, ringed in lavender
-// when owned, read as their count; the viewer keeps its chroma tiles on one line and lets a
-// line longer than the narrow page be pushed sideways.
+// when owned, read as their count; the viewer keeps its chroma tiles on one line that neither
+// wraps nor scrolls, cut at the viewer's edge on a narrow page.
 TEST_F(ChampionsScreen, ChromaDotsAndTheViewersChromaLine) {
     page().chooseTab(model::championTabs::skins);
     const std::optional<gamedata::ChampionDetail> detail = page().shownChampionDetail();
@@ -1048,14 +1175,21 @@ TEST_F(ChampionsScreen, ChromaDotsAndTheViewersChromaLine) {
         update();
         QQuickItem* line = item("chromaRow");
         ASSERT_TRUE(shown(line));
-        const QList<QQuickItem*> tiles = line->property("contentItem").value<QQuickItem*>()->childItems().front()->childItems();
+        QQuickItem* chromaLine = line->childItems().front();
+        const QList<QQuickItem*> tiles = chromaLine->childItems();
         std::vector<double> tops;
         for (QQuickItem* t : tiles)
             if (t->width() == 96) tops.push_back(t->mapToScene({0, 0}).y());
         ASSERT_EQ(tops.size(), numbers.size());
         EXPECT_TRUE(std::all_of(tops.begin(), tops.end(), [&](double y) { return y == tops.front(); })) << "one line";
-        const double needed = line->property("contentWidth").toDouble();
-        EXPECT_EQ(line->property("interactive").toBool(), needed > line->width());
+        // Neither wrapped nor scrolled: the line starts at the row's edge and is cut there.
+        EXPECT_FALSE(line->inherits("QQuickFlickable"));
+        EXPECT_TRUE(line->clip());
+        EXPECT_EQ(chromaLine->x(), 0);
+        EXPECT_LE(line->width(), width - 56);
+        if (width == 699) {
+            EXPECT_GT(chromaLine->width(), line->width()) << "the line runs past the viewer and is cut";
+        }
         // Each chroma tile is read as one element; the owned one says so.
         std::vector<QString> said;
         for (QQuickItem* t : tiles)

@@ -110,7 +110,8 @@ TEST_F(Scenes, TheBreadcrumbStandsBeforeItsSources) {
     }
 }
 
-// The patch block beside the tabs with one, two and five changes (two chips and "+3").
+// The patch block beside the tabs with one, two and five changes (two chips and "+3"), ending
+// with the "Patch notes" link (links open; the site's address is never asked for).
 TEST_F(Scenes, ChampionPatchChanges) {
     const QSize size(1600, 600);
     for (const int n : {1, 2, 5}) {
@@ -126,7 +127,13 @@ TEST_F(Scenes, ChampionPatchChanges) {
                 if (data) data->changes.assign(all.begin(), all.begin() + n);
             });
         };
-        check(QStringLiteral("champion-changes-%1").arg(n), shoot(Scene::home, atHome, size, champions(staticData, 103, changes)), size);
+        const auto arrange = [this, changes](model::TovlinModel& m) {
+            m.functions.openLink = [](const QUrl&) {};
+            champions(staticData, 103, changes)(m);
+        };
+        check(QStringLiteral("champion-changes-%1").arg(n), shoot(Scene::home, atHome, size, arrange), size);
+        QQuickItem* link = findNamed(loaded.window->contentItem(), QStringLiteral("patchNotes"));
+        ASSERT_TRUE(link && link->isVisible()) << "the link closes the block";
         TearDown();
     }
 }
@@ -318,6 +325,23 @@ TEST_F(Scenes, ChampionPageTabs) {
         check(QString::fromLatin1(shot.name), shoot(Scene::home, atHome, size, champions(staticData, 103, shot.edit)), size);
         TearDown();
     }
+}
+
+// The page's header art and the splash behind the page drawn from real-sized pictures.
+TEST_F(Scenes, ChampionHeaderArtOnRealSizedPictures) {
+    pictures = paintedPictures();
+    const QSize size(1600, 700);
+    (void)shoot(Scene::home, atHome, size, champions(staticData, 103));
+    QQuickItem* root = loaded.window->contentItem();
+    QQuickItem* header = findNamed(root, QStringLiteral("headerArt"));
+    QQuickItem* splash = findNamed(root, QStringLiteral("splashHeader"));
+    ASSERT_TRUE(header && splash);
+    QQuickItem* art = findNamed(header, QStringLiteral("art"));
+    ASSERT_TRUE(art);
+    // The art loaded (status Ready).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return header->isVisible() && splash->isVisible() && art->property("status").toInt() == 1; }, 10000))
+        << "the art arrives and is drawn";
+    check(QStringLiteral("champion-header-art-1600"), still(), size);
 }
 
 // States the preview scenes do not reach: a champion's data still loading, a search that

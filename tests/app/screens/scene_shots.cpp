@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -65,6 +66,28 @@ gamedata::Fetch samplePictures() {
     };
 }
 
+gamedata::Fetch paintedPictures() {
+    return [](QUrl url) -> QCoro::Task<http::Reply> {
+        const auto seed = static_cast<int>(qHash(url.path(), 0) % 360);  // the same every run, whatever the port
+        QImage picture(1215, 717, QImage::Format_RGB32);
+        QPainter painter(&picture);
+        QLinearGradient ground(0, 0, 1215, 717);
+        ground.setColorAt(0, QColor::fromHsv(seed, 150, 90));
+        ground.setColorAt(1, QColor::fromHsv((seed + 60) % 360, 200, 40));
+        painter.fillRect(picture.rect(), ground);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromHsv((seed + 180) % 360, 90, 240));
+        painter.drawEllipse(QPointF(700, 260), 170, 210);
+        painter.setBrush(QColor::fromHsv((seed + 30) % 360, 120, 200));
+        painter.drawRect(560, 440, 280, 277);
+        painter.end();
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        co_return http::Reply{200, {}, png};
+    };
+}
 
 void Scenes::SetUp() {
     if (QGuiApplication::platformName() != QStringLiteral("xcb"))

@@ -56,6 +56,10 @@ QQuickItem* findNamed(QQuickItem* under, const QString& name);
 // every run.
 gamedata::Fetch samplePictures();
 
+// A splash-sized picture per address, painted in colours of its own: a ground with a light
+// figure in it, so a crop, a fade and a guide show where they fall.
+gamedata::Fetch paintedPictures();
+
 // Reduced motion while it lives: the loading placeholders and the spinners stand still.
 struct ReducedMotion {
     ReducedMotion() { qputenv("TOVLIN_REDUCED_MOTION", "1"); }

@@ -25,7 +25,7 @@ Item {
         anchors.centerIn: button
         width: button.size
         height: button.size
-        Shadow {
+        BlurredShadow {
             objectName: "abilityGlow"
             anchors.fill: parent
             visible: button.picked

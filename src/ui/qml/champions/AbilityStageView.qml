@@ -34,19 +34,17 @@ Item {
         function onChanged() { if (stage.loading || stage.showsClip) output.open() }
     }
 
-    Shadow {
+    BlurredShadow {
         anchors.fill: parent
         objectName: "stageGlow"
         color: Qt.rgba(view.glow.r, view.glow.g, view.glow.b, 0.22)
         blur: 60
-        layers: 30
         cornerRadius: 16
     }
-    Shadow {
+    BlurredShadow {
         anchors.fill: parent
         color: Qt.rgba(0, 0, 0, 0.55)
         blur: 25
-        layers: 12
         offsetY: 18
         cornerRadius: 16
     }

@@ -35,7 +35,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 72
             height: 72
-            Shadow {
+            BlurredShadow {
                 objectName: "glow"
                 anchors.fill: parent
                 visible: !!cell.row.chosen

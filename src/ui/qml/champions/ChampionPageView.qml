@@ -37,7 +37,7 @@ ColumnLayout {
             id: header
             x: pageView.side
             y: headerBlock.inset
-            width: headerBlock.width - 2 * pageView.side
+            width: headerBlock.width - pageView.side
             page: pageView.page
             screen: pageView.screen
             wide: pageView.wide

@@ -161,7 +161,7 @@ Item {
     }
 
     // The search results of the narrow arrangement, while text is typed.
-    Shadow {
+    BlurredShadow {
         objectName: "searchResultsShadow"
         visible: searchResults.visible
         x: searchResults.x
@@ -170,7 +170,6 @@ Item {
         height: searchResults.height
         color: Qt.rgba(0, 0, 0, 0.62)
         blur: 30
-        layers: 15
         offsetY: 22
         cornerRadius: 16
     }

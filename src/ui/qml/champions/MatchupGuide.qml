@@ -148,18 +148,24 @@ Card {
             readonly property int iconSize: part.index === 0 ? 22 : 24
             // The label's 130, the icons, and the games note down to its widest word.
             readonly property real iconsEnd: 130 + part.items.count * (part.iconSize + 6)
-            readonly property real least: iconsEnd + (part.games ? 10 + noteWord.advanceWidth : 0)
+            // The note's widest word (by its drawn width): where it wraps, it wraps between words.
+            readonly property real noteWord: {
+                // Measured again once the metrics' font is set.
+                if (noteMetrics.font.pixelSize <= 0) return 0
+                let w = 0
+                for (const word of String(part.games || "").split(" ")) w = Math.max(w, noteMetrics.advanceWidth(word))
+                return Math.ceil(w)
+            }
+            readonly property real least: iconsEnd + (part.games ? 10 + part.noteWord : 0)
             // Where the card is narrower than that (a narrow page), the note goes under the icons.
             // (By the card's width, which the tab gives, not the row's, which the note widens.)
             readonly property bool noteBeside: !(card.width > 0) || card.width - 2 * card.insetX >= part.least - 0.5
             objectName: "guidePartBlock." + index
             Layout.fillWidth: true
             spacing: 2
-            // The note's widest word: where it wraps, it wraps between words.
-            TextMetrics {
-                id: noteWord
+            FontMetrics {
+                id: noteMetrics
                 font: Theme.bodyFont
-                text: String(part.games || "").split(" ").reduce((a, b) => b.length > a.length ? b : a, "")
             }
             RowLayout {
                 objectName: "guidePart." + part.index
@@ -202,8 +208,10 @@ Card {
                     // What the row leaves after the icons, wrapping between its words there.
                     Layout.fillWidth: true
                     Layout.preferredWidth: 0
-                    Layout.minimumWidth: noteWord.advanceWidth
+                    Layout.minimumWidth: part.noteWord
                     wrapMode: Text.Wrap
+                    // Centred on the icons also while its box still holds the lines of a narrower pass.
+                    verticalAlignment: Text.AlignVCenter
                     text: part.games || ""
                     font: Theme.bodyFont
                     color: Theme.textSecondary

@@ -14,6 +14,12 @@ Rectangle {
     // No cap unless given (the change chips cap theirs at 280).
     property real maxWidth: Infinity
     property string symbol
+    // The width of the whole text, whatever `maxWidth` leaves, and whether the text is elided.
+    readonly property real naturalWidth: 16 + (chip.marker.length > 0 ? markerText.implicitWidth : 0) + label.implicitWidth
+                                         + (chip.symbol.length > 0 ? glyph.implicitWidth : 0)
+    readonly property bool elided: label.truncated
+    // The narrowest it gives way to: its padding and symbol about an ellipsis.
+    readonly property real leastWidth: naturalWidth - label.implicitWidth + Math.min(label.implicitWidth, metrics.advanceWidth("…"))
     // 11.5 points on the window's screen (a pixel size is whole).
     readonly property real textPoints: Screen.logicalPixelDensity > 0 ? 11.5 * 72 / (Screen.logicalPixelDensity * 25.4) : 8.625
 
@@ -24,10 +30,15 @@ Rectangle {
     border.width: 1
     border.color: Theme.line
 
+    FontMetrics {
+        id: metrics
+        font: label.font
+    }
     Row {
         id: line
         anchors.centerIn: parent
         PlainText {
+            id: markerText
             objectName: "chipMarker"
             visible: chip.marker.length > 0
             text: chip.marker
@@ -38,8 +49,8 @@ Rectangle {
         }
         PlainText {
             id: label
-            width: Math.min(implicitWidth, chip.maxWidth - 16 - (chip.marker.length > 0 ? x : 0)
-                                           - (glyph.visible ? glyph.implicitWidth : 0))
+            width: Math.max(0, Math.min(implicitWidth, chip.maxWidth - 16 - (chip.marker.length > 0 ? x : 0)
+                                                        - (glyph.visible ? glyph.implicitWidth : 0)))
             elide: Text.ElideRight
             text: chip.text
             font.family: Theme.family

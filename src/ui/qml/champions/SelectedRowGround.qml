@@ -10,12 +10,11 @@ Item {
     objectName: "selectedGround"
     z: -2
 
-    Shadow {
+    BlurredShadow {
+        objectName: "selectedGlow"
         anchors.fill: parent
         color: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.22)
         blur: 14
-        // Fine steps, so the glow's outer edge does not show as a line.
-        layers: 14
         cornerRadius: 8
     }
     Rectangle {

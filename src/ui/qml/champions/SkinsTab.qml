@@ -231,16 +231,12 @@ Item {
             OutlinedChip { visible: !!tab.big && !!tab.big.rarity; text: tab.big && tab.big.rarity ? tab.big.rarity : "" }
             OwnedChip { visible: tab.big !== null && tab.big.owned; text: tab.skins ? tab.skins.owned : "" }
         }
-        // The chromas on one line, pushed sideways when they run past the viewer's width.
-        Flickable {
+        // The chromas on one line that neither wraps nor scrolls: those past the viewer's
+        // width are cut at its edge.
+        Item {
             objectName: "chromaRow"
             Layout.fillWidth: true
             implicitHeight: chromaLine.implicitHeight
-            contentWidth: chromaLine.implicitWidth
-            contentHeight: chromaLine.implicitHeight
-            flickableDirection: Flickable.HorizontalFlick
-            boundsBehavior: Flickable.StopAtBounds
-            interactive: contentWidth > width
             clip: true
             Row {
                 id: chromaLine

@@ -28,7 +28,6 @@ struct SettingsPage {
         std::string key;
         std::string title;
         std::optional<std::string> hint;
-        std::optional<std::string> sub;  // the label's second line, beside the control
         std::optional<bool> on;
         std::optional<std::string> value;
         std::optional<std::vector<Labeled>> options;
@@ -36,13 +35,14 @@ struct SettingsPage {
         std::optional<std::string> button;
         std::optional<Stepper> number;
         std::optional<std::vector<Action>> actions;
-        OnlyTrue inlineActions;  // the actions on the title's line, after the value
         OnlyTrue alert;
         std::optional<std::string> symbol;  // drawn before the hint
         OnlyTrue menu;  // the choice as a pop-up menu, whatever its number of options
         std::optional<bool> disabled;
-        TOVLIN_RECORD(key, title, hint, sub, on, value, options, text, button, number, actions, inlineActions, alert, symbol,
-                      menu, disabled)
+        std::optional<std::string> sub;  // the label's second line, beside the control
+        OnlyTrue inlineActions;  // the actions on the title's line, after the value
+        TOVLIN_RECORD(key, title, hint, on, value, options, text, button, number, actions, alert, symbol, menu, disabled,
+                      sub, inlineActions)
         bool operator==(const Row&) const = default;
     };
 

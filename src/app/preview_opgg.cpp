@@ -54,11 +54,14 @@ std::optional<QString> fixtureFile(const QString& tool, const json::Json& argume
     if (tool == QLatin1String("lol_list_summoner_matches"))
         return matchFieldsAsked(arguments) ? std::optional<QString>(QStringLiteral("otp-matches-ahri.txt"))
                                            : std::nullopt;
-    if (tool == QLatin1String("lol_get_summoner_profile"))
-        return textOf(arguments, "game_name") == QLatin1String("Keresett") &&
-                       textOf(arguments, "tag_line") == QLatin1String("MINTA")
-                   ? std::optional<QString>(QStringLiteral("opgg-summoner-profile.txt"))
-                   : std::nullopt;
+    if (tool == QLatin1String("lol_get_summoner_profile")) {
+        const QString name = textOf(arguments, "game_name");
+        if (name == QLatin1String("Keresett") && textOf(arguments, "tag_line") == QLatin1String("MINTA"))
+            return QStringLiteral("opgg-summoner-profile.txt");
+        // A player the service does not know: an answer without a summoner.
+        if (name == QLatin1String("Senki")) return QStringLiteral("opgg-summoner-unknown.txt");
+        return std::nullopt;
+    }
     return std::nullopt;
 }
 

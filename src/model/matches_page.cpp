@@ -93,10 +93,6 @@ void MatchesPage::showOnly(const std::set<std::int64_t>& gameIds) {
 
 void MatchesPage::clearOnly() { m_only.set(std::nullopt); }
 
-void MatchesPage::showMore() {
-    m_view.mutate([](MatchesView& v) { v.limit += 20; });
-}
-
 void MatchesPage::chooseDetailTab(MatchesView::DetailTab tab) {
     if (m_view->detailTab != tab) m_view.mutate([&](MatchesView& v) { v.detailTab = tab; });
 }

@@ -1,4 +1,4 @@
-// The profile page's match list and what hangs off it: the list's filters and limit, the coach's
+// The profile page's match list and what hangs off it: the list's filters, the coach's
 // game selection, the game asked to open and the open game (its stored detail, the client's
 // replay state, its rating, damage and rune extras), the LP chart's records, the progress tab
 // and the figures the profile page draws from the recent games. Its state is private: the
@@ -118,7 +118,6 @@ public:
     // The coach's games (by id), shown on an unfiltered list.
     void showOnly(const std::set<std::int64_t>& gameIds);
     void clearOnly();
-    void showMore();
     void chooseDetailTab(MatchesView::DetailTab tab);
     void chooseLPWeek(bool week);
     void chooseProgressLane(const std::optional<QString>& lane);

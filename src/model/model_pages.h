@@ -121,7 +121,6 @@ struct MatchesView {
     std::optional<QString> position;
     bool lossesOnly = false;
     std::optional<std::int64_t> champion;
-    int limit = 20;
     std::optional<std::int64_t> open;  // the open game's id
     std::optional<QString> progressLane;  // the progress tab's lane; none: the main position
     std::optional<ProgressKept> progress;  // the last computed progress

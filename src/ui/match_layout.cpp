@@ -84,8 +84,6 @@ int compactArrangement(double rest, double lineup, double itemsOneLine, double i
     return 4;
 }
 
-bool controlsBeside(double width, double rowBase, double controls) { return rowBase + controls <= width; }
-
 }  // namespace tovlin::ui::match_layout
 
 namespace tovlin::ui {

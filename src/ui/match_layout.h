@@ -48,9 +48,6 @@ struct RowParts {
 // line-up: arrangements 1 and 2 hold only the items and the column).
 [[nodiscard]] int compactArrangement(double rest, double lineup, double itemsOneLine, double itemsTwoLines,
                                      double trailing);
-// A listed game's recording controls (`controls` wide with their gaps) beside its row while the
-// row's fixed columns (`rowBase`) still fit there, else under it.
-[[nodiscard]] bool controlsBeside(double width, double rowBase, double controls);
 
 }  // namespace match_layout
 
@@ -72,9 +69,6 @@ public:
     Q_INVOKABLE int compactArrangement(double rest, double lineup, double itemsOneLine, double itemsTwoLines,
                                        double trailing) const {
         return match_layout::compactArrangement(rest, lineup, itemsOneLine, itemsTwoLines, trailing);
-    }
-    Q_INVOKABLE bool controlsBeside(double width, double rowBase, double controls) const {
-        return match_layout::controlsBeside(width, rowBase, controls);
     }
 };
 

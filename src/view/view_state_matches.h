@@ -54,7 +54,6 @@ struct Matches {
     std::string hint;
     MatchFilters filters;
     std::vector<MatchRow> rows;
-    std::optional<std::string> more;
     std::optional<OpenGame> open;
     std::vector<Trend> trends;
     std::string championsTitle;
@@ -63,7 +62,7 @@ struct Matches {
     std::optional<Player> player;
     std::optional<RecordingsFull> full;
     std::optional<Loose> loose;
-    TOVLIN_RECORD(hint, filters, rows, more, open, trends, championsTitle, champions, pick, player, full, loose)
+    TOVLIN_RECORD(hint, filters, rows, open, trends, championsTitle, champions, pick, player, full, loose)
     bool operator==(const Matches&) const = default;
 };
 

@@ -35,17 +35,18 @@ struct Player {
     std::string label;
     std::optional<std::string> clipHere;
     std::optional<std::string> clipHereHelp;
+    OnlyTrue clipHereOn;  // false where no clip can be made (a preview, a game running, no exporter)
     std::optional<ClipMark> here;
     std::optional<std::string> failure;
     std::optional<std::string> reveal;
-    OnlyTrue revealOn;  // false in a preview or without a file viewer: the button shows disabled
+    OnlyTrue revealOn;  // false without a file viewer: the button shows disabled
     // The names of the video controls: play, pause, full screen and back from it.
     std::string play;
     std::string pause;
     std::string fullScreen;
     std::string windowed;
-    TOVLIN_RECORD(video, start, highlightsTitle, highlights, close, label, clipHere, clipHereHelp, here, failure,
-                  reveal, revealOn, play, pause, fullScreen, windowed)
+    TOVLIN_RECORD(video, start, highlightsTitle, highlights, close, label, clipHere, clipHereHelp, clipHereOn, here,
+                  failure, reveal, revealOn, play, pause, fullScreen, windowed)
     bool operator==(const Player&) const = default;
 };
 

@@ -39,7 +39,10 @@ struct SettingsPage {
         std::optional<std::string> symbol;  // drawn before the hint
         OnlyTrue menu;  // the choice as a pop-up menu, whatever its number of options
         std::optional<bool> disabled;
-        TOVLIN_RECORD(key, title, hint, on, value, options, text, button, number, actions, alert, symbol, menu, disabled)
+        std::optional<std::string> sub;  // the label's second line, beside the control
+        OnlyTrue inlineActions;  // the actions on the title's line, after the value
+        TOVLIN_RECORD(key, title, hint, on, value, options, text, button, number, actions, alert, symbol, menu, disabled,
+                      sub, inlineActions)
         bool operator==(const Row&) const = default;
     };
 

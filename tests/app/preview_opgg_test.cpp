@@ -92,6 +92,7 @@ TEST(PreviewOpgg, ToolCallsAreAnsweredFromTheirFixture) {
         {"lol_list_aram_augments", R"({"champion_id":103})", "aram-augments-ahri-en.txt"},
         {"lol_list_champion_leaderboard", R"({"champion":"AHRI"})", "otp-leaderboard-ahri.txt"},
         {"lol_get_summoner_profile", R"({"game_name":"Keresett","tag_line":"MINTA","region":"eune"})", "opgg-summoner-profile.txt"},
+        {"lol_get_summoner_profile", R"({"game_name":"Senki","tag_line":"EUW1","region":"euw"})", "opgg-summoner-unknown.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.tool) + " " + c.arguments);
@@ -194,6 +195,7 @@ TEST(PreviewOpgg, EveryFixtureParsesAsTheServiceAnswer) {
     ASSERT_EQ(games.size(), 5u);
     EXPECT_EQ(games.front().championId, 103);
 
+    EXPECT_FALSE(opgg::OPGGProfile::parseSummonerProfile(text("opgg-summoner-unknown.txt"))) << "a player it does not know";
     const auto profile = opgg::OPGGProfile::parseSummonerProfile(text("opgg-summoner-profile.txt"));
     ASSERT_TRUE(profile);
     ASSERT_TRUE(profile->rank);

@@ -92,7 +92,6 @@ TEST(MatchesPageAlone, FiltersAndTheCoachSelection) {
     MatchesAlone a;
     MatchesPage& p = a.page;
     const MatchesView fresh = p.view();
-    EXPECT_EQ(fresh.limit, 20);
     EXPECT_EQ(fresh.detailTab, MatchesView::DetailTab::overview);
     EXPECT_TRUE(fresh.lpWeek);
 

@@ -148,7 +148,6 @@ TEST(CommandVocabulary, EveryCommandFromItsLine) {
         {R"("do":"accept")", c::Accept{}},
         {R"("do":"cardLayout")", c::CardLayout{}},
         {R"("do":"eraseAll")", c::EraseAll{}},
-        {R"("do":"moreMatches")", c::MoreMatches{}},
         {R"("do":"challengeStart")", c::ChallengeStart{}},
         {R"("do":"challengeStop")", c::ChallengeStop{}},
         {R"("do":"analyse")", c::Analyse{}},

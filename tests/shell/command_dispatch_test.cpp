@@ -403,7 +403,6 @@ std::vector<CommandDispatchCase> cases() {
     add("matchChampion without games", c::MatchChampion{103}, [](auto&, TovlinModel& m) { withProfile(m); },
         q("matchFilter: not among the champions"));
     add("openMatch", c::OpenMatch{1}, nothing, q("openMatch: not offered now"));
-    add("moreMatches", c::MoreMatches{}, nothing, q("moreMatches: not offered now"));
     add("replay", c::Replay{true}, nothing, q("replay: not offered now"));
     add("analyse", c::Analyse{}, nothing, q("analyse: not offered now"));
     add("progressLane", c::ProgressLane{q("mid")}, nothing, q("progressLane: not offered now"));

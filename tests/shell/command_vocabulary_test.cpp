@@ -105,7 +105,6 @@ std::vector<Row> rows() {
         {R"("do":"accept")", "accept: no ready check to accept"},
         {R"("do":"cardLayout")", nullptr},
         {R"("do":"eraseAll")", "eraseAll: not offered now"},
-        {R"("do":"moreMatches")", "moreMatches: not offered now"},
         {R"("do":"challengeStart")", "challengeStart: not offered now"},
         {R"("do":"challengeStop")", "challengeStop: not offered now"},
         {R"("do":"analyse")", "analyse: not offered now"},

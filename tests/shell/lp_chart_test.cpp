@@ -61,7 +61,7 @@ TEST_F(LPChart, NoRecords) {
     EXPECT_EQ(json::encodeText(chart({}, false)),
               R"({"boxes":[],"days":[],"empty":"Tovlin saves your LP from your next ranked game. Riot doesn't provide )"
               R"(earlier values.","hi":0,"lo":0,"now":"Now: Unranked","points":[],"rules":[],"title":"LP · Solo/Duo",)"
-              R"("window":"week","windows":[]})");
+              R"("window":"day","windows":[{"key":"day","title":"Day"},{"key":"week","title":"Week"}]})");
     EXPECT_EQ(chart({}, true, Lang::en, Rank{QStringLiteral("GOLD"), QStringLiteral("II"), 45, 1, 1}).now,
               "Now: Gold II \u00b7 45 LP");
     // A record without its game, or without the rank after it, gives no point.

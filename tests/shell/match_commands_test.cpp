@@ -102,7 +102,6 @@ TEST(MatchCommands, TheProfileGateNamesTheCommandItRefuses) {
     const std::vector<Case> cases{
         {"matchChampion", c::MatchChampion{103}, "matchChampion: not offered now"},
         {"openMatch", c::OpenMatch{1}, "openMatch: not offered now"},
-        {"moreMatches", c::MoreMatches{}, "moreMatches: not offered now"},
         {"replay", c::Replay{true}, "replay: not offered now"},
     };
     for (const Case& k : cases) {
@@ -140,19 +139,15 @@ TEST(MatchCommands, TheChampionFilterOffersTheFiveMostPlayedOfTheFilteredGames) 
     EXPECT_EQ(r.run(c::MatchChampion{1}), std::nullopt);
 }
 
-TEST(MatchCommands, OpenMatchTakesAShownGameAndMoreMatchesShowsTwentyMore) {
+TEST(MatchCommands, OpenMatchTakesAListedGame) {
     Rig r;
     r.matches(40);
-    EXPECT_EQ(r.run(c::OpenMatch{21}), q("openMatch: not in the list"));
     EXPECT_EQ(r.run(c::OpenMatch{99}), q("openMatch: not in the list"));
-    EXPECT_EQ(r.run(c::MoreMatches{}), std::nullopt);
-    EXPECT_EQ(r.m.matchesPage().view().limit, 40);
-    EXPECT_EQ(r.run(c::MoreMatches{}), q("moreMatches: no more"));  // exactly the limit
+    EXPECT_EQ(r.run(c::OpenMatch{40}), std::nullopt) << "every game is listed, the last one too";
     EXPECT_EQ(r.run(c::OpenMatch{21}), std::nullopt);
     EXPECT_EQ(r.m.matchesPage().view().open, 21);
     EXPECT_EQ(r.run(c::OpenMatch{21}), std::nullopt);
     EXPECT_EQ(r.m.matchesPage().view().open, std::nullopt);  // the open game closes
-    EXPECT_EQ(r.m.matchesPage().view().limit, 40);
 
     Rig filtered;
     filtered.matches(3);

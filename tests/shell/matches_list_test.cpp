@@ -82,7 +82,7 @@ TEST_F(MatchesList, AnEmptyHistory) {
         EXPECT_EQ(text.find(absent), std::string::npos) << absent;
 }
 
-TEST_F(MatchesList, TwentyRowsOfFiftySevenGames) {
+TEST_F(MatchesList, EveryFilteredGameIsARow) {
     std::vector<client::RecentGame> games;
     for (std::int64_t i = 0; i < 60; ++i)
         games.push_back(test::storedGame(test::GameRow().id(1000 - i).champion(i % 3 == 0 ? 238 : 103).win(i % 2 == 0).queue(i < 57 ? 420 : 450)));
@@ -92,9 +92,9 @@ TEST_F(MatchesList, TwentyRowsOfFiftySevenGames) {
     EXPECT_EQ(list.hint, "Your games from the client, kept on this computer too. Click a row for its details.");
     EXPECT_EQ(list.filters.queue, "solo");
     EXPECT_EQ(list.filters.count, "57 games");
-    ASSERT_EQ(list.rows.size(), 20u);
+    ASSERT_EQ(list.rows.size(), 57u);
     EXPECT_EQ(list.rows.front().game, 1000);
-    EXPECT_EQ(list.more, "37 more games");
+    EXPECT_EQ(list.rows.back().game, 944);
     ASSERT_EQ(list.trends.size(), 3u);
     EXPECT_EQ(list.trends[0].title, "CS/min");
     EXPECT_EQ(list.trends[1].title, "Deaths/game");
@@ -113,10 +113,6 @@ TEST_F(MatchesList, TwentyRowsOfFiftySevenGames) {
               "Ahri · KDA " + QLocale::system().toString(6.0, 'f', 1).toStdString());
     m.settings().setLang(Lang::en);
 
-    setView([](model::MatchesView& v) { v.limit = 57; });
-    list = matchesList(m.model());
-    EXPECT_EQ(list.rows.size(), 57u);
-    EXPECT_FALSE(list.more);
 }
 
 TEST_F(MatchesList, AramGamesStayOutOfTheTrendsOfAllQueues) {

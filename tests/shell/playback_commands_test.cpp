@@ -199,10 +199,7 @@ TEST_F(PlaybackCommands, PlayFromTheRowOrFromAMomentOfTheOpenGame) {
     openLoaded(43);
     EXPECT_EQ(run(c::Play{43, play::At{30}}), QStringLiteral("play: not offered now")) << "no video";
 
-    // Beyond the shown rows the row's button is gone, but the open game still plays from a moment.
     openLoaded(42);
-    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) { v.limit = 0; });
-    EXPECT_EQ(run(c::Play{42, play::Start{}}), QStringLiteral("play: not offered now"));
     EXPECT_EQ(run(c::Play{42, play::At{12}}), std::nullopt);
     EXPECT_EQ(rec().playing()->start, 12.0);
     // A game the filters hide is not shown open.

@@ -136,14 +136,15 @@ TEST_F(RecordingRecords, ThePlayerWithItsHighlightsAndClipMarks) {
     EXPECT_EQ(player->highlights[2].tint, view::Tint::alert);
     EXPECT_EQ(player->highlightsTitle, "Highlights");
     EXPECT_EQ(player->clipHere, "Clip from here");
+    EXPECT_TRUE(player->clipHereOn);
     EXPECT_FALSE(player->here);
-    // The reveal button always stands; it works only with a reveal operation and outside a preview.
+    // The reveal button always stands; it works wherever there is a reveal operation.
     EXPECT_EQ(player->reveal, "Show in the file manager");
     EXPECT_FALSE(player->revealOn) << "no reveal operation";
     model().functions.revealFile = [](const QString&) {};
     EXPECT_TRUE(playerState(model())->revealOn);
     model().setPreview(true);
-    EXPECT_FALSE(playerState(model())->revealOn) << "a preview reveals nothing";
+    EXPECT_TRUE(playerState(model())->revealOn) << "a preview too";
     model().setPreview(false);
     EXPECT_EQ(marks(), (std::vector<std::string>{"save", "save", "save"}));
     // The opened game's rows: the first marker's plain label, no clip marks.
@@ -162,16 +163,22 @@ TEST_F(RecordingRecords, ThePlayerWithItsHighlightsAndClipMarks) {
     EXPECT_FALSE(recordingRow(model(), first())->actions->enabled) << "while its clip is saved";
     EXPECT_TRUE(recordingRow(model(), second())->actions->enabled);
 
-    // No clipping while a game runs, in the preview or while the recording is being deleted.
+    // No clipping while a game runs, in the preview or while the recording is being deleted:
+    // the clip-here row still stands, its button disabled.
     const auto noClips = [&] {
         const auto p = playerState(model());
         EXPECT_EQ(p->highlights.size(), 3u);
-        EXPECT_FALSE(p->clipHere || p->clipHereHelp || p->here);
+        EXPECT_EQ(p->clipHere, "Clip from here");
+        EXPECT_TRUE(p->clipHereHelp);
+        EXPECT_FALSE(p->clipHereOn || p->here);
         EXPECT_EQ(marks(), (std::vector<std::string>{"off", "off", "off"})) << "shown, disabled";
     };
     model::test::phaseOf(model()).set(model::phases::inProgress);
     noClips();
     model::test::phaseOf(model()).set(QString());
+    model().setPreview(true);
+    noClips();
+    model().setPreview(false);
     tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [&](tovlin::model::test::RecordingsSeam::State& v) { v.acting.insert(v.mediaIds.at(first().video)); });
     noClips();
 }

@@ -948,8 +948,10 @@ TEST_F(History, TheSeasonCardDrawsItsMonthsAndLanes) {
     for (const char* name : {"seasonBest", "seasonLanes"}) {
         QQuickItem* other = item(name);
         EXPECT_DOUBLE_EQ(other->y(), months->y()) << name;
-        EXPECT_NEAR(other->width(), months->width(), 1) << name;
+        EXPECT_DOUBLE_EQ(other->width(), months->width()) << name;
     }
+    // Together with their two gaps they fill the row, short of the rounding only.
+    EXPECT_NEAR(3 * months->width() + 2 * 16, item("seasonView")->width(), 3);
     // Games without a date: the one line alone.
     std::vector<client::RecentGame> undated{openGameRow(7)};
     storeGames(undated);
@@ -981,7 +983,6 @@ TEST_F(History, TheLpCardsRowsStandWhereTheyBelong) {
         games.push_back(g);
     }
     view::LP lp = shell::lpChart({records, games, std::nullopt, true, Date::fromUnix(now), QTimeZone::utc(), Lang::en});
-    lp.windows = {{"day", "Day"}, {"week", "Week"}};
     view::ViewState state = shell::viewState(*model);
     ASSERT_TRUE(state.profile && state.profile->progress);
     state.profile->progress->lp = lp;
@@ -991,10 +992,10 @@ TEST_F(History, TheLpCardsRowsStandWhereTheyBelong) {
     QQuickItem* card = item("lpCurve");
     ASSERT_TRUE(card);
     const auto top = [&](const char* name) { return shownItem(name)->mapToItem(card, QPointF(0, 0)).y(); };
-    ASSERT_TRUE(shownItem("lpTitle") && shownItem("lpWindow_week") && shownItem("lpRank") && shownItem("lpLine"));
+    ASSERT_TRUE(shownItem("lpTitle") && shownItem("lpWindows") && shownItem("lpRank") && shownItem("lpLine"));
     EXPECT_FALSE(shown(item("lpEmpty")));
     EXPECT_NEAR(top("lpTitle") + shownItem("lpTitle")->height() / 2,
-                top("lpWindow_week") + shownItem("lpWindow_week")->height() / 2, 2) << "the switch on the title's line";
+                top("lpWindows") + shownItem("lpWindows")->height() / 2, 2) << "the switch on the title's line";
     EXPECT_GT(top("lpRank"), top("lpTitle") + shownItem("lpTitle")->height()) << "the rank under the title";
     EXPECT_EQ(textOf(shownItem("lpRank")), QStringLiteral("Gold IV"));
     EXPECT_EQ(shownItem("lpRank")->property("font").value<QFont>().pixelSize(), 18);
@@ -1050,6 +1051,28 @@ TEST_F(History, TheRunningChallengesSlotsLeadItsProgressLine) {
     EXPECT_EQ(stop->property("font").value<QFont>().pixelSize(), 12);
     click(stop);
     EXPECT_FALSE(rig.settings->challenge());
+}
+
+// In Hungarian the focus count stands on one line when the tab is first shown, at the widths
+// where the lower row is stacked and where it stands side by side, not only after a resize.
+TEST_F(History, TheFocusCountIsOneLineOnTheTabsFirstShowing) {
+    rig.settings->setLang(Lang::hu);
+    storeFive();
+    for (int width : {1163, 1536}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 1000);
+        showView("matches");
+        keepProgress(5);
+        QQuickItem* count = shownItem("focusCount");
+        ASSERT_TRUE(count);
+        EXPECT_EQ(textOf(count), QStringLiteral("3/5 meccsben fókuszjelölt"));
+        EXPECT_EQ(count->property("lineCount").toInt(), 1);
+        // Gone and made again on the next showing.
+        model::MatchesView v = model->matchesPage().view();
+        v.progress.reset();
+        model::test::MatchesPageSeam::view(model->matchesPage()).set(v);
+        update();
+    }
 }
 
 // A focus area is one row on a panel: its name and count share a line, what to work on under

@@ -34,8 +34,6 @@ TEST(MatchLayout, ARowKeepsThePartsThatFit) {
         SCOPED_TRACE(c.width);
         EXPECT_EQ(rowParts(c.width, 650, c.lineup), c.parts);
     }
-    EXPECT_TRUE(controlsBeside(700, 500, 200));
-    EXPECT_FALSE(controlsBeside(699.9, 500, 200));
 }
 
 // The compact row's rest takes the first arrangement that fits: line-up 88, six items 142 in

@@ -89,6 +89,33 @@ TEST(MatchRowView, TheHelpIsHoverTextAndTheDateEndsTheRow) {
     }
 }
 
+// The compact row's parts stand 10 apart at every width, the text block exactly 140 wide: in a
+// row too narrow for the rest beside the text (the stacked arrangement) the spare width goes
+// after the parts, not between them.
+TEST(MatchRowView, TheCompactPartsStayTenApartWhateverTheWidth) {
+    shell::test::ShellModel m;
+    QmlScene scene(m.model(), m.rig.dir.file(QStringLiteral("Icons")));
+    ASSERT_TRUE(loadRow(scene));
+    QQuickItem* shownRow = scene.item(QStringLiteral("row"));
+    ASSERT_TRUE(shownRow);
+    shownRow->setProperty("row", row());
+    shownRow->setProperty("compact", true);
+    for (const double width : {300.0, 380.0, 520.0, 900.0}) {
+        SCOPED_TRACE(width);
+        shownRow->setWidth(width);
+        scene.render();
+        QQuickItem* icon = shownNamed(shownRow, QStringLiteral("compactIcon"));
+        QQuickItem* text = shownNamed(shownRow, QStringLiteral("compactText"));
+        ASSERT_TRUE(icon && text);
+        const auto left = [&](QQuickItem* i) { return i->mapToItem(shownRow, QPointF(0, 0)).x(); };
+        EXPECT_NEAR(left(text), left(icon) + icon->width() + 10, 0.5);
+        EXPECT_DOUBLE_EQ(text->width(), 140.0);
+        if (QQuickItem* stack = shownNamed(shownRow, QStringLiteral("compactStack"))) {
+            EXPECT_NEAR(left(stack), left(text) + 140 + 10, 0.5) << "the stacked rest right after the text";
+        }
+    }
+}
+
 // A game without a named queue: the compact line 1 is the result alone, the full row names
 // the queue "Other mode" under the champion.
 TEST(MatchRowView, WithoutANamedQueueTheCompactLineIsTheResultAlone) {

@@ -14,6 +14,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -124,6 +125,7 @@ TEST_F(RecordingPlayerView, HighlightsJumpExactlyAndClipThroughTheHost) {
                          highlight("Dragon", "20:00", "dragon", 1190, "saved")};
     player.clipHere = "Clip from here";
     player.clipHereHelp = "The 15 seconds before the playhead and the 5 after.";
+    player.clipHereOn = true;
     player.here = view::ClipMark{"saving", "Saving…", std::nullopt};
     player.failure = "The clip failed: disk full";
     player.reveal = "Show in Files";
@@ -155,6 +157,13 @@ TEST_F(RecordingPlayerView, HighlightsJumpExactlyAndClipThroughTheHost) {
     EXPECT_EQ(findItem(rows[2], QStringLiteral("clipGlyph"))->property("text").toString(),
               IconTable::glyph(QStringLiteral("checkmark.circle.fill")));
     EXPECT_EQ(findItem(rows[2], QStringLiteral("clipGlyph"))->property("color").value<QColor>(), QColor(91, 208, 138));
+    // The time: fixed-width digits at the label's weight, in the secondary colour.
+    QQuickItem* time = findItem(rows[0], QStringLiteral("highlightTime"));
+    ASSERT_TRUE(time);
+    const QFont timeFont = time->property("font").value<QFont>();
+    EXPECT_EQ(timeFont.weight(), QFont::Normal);
+    EXPECT_TRUE(QFontInfo(timeFont).fixedPitch());
+    EXPECT_EQ(time->property("color").value<QColor>(), QColor(179, 173, 196));
     EXPECT_TRUE(findItem(root, QStringLiteral("clipFailure"))->isVisible());
     // A clip here under way disables the button; highlight clips stay offered.
     EXPECT_FALSE(findItem(root, QStringLiteral("clipHere"))->isEnabled());
@@ -179,16 +188,36 @@ TEST_F(RecordingPlayerView, HighlightsJumpExactlyAndClipThroughTheHost) {
     if (const QString out = qEnvironmentVariable("TOVLIN_PLAYER_SHOT"); !out.isEmpty()) window->grabWindow().save(out);
 }
 
+// More highlights than the column holds: the scroll indicator stands at rest, not only while
+// the list moves.
+TEST_F(RecordingPlayerView, ALongHighlightListShowsItsScrollIndicatorAtRest) {
+    view::Player player;
+    player.video = "m7";
+    player.highlightsTitle = "Highlights";
+    for (int i = 0; i < 60; ++i) player.highlights.push_back(highlight("Kill", "5:10", "kill", 290 + i, "save"));
+    QQuickItem* root = show(player);
+    ASSERT_TRUE(root);
+    QQuickItem* bar = findItem(root, QStringLiteral("highlightsBar"));
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_FALSE(bar->property("active").toBool()) << "at rest";
+    auto* handle = bar->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(handle);
+    EXPECT_GT(handle->opacity(), 0.0) << "the handle drawn at rest";
+}
+
 TEST_F(RecordingPlayerView, WhileNoClipCanBeMadeTheScissorsShowDisabled) {
     view::Player player;
     player.video = "m7";
     player.highlightsTitle = "Highlights";
-    // A game on (or a preview, or the recording's files on the move): no clip-here row.
+    // A game on (or a preview, or the recording's files on the move): the clip-here row stands
+    // with its button disabled.
+    player.clipHere = "Clip from here";
     player.highlights = {highlight("Kill", "5:10", "kill", 290, "off"), highlight("Death", "6:00", "death", 340, "off")};
     player.highlights[0].clip->help = "Save clip";
     // A long label stays on two lines.
     player.highlights[1].label = "Death + Kill (us) + Assist (us) + Multikill + Dragon (us) + Baron (them) + Rift Herald";
-    player.reveal = "Show in Files";  // a preview: shown, disabled
+    player.reveal = "Show in Files";  // no file viewer: shown, disabled
     QQuickItem* root = show(player);
     ASSERT_TRUE(root);
     const auto rows = named(root, QStringLiteral("highlight"));
@@ -198,7 +227,10 @@ TEST_F(RecordingPlayerView, WhileNoClipCanBeMadeTheScissorsShowDisabled) {
     EXPECT_TRUE(mark->isVisible());
     EXPECT_FALSE(mark->isEnabled());
     EXPECT_EQ(findItem(mark, QStringLiteral("clipGlyph"))->property("text").toString(), IconTable::glyph(QStringLiteral("scissors")));
-    EXPECT_FALSE(findItem(root, QStringLiteral("clipHereRow"))->isVisible());
+    EXPECT_TRUE(findItem(root, QStringLiteral("clipHereRow"))->isVisible());
+    QQuickItem* clipHere = findItem(root, QStringLiteral("clipHere"));
+    ASSERT_TRUE(clipHere);
+    EXPECT_FALSE(clipHere->isEnabled());
     QQuickItem* reveal = findItem(root, QStringLiteral("revealVideo"));
     ASSERT_TRUE(reveal);
     EXPECT_TRUE(reveal->isVisible());
@@ -210,6 +242,7 @@ TEST_F(RecordingPlayerView, WhileNoClipCanBeMadeTheScissorsShowDisabled) {
     click(mark);
     click(findItem(rows[1], QStringLiteral("clipMark")));
     click(reveal);
+    click(clipHere);
     EXPECT_TRUE(log.sent.empty()) << "a disabled clip or reveal sends nothing";
     // The jump still plays.
     calls.clear();
@@ -222,6 +255,7 @@ TEST_F(RecordingPlayerView, WithoutHighlightsTheClipHereRowStillWorks) {
     player.video = "m7";
     player.highlightsTitle = "Highlights";
     player.clipHere = "Clip from here";
+    player.clipHereOn = true;
     player.reveal = "Show in Files";
     QQuickItem* root = show(player);
     ASSERT_TRUE(root);

@@ -10,6 +10,7 @@
 #include "ui/settings_group_choice.h"
 
 #include <QColor>
+#include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QQuickItem>
@@ -276,6 +277,61 @@ TEST_F(SettingsPageTest, APreviewShowsTheRowsItCannotRunDimmed) {
     ASSERT_TRUE(discord && discord->isVisible());
     EXPECT_TRUE(discord->isEnabled());
     EXPECT_FALSE(item("laterSection"));
+}
+
+// The card arrangement and the objective timers carry a two-line label: the hint under the
+// title, the control beside both (not under them). The backup folder's path and its buttons
+// stand on one line; the size limit is a stepper that moves by 5 between 5 and 2000.
+TEST_F(SettingsPageTest, TwoLineLabelsTheBackupLineAndTheStepper) {
+    model->settings().setInGameMode(settings::InGameMode::always);
+    openGroup("game");
+    for (const char* key : {"cardLayout", "cardTimers"}) {
+        SCOPED_TRACE(key);
+        QQuickItem* title = in(key, "rowTitle");
+        QQuickItem* sub = in(key, "rowSub");
+        QQuickItem* control = in(key, std::string(key) == "cardLayout" ? "button" : "toggle");
+        QQuickItem* hint = in(key, "hint");
+        ASSERT_TRUE(title && sub && control);
+        EXPECT_TRUE(title->isVisible());
+        EXPECT_TRUE(sub->isVisible());
+        EXPECT_TRUE(!hint || !hint->isVisible()) << "no hint under the row";
+        EXPECT_EQ(sub->property("font").value<QFont>().pixelSize(), 12);
+        EXPECT_GT(sub->mapToScene(QPointF(0, 0)).y(), title->mapToScene(QPointF(0, title->height())).y() - 1);
+        const double subRight = sub->mapToScene(QPointF(sub->width(), 0)).x();
+        EXPECT_LE(subRight, control->mapToScene(QPointF(0, 0)).x()) << "the second line stops before the control";
+        const double labelMiddle = (title->mapToScene(QPointF(0, 0)).y() + sub->mapToScene(QPointF(0, sub->height())).y()) / 2;
+        EXPECT_NEAR(control->mapToScene(QPointF(0, control->height() / 2)).y(), labelMiddle, 2) << "beside both lines";
+    }
+
+    openGroup("recording");
+    QQuickItem* value = in("recordBackup", "value");
+    QQuickItem* choose = in("recordBackup", "action.choose");
+    QQuickItem* off = in("recordBackup", "action.off");
+    ASSERT_TRUE(value && choose && off);
+    const auto middle = [](QQuickItem* i) { return i->mapToScene(QPointF(0, i->height() / 2)).y(); };
+    EXPECT_NEAR(middle(choose), middle(value), 1);
+    EXPECT_NEAR(middle(off), middle(value), 1);
+    EXPECT_GT(choose->mapToScene(QPointF(0, 0)).x(), value->mapToScene(QPointF(value->width(), 0)).x());
+
+    model->settings().setRecordLimitGB(10);
+    update();
+    QQuickItem* down = in("recordLimitGB", "stepDown");
+    QQuickItem* up = in("recordLimitGB", "stepUp");
+    ASSERT_TRUE(down && up);
+    click(up);
+    EXPECT_EQ(model->settings().recordLimitGB(), 15);
+    update();
+    click(down);
+    update();
+    click(down);
+    EXPECT_EQ(model->settings().recordLimitGB(), 5);
+    update();
+    click(down);
+    EXPECT_EQ(model->settings().recordLimitGB(), 5) << "not under 5";
+    model->settings().setRecordLimitGB(2000);
+    update();
+    click(up);
+    EXPECT_EQ(model->settings().recordLimitGB(), 2000) << "not over 2000";
 }
 
 TEST(SettingsErase, KeepsTheRecordingSettingsAndTheOneSettingsObject) {

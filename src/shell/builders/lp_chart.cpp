@@ -52,7 +52,7 @@ std::vector<view::LP::Figure> summaryBoxes(const records::MatchStats::LPSummary&
                                            const QTimeZone& zone, Lang lang) {
     const QString dash = QStringLiteral("\u2013");
     const QString sep = QStringLiteral(" \u00b7 ");
-    const QString today = L10n::text(L10n::byCount(Key::gamesCount, summary.todayGames), lang, {L10n::number(summary.todayGames, lang)}) + sep +
+    const QString today = L10n::text(Key::gamesCount, lang, {L10n::number(summary.todayGames, lang)}) + sep +
                           L10n::signedNumber(summary.todayLP, lang) + QStringLiteral(" LP");
     const QString best = summary.bestDay ? lpDayText(*summary.bestDay, zone, lang) + sep +
                                                L10n::signedNumber(summary.bestLP, lang) + QStringLiteral(" LP")
@@ -109,7 +109,9 @@ view::LP chartOf(const model::LPSeries& series, const records::MatchStats::LPSum
     view::LP out;
     out.title = wire(Key::lpTitle, lang,
                      {L10n::text(model::queueNameKey(series.queue).value_or(Key::queueSolo), lang)});
-    out.window = "week";
+    // The header's day/week switch, with points and in the empty state alike.
+    out.windows = {{"day", wire(Key::lpDay, lang)}, {"week", wire(Key::lpWeek, lang)}};
+    out.window = week ? "week" : "day";
     if (points.empty()) {
         out.now = wire(Key::lpNow, lang, {L10n::rankText(rank, lang)});
         out.empty = wire(Key::lpEmpty, lang);
@@ -172,9 +174,6 @@ view::LP lpBlock(const model::TovlinModel& model) {
     const QTimeZone& zone = model.coach().dayZone();
     const Lang lang = langOf(model);
     view::LP out = chartOf(page.lpSeries(), page.lpSummary(now, zone), rank, view.lpWeek, {now, zone, lang});
-    // The header's day/week switch stands in the empty state too.
-    out.windows = {{"day", wire(Key::lpDay, lang)}, {"week", wire(Key::lpWeek, lang)}};
-    out.window = view.lpWeek ? "week" : "day";
     return out;
 }
 

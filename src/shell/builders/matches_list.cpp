@@ -65,7 +65,7 @@ view::MatchFilters filterBar(const model::TovlinModel& model, const model::Match
     out.position = view.position ? wire(*view.position) : std::string("all");
     out.losses = wire(Key::filterLosses, lang);
     out.lossesOnly = view.lossesOnly;
-    out.count = wire(L10n::byCount(Key::filterCount, static_cast<std::int64_t>(count)), lang, {static_cast<std::int64_t>(count)});
+    out.count = wire(Key::filterCount, lang, {static_cast<std::int64_t>(count)});
     if (view.champion) out.champion = champOf(model, *view.champion);
     if (const auto& only = model.matchesPage().only())
         out.coach = wire(Key::coachMatchesOnly, lang, {static_cast<std::int64_t>(only->size())});
@@ -99,7 +99,7 @@ view::Chip championChip(const model::TovlinModel& model, const records::MatchSta
     const Lang lang = langOf(model);
     view::Chip chip;
     chip.champion = champOf(model, champion.id);
-    chip.games = wire(L10n::byCount(Key::filterCount, champion.games), lang, {champion.games});
+    chip.games = wire(Key::filterCount, lang, {champion.games});
     const double share = static_cast<double>(champion.wins) / static_cast<double>(std::max<std::int64_t>(champion.games, 1));
     chip.rate = wire(L10n::percent(share, 0, lang));
     chip.win = share >= 0.5;
@@ -121,19 +121,15 @@ view::Matches matchesList(const model::TovlinModel& model) {
     out.filters = filterBar(model, view, games.size());
 
     const std::map<std::int64_t, recording::Saved> recordings = model.recordings().recordingsByGame();
-    const std::size_t shown = std::min(games.size(), static_cast<std::size_t>(std::max(view.limit, 0)));
-    for (std::size_t i = 0; i < shown; ++i) {
-        view::MatchRow row = matchRow(model, games[i], std::nullopt);
-        if (games[i].gameId)
-            if (const auto it = recordings.find(*games[i].gameId); it != recordings.end())
+    for (const client::RecentGame& game : games) {
+        view::MatchRow row = matchRow(model, game, std::nullopt);
+        if (game.gameId)
+            if (const auto it = recordings.find(*game.gameId); it != recordings.end())
                 row.recording = recordingRow(model, it->second);
         out.rows.push_back(std::move(row));
     }
     out.hint = wire(page.recentGames().empty() ? Key::matchesEmpty : Key::matchesHint, lang);
     out.open = openGameOf(model);
-    if (shown < games.size())
-        out.more = wire(L10n::byCount(Key::moreGames, static_cast<std::int64_t>(games.size() - shown)), lang,
-                    {static_cast<std::int64_t>(games.size() - shown)});
     out.pick = wire(Key::matchesPick, lang);
     out.player = playerState(model);
     out.full = recordingsFull(model);

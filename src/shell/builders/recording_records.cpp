@@ -96,14 +96,14 @@ std::optional<view::Player> playerState(const model::TovlinModel& model) {
     if (!player.highlights.empty()) player.highlightsTitle = wire(Key::recHighlights, lang);
     player.close = wire(Key::winClose, lang);
     player.label = wire(Key::matchPlay, lang);
-    if (clips) {
-        player.clipHere = wire(Key::recClipHere, lang);
-        player.clipHereHelp = wire(Key::recClipHereHelp, lang);
-        player.here = clipMark(model, playing->here);
-    }
+    // The clip-here row always stands; its button works only where a clip can be made.
+    player.clipHere = wire(Key::recClipHere, lang);
+    player.clipHereHelp = wire(Key::recClipHereHelp, lang);
+    player.clipHereOn = clips;
+    if (clips) player.here = clipMark(model, playing->here);
     player.failure = wire(playing->failure);
     player.reveal = wire(Key::recShowInFinder, lang);
-    player.revealOn = model.functions.revealFile && !model.preview();
+    player.revealOn = static_cast<bool>(model.functions.revealFile);
     player.play = wire(Key::playerPlay, lang);
     player.pause = wire(Key::playerPause, lang);
     player.fullScreen = wire(Key::playerFullScreen, lang);
@@ -208,7 +208,7 @@ std::optional<view::Loose::Row> looseRow(const model::TovlinModel& model, const 
     } else {
         row.duration = "\u2013";
     }
-    row.moments = wire(L10n::byCount(Key::matchMoments, static_cast<std::int64_t>(saved.sidecar.markers.size())), lang,
+    row.moments = wire(Key::matchMoments, lang,
                        {static_cast<int>(saved.sidecar.markers.size())});
     return row;
 }

@@ -129,6 +129,8 @@ std::vector<Row> recordingSettingsRows(const model::TovlinModel& model) {
     backup.actions = std::vector<Action>{
         Action{"choose", wire(Key::recBackupChoose, lang), foldersChangeable && !asked("record")},
         Action{"off", wire(Key::recBackupOff, lang), foldersChangeable && !backupFolder.isEmpty()}};
+    // The path and its two buttons on one line.
+    backup.inlineActions = true;
     rows.push_back(std::move(backup));
 
     Row limit = row("recordLimitGB", wire(Key::recLimit, lang, {s.recordLimitGB()}));

@@ -244,14 +244,17 @@ view::SettingsPage settingsPage(const model::TovlinModel& model) {
             cards.rows.push_back(std::move(key));
         }
         if (mode != settings::InGameMode::off) {
-            Row layout = make.base("cardLayout", Key::cardLayout, Key::cardLayoutHint);
+            // Two rows carry a two-line label: the title over its hint, the control beside both.
+            Row layout = make.base("cardLayout", Key::cardLayout, std::nullopt);
+            layout.sub = wire(Key::cardLayoutHint, lang);
             layout.button = wire(Key::cardLayout, lang);
             cards.rows.push_back(std::move(layout));
             cards.rows.push_back(make.toggle("cardItems", Key::cardItems));
             cards.rows.push_back(make.toggle("cardSkills", Key::cardSkills));
             cards.rows.push_back(make.toggle("cardMatchup", Key::cardMatchup));
             cards.rows.push_back(make.toggle("cardAugments", Key::cardAugmentsToggle));
-            cards.rows.push_back(make.toggle("cardTimers", Key::cardTimersToggle, Key::cardTimersSource));
+            cards.rows.push_back(make.toggle("cardTimers", Key::cardTimersToggle));
+            cards.rows.back().sub = wire(Key::cardTimersSource, lang);
             cards.rows.push_back(make.toggle("cardGold", Key::cardGold));
             cards.rows.push_back(make.toggle("cardEnemies", Key::cardEnemies));
         }

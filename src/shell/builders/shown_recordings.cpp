@@ -18,10 +18,7 @@ bool matchesShown(const model::TovlinModel& m) {
 }
 
 std::vector<client::RecentGame> shownMatches(const model::TovlinModel& m) {
-    std::vector<client::RecentGame> games = m.matchesPage().filteredGames();
-    const auto limit = static_cast<std::size_t>(std::max(m.matchesPage().view().limit, 0));
-    if (games.size() > limit) games.resize(limit);
-    return games;
+    return m.matchesPage().filteredGames();
 }
 
 std::optional<view::RowRecording> gameRowRecording(const model::TovlinModel& m, std::int64_t gameId) {

@@ -216,7 +216,6 @@ TOVLIN_COMMAND(CancelPagesFull, "cancelPagesFull")
 TOVLIN_COMMAND(Accept, "accept")
 TOVLIN_COMMAND(CardLayout, "cardLayout")
 TOVLIN_COMMAND(EraseAll, "eraseAll")
-TOVLIN_COMMAND(MoreMatches, "moreMatches")
 TOVLIN_COMMAND(ChallengeStart, "challengeStart")
 TOVLIN_COMMAND(ChallengeStop, "challengeStop")
 TOVLIN_COMMAND(Analyse, "analyse")
@@ -261,7 +260,7 @@ using Command = std::variant<
     commands::RecordLimit, commands::LoginLaunch, commands::LookUp, commands::LookupTyped, commands::StayHere,
     commands::CoachPosition, commands::CoachPattern, commands::CoachGame, commands::Ask, commands::AskChip,
     commands::AskRetry, commands::Retry, commands::Apply, commands::ApplySwiftplay, commands::Overwrite,
-    commands::CancelPagesFull, commands::Accept, commands::CardLayout, commands::EraseAll, commands::MoreMatches,
+    commands::CancelPagesFull, commands::Accept, commands::CardLayout, commands::EraseAll,
     commands::ChallengeStart, commands::ChallengeStop, commands::Analyse, commands::ChampionSkinBack,
     commands::BackToLobby, commands::Reconnect, commands::PlayClose, commands::RecordFolderDefault,
     commands::RecordFolderOpen, commands::RecordBackupOff, commands::OpenRecordings,
@@ -270,7 +269,7 @@ using Command = std::variant<
     commands::OpenCoachNew, commands::MatchCoachClear, commands::WriteOverview, commands::StopOverview,
     commands::AskStop>;
 
-static_assert(std::variant_size_v<Command> == 97);
+static_assert(std::variant_size_v<Command> == 96);
 
 // The case name, as refusals use it ("matchQueue", also when the shell sent "matchFilter").
 [[nodiscard]] QString commandName(const Command& command);

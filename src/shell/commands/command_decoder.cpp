@@ -337,7 +337,6 @@ const QHash<QString, Decoder>& decoders() {
         add("eraseAll", &bare<EraseAll>);
         add("matchFilter", &matchFilterCommand);
         add("openMatch", [](const Fields& f) -> Command { return OpenMatch{f.game()}; });
-        add("moreMatches", &bare<MoreMatches>);
         add("profileTab", [](const Fields& f) -> Command {
             return ProfileTab{f.word(f.r.value, {"overview", "matches", "progress", "season", "pool"}, "value")};
         });

@@ -1,5 +1,5 @@
 // The profile page's match list and open game commands: the champion filter, opening a game,
-// more games, the replay, the review, the detail tab, the notes and the LP chart's window.
+// the replay, the review, the detail tab, the notes and the LP chart's window.
 // Each is offered only where the page shows what it acts on.
 #include "model/coach.h"
 #include "model/gameflow.h"
@@ -56,14 +56,6 @@ Refusal handle(const commands::OpenMatch& c, model::TovlinModel& m) {
     if (auto refusal = profileGate(c, m)) return refusal;
     if (!hasGame(shownMatches(m), c.game)) return QStringLiteral("openMatch: not in the list");
     m.matchesPage().openMatch(c.game);
-    return std::nullopt;
-}
-
-Refusal handle(const commands::MoreMatches& c, model::TovlinModel& m) {
-    if (auto refusal = profileGate(c, m)) return refusal;
-    if (m.matchesPage().filteredGames().size() <= static_cast<std::size_t>(std::max(m.matchesPage().view().limit, 0)))
-        return QStringLiteral("moreMatches: no more");
-    m.matchesPage().showMore();
     return std::nullopt;
 }
 

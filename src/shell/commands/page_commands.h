@@ -151,7 +151,6 @@ Refusal handle(const commands::ComboVideo& c, model::TovlinModel& m);
 // The match list, its open game and the LP chart (match_commands.cpp).
 Refusal handle(const commands::MatchChampion& c, model::TovlinModel& m);
 Refusal handle(const commands::OpenMatch& c, model::TovlinModel& m);
-Refusal handle(const commands::MoreMatches& c, model::TovlinModel& m);
 Refusal handle(const commands::Replay& c, model::TovlinModel& m);
 Refusal handle(const commands::Analyse& c, model::TovlinModel& m);
 Refusal handle(const commands::DetailTabChoice& c, model::TovlinModel& m);

@@ -123,7 +123,7 @@ Refusal handle(const commands::ClipSave& c, model::TovlinModel& m) {
 Refusal handle(const commands::ClipHere& c, model::TovlinModel& m) {
     if (auto refusal = profileGate(c, m)) return refusal;
     const std::optional<view::Player> player = shownPlayer(m, c.video);
-    if (!player || !player->clipHere) return notOffered(c);
+    if (!player || !player->clipHereOn) return notOffered(c);
     if (player->here && player->here->state == "saving") return notOffered(c);
     m.recordings().startClip(std::nullopt, c.at);
     return std::nullopt;

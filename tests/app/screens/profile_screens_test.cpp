@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QQuickItem>
 #include <QTest>
 #include <QVariantMap>
 
@@ -95,7 +96,15 @@ TEST_F(ProfileScenes, LookupFoundAndNotFound) {
         }
         ASSERT_TRUE(m.playerLookup().result());
         EXPECT_EQ(m.playerLookup().result()->found, c.found);
-        check(QLatin1String(c.name), still(), size);
+        const QImage shown = still();
+        if (!c.found) {
+            // Not known, which is not a failure: the not-found line with the other regions.
+            EXPECT_FALSE(m.playerLookup().result()->failed);
+            QQuickItem* menu = findNamed(loaded.window->contentItem(), QStringLiteral("otherRegion"));
+            ASSERT_TRUE(menu);
+            EXPECT_TRUE(menu->isVisible());
+        }
+        check(QLatin1String(c.name), shown, size);
         TearDown();
     }
 }
@@ -109,6 +118,14 @@ TEST_F(ProfileScenes, SettingsGroups) {
         SCOPED_TRACE(group);
         choice->setGroup(QLatin1String(group));
         check(QStringLiteral("settings-%1").arg(QLatin1String(group)), still(), size);
+    }
+    // A preview erases nothing: the stored data's row, button and hint are dimmed alike.
+    ASSERT_TRUE(run.services.model->preview());
+    for (const char* part : {"storedRow", "deleteButton", "eraseHint"}) {
+        SCOPED_TRACE(part);
+        QQuickItem* shown = findNamed(loaded.window->contentItem(), QLatin1String(part));
+        ASSERT_TRUE(shown && shown->isVisible());
+        EXPECT_DOUBLE_EQ(shown->opacity(), 0.5);
     }
 }
 

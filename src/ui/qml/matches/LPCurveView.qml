@@ -34,16 +34,11 @@ Card {
             text: (root.lp.title || "").toUpperCase()
         }
         Item { Layout.fillWidth: true }
-        Repeater {
-            model: root.lp.windows || null
-            ChipButton {
-                id: span
-                required property var model
-                objectName: "lpWindow_" + span.model.key
-                text: span.model.title
-                on: root.lp.window === span.model.key
-                onClicked: root.chooseWindow(span.model.key)
-            }
+        Segments {
+            objectName: "lpWindows"
+            options: root.lp.windows || null
+            current: root.lp.window || ""
+            onChosen: (key) => root.chooseWindow(key)
         }
     }
     // Without points: the rank now and why there is no curve.

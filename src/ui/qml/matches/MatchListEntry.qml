@@ -22,14 +22,10 @@ ColumnLayout {
     spacing: 4
     readonly property bool playShown: recording !== null && !!recording.play
     readonly property bool actionsShown: recording !== null && recording.actions !== null
-    // The recording's controls beside the row while its fixed columns fit there, else under it.
-    readonly property bool controlsBeside: MatchLayout.controlsBeside(width, matchRow.baseWidth + 24,
-                                                                      controls.implicitWidth + 8)
-    GridLayout {
+    // The row group: the row, then the recording's play button and actions, centred on it.
+    RowLayout {
         Layout.fillWidth: true
-        columns: entry.controlsBeside ? 2 : 1
-        columnSpacing: 8
-        rowSpacing: 4
+        spacing: 8
         MatchRow {
             id: matchRow
             objectName: "matchRow_" + entry.row.game

@@ -37,8 +37,6 @@ Rectangle {
     }
     readonly property var parts: MatchLayout.rowParts(width, fullNatural, hasLineup ? lineupWidth + 14 : 0)
     readonly property bool full: !compact && parts.full
-    // The fixed columns the recording's controls must leave room for.
-    readonly property real baseWidth: full ? fullNatural - 24 : 4 + 40 + 140 + 2 * 10
     // The compact row's rest: the first of its four arrangements that fits.
     readonly property real restWidth: width - 20 - (4 + 40 + 140 + 3 * 10)
     readonly property int arrangement: MatchLayout.compactArrangement(
@@ -223,10 +221,11 @@ Rectangle {
         width: root.width - 20
         spacing: 10
         ResultBar {}
-        Icon { size: 40; Layout.preferredWidth: size; Layout.preferredHeight: size; source: root.row?.champion?.icon || "" }
+        Icon { objectName: "compactIcon"; size: 40; Layout.preferredWidth: size; Layout.preferredHeight: size; source: root.row?.champion?.icon || "" }
         // The text block: the result and the queue, K / D / A with the kill participation, then
         // CS and the duration.
         ColumnLayout {
+            objectName: "compactText"
             spacing: 1
             Layout.preferredWidth: 140
             Layout.maximumWidth: 140
@@ -263,14 +262,16 @@ Rectangle {
             Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
             Trailing {}
         }
-        // Arrangement 4: the items in two lines over the LP change and the date.
+        // Arrangement 4: the items in two lines over the LP change and the date, leading; the
+        // space after them takes the rest, so no part moves apart from the others.
         ColumnLayout {
+            objectName: "compactStack"
             visible: root.arrangement === 4
             spacing: 5
-            Layout.fillWidth: true
             Items { visible: root.itemCount > 0; twoLines: true }
             Trailing { align: Qt.AlignLeft }
         }
+        Item { objectName: "compactRest"; visible: root.arrangement === 4; Layout.fillWidth: true }
     }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
     TapHandler { onTapped: root.clicked() }

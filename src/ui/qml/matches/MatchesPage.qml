@@ -59,10 +59,10 @@ Item {
         model: page.matches.rows || null
         reuseItems: false
         ScrollBar.vertical: ScrollBar {}
-        // The narrow head and the foot stand in the list's margins, just above its first row
-        // and just under its last (Qt 6.4 makes no bound component as a list's header or footer).
+        // The narrow head stands in the list's top margin, just above its first row (Qt 6.4
+        // makes no bound component as a list's header); every listed game is a row.
         topMargin: page.wide ? 0 : head.height
-        bottomMargin: foot.height
+        bottomMargin: 8
         // A head that grows or shrinks (the filter bar rewraps, a notice comes) keeps a list
         // that was at its top there.
         property bool atTop: true
@@ -70,28 +70,12 @@ Item {
         function toTop() { contentY = originY - topMargin }
         onTopMarginChanged: if (atTop) toTop()
         delegate: MatchListEntry {
-            width: list.width - (page.wide ? 0 : 12)
+            width: list.width
             wide: page.wide
             open: page.open
             host: page.host
             onRun: (name, fields) => page.run(name, fields)
             onRefused: (reason) => page.refused(reason)
-        }
-        Item {
-            id: foot
-            parent: list.contentItem
-            y: list.originY + list.contentHeight
-            z: 1
-            width: list.width
-            height: more.visible ? more.implicitHeight + 16 : 8
-            SecondaryButton {
-                id: more
-                objectName: "moreMatches"
-                y: 8
-                visible: !!page.matches.more
-                text: page.matches.more || ""
-                onClicked: page.run("moreMatches")
-            }
         }
     }
 

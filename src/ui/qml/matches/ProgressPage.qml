@@ -163,9 +163,14 @@ ColumnLayout {
                                     color: Theme.textSecondary
                                     horizontalAlignment: Text.AlignRight
                                     wrapMode: Text.Wrap
+                                    // Its width from the text's own measure: a wrapped text's
+                                    // implicit width keeps the narrow width of an earlier layout.
+                                    Layout.preferredWidth: Math.min(Math.ceil(countMetrics.advanceWidth) + 1,
+                                                                    Layout.maximumWidth)
                                     Layout.maximumWidth: Math.max(120, focusColumn.width * 0.6)
                                     Layout.alignment: Qt.AlignBaseline
                                     Accessible.ignored: true
+                                    TextMetrics { id: countMetrics; text: focusArea.model.count; font: Theme.captionFont }
                                 }
                             }
                             PlainText {

@@ -23,19 +23,21 @@ RowLayout {
 
     WaitIndicator { visible: !!root.actions.working; running: visible }
     SymbolButton {
+        id: trashButton
         objectName: "recTrash"
         visible: !root.actions.working
         symbol: "trash"
         label: root.actions.trash || ""
-        onClicked: ask.openFor("recordTrash", root.actions.trashAsk)
+        onClicked: ask.openFor("recordTrash", root.actions.trashAsk, trashButton)
     }
     SymbolButton {
+        id: moveButton
         objectName: "recMove"
         visible: !root.actions.working && !!root.actions.move
         symbol: "archivebox"
         label: root.actions.move || ""
         onClicked: {
-            if (root.actions.moveAsk) ask.openFor("recordMove", root.actions.moveAsk)
+            if (root.actions.moveAsk) ask.openFor("recordMove", root.actions.moveAsk, moveButton)
             else root.run("recordMove")  // no question: the whole recording, sent without a choice
         }
     }
@@ -56,16 +58,47 @@ RowLayout {
         objectName: "recordingAsk"
         property string command
         property var question: ({})
-        function openFor(name, q) { command = name; question = q || ({}); open() }
+        // The centre of the asking button, in the row's coordinates: the arrow points at it.
+        property real pointAt: 0
+        function openFor(name, q, button) {
+            command = name
+            question = q || ({})
+            pointAt = button.x + button.width / 2
+            open()
+        }
         // Wider where it offers the choice of the clips.
         readonly property bool clipChoice: !!ask.question.videoOnly
         preferredWidth: clipChoice ? 360 : 260
-        y: -height - 6
+        // Above the button, the arrow's point 2 over it.
+        y: -height - 9
         padding: 16
         modal: false
         // Escape is the question's Cancel.
         focus: true
-        background: Rectangle { radius: 12; color: Theme.popover; border.color: Theme.line }
+        background: Rectangle {
+            radius: 12
+            color: Theme.popover
+            border.color: Theme.line
+            // The arrow: a turned square on the bottom edge under the asking button, its inner
+            // half covered by the ground so that only the point shows, edged like the card.
+            Rectangle {
+                objectName: "askArrow"
+                x: Math.max(14, Math.min(parent.width - 14, ask.pointAt - ask.x)) - width / 2
+                y: parent.height - height / 2
+                width: 10
+                height: 10
+                rotation: 45
+                color: Theme.popover
+                border.color: Theme.line
+            }
+            Rectangle {
+                x: Math.max(14, Math.min(parent.width - 14, ask.pointAt - ask.x)) - width / 2
+                y: parent.height - 1 - height
+                width: 14
+                height: 7
+                color: Theme.popover
+            }
+        }
         contentItem: ColumnLayout {
             spacing: 10
             PlainText { objectName: "askText"; text: ask.question.text || ""; wrapMode: Text.Wrap; Layout.fillWidth: true }

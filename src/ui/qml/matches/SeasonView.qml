@@ -87,18 +87,24 @@ ColumnLayout {
         }
     }
     GridLayout {
+        id: middle
         visible: !root.season.empty
         Layout.fillWidth: true
         columns: MatchLayout.cardColumns(root.screenWidth)
         columnSpacing: 16
         rowSpacing: 16
+        // Side by side every middle card gets the same whole width, whatever its content asks.
+        readonly property int shownCards: root.lanes.length > 0 ? 3 : 2
+        // (From the view's width: the grid's own width follows its cards' widths.)
+        readonly property real cardWidth: columns > 1 ? Math.floor((root.width - (shownCards - 1) * columnSpacing) / shownCards)
+                                                      : root.width
         Card {
             capsExpanded: true
             flat: true
             objectName: "seasonMonths"
-            Layout.fillWidth: true
-            // The three cards share the row equally.
-            Layout.preferredWidth: 1
+            Layout.minimumWidth: middle.cardWidth
+            Layout.preferredWidth: middle.cardWidth
+            Layout.maximumWidth: middle.cardWidth
             Layout.alignment: Qt.AlignTop
             CaptionText { text: (root.season.monthsTitle || "").toUpperCase() }
             Row {
@@ -145,9 +151,9 @@ ColumnLayout {
             capsExpanded: true
             flat: true
             objectName: "seasonBest"
-            Layout.fillWidth: true
-            // The three cards share the row equally.
-            Layout.preferredWidth: 1
+            Layout.minimumWidth: middle.cardWidth
+            Layout.preferredWidth: middle.cardWidth
+            Layout.maximumWidth: middle.cardWidth
             Layout.alignment: Qt.AlignTop
             CaptionText { text: (root.season.bestTitle || "").toUpperCase() }
             RowLayout {
@@ -187,9 +193,9 @@ ColumnLayout {
             flat: true
             objectName: "seasonLanes"
             visible: root.lanes.length > 0
-            Layout.fillWidth: true
-            // The three cards share the row equally.
-            Layout.preferredWidth: 1
+            Layout.minimumWidth: middle.cardWidth
+            Layout.preferredWidth: middle.cardWidth
+            Layout.maximumWidth: middle.cardWidth
             Layout.alignment: Qt.AlignTop
             CaptionText { text: (root.season.lanesTitle || "").toUpperCase() }
             RowLayout {

@@ -157,7 +157,12 @@ Rectangle {
                 clip: true
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                // The indicator stays in sight while the list is longer than its room.
+                ScrollBar.vertical: ScrollBar {
+                    objectName: "highlightsBar"
+                    policy: ScrollBar.AlwaysOn
+                    visible: size < 1
+                }
                 delegate: RowLayout {
                     id: highlight
                     required property var model
@@ -196,9 +201,12 @@ Rectangle {
                                 elide: Text.ElideRight
                                 Layout.fillWidth: true
                             }
+                            // Fixed-width digits in the label's weight.
                             PlainText {
+                                objectName: "highlightTime"
                                 text: highlight.model.time
-                                font: Theme.clockFont
+                                font.family: Theme.monoFamily
+                                font.pixelSize: 13
                                 color: Theme.textSecondary
                             }
                         }
@@ -244,7 +252,7 @@ Rectangle {
                             color: clipHereButton.textColor
                         }
                     }
-                    enabled: !root.player.here || root.player.here.state !== "saving"
+                    enabled: !!root.player.clipHereOn && (!root.player.here || root.player.here.state !== "saving")
                     HelpTip { shown: clipHereButton.hovered && !!root.player.clipHereHelp; text: root.player.clipHereHelp || ""; delay: 600 }
                     onClicked: root.send("clipHere", { video: root.player.video, at: playback.position })
                 }

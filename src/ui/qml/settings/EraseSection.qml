@@ -12,6 +12,8 @@ Card {
     // The stored data's record.
     property var erase: ({})
     readonly property string failed: section.erase.failed ?? ""
+    // Where the section is disabled (a preview) its rows are dimmed whole, like a disabled row.
+    readonly property real dim: section.erase.enabled ? 1 : 0.5
     signal eraseAll()
 
     titleStyle: "caps"
@@ -22,7 +24,9 @@ Card {
     title: section.erase.title ?? ""
 
     RowLayout {
+        objectName: "storedRow"
         Layout.fillWidth: true
+        opacity: section.dim
         PlainText { text: section.erase.stored ?? ""; Layout.fillWidth: true }
         PlainText { objectName: "storedValue"; text: section.erase.storedValue ?? ""; color: Theme.textSecondary }
     }
@@ -34,7 +38,7 @@ Card {
         radius: 8
         color: "transparent"
         border.color: Theme.red
-        opacity: section.erase.enabled ? 1 : 0.45
+        opacity: section.dim
         Accessible.role: Accessible.Button
         Accessible.name: label.text
         Accessible.onPressAction: deleteButton.ask()
@@ -43,6 +47,8 @@ Card {
         TapHandler { onTapped: deleteButton.ask() }
     }
     PlainText {
+        objectName: "eraseHint"
+        opacity: section.dim
         text: section.erase.hint ?? ""
         font: Theme.captionFont
         color: Theme.textSecondary

@@ -1,11 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
-// One setting: its title with the control the row carries (a switch, a choice, a number, a
-// value, a button or a row of actions), then its hint, red when it warns, after its symbol.
+// One setting: its title (over its second line, when it has one) with the control the row
+// carries (a switch, a choice, a stepper, a value, a button, a row of actions), then its hint,
+// red when it warns, after its symbol.
 ColumnLayout {
     id: row
     objectName: "settingRow." + row.row.key
@@ -15,6 +15,7 @@ ColumnLayout {
     readonly property KeyedListModel options: row.row.options ?? null
     readonly property bool hasOptions: (row.options?.count ?? 0) > 0
     readonly property var number: row.row.number ?? null
+    readonly property bool actionsInline: row.row.inlineActions === true
     signal command(string name, var fields)
 
     function send(c) { if (c) row.command(c.name, c.fields) }
@@ -26,13 +27,31 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         spacing: 12
-        PlainText {
-            objectName: "rowTitle"
-            visible: text.length > 0
-            text: row.row.title
-            // One line: a wrapped title measured while the row has no width yet stays tall.
-            elide: Text.ElideRight
+        // The label: the title, and under it, for a two-line label, its second line.
+        ColumnLayout {
+            objectName: "rowLabel"
+            visible: (row.row.title ?? "").length > 0 || (row.row.sub ?? "").length > 0
+            spacing: 2
             Layout.fillWidth: true
+            PlainText {
+                id: title
+                objectName: "rowTitle"
+                visible: text.length > 0
+                text: row.row.title
+                // One line: a wrapped title measured while the row has no width yet stays tall.
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+            }
+            PlainText {
+                id: sub
+                objectName: "rowSub"
+                visible: text.length > 0
+                text: row.row.sub ?? ""
+                font: Theme.captionFont
+                color: Theme.textSecondary
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
         }
 
         ToggleSwitch {
@@ -69,20 +88,17 @@ ColumnLayout {
             onChosen: (key) => row.send(SettingsCommands.value(row.row.key, key))
         }
 
-        SpinBox {
+        // A stepper: the number moves by its step between its bounds, its label the row's title.
+        Stepper {
             objectName: "number"
             visible: row.number !== null
             from: row.number?.min ?? 0
             to: row.number?.max ?? 0
             stepSize: row.number?.step ?? 1
             value: row.number?.value ?? 0
-            editable: true
+            label: row.row.title
             enabled: !row.off
-            onValueModified: {
-                const wanted = value
-                value = Qt.binding(() => row.number?.value ?? 0)
-                row.send(SettingsCommands.value(row.row.key, wanted))
-            }
+            onStepped: (wanted) => row.send(SettingsCommands.value(row.row.key, wanted))
         }
 
         PlainText {
@@ -92,6 +108,24 @@ ColumnLayout {
             color: Theme.textSecondary
             elide: Text.ElideMiddle
             Layout.maximumWidth: 320
+        }
+
+        // The actions on the title's line, when the row asks for it.
+        Row {
+            objectName: "inlineActions"
+            visible: row.actionsInline && (row.row.actions?.count ?? 0) > 0
+            spacing: 8
+            Repeater {
+                model: row.actionsInline ? (row.row.actions ?? null) : null
+                RowButton {
+                    id: inlineAction
+                    required property var model
+                    objectName: "action." + inlineAction.model.key
+                    text: inlineAction.model.title
+                    enabled: inlineAction.model.enabled && !row.off
+                    onClicked: row.send(SettingsCommands.action(row.row.key, inlineAction.model.key))
+                }
+            }
         }
 
         RowButton {
@@ -107,11 +141,11 @@ ColumnLayout {
 
     Flow {
         objectName: "actions"
-        visible: (row.row.actions?.count ?? 0) > 0
+        visible: !row.actionsInline && (row.row.actions?.count ?? 0) > 0
         spacing: 8
         Layout.fillWidth: true
         Repeater {
-            model: row.row.actions ?? null
+            model: row.actionsInline ? null : (row.row.actions ?? null)
             RowButton {
                 id: action
                 required property var model

@@ -97,12 +97,15 @@ Key byCount(Key plural, std::int64_t count) {
     // Each counting text with its singular, a key of its own.
     static constexpr std::pair<Key, Key> singulars[] = {
         {Key::gamesCount, Key::gameCount},
+        {Key::filterCount, Key::filterCountOne},
         {Key::champCount, Key::champCountOne},
         {Key::champGroupHeader, Key::champGroupHeaderOne},
         {Key::champRareFooter, Key::champRareFooterOne},
         {Key::skinChromas, Key::skinChromasOne},
+        {Key::lookupChampLine, Key::lookupChampLineOne},
         {Key::versusSub, Key::versusSubOne},
         {Key::versusSubAny, Key::versusSubAnyOne},
+        {Key::matchMoments, Key::matchMomentsOne},
         {Key::ratingDeaths, Key::ratingDeathsOne},
         {Key::factWards, Key::factWardsOne},
         {Key::medianNeedsMore, Key::medianNeedsMoreOne},

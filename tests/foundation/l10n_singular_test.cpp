@@ -24,10 +24,10 @@ TEST(L10nSingular, TheCountChoosesTheKey) {
         {Key::champCount, 0, Lang::hu, "0 hős"},
         {Key::champCount, 1, Lang::hu, "1 hős"},
         {Key::champCount, 2, Lang::hu, "2 hős"},
-        // Counting texts without a singular key read the same for every count.
-        {Key::filterCount, 1, Lang::en, "1 games"},
+        {Key::filterCount, 0, Lang::en, "0 games"},
+        {Key::filterCount, 1, Lang::en, "1 game"},
+        {Key::filterCount, 2, Lang::en, "2 games"},
         {Key::filterCount, 1, Lang::hu, "1 meccs"},
-        {Key::matchMoments, 1, Lang::en, "1 moments"},
         {Key::streakWins, 1, Lang::en, "1 win in a row"},
         {Key::streakWins, 2, Lang::en, "2 wins in a row"},
         {Key::streakWins, 1, Lang::hu, "1 győzelem egymás után"},
@@ -35,6 +35,7 @@ TEST(L10nSingular, TheCountChoosesTheKey) {
         {Key::streakLosses, 0, Lang::en, "0 losses in a row"},
         {Key::ratingDeaths, 1, Lang::en, "1 death"},
         {Key::ratingDeaths, 0, Lang::en, "0 deaths"},
+        {Key::matchMoments, 1, Lang::en, "1 moment"},
         {Key::skinChromas, 1, Lang::en, "1 chroma"},
         {Key::skinChromas, 2, Lang::en, "2 chromas"},
         {Key::versusSubAny, 1, Lang::en, "your last 1 game"},
@@ -84,7 +85,7 @@ TEST(L10nSingular, EverySingularMatchesItsPlural) {
         EXPECT_NE(L10n::text(one, Lang::en), L10n::text(plural, Lang::en));
         EXPECT_EQ(L10n::text(one, Lang::hu), L10n::text(plural, Lang::hu));
     }
-    EXPECT_GE(singulars, 17);
+    EXPECT_GE(singulars, 20);
 }
 
 }  // namespace

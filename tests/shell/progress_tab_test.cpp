@@ -77,7 +77,7 @@ TEST_F(ProgressTab, CountsFocusAndOpponents) {
     keep(QStringLiteral("mid"), 4, progress, matchups);
     view::Progress tab = progressTab(m.model());
     EXPECT_EQ(tab.position, "mid");
-    EXPECT_EQ(tab.count, "1 more games for your median") << "one text for every count";
+    EXPECT_EQ(tab.count, "1 more game for your median");
     EXPECT_FALSE(tab.empty);
     ASSERT_EQ(tab.tiles.size(), 7u);
     EXPECT_EQ(tab.tiles[0].latest, "60");

@@ -28,7 +28,7 @@ view::Played playedLine(const model::TovlinModel& model, const records::MatchSta
     view::Played out;
     out.champion = champOf(model, champion.id);
     const double rate = static_cast<double>(champion.wins) / static_cast<double>(std::max<std::int64_t>(champion.games, 1));
-    out.line = wire(Key::lookupChampLine, lang,
+    out.line = wire(L10n::byCount(Key::lookupChampLine, champion.games), lang,
                     {champion.games, L10n::percent(rate, 0, lang), oneDecimalText(champion.kda, lang)});
     out.share = static_cast<double>(champion.games) / static_cast<double>(std::max<std::int64_t>(firstGames, 1));
     return out;

@@ -23,7 +23,7 @@ QString oneDecimalText(double value, Lang lang) {
 QString recordText(std::int64_t games, std::int64_t wins, Lang lang) {
     const QString rate = games < 5 ? L10n::text(L10n::Key::recordFew, lang)
                                    : L10n::percent(static_cast<double>(wins) / static_cast<double>(games), 0, lang);
-    return L10n::text(L10n::Key::gamesCount, lang, {L10n::number(games, lang)}) + QStringLiteral(" \u00b7 ") + rate;
+    return L10n::text(L10n::byCount(L10n::Key::gamesCount, games), lang, {L10n::number(games, lang)}) + QStringLiteral(" \u00b7 ") + rate;
 }
 
 std::optional<QString> areaFocusText(records::Rating::Area area, Lang lang) {
@@ -44,7 +44,7 @@ QString championGamesLine(const opgg::OPGGProfile::Champion& champion, Lang lang
     const double rate = champion.games < 1 ? 0.0 : static_cast<double>(champion.wins) / static_cast<double>(champion.games);
     const double kda = (static_cast<double>(champion.kills) + static_cast<double>(champion.assists)) /
                        static_cast<double>(std::max<std::int64_t>(champion.deaths, 1));
-    return L10n::text(L10n::Key::lookupChampLine, lang,
+    return L10n::text(L10n::byCount(L10n::Key::lookupChampLine, champion.games), lang,
                       {champion.games, L10n::percent(rate, 0, lang), oneDecimalText(kda, lang)});
 }
 

@@ -42,7 +42,7 @@ view::Progress::Tile progressTile(Area area, const std::vector<std::optional<std
     tile.latest = latest ? std::to_string(*latest) : std::string("\u2013");
     tile.median = records::Rating::areaMedian(area, {{area, scores}});
     tile.sub = tile.median ? wire(Key::yourMedian, lang, {QString::number(*tile.median)})
-                           : wire(Key::medianNeedsMore,
+                           : wire(L10n::byCount(Key::medianNeedsMore, medianGames - static_cast<std::int64_t>(present.size())),
                                   lang, {medianGames - static_cast<std::int64_t>(present.size())});
     tile.scores = scores;
     tile.spoken = wire(areaLabel(area, lang) + QStringLiteral(": ") + present.join(QStringLiteral(", ")));
@@ -60,8 +60,8 @@ view::Progress progressTab(const model::TovlinModel& model) {
     out.position = wire(page.shownProgressLane());
     out.window = count >= progressGames ? wire(Key::progressWindowFull, lang, {progressGames})
                                         : wire(Key::progressWindow, lang, {progressGames, count});
-    out.count = count < medianGames ? wire(Key::medianNeedsMore, lang, {medianGames - count})
-                                    : wire(Key::gamesCount, lang, {L10n::number(count, lang)});
+    out.count = count < medianGames ? wire(L10n::byCount(Key::medianNeedsMore, medianGames - count), lang, {medianGames - count})
+                                    : wire(L10n::byCount(Key::gamesCount, count), lang, {L10n::number(count, lang)});
     out.challengeTitle = wire(Key::challengeTitle, lang);
     out.challenge = challengeCard(model);
     out.focusTitle = wire(Key::focusTitle, lang);

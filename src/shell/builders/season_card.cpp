@@ -36,7 +36,7 @@ QString seasonTitleText(std::int64_t year, Lang lang) { return L10n::text(Key::s
 }  // namespace
 
 QString seasonRecordText(std::int64_t games, std::int64_t wins, Lang lang) {
-    return L10n::text(Key::gamesCount, lang, {L10n::number(games, lang)}) + QStringLiteral(" \u00b7 ") +
+    return L10n::text(L10n::byCount(Key::gamesCount, games), lang, {L10n::number(games, lang)}) + QStringLiteral(" \u00b7 ") +
            L10n::text(Key::record, lang, {wins, games - wins});
 }
 
@@ -86,7 +86,7 @@ view::Season seasonCard(const model::TovlinModel& model) {
         row.title = wire(L10n::laneName(lane.lane, lang));
         row.share = static_cast<double>(lane.games) / static_cast<double>(std::max<std::int64_t>(total, 1));
         row.text = wire(L10n::percent(row.share, 0, lang));
-        row.games = wire(Key::gamesCount, lang, {L10n::number(lane.games, lang)});
+        row.games = wire(L10n::byCount(Key::gamesCount, lane.games), lang, {L10n::number(lane.games, lang)});
         out.lanes.push_back(std::move(row));
     }
     std::int64_t place = 0;

@@ -162,6 +162,7 @@ Card {
         Layout.fillWidth: true
         Text {
             id: sourceText
+            objectName: "sourceText"
             text: card.overview.source || ""
             textFormat: Text.PlainText
             font.family: Theme.family

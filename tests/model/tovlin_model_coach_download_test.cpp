@@ -100,6 +100,22 @@ TEST(CoachDownload, AllWindowGamesStoredEndsAtOnceAndSaysSoOnTheCoachPage) {
     EXPECT_TRUE(m.coach().fetched().contains(QStringLiteral("puuid-1/mid")));
 }
 
+// One game to fetch: the announcement keeps the text's one form, "1 games".
+TEST(CoachDownload, OneGameFetchedIsSaidWithTheCount) {
+    test::ModelRig rig;
+    TovlinModel& m = ready(rig);
+    const std::vector<std::int64_t> ids = seedGames(rig, 20);
+    for (std::size_t i = 1; i < ids.size(); ++i)
+        rig.store->saveDetails(ids[i], fixtureBytes(QStringLiteral("records/game.json")),
+                               fixtureBytes(QStringLiteral("records/timeline.json")));
+    answerDetail(rig, ids[0]);
+    m.navigation().showPage(view::Page::coach);
+    m.coach().fetchCoachGames(QStringLiteral("mid"));
+    ASSERT_TRUE(finish(rig));
+    ASSERT_EQ(m.coach().fetch()->done, 1);
+    EXPECT_EQ(m.coach().said(), QStringLiteral("Download done: 1 games."));
+}
+
 // Which of the 20 window games have a readable detail, and how the download ends.
 TEST(CoachDownload, FailedReadsCountBackOffAndGiveUpAtTheThirdInARow) {
     struct Case {

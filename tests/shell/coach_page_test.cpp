@@ -119,13 +119,36 @@ TEST_F(CoachPage, TwoOverviewsWithTheirLookBackGolden) {
     EXPECT_EQ(json::encodeText(page()), test::golden(QStringLiteral("coach_two_overviews.json")));
 }
 
+// In every game phase the page is only its note, while the top bar keeps the status text
+// and the chip; with nothing counted and no overview the text is left out there too.
 TEST_F(CoachPage, InAGameOnlyTheHeadAndTheNote) {
-    withOverviews();
-    model::test::phaseOf(m.model()).set(model::phases::inProgress);
+    for (const QString& phase : {model::phases::gameStart, model::phases::inProgress, model::phases::reconnect}) {
+        SCOPED_TRACE(phase.toStdString());
+        model::test::CoachSeam::overviews(m.model().coach()).set(twoOverviews());
+        model::test::phaseOf(m.model()).set(phase);
+        view::CoachPage p = page();
+        EXPECT_EQ(p.inGame, coachPageEn(Key::coachInGame));
+        EXPECT_EQ(p.positions.size(), 5u);
+        EXPECT_EQ(p.window, L10n::text(Key::coachCounted, Lang::en, {14}).toStdString() + " · Me#EUW");
+        EXPECT_EQ(p.next, L10n::text(Key::coachNextGames, Lang::en, {10}).toStdString());
+        EXPECT_FALSE(p.overview || p.focus || p.ask || p.memory);
+
+        model::test::CoachSeam::overviews(m.model().coach()).set({});
+        p = page();
+        EXPECT_TRUE(p.inGame);
+        EXPECT_FALSE(p.window || p.next);
+    }
+}
+
+// One game keeps the texts' own form: "1 games", as every count of these texts.
+TEST_F(CoachPage, OneGameInTheWindowAndTheOverview) {
+    std::vector<coach::Overview> overviews = twoOverviews();
+    overviews.front().games = {overviews.front().games.front()};
+    model::test::CoachSeam::overviews(m.model().coach()).set(overviews);
     const view::CoachPage p = page();
-    EXPECT_EQ(p.inGame, coachPageEn(Key::coachInGame));
-    EXPECT_EQ(p.positions.size(), 5u);
-    EXPECT_FALSE(p.window || p.next || p.overview || p.focus || p.ask || p.memory);
+    EXPECT_EQ(p.window, "last 1 counting games · Me#EUW");
+    ASSERT_TRUE(p.overview);
+    EXPECT_NE(p.overview->sub.find("· 1 games ·"), std::string::npos) << p.overview->sub;
 }
 
 TEST_F(CoachPage, PausedInChampionSelectWithNothingLoaded) {

@@ -7,6 +7,7 @@
 #include "model/coach.h"
 #include "model/coach_seam.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -411,6 +412,65 @@ TEST_F(CoachPageTest, RetryFollowsWhetherAQuestionCanGoOut) {
         EXPECT_EQ(findItem(failure, QStringLiteral("noteText"))->property("text").toString(),
                   QString::fromUtf8("The answer didn't come: Claude\u00A0Code stopped"));
     }
+}
+
+// In champion select the run's note stays readable and only its Retry waits; outside it
+// Retry works again.
+TEST_F(CoachPageTest, APausedRunNoteKeepsItsTextAndHoldsOnlyRetry) {
+    Page part = coachPart();
+    part.overview->words->note = "The words didn't update: Claude Code stopped. The earlier ones stay.";
+    part.overview->words->alert = true;
+    part.overview->words->retry = "Retry";
+    for (const char* phase : {"ChampSelect", "Lobby"}) {
+        SCOPED_TRACE(phase);
+        view::ViewState state = shell::viewState(*model);
+        state.shell.page = "coach";
+        state.shell.phase = phase;
+        state.coach = part;
+        show(state);
+        QQuickItem* note = item("runNote");
+        ASSERT_TRUE(shown(note));
+        EXPECT_TRUE(note->isEnabled());
+        EXPECT_EQ(note->opacity(), 1.0);
+        QQuickItem* retry = findItem(note, QStringLiteral("noteButton"));
+        ASSERT_TRUE(retry);
+        EXPECT_EQ(retry->isEnabled(), std::string_view(phase) != "ChampSelect");
+    }
+}
+
+// The look-back block is read as one element: its title, focus and change in one name.
+TEST_F(CoachPageTest, TheLookBackIsOneAccessibleElement) {
+    Page part = coachPart();
+    part.overview->lookBack = Page::LookBack{"Looking back · Dec 3", "Focus: Survival · Challenge: Done: 3 of 5",
+                                             Page::Change{"Early deaths to ganks", "9/14", "8/15"}};
+    showCoach(part);
+    QQuickItem* block = item("lookBack");
+    ASSERT_TRUE(shown(block));
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(block);
+    ASSERT_TRUE(element);
+    EXPECT_EQ(element->text(QAccessible::Name),
+              QString::fromUtf8("Looking back · Dec 3, Focus: Survival · Challenge: Done: 3 of 5, "
+                                "Early deaths to ganks  9/14 → 8/15"));
+    EXPECT_EQ(element->childCount(), 0);
+}
+
+// A source line longer than its room wraps beside Rewrite instead of being cut.
+TEST_F(CoachPageTest, TheSourceLineWrapsBesideRewrite) {
+    Page part = coachPart();
+    part.overview->source = "Written by the on-device model · in English, the model has no Hungarian · "
+                            "the numbers are checked against your games";
+    part.overview->rewrite = "Rewrite";
+    showCoach(part);
+    resize(640);
+    show(last);
+    QQuickItem* line = item("sourceLine");
+    ASSERT_TRUE(shown(line));
+    QQuickItem* text = findItem(line, QStringLiteral("sourceText"));
+    QQuickItem* rewrite = findItem(line, QStringLiteral("rewrite"));
+    ASSERT_TRUE(text && rewrite);
+    EXPECT_GT(text->property("lineCount").toInt(), 1);
+    EXPECT_FALSE(text->property("truncated").toBool());
+    EXPECT_LE(text->x() + text->width(), rewrite->x());
 }
 
 // From four earlier overviews the card offers all of them: the popover opens on the button,

@@ -22,19 +22,16 @@ view::CoachPage coachPage(const model::TovlinModel& model) {
     page.positionTitle = wire(Key::filterPosition, lang);
     for (const QString& lane : league::lane::order) page.positions.push_back({wire(lane), wire(L10n::laneName(lane, lang))});
     page.position = wire(coach.coachPositionOrDefault());
-    if (coach.coachInGamePhase()) {
-        page.inGame = wire(Key::coachInGame, lang);
-        return page;
-    }
+    const bool inGame = coach.coachInGamePhase();
     const bool here = coach.coachFetchingHere();
     const std::vector<coach::Game>& window = coach.windowGames();
     const std::vector<coach::Overview>& overviews = coach.overviews();
     const std::size_t count = !window.empty() ? window.size() : overviews.empty() ? 0 : overviews.front().games.size();
-    const bool paused = model.gameflow().phase() == model::phases::champSelect && window.empty() && overviews.empty();
+    // Champion select or a game, with nothing counted and no overview yet.
+    const bool paused = (inGame || model.gameflow().phase() == model::phases::champSelect) && window.empty() && overviews.empty();
     if (!paused) {
         QString line = here ? L10n::text(Key::coachWindowFetching, lang)
-                            : L10n::text(L10n::byCount(Key::coachCounted, static_cast<qint64>(count)), lang,
-                                         {static_cast<qint64>(count)});
+                            : L10n::text(Key::coachCounted, lang, {static_cast<qint64>(count)});
         if (model.gameflow().profile().has_value()) line += QStringLiteral(" · ") + riotIdShown(model.gameflow().profile().value().name);
         page.window = wire(line);
     }
@@ -51,6 +48,11 @@ view::CoachPage coachPage(const model::TovlinModel& model) {
         }
     } else if (here) {
         page.next = wire(Key::coachFirstAfterFetch, lang);
+    }
+    // In game the page is only its card; the top bar keeps the status and the chip.
+    if (inGame) {
+        page.inGame = wire(Key::coachInGame, lang);
+        return page;
     }
     const std::optional<CleanedWords> words = cleanedWords(model);
     page.overview = coachOverview(model, paused, words);

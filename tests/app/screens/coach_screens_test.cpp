@@ -148,8 +148,12 @@ TEST_F(CoachScenes, OverviewCardStates) {
              p.overview->riftOnlyEmpty = "The overview uses counting Summoner's Rift games: normal, ranked and Clash.";
          }},
         {"paused", [&](Page& p) {
+             // Nothing counted and no overview: no status text, no chip and no ask box either.
              noOverview(p);
              p.overview->paused = "The coach pauses in champion select, then loads your games by itself.";
+             p.window.reset();
+             p.next.reset();
+             p.ask.reset();
          }},
         {"needs-partial", [&](Page& p) {
              noOverview(p);
@@ -201,6 +205,11 @@ TEST_F(CoachScenes, OverviewCardStates) {
              p.overview->words = Page::Words{};
              p.overview->words->line = "The AI analysis is off (Settings). The patterns' numbers are still here.";
              p.overview->source.reset();
+             // The ask box says the same and takes no question.
+             p.ask->open = false;
+             p.ask->note = "The AI analysis is off (Settings). The patterns' numbers are still here.";
+             p.ask->quiet.reset();
+             p.ask->chips.clear();
          }},
     };
     (void)scene(size);
@@ -335,6 +344,26 @@ TEST_F(CoachScenes, AskBoxExamples) {
     QQuickItem* chips = item("askChips");
     ASSERT_TRUE(chips && chips->isVisible());
     check(QStringLiteral("coach-ask-examples"), picture, size);
+}
+
+// In champion select with games counted: the field waits and says why, and nothing can be
+// written meanwhile.
+TEST_F(CoachScenes, AskBoxPaused) {
+    (void)scene(size);
+    const QImage picture = changed([](Page& p) {
+        p.ask->open = false;
+        p.ask->quiet = "Questions pause in champion select and in game.";
+        p.ask->note.reset();
+        p.ask->chips.clear();
+        p.overview->writes = false;
+    });
+    QQuickItem* field = item("askField");
+    ASSERT_TRUE(field);
+    EXPECT_FALSE(field->isEnabled());
+    QQuickItem* quiet = item("askQuiet");
+    ASSERT_TRUE(quiet);
+    EXPECT_TRUE(quiet->isVisible());
+    check(QStringLiteral("coach-ask-paused"), picture, size);
 }
 
 // The scene's question answered, then failed, then waiting.

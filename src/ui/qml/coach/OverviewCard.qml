@@ -162,12 +162,13 @@ Card {
         Layout.fillWidth: true
         Text {
             id: sourceText
+            objectName: "sourceText"
             text: card.overview.source || ""
             textFormat: Text.PlainText
             font.family: Theme.family
             font.pixelSize: 12
             color: Theme.textTertiary
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             Layout.fillWidth: true
             HoverHandler { id: sourceHover }
             HelpTip { shown: sourceHover.hovered && !!card.overview.usage; text: card.overview.usage || "" }
@@ -191,15 +192,24 @@ Card {
         readonly property var back: card.overview.lookBack || null
         Layout.fillWidth: true
         spacing: 6
-        BlockTitle { title: parent.back ? parent.back.title : "" }
+        // One element: the title, the focus line and the change line read together.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: back ? [back.title].concat(back.focus ? [back.focus] : [],
+            back.change ? [back.change.title + "  " + back.change.then + " → " + back.change.now] : []).join(", ") : ""
+        BlockTitle {
+            title: parent.back ? parent.back.title : ""
+            Accessible.ignored: true
+        }
         CoachText {
             visible: !!(parent.back && parent.back.focus)
             text: parent.back && parent.back.focus ? parent.back.focus : ""
             font.pixelSize: 13
+            Accessible.ignored: true
         }
         ChangeLine {
             visible: !!(parent.back && parent.back.change)
             change: parent.back ? parent.back.change || null : null
+            Accessible.ignored: true
         }
     }
 

@@ -58,7 +58,8 @@ ColumnLayout {
         text: section.words.note || ""
         alert: !!section.words.alert
         button: section.words.retry || ""
-        enabled: !section.paused
+        // Paused: only its Retry waits, the note stays readable.
+        buttonEnabled: !section.paused
         onClicked: section.page.run("writeOverview")
     }
     CoachText {
@@ -67,7 +68,7 @@ ColumnLayout {
         text: section.words.line || ""
         color: Theme.textSecondary
     }
-    // The write button: bordered and filled with the write tint, the sparkles before its text.
+    // The write button: the prominent style filled with the write tint, the sparkles before its text.
     Button {
         id: write
         objectName: "write"
@@ -76,7 +77,6 @@ ColumnLayout {
         enabled: section.writes
         font.family: Theme.family
         font.pixelSize: 13
-        font.weight: Font.DemiBold
         leftPadding: 12
         rightPadding: 12
         Layout.preferredWidth: implicitWidth
@@ -106,8 +106,6 @@ ColumnLayout {
             implicitHeight: 32
             radius: 8
             color: write.pressed ? Qt.lighter(Theme.lavenderDeep, 1.2) : Theme.lavenderDeep
-            border.width: 1
-            border.color: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.35)
             opacity: write.enabled ? 1 : 0.45
         }
         onClicked: section.page.run("writeOverview")

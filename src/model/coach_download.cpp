@@ -190,7 +190,7 @@ QCoro::Task<> Coach::downloadCoachGames(QString position, client::LCUClient clie
     if (erased()) co_return;
     m_fetch.set(CoachFetch{position, done, needed, failed, end});
     if (end.kind != CoachFetch::End::Kind::stopped && m_reads.page() == view::Page::coach)
-        m_said.set(L10n::text(L10n::Key::coachFetchDone, m_services.settings.lang(), {done}));
+        m_said.set(L10n::text(L10n::byCount(L10n::Key::coachFetchDone, done), m_services.settings.lang(), {done}));
     co_await refreshCoachWindow(position);
 }
 

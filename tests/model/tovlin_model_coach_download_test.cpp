@@ -113,7 +113,7 @@ TEST(CoachDownload, OneGameFetchedIsSaidWithTheCount) {
     m.coach().fetchCoachGames(QStringLiteral("mid"));
     ASSERT_TRUE(finish(rig));
     ASSERT_EQ(m.coach().fetch()->done, 1);
-    EXPECT_EQ(m.coach().said(), QStringLiteral("Download done: 1 games."));
+    EXPECT_EQ(m.coach().said(), QStringLiteral("Download done: 1 game."));
 }
 
 // Which of the 20 window games have a readable detail, and how the download ends.

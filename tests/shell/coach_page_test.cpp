@@ -140,15 +140,15 @@ TEST_F(CoachPage, InAGameOnlyTheHeadAndTheNote) {
     }
 }
 
-// One game keeps the texts' own form: "1 games", as every count of these texts.
+// One game is said in the singular.
 TEST_F(CoachPage, OneGameInTheWindowAndTheOverview) {
     std::vector<coach::Overview> overviews = twoOverviews();
     overviews.front().games = {overviews.front().games.front()};
     model::test::CoachSeam::overviews(m.model().coach()).set(overviews);
     const view::CoachPage p = page();
-    EXPECT_EQ(p.window, "last 1 counting games · Me#EUW");
+    EXPECT_EQ(p.window, "last 1 counting game · Me#EUW");
     ASSERT_TRUE(p.overview);
-    EXPECT_NE(p.overview->sub.find("· 1 games ·"), std::string::npos) << p.overview->sub;
+    EXPECT_NE(p.overview->sub.find("· 1 game ·"), std::string::npos) << p.overview->sub;
 }
 
 TEST_F(CoachPage, PausedInChampionSelectWithNothingLoaded) {

@@ -47,7 +47,7 @@ QString dateOrDash(const model::TovlinModel& model, const std::optional<Date>& d
 
 QString coachWindowLine(const model::TovlinModel& model, const coach::Overview& overview) {
     const Lang lang = langOf(model);
-    return L10n::text(Key::coachOverviewWindow, lang,
+    return L10n::text(L10n::byCount(Key::coachOverviewWindow, static_cast<qint64>(overview.games.size())), lang,
                       {L10n::laneName(model.coach().coachPositionOrDefault(), lang),
                        static_cast<qint64>(overview.games.size()), dateOrDash(model, overview.first),
                        dateOrDash(model, overview.last)});

@@ -31,7 +31,7 @@ view::CoachPage coachPage(const model::TovlinModel& model) {
     const bool paused = (inGame || model.gameflow().phase() == model::phases::champSelect) && window.empty() && overviews.empty();
     if (!paused) {
         QString line = here ? L10n::text(Key::coachWindowFetching, lang)
-                            : L10n::text(Key::coachCounted, lang, {static_cast<qint64>(count)});
+                            : L10n::text(L10n::byCount(Key::coachCounted, static_cast<qint64>(count)), lang, {static_cast<qint64>(count)});
         if (model.gameflow().profile().has_value()) line += QStringLiteral(" · ") + riotIdShown(model.gameflow().profile().value().name);
         page.window = wire(line);
     }

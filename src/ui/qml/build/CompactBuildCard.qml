@@ -66,7 +66,7 @@ Card {
             const spells = card.build?.spells.count ?? 0
             const core = card.build?.core.count ?? 0
             const start = card.skillStart.length > 0
-            const mini = 26 + 22 * spells + 26 * core + 4 * Math.max(0, core - 1) + (start ? startLine.implicitWidth : 0)
+            const mini = 26 + 22 * spells + 26 * core + 4 * Math.max(0, core - 1) + (start ? startLine.oneLine : 0)
                          + miniBuild.spacing * (spells + (start ? 2 : 1))
             return 28 + nameText.shortest + mini + 8 + headerEnd.implicitWidth + gaps - (card.width - 2 * card.padding)
         }
@@ -162,15 +162,37 @@ Card {
                 model: card.build?.spells ?? null
                 ItemIcon { required property var model; size: 22; item: model }
             }
-            // "Start:" and the start keys on one line, on their first baseline.
-            SkillOrderText {
+            // "Start:" and the start keys side by side on their first baseline; where the row
+            // is still short with the title cut, the keys wrap beside the label.
+            Row {
                 id: startLine
                 objectName: "miniStart"
+                readonly property real oneLine: Math.ceil(startLabelWidth.advanceWidth) + spacing
+                                                + Math.ceil(startKeysWidth.advanceWidth)
                 visible: card.skillStart.length > 0
-                label: Texts.label("build.start")
-                keys: card.skillStart
-                color: Theme.lavender
-                labelFont: Theme.subheadlineFont
+                spacing: 4
+                TextMetrics { id: startLabelWidth; font: startLabel.font; text: startLabel.text }
+                TextMetrics { id: startKeysWidth; font: startKeysText.font; text: startKeysText.text }
+                TextMetrics { id: startKeyWidth; font: startKeysText.font; text: "W ›" }
+                PlainText {
+                    id: startLabel
+                    text: Texts.label("build.start") + ":"
+                    font: Theme.subheadlineFont
+                    color: Theme.lavender
+                    anchors.baseline: startKeysText.baseline
+                }
+                PlainText {
+                    id: startKeysText
+                    objectName: "miniStartKeys"
+                    readonly property real whole: Math.ceil(startKeysWidth.advanceWidth)
+                    width: Math.max(Math.ceil(startKeyWidth.advanceWidth), whole - Math.max(0, header.shortBy))
+                    text: card.skillStart.join(" › ")
+                    font.family: Theme.monoFamily
+                    font.pixelSize: 12
+                    font.weight: Font.Bold
+                    color: Theme.lavender
+                    wrapMode: Text.Wrap
+                }
             }
             RowLayout {
                 spacing: 4

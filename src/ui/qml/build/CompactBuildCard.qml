@@ -186,7 +186,7 @@ Card {
                     objectName: "miniStartKeys"
                     readonly property real whole: Math.ceil(startKeysWidth.advanceWidth)
                     width: Math.max(Math.ceil(startKeyWidth.advanceWidth), whole - Math.max(0, header.shortBy))
-                    text: card.skillStart.join(" › ")
+                    text: (card.startKeys || []).join(" › ")
                     font.family: Theme.monoFamily
                     font.pixelSize: 12
                     font.weight: Font.Bold

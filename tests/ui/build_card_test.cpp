@@ -343,15 +343,47 @@ TEST_F(BuildCard, TheRowBandsMiniBuildIsSpacedAsTheRowAndAlwaysShown) {
         EXPECT_LE(end->mapToItem(shownCard(), QPointF(end->width(), 0)).x(), shownCard()->width() - 14 + 0.5);
         EXPECT_LE(mini->mapToItem(shownCard(), QPointF(mini->width(), 0)).x(),
                   end->mapToItem(shownCard(), QPointF(0, 0)).x());
-        // Short of room, the title is cut and the start line wraps (its keys under its label);
-        // with room, both stand whole.
+        // The start line stands on one line whatever the room: its keys beside its label.
         QQuickItem* start = findItem(shownCard(), QStringLiteral("miniStart"));
         ASSERT_TRUE(shown(start));
+        const QList<QQuickItem*> startTexts = start->childItems();
+        ASSERT_EQ(startTexts.size(), 2);
+        EXPECT_GE(startTexts[1]->x(), startTexts[0]->x() + startTexts[0]->width());
+        // Short of room, the caption gives way whole and the title is cut with its ellipsis, never
+        // to nothing; with room, both stand whole.
+        QQuickItem* name = findItem(shownCard(), QStringLiteral("cardTitle"));
         if (width == 1372.0 || width == 900.0) {
-            EXPECT_EQ(start->property("stacked").toBool(), width == 900.0);
-            EXPECT_EQ(findItem(shownCard(), QStringLiteral("cardTitle"))->property("truncated").toBool(), width == 900.0);
+            EXPECT_EQ(name->property("truncated").toBool(), width == 900.0);
+            EXPECT_EQ(inCard("cardCaption"), width == 1372.0);
         }
+        EXPECT_GE(name->width(), name->property("shortest").toDouble() - 0.5);
+        EXPECT_GT(name->width(), 10.0);
     }
+}
+
+// The full band's columns keep their widths whatever their content, and its runes column is the
+// rune line with the runes' names and the trees' names.
+TEST_F(BuildCard, TheFullBandsColumnsHoldTheirWidthsAndTheRuneLine) {
+    show(sampleBuild(), sampleApply("idle"), 2000);
+    ASSERT_EQ(title->property("band").toString(), QStringLiteral("full"));
+    const std::array<std::pair<const char*, double>, 3> columns{
+        {{"cardRunesColumn", 300}, {"cardSpellsColumn", 150}, {"cardItemsColumn", 260}}};
+    for (const auto& [name, width] : columns) {
+        SCOPED_TRACE(name);
+        QQuickItem* column = findItem(shownCard(), QString::fromLatin1(name));
+        ASSERT_TRUE(shown(column));
+        EXPECT_DOUBLE_EQ(column->width(), width);
+    }
+    QQuickItem* runes = findItem(findItem(shownCard(), QStringLiteral("cardRunesColumn")), QStringLiteral("runeRows"));
+    ASSERT_TRUE(shown(runes));
+    EXPECT_TRUE(shown(findItem(runes, QStringLiteral("keystoneEntry"))));
+    EXPECT_TRUE(shown(findItem(runes, QStringLiteral("runeColumns"))));
+    EXPECT_TRUE(shown(findItem(runes, QStringLiteral("runeTrees"))));
+    // The block reports the card's measured height and the room it was given.
+    const QVariantMap fit = title->property("bandFit").toMap();
+    EXPECT_DOUBLE_EQ(fit.value(QStringLiteral("room")).toDouble(), 2000.0);
+    EXPECT_DOUBLE_EQ(fit.value(QStringLiteral("height")).toDouble(), shownCard()->implicitHeight());
+    EXPECT_LT(shownCard()->implicitHeight(), 2000.0);
 }
 
 // The title is the champion and the build's position; the caption is the caption's own parts,

@@ -491,9 +491,10 @@ TEST_F(Panel, TheLobbysPositionsLineWrapsOnlyAgainstThePlayerCard) {
     }
 }
 
-// With the build title due, little room under the columns and the side column taller than the
-// pick lists (nothing left over beside them), the build stands under the columns.
-TEST_F(Panel, TheLobbysBuildShowsWithLittleRoomUnderTheColumns) {
+// With the build title due, the lobby's block under the columns is the compact build card
+// without apply controls; with less than 64 of room under the columns and the side column
+// taller than the pick lists (nothing left over beside them), it draws nothing.
+TEST_F(Panel, TheLobbysBuildTitleIsTheCompactCardAndNeedsItsRoom) {
     loaded.window->setHeight(560);
     panelWidth(1400);
     enterLobby({QStringLiteral("mid")});
@@ -524,8 +525,21 @@ TEST_F(Panel, TheLobbysBuildShowsWithLittleRoomUnderTheColumns) {
     const double bottom = step->property("columnsBottom").toDouble();
     ASSERT_LT(panelHeight - bottom - 28, 64) << "little room under the columns";
     ASSERT_LE(step->property("leftover").toDouble(), 0) << "the side column is the taller";
-    EXPECT_TRUE(shown(item("buildTitle")));
+    EXPECT_FALSE(shown(item("buildTitle")));
     EXPECT_FALSE(shown(item("leftoverBuild")));
+
+    loaded.window->setHeight(1000);
+    show(state);
+    show(state);
+    ASSERT_GE(step->property("panelHeight").toDouble() - step->property("columnsBottom").toDouble() - 28, 64);
+    QQuickItem* block = item("buildTitle");
+    ASSERT_TRUE(shown(block));
+    QQuickItem* card = findItem(block, QStringLiteral("buildTitleCard"));
+    ASSERT_TRUE(shown(card));
+    EXPECT_TRUE(shown(findItem(card, QStringLiteral("fullBuildLink"))));
+    EXPECT_FALSE(shown(findItem(card, QStringLiteral("applyChecks"))));
+    EXPECT_FALSE(shown(findItem(card, QStringLiteral("applyBar"))));
+    EXPECT_DOUBLE_EQ(block->height(), block->property("room").toDouble());  // the block fills its room
 }
 
 // Empty lists say so: the pick list under the lane picker as fill, and the ban list, which

@@ -69,7 +69,10 @@ TEST_F(BuildScenes, BuildColumnsKeepTheirMarginsOnTheNarrowestWidePanel) {
         ASSERT_TRUE(matchups && runes && items);
         const auto box = [](const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
         EXPECT_NEAR(box(matchups).left(), 64 + 16, 0.5);
-        EXPECT_LE(box(items).right(), panel + 64 - 16 + 0.5);
+        // The row ends at the margin: no spacer stands after the items card to take a spacing.
+        EXPECT_NEAR(box(items).right(), panel + 64 - 16, 0.5);
+        EXPECT_NEAR(box(runes).left(), box(matchups).right() + 14, 0.5);
+        EXPECT_NEAR(box(items).left(), box(runes).right() + 14, 0.5);
         EXPECT_NEAR(box(items).width(), 320, 0.5);
         EXPECT_NEAR(box(matchups).width(), 272, 0.5);
         EXPECT_NEAR(box(runes).height(), box(matchups).height(), 0.5);

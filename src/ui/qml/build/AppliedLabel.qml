@@ -17,8 +17,8 @@ RowLayout {
     PlainText {
         id: mark
         text: label.cut < 0 ? label.whole : label.whole.slice(0, label.cut)
-        font.family: Theme.family
-        font.pixelSize: 12
+        font.family: Theme.subheadlineFont.family
+        font.pixelSize: Theme.subheadlineFont.pixelSize
         font.weight: Font.Bold
         color: Theme.green
         Layout.alignment: Qt.AlignTop
@@ -27,7 +27,7 @@ RowLayout {
         visible: text.length > 0
         Layout.fillWidth: true
         text: label.cut < 0 ? "" : label.whole.slice(label.cut + 3)
-        font: Theme.captionFont
+        font: Theme.subheadlineFont
         color: Theme.textSecondary
         wrapMode: Text.Wrap
     }

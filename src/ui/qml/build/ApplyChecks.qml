@@ -13,7 +13,7 @@ GridLayout {
     property var apply: null
     property var panel: null
     property bool stacked: false
-    // In the full apply row: the boxes in the callout face, giving way to Apply, each down to
+    // In the full apply row: the boxes giving way to Apply, each down to
     // its widest word.
     property bool givesWay: false
 
@@ -31,7 +31,7 @@ GridLayout {
             required property bool on
             required property var model
             objectName: "applyCheck." + key
-            font: checks.givesWay ? Theme.calloutFont : Theme.bodyFont
+            font: Theme.calloutFont
             givesWay: checks.givesWay
             checked: on
             enabled: model.enabled

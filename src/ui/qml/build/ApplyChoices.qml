@@ -30,15 +30,18 @@ CardRow {
         PlainText {
             objectName: "applyChoicesFailed"
             visible: box.applyState === "failed" && text.length > 0
-            Layout.maximumWidth: 420
+            // Wraps in the box's width.
+            Layout.fillWidth: true
+            Layout.preferredWidth: 0
             text: box.apply?.failed ?? ""
-            font: Theme.captionFont
+            font: Theme.subheadlineFont
             color: Theme.red
             wrapMode: Text.Wrap
         }
         AppliedLabel {
             visible: box.applyState === "applied"
-            Layout.maximumWidth: 420
+            Layout.fillWidth: true
+            Layout.preferredWidth: 0
             line: box.apply?.applied ?? null
         }
     }

@@ -29,7 +29,7 @@ ColumnLayout {
         visible: status.applyState === "failed"
         Layout.fillWidth: true
         text: status.failed
-        font: Theme.captionFont
+        font: Theme.subheadlineFont
         color: Theme.red
         wrapMode: Text.Wrap
     }

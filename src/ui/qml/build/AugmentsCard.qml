@@ -30,7 +30,7 @@ BuildSection {
         visible: text.length > 0
         Layout.fillWidth: true
         text: card.failed
-        font: Theme.captionFont
+        font: Theme.subheadlineFont
         color: Theme.textSecondary
         wrapMode: Text.Wrap
     }
@@ -102,7 +102,7 @@ BuildSection {
                 PlainText {
                     Layout.fillWidth: true
                     text: augment.text
-                    font: Theme.captionFont
+                    font: Theme.subheadlineFont
                     color: Theme.textSecondary
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
@@ -118,7 +118,7 @@ BuildSection {
         visible: !card.entries && !card.loading && text.length > 0
         Layout.fillWidth: true
         text: card.augments?.note ?? ""
-        font: Theme.captionFont
+        font: Theme.subheadlineFont
         color: Theme.textSecondary
         wrapMode: Text.Wrap
     }

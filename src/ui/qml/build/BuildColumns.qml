@@ -107,5 +107,10 @@ RowLayout {
             ownCard: columns.separate
         }
     }
-    Item { Layout.fillWidth: columns.step.champSelectColumns && columns.separate; implicitWidth: 0 }
+    // The rest of a wide row, only where it is one: a hidden spacer takes no spacing.
+    Item {
+        visible: columns.step.champSelectColumns && columns.separate
+        Layout.fillWidth: true
+        implicitWidth: 0
+    }
 }

@@ -100,14 +100,15 @@ Item {
                     PlainText {
                         visible: text.length > 0
                         text: header.chips?.position ?? ""
-                        font.family: Theme.family
-                        font.pixelSize: 13
+                        font.family: Theme.calloutFont.family
+                        font.pixelSize: Theme.calloutFont.pixelSize
                         font.weight: Font.Bold
                         color: Theme.textSecondary
                     }
                     PlainText {
                         visible: text.length > 0
                         text: header.chips?.source ?? ""
+                        font: Theme.calloutFont
                         color: Theme.textSecondary
                         maximumLineCount: 1
                     }
@@ -119,6 +120,7 @@ Item {
                     PlainText {
                         visible: text.length > 0
                         text: header.chips?.rest ?? ""
+                        font: Theme.calloutFont
                         color: Theme.textSecondary
                         maximumLineCount: 1
                     }
@@ -127,6 +129,7 @@ Item {
                     objectName: "buildFocus"
                     visible: header.champSelect && text.length > 0
                     text: header.chips?.focus ?? ""
+                    font: Theme.calloutFont
                     color: Theme.lavender
                     maximumLineCount: 1
                 }
@@ -135,10 +138,10 @@ Item {
                     objectName: "buildRecord"
                     visible: header.champSelect && text.length > 0
                     text: header.chips?.record ?? ""
+                    font: Theme.calloutFont
                     color: Theme.textSecondary
                     maximumLineCount: 1
                     elide: Text.ElideRight
-                    Layout.maximumWidth: 520
                     HoverHandler { id: recordHover }
                     HelpTip { shown: recordHover.hovered; text: record.text }
                 }

@@ -17,6 +17,7 @@ ColumnLayout {
     PlainText {
         Layout.fillWidth: true
         text: placeholder.text
+        font: Theme.calloutFont
         color: Theme.textSecondary
         wrapMode: Text.Wrap
     }

@@ -20,6 +20,7 @@ ColumnLayout {
         objectName: "loadText"
         Layout.fillWidth: true
         text: state.pending?.text ?? ""
+        font: Theme.calloutFont
         color: state.failed ? Theme.red : Theme.textSecondary
         wrapMode: Text.Wrap
     }
@@ -28,6 +29,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.minimumHeight: 34
         text: state.busy
+        font: Theme.calloutFont
         color: Theme.textSecondary
         wrapMode: Text.Wrap
     }

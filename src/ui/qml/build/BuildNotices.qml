@@ -57,6 +57,7 @@ ColumnLayout {
         WarningRow {
             Layout.fillWidth: true
             text: notices.freshness
+            textFont: Theme.calloutFont
             panel: notices.panel
         }
     }

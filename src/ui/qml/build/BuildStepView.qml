@@ -74,8 +74,10 @@ ColumnLayout {
         Component.onCompleted: step.settle("noticesHeight", implicitHeight)
     }
     BuildColumns {
+        id: buildContent
         objectName: "buildContent"
         visible: step.hasBuild
+        transform: RowEntrance { row: buildContent; index: 0; shown: step.hasBuild; atMaking: true }
         Layout.fillWidth: true
         Layout.margins: 16
         step: step
@@ -94,6 +96,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.margins: 16
         text: step.hint
+        font: Theme.calloutFont
         color: Theme.textSecondary
         wrapMode: Text.Wrap
     }

@@ -33,6 +33,9 @@ Item {
     readonly property bool shown: !!build && room >= 64
     visible: shown
     implicitHeight: visible ? room : 0
+    // The card's measured height and the room it was given, for the panel's shared pieces.
+    readonly property var bandFit: ({ height: shownCard.item ? shownCard.item.implicitHeight : 0, room: room })
+    transform: RowEntrance { row: buildTitle; index: 0; shown: buildTitle.shown; atMaking: true }
 
     // The candidates but the last (taken when none fits), measured out of sight, each with its
     // own band's parts only.
@@ -57,6 +60,7 @@ Item {
     }
     // The card shown, made only while the title is.
     BoundLoader {
+        id: shownCard
         width: buildTitle.width
         active: buildTitle.shown
         sourceComponent: CompactBuildCard {

@@ -36,7 +36,7 @@ BuildSection {
         visible: text.length > 0
         Layout.fillWidth: true
         text: section.list?.note ?? ""
-        font: Theme.captionFont
+        font: Theme.subheadlineFont
         color: Theme.textTertiary
         wrapMode: Text.Wrap
     }

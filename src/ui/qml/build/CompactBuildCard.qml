@@ -57,22 +57,27 @@ Card {
         objectName: "cardHeader"
         Layout.fillWidth: true
         spacing: 12
-        // How much the row's pieces at their sizes, with the title and the caption cut to
-        // nothing and the start line on one line, are wider than the card.
+        // How much the row band's pieces at their sizes, with the title at its shortest cut
+        // form and no caption, are wider than the card.
         readonly property real shortBy: {
-            if (!miniBuild.visible) return 0
-            const gaps = (captionRow.visible ? 5 : 4) * spacing
+            if (card.band !== "row" || !card.build) return 0
+            const gaps = 4 * spacing
             // The mini build from its pieces' sizes (its own width follows the start line).
             const spells = card.build?.spells.count ?? 0
             const core = card.build?.core.count ?? 0
             const start = card.skillStart.length > 0
             const mini = 26 + 22 * spells + 26 * core + 4 * Math.max(0, core - 1) + (start ? startLine.oneLine : 0)
                          + miniBuild.spacing * (spells + (start ? 2 : 1))
-            return 28 + mini + 8 + headerEnd.implicitWidth + gaps - (card.width - 2 * card.padding)
+            return 28 + nameText.shortest + mini + 8 + headerEnd.implicitWidth + gaps - (card.width - 2 * card.padding)
         }
+        // The caption gives way first, whole: where the row has no room for it at its own
+        // shortest cut form, it stands out of the row with its spacing.
+        readonly property bool captionRoom: shortBy + spacing + captionShortest.advanceWidth <= 0
+        TextMetrics { id: captionShortest; font: Theme.subheadlineFont; text: "…" }
         Icon { size: 28; source: card.build?.icon ?? ""; Layout.minimumWidth: 28 }
-        // The title and the caption are one line each, cut at their end where the row is short:
-        // every other piece of the row keeps its size.
+        // The title and the caption are one line each, cut at their end with "…" where the row
+        // is short: every other piece of the row keeps its size. The title keeps at least its
+        // first letter and the ellipsis.
         PlainText {
             id: nameText
             objectName: "cardTitle"
@@ -84,8 +89,10 @@ Card {
             // Its whole width from the metrics: an elided text's implicit width follows the
             // elision in a layout.
             TextMetrics { id: nameWidth; font: nameText.font; text: nameText.text }
+            TextMetrics { id: nameShortest; font: nameText.font; text: nameText.text.slice(0, 1) + "…" }
+            readonly property real shortest: Math.min(Math.ceil(nameShortest.advanceWidth) + 1, Layout.maximumWidth)
             Layout.fillWidth: true
-            Layout.minimumWidth: 0
+            Layout.minimumWidth: shortest
             Layout.preferredWidth: Math.ceil(nameWidth.advanceWidth)
             Layout.maximumWidth: Math.ceil(nameWidth.advanceWidth)
         }
@@ -95,11 +102,11 @@ Card {
             objectName: "cardCaption"
             readonly property string plain: card.captionParts.join(" · ")
             readonly property var parts: card.splitLocked(plain, card.locked, Texts.label("build.locked"))
-            visible: plain.length > 0
+            visible: plain.length > 0 && (card.band !== "row" || header.captionRoom)
             spacing: 0
             clip: true
             // No wider than its text: the mini build follows right after it.
-            TextMetrics { id: captionWidth; font: Theme.captionFont; text: captionRow.plain }
+            TextMetrics { id: captionWidth; font: Theme.subheadlineFont; text: captionRow.plain }
             Layout.fillWidth: true
             Layout.minimumWidth: 0
             Layout.preferredWidth: Math.ceil(captionWidth.advanceWidth)
@@ -111,7 +118,7 @@ Card {
                 readonly property bool cutAllowed: true
                 visible: text.length > 0
                 text: captionRow.parts[0]
-                font: Theme.captionFont
+                font: Theme.subheadlineFont
                 color: Theme.textSecondary
                 maximumLineCount: 1
                 elide: Text.ElideRight
@@ -123,7 +130,7 @@ Card {
                 objectName: "captionLocked"
                 visible: text.length > 0
                 text: captionRow.parts[1]
-                font: Theme.captionFont
+                font: Theme.subheadlineFont
                 color: Theme.green
                 maximumLineCount: 1
                 Accessible.ignored: true
@@ -133,7 +140,7 @@ Card {
                 readonly property bool cutAllowed: true
                 visible: text.length > 0
                 text: captionRow.parts[2]
-                font: Theme.captionFont
+                font: Theme.subheadlineFont
                 color: Theme.textSecondary
                 maximumLineCount: 1
                 elide: Text.ElideRight
@@ -155,32 +162,36 @@ Card {
                 model: card.build?.spells ?? null
                 ItemIcon { required property var model; size: 22; item: model }
             }
-            // A text of no line limit: where the row is short it wraps, its keys under its label.
-            Item {
+            // "Start:" and the start keys side by side on their first baseline; where the row
+            // is still short with the title cut, the keys wrap beside the label.
+            Row {
                 id: startLine
                 objectName: "miniStart"
-                readonly property real oneLine: Math.ceil(startLabel.implicitWidth) + 4 + Math.ceil(startKeys.implicitWidth)
-                readonly property bool stacked: header.shortBy > 0
+                readonly property real oneLine: Math.ceil(startLabelWidth.advanceWidth) + spacing
+                                                + Math.ceil(startKeysWidth.advanceWidth)
                 visible: card.skillStart.length > 0
-                implicitWidth: stacked ? Math.ceil(Math.max(startLabel.implicitWidth, startKeys.implicitWidth)) : oneLine
-                implicitHeight: stacked ? startLabel.implicitHeight + startKeys.implicitHeight
-                                        : Math.max(startLabel.implicitHeight, startKeys.implicitHeight)
+                spacing: 4
+                TextMetrics { id: startLabelWidth; font: startLabel.font; text: startLabel.text }
+                TextMetrics { id: startKeysWidth; font: startKeysText.font; text: startKeysText.text }
+                TextMetrics { id: startKeyWidth; font: startKeysText.font; text: "W ›" }
                 PlainText {
                     id: startLabel
-                    y: startLine.stacked ? 0 : startKeys.y + startKeys.baselineOffset - baselineOffset
                     text: Texts.label("build.start") + ":"
-                    font: Theme.captionFont
+                    font: Theme.subheadlineFont
                     color: Theme.lavender
+                    anchors.baseline: startKeysText.baseline
                 }
                 PlainText {
-                    id: startKeys
-                    x: startLine.stacked ? 0 : Math.ceil(startLabel.implicitWidth) + 4
-                    y: startLine.stacked ? startLabel.implicitHeight : 0
+                    id: startKeysText
+                    objectName: "miniStartKeys"
+                    readonly property real whole: Math.ceil(startKeysWidth.advanceWidth)
+                    width: Math.max(Math.ceil(startKeyWidth.advanceWidth), whole - Math.max(0, header.shortBy))
                     text: (card.startKeys || []).join(" › ")
                     font.family: Theme.monoFamily
                     font.pixelSize: 12
                     font.weight: Font.Bold
                     color: Theme.lavender
+                    wrapMode: Text.Wrap
                 }
             }
             RowLayout {
@@ -210,8 +221,8 @@ Card {
                 readonly property string help: cut < 0 ? "" : whole.slice(cut + 3)
                 visible: card.applyState === "applied"
                 text: cut < 0 ? whole : whole.slice(0, cut)
-                font.family: Theme.family
-                font.pixelSize: 12
+                font.family: Theme.subheadlineFont.family
+                font.pixelSize: Theme.subheadlineFont.pixelSize
                 font.weight: Font.Bold
                 color: Theme.green
                 HoverHandler { id: appliedHover }
@@ -232,7 +243,7 @@ Card {
                 Layout.maximumWidth: Math.ceil(statusWidth.advanceWidth)
                 text: card.applyState === "failed" ? card.apply.failed ?? ""
                       : card.applyState === "pagesFull" ? card.apply.pagesFull?.text ?? "" : ""
-                font: card.applyState === "failed" ? Theme.captionFont : Theme.calloutFont
+                font: card.applyState === "failed" ? Theme.subheadlineFont : Theme.calloutFont
                 color: card.applyState === "failed" ? Theme.red : Theme.text
                 maximumLineCount: 1
                 elide: Text.ElideRight
@@ -302,14 +313,26 @@ Card {
         Layout.fillWidth: true
         spacing: 22
         ColumnLayout {
+            objectName: "cardRunesColumn"
             Layout.preferredWidth: 300
+            Layout.minimumWidth: 300
+            Layout.maximumWidth: 300
             Layout.alignment: Qt.AlignTop
             spacing: 6
             SectionLabel { title: Texts.label("build.runes"); color: Theme.lavender }
-            RunePage { build: card.onlyBand && card.band !== "full" ? ({}) : card.build ?? ({}) }
+            // The rune line with the runes' names and the two trees' names under them.
+            RuneRows {
+                Layout.fillWidth: true
+                build: card.onlyBand && card.band !== "full" ? null : card.build
+                iconSize: 22
+                panel: card.panel
+            }
         }
         ColumnLayout {
+            objectName: "cardSpellsColumn"
             Layout.preferredWidth: 150
+            Layout.minimumWidth: 150
+            Layout.maximumWidth: 150
             Layout.alignment: Qt.AlignTop
             spacing: 8
             SectionLabel { title: Texts.label("build.spells"); color: Theme.textSecondary }
@@ -325,8 +348,8 @@ Card {
             SectionLabel { title: Texts.label("build.skillOrder"); color: Theme.textSecondary }
             RowLayout {
                 spacing: 12
-                SkillOrderText { label: Texts.label("build.start"); keys: card.skillStart; color: Theme.lavender }
-                SkillOrderText { label: Texts.label("build.max"); keys: card.skillMax; color: Theme.text }
+                SkillOrderText { label: Texts.label("build.start"); keys: card.skillStart; color: Theme.lavender; labelFont: Theme.subheadlineFont }
+                SkillOrderText { label: Texts.label("build.max"); keys: card.skillMax; color: Theme.text; labelFont: Theme.subheadlineFont }
             }
             // Made only while its band shows: a grid is the card's largest part.
             BoundLoader {
@@ -341,7 +364,10 @@ Card {
             }
         }
         ColumnLayout {
+            objectName: "cardItemsColumn"
             Layout.preferredWidth: 260
+            Layout.minimumWidth: 260
+            Layout.maximumWidth: 260
             Layout.alignment: Qt.AlignTop
             spacing: 6
             SectionLabel { title: Texts.label("build.items"); color: Theme.textSecondary }
@@ -387,7 +413,7 @@ Card {
             }
             PlainText {
                 text: card.build ? card.build.primaryStyle + " · " + card.build.secondaryStyle : ""
-                font: Theme.captionFont
+                font: Theme.subheadlineFont
                 color: Theme.textSecondary
                 maximumLineCount: 1
             }
@@ -408,8 +434,8 @@ Card {
             spacing: 6
             RowLayout {
                 spacing: 12
-                SkillOrderText { label: Texts.label("build.start"); keys: card.skillStart; color: Theme.lavender }
-                SkillOrderText { label: Texts.label("build.max"); keys: card.skillMax; color: Theme.text }
+                SkillOrderText { label: Texts.label("build.start"); keys: card.skillStart; color: Theme.lavender; labelFont: Theme.subheadlineFont }
+                SkillOrderText { label: Texts.label("build.max"); keys: card.skillMax; color: Theme.text; labelFont: Theme.subheadlineFont }
             }
             BoundLoader {
                 visible: card.levels.length > 0
@@ -479,7 +505,7 @@ Card {
     component CoreNames: PlainText {
         Layout.fillWidth: true
         text: card.coreNames()
-        font: Theme.captionFont
+        font: Theme.subheadlineFont
         color: Theme.textSecondary
         wrapMode: Text.Wrap
         maximumLineCount: 2
@@ -497,7 +523,7 @@ Card {
         RateText { text: line.stats?.rate ?? ""; tone: line.stats?.tone ?? "muted"; Accessible.ignored: true }
         PlainText {
             text: line.stats?.rest ?? ""
-            font: Theme.captionFont
+            font: Theme.subheadlineFont
             color: Theme.textSecondary
             Accessible.ignored: true
         }

@@ -35,7 +35,7 @@ Item {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: label + ": " + value
                 PlainText { text: stat.value; font: Theme.bigNumberFont; color: stat.valueColor; Accessible.ignored: true }
-                PlainText { text: stat.label; font: Theme.captionFont; color: Theme.textSecondary; Accessible.ignored: true }
+                PlainText { text: stat.label; font: Theme.subheadlineFont; color: Theme.textSecondary; Accessible.ignored: true }
                 Item {
                     implicitWidth: 110
                     implicitHeight: 6
@@ -58,6 +58,7 @@ Item {
         PlainText {
             width: Math.min(implicitWidth, 320)
             text: tiles.offRole
+            font: Theme.calloutFont
             color: Theme.textSecondary
             wrapMode: Text.Wrap
         }

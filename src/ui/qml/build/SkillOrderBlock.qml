@@ -29,11 +29,13 @@ ColumnLayout {
         RowLayout {
             spacing: 16
             SkillOrderText {
+                labelFont: Theme.subheadlineFont
                 label: Texts.label("build.start")
                 keys: block.skillStart
                 color: Theme.lavender
             }
             SkillOrderText {
+                labelFont: Theme.subheadlineFont
                 label: Texts.label("build.max")
                 keys: block.skillMax
                 color: Theme.text

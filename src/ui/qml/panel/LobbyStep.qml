@@ -302,14 +302,20 @@ ColumnLayout {
 
     // The planned champion's build under the columns, when the plan does not fit beside it and
     // the leftover preview beside the lists does not hold it.
-    PlanBuildCard {
+    // The compact build card in the richest band that fits the room under the columns, without
+    // the apply controls.
+    BuildTitle {
         objectName: "buildTitle"
-        visible: !step.aram && !step.veryNarrow
+        visible: shown && !step.aram && !step.veryNarrow
                  && PanelLayout.buildTitleUnder(step.buildTitle, step.panelHeight, step.columnsBottom, step.leftover)
         Layout.fillWidth: true
         Layout.maximumWidth: step.widthClass === 2 && step.columnsWidth > 0 ? step.columnsWidth : step.room
-        lobby: step.lobby
+        build: step.lobby.build || null
+        withApply: false
         panel: step.panel
+        phase: step.shell.phase || ""
+        titleWidth: BuildLayout.titleWidth(step.widthClass, step.columnsWidth, step.panelWidth)
+        room: BuildLayout.titleRoom(step.panelHeight, step.columnsBottom)
     }
 
     // The quick-play card under the columns, no wider than they are.

@@ -9,10 +9,11 @@ Row {
     property var keys: []
     property color color: Theme.text
     property color labelColor: order.color
+    property font labelFont: Theme.captionFont
     spacing: 4
     PlainText {
         text: order.label + ":"
-        font: Theme.captionFont
+        font: order.labelFont
         color: order.labelColor
         anchors.baseline: keysText.baseline
     }

@@ -10,6 +10,7 @@ RowLayout {
     objectName: "warningRow"
     property string text
     property var panel: null
+    property font textFont: Theme.bodyFont
 
     spacing: 10
     PlainText {
@@ -23,6 +24,7 @@ RowLayout {
         objectName: "warningText"
         Layout.fillWidth: true
         text: row.text
+        font: row.textFont
         wrapMode: Text.Wrap
     }
     Item { implicitWidth: 8 }

@@ -84,13 +84,13 @@ TEST(ShellChildMode, ServesForItsShellAndEndsOnSigtermOrEndOfInput) {
     const auto pid = childOf(child.pid());
     ASSERT_TRUE(pid);
     ASSERT_EQ(::kill(*pid, SIGTERM), 0);
-    EXPECT_EQ(child.waitForExit(), 0) << "ended by SIGTERM through the quit path";
+    EXPECT_EQ(child.waitForExit(), 0) << "ended by SIGTERM through the quit path: " << child.errors().toStdString();
 
     // Once it is gone, a new one may start; the end of its input ends it.
     ServeProcess next(layout.childArguments(), env, layout.shell());
     ASSERT_TRUE(next.nextLineStarting("{\"snapshot\":")) << next.errors().toStdString();
     next.closeInput();
-    EXPECT_EQ(next.waitForExit(), 0);
+    EXPECT_EQ(next.waitForExit(), 0) << next.errors().toStdString();
 }
 
 // A fresh run under a permissive umask: the log, the store, the settings and the lock are the

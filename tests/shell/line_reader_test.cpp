@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <fcntl.h>
+#include <future>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -120,6 +122,37 @@ TEST(LineQueue, ClosingReleasesAWaitingReader) {
     queue.close();
     producer.join();
     EXPECT_EQ(result.load(), 0);
+}
+
+// The loop's going withdraws the callback while the reader's thread may be inside it: the
+// withdrawal waits for that call, so nothing calls into the loop, or the application, after it.
+TEST(LineQueue, AWithdrawnReadyCallbackHasEndedWhenTheWithdrawalReturns) {
+    LineQueue queue;
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> ended{false};
+    std::atomic<int> calls{0};
+    queue.setReadyCallback([&, released] {
+        if (++calls > 1) return;
+        entered.set_value();
+        released.wait();
+        ended = true;
+    });
+    std::thread reader([&] { (void)queue.push("line"); });
+    entered.get_future().wait();
+    std::atomic<bool> endedAtReturn{false};
+    std::thread owner([&] {
+        queue.setReadyCallback({});
+        endedAtReturn = ended.load();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // a withdrawal that did not wait has returned
+    release.set_value();
+    owner.join();
+    reader.join();
+    EXPECT_TRUE(endedAtReturn.load()) << "the withdrawal returned while the callback still ran";
+    queue.finish();
+    EXPECT_EQ(calls.load(), 1) << "a withdrawn callback is not called again";
 }
 
 }  // namespace

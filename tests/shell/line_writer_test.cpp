@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <fcntl.h>
+#include <future>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -179,6 +181,48 @@ TEST(LineWriter, WritingAfterTheReaderLeftIsQuiet) {
 TEST(LineWriter, WriteWholeReportsAnError) {
     EXPECT_FALSE(writeWhole(-1, "x", 1));
     EXPECT_TRUE(writeWhole(-1, "", 0));
+}
+
+// As the loop goes it withdraws its room callback, which the writer's thread may be running:
+// the withdrawal waits for that call to end.
+TEST(LineWriter, AWithdrawnRoomCallbackHasEndedWhenTheWithdrawalReturns) {
+    Pipe pipe;
+    (void)::fcntl(pipe.write, F_SETPIPE_SZ, 4096);
+    LineWriter writer(pipe.write, 1000);
+    writer.emit(std::string(20'000, 'b'));  // fills the pipe: the writer waits in its write
+    while (writer.queuedBytes() > 0) std::this_thread::yield();
+    std::string expected(20'000, 'b');
+    expected += '\n';
+    while (writer.hasRoom()) {
+        writer.emit(std::string(100, 'a'));
+        expected += std::string(100, 'a') + '\n';
+    }
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> ended{false};
+    writer.whenRoom([&, released] {
+        entered.set_value();
+        released.wait();
+        ended = true;
+    });
+    std::string out;
+    std::thread reader([&] { out = pipe.readAll(); });
+    entered.get_future().wait();  // on the writer's thread, as the queue went down to half
+    std::atomic<bool> endedAtReturn{false};
+    std::thread owner([&] {
+        writer.whenRoom({});
+        endedAtReturn = ended.load();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // a withdrawal that did not wait has returned
+    release.set_value();
+    owner.join();
+    EXPECT_TRUE(endedAtReturn.load()) << "the withdrawal returned while the callback still ran";
+    writer.drain();
+    ::close(pipe.write);
+    pipe.write = -1;
+    reader.join();
+    EXPECT_EQ(out, expected);
 }
 
 }  // namespace

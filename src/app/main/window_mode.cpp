@@ -2,6 +2,7 @@
 
 #include "app/app_delegate.h"
 #include "app/command_line.h"
+#include "app/exit_in_loop.h"
 #include "app/preview_fixtures.h"
 #include "app/preview_model.h"
 #include "app/preview_scene.h"
@@ -151,7 +152,13 @@ int showModel(model::TovlinModel& model, bool preview, const std::function<void(
         pieces.alerts().start();
         QTimer::singleShot(1000, &host, showOnce);
     });
-    const int status = QGuiApplication::exec();
+    int status = 0;
+    {
+        // A lost X connection ends the process from inside the loop: at once, not by tearing
+        // the static objects down under the render thread.
+        const ExitInLoopGuard exitInLoop;
+        status = QGuiApplication::exec();
+    }
     feed.stop();
     coach::terminateAllProcesses();
     overlay.reset();

@@ -8,12 +8,20 @@ LineQueue::LineQueue(std::size_t maxLines, std::size_t maxBytes)
     : m_maxLines(maxLines < 1 ? 1 : maxLines), m_maxBytes(maxBytes) {}
 
 void LineQueue::setReadyCallback(std::function<void()> ready) {
-    std::lock_guard lock(m_mutex);
-    m_ready = std::move(ready);
+    std::function<void()> replaced;
+    {
+        std::lock_guard calling(m_readyCall);
+        replaced = std::exchange(m_ready, std::move(ready));
+    }
+    // `replaced` goes here, outside the lock: its captures may be the owner's last references.
+}
+
+void LineQueue::callReady() {
+    std::lock_guard calling(m_readyCall);
+    if (m_ready) m_ready();
 }
 
 bool LineQueue::push(std::string line) {
-    std::function<void()> ready;
     {
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [&] {
@@ -24,22 +32,19 @@ bool LineQueue::push(std::string line) {
         if (m_closed) return false;
         m_bytes += line.size();
         m_lines.push_back(std::move(line));
-        ready = m_ready;
     }
     m_changed.notify_all();
-    if (ready) ready();
+    callReady();
     return true;
 }
 
 void LineQueue::finish() {
-    std::function<void()> ready;
     {
         std::lock_guard lock(m_mutex);
         m_finished = true;
-        ready = m_ready;
     }
     m_changed.notify_all();
-    if (ready) ready();
+    callReady();
 }
 
 void LineQueue::close() {

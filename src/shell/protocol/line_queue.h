@@ -21,7 +21,8 @@ public:
     explicit LineQueue(std::size_t maxLines = standardLines, std::size_t maxBytes = standardBytes);
 
     // Called from the reader's thread after every push and after finish (the program hands it
-    // over to the main thread with a queued call).
+    // over to the main thread with a queued call). Once this returns, the callback it replaced
+    // is not running and never runs again, so its owner may go.
     void setReadyCallback(std::function<void()> ready);
 
     // Waits while the queue holds maxLines lines, or while it is not empty and the line would
@@ -41,6 +42,8 @@ public:
     [[nodiscard]] std::size_t size() const;
 
 private:
+    void callReady();
+
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<std::string> m_lines;
@@ -49,6 +52,9 @@ private:
     std::size_t m_maxBytes;
     bool m_finished = false;
     bool m_closed = false;
+    // Held while the callback runs and to replace it (it guards m_ready): the reader's thread
+    // never calls into a consumer that is gone.
+    std::mutex m_readyCall;
     std::function<void()> m_ready;
 };
 

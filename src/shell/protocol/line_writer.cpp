@@ -107,6 +107,7 @@ std::size_t LineWriter::queuedBytes() const {
 }
 
 void LineWriter::whenRoom(std::function<void()> ready) {
+    std::lock_guard calling(m_readyCall);
     {
         std::lock_guard lock(m_mutex);
         m_ready = {};
@@ -116,6 +117,16 @@ void LineWriter::whenRoom(std::function<void()> ready) {
         }
     }
     ready();
+}
+
+void LineWriter::callRoom() {
+    std::lock_guard calling(m_readyCall);
+    std::function<void()> ready;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_ready && m_queuedBytes <= m_maxQueuedBytes / 2) ready = std::exchange(m_ready, {});
+    }
+    if (ready) ready();
 }
 
 void LineWriter::drain() {
@@ -140,10 +151,9 @@ void LineWriter::run() {
         m_queue.pop_front();
         if (!entry.snapshot) m_queuedBytes -= entry.text.size();
         m_writing = entry.number;
-        std::function<void()> ready;
-        if (m_ready && m_queuedBytes <= m_maxQueuedBytes / 2) ready = std::exchange(m_ready, {});
+        const bool roomDue = m_ready && m_queuedBytes <= m_maxQueuedBytes / 2;
         lock.unlock();
-        if (ready) ready();
+        if (roomDue) callRoom();
         (void)writeWhole(m_fd, entry.text.data(), entry.text.size());
         lock.lock();
         m_writing = 0;

@@ -37,7 +37,8 @@ public:
     [[nodiscard]] bool hasRoom() const;
     // Calls `ready` once, on the writer's thread (or here, at once, when there is room now), when
     // the unsent lines besides the snapshot are down to half the bound. A later call replaces
-    // a waiting one; an empty function withdraws it.
+    // a waiting one; an empty function withdraws it, and once that returns the withdrawn one
+    // is not running and never runs.
     void whenRoom(std::function<void()> ready);
     // The bytes of the unsent lines besides the snapshot.
     [[nodiscard]] std::size_t queuedBytes() const;
@@ -53,6 +54,8 @@ private:
     };
     void run();
     void enqueue(std::string line, bool snapshot);
+    // Calls the waiting `whenRoom` function when there is room.
+    void callRoom();
 
     int m_fd;
     std::size_t m_maxQueuedBytes;
@@ -63,6 +66,8 @@ private:
     std::uint64_t m_writing = 0;  // the entry being written, 0 when none
     std::size_t m_queuedBytes = 0;  // of the queued entries that are no snapshot
     std::function<void()> m_ready;
+    // Held while a `whenRoom` function runs and while one is set or withdrawn (before m_mutex).
+    std::mutex m_readyCall;
     bool m_pipe = false;  // the lines go to a pipe, which tells how much it holds unread
     bool m_stopping = false;
     std::thread m_thread;

@@ -40,7 +40,7 @@ ColumnLayout {
             objectName: "goldTitle"
             text: root.gold.title || ""
             font: Theme.headlineFont
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignBaseline
         }
@@ -261,7 +261,7 @@ ColumnLayout {
                     text: entry.model.title
                     font: Theme.captionFont
                     color: entry.tone
-                    wrapMode: Text.WordWrap
+                    wrapMode: Text.Wrap
                 }
             }
         }
@@ -275,7 +275,7 @@ ColumnLayout {
             text: root.gold.note || ""
             font: Theme.captionFont
             color: Theme.textTertiary
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
         }
         PlainText {
             id: goldHint
@@ -287,7 +287,7 @@ ColumnLayout {
             text: root.playable ? (root.gold.hint || "") : ""
             font: Theme.captionFont
             color: Theme.textSecondary
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
         }
     }
 }

@@ -158,6 +158,10 @@ Item {
                     }
                     LaneDuel {
                         objectName: "laneDuel"
+                        // Its cards stand in one row, never widening the column: where it is
+                        // narrower they run on under the map's column.
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 0
                         visible: !!root.game.gold && !!root.game.gold.duel
                         duel: root.game.gold && root.game.gold.duel ? root.game.gold.duel : ({})
                     }

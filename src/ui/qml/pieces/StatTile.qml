@@ -12,6 +12,8 @@ Card {
     property string value
     property string sub
     property real valueScale: 1
+    // Its one-line texts end in an ellipsis where the tile is too narrow for them.
+    readonly property bool cutAllowed: true
     // What the value needs at its full size.
     readonly property real valueWidth: valueMetrics.advanceWidth(value)
 

@@ -1468,6 +1468,55 @@ TEST_F(SummaryDetail, TheEndedGameIsTheMatchDetailWithItsHeader) {
     EXPECT_FALSE(shown(item("summaryLoading")));
 }
 
+// In a narrow window the legend and the duel cards keep one row each, the tables scroll sideways
+// together under headings that stay in view, and the stacked damage card stays inside the window.
+TEST_F(History, NarrowWindowsKeepTheRowsAndTheirHeadings) {
+    storeFive();
+    model->settings().setLang(Lang::hu);
+    openDetail(50, riftDetail(), true);
+    const auto centre = [](QQuickItem* it) { return it->mapToScene(QPointF(0, it->height() / 2)).y(); };
+    for (const int width : {600, 480}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 1400);
+        update();
+        QQuickItem* legend = shownItem("goldLegend");
+        ASSERT_TRUE(legend);
+        std::vector<QQuickItem*> parts;
+        for (QQuickItem* part : legend->childItems())
+            if (part->isVisible() && part->width() > 0) parts.push_back(part);
+        ASSERT_GE(parts.size(), 3u);
+        for (QQuickItem* part : parts) {
+            EXPECT_NEAR(centre(part), centre(parts[0]), 0.51) << "one legend row";
+            EXPECT_LE(part->x() + part->width(), legend->width() + 0.5);
+        }
+        const auto cards = items("duelCard");
+        for (QQuickItem* card : cards) EXPECT_NEAR(centre(card), centre(cards.front()), 0.51) << "one row of duel cards";
+
+        QQuickItem* tables = shownItem("teamTables");
+        ASSERT_TRUE(tables);
+        const auto headings = items("teamHeading");
+        ASSERT_EQ(headings.size(), 2u);
+        const double before = headings[0]->mapToScene(QPointF(0, 0)).x();
+        const double most = tables->property("contentWidth").toReal() - tables->width();
+        ASSERT_GT(most, 0) << "the rows are wider than the column";
+        tables->setProperty("contentX", most);
+        update();
+        for (QQuickItem* heading : headings)
+            EXPECT_NEAR(heading->mapToScene(QPointF(0, 0)).x(), before, 0.5) << "the heading stays in view";
+        for (QQuickItem* row : items("teamLine"))
+            EXPECT_LT(row->mapToScene(QPointF(0, 0)).x(), before - 1) << "every row scrolled with the others";
+        tables->setProperty("contentX", 0);
+
+        click(item("detailTab_damage"));
+        update();
+        QQuickItem* card = shownItem("damageCard");
+        ASSERT_TRUE(card);
+        EXPECT_LE(card->mapToScene(QPointF(card->width(), 0)).x(), width) << "inside the window";
+        click(item("detailTab_overview"));
+        update();
+    }
+}
+
 // Not a check: writes the views' pictures when HISTORY_LOOKS names a folder.
 TEST_F(History, LooksAtTheViews) {
     if (qgetenv("HISTORY_LOOKS").isEmpty()) GTEST_SKIP() << "HISTORY_LOOKS not set";

@@ -10,38 +10,27 @@ namespace tovlin::ui::match_layout {
 
 bool ratingSideBySide(double width) { return width >= breakpoints::matches::ratingSideBySideFrom; }
 
-std::vector<double> tileWidths(const std::vector<double>& needs, double room, double padding) {
+double tileValueScale(const std::vector<double>& widths, double room, double least) {
+    double widest = 0;
+    for (const double width : widths) widest = std::max(widest, width);
+    if (widest <= 0) return 1;
+    return std::clamp(std::max(0.0, room) / widest, least, 1.0);
+}
+
+std::vector<double> stackWidths(const std::vector<double>& needs, double room) {
     const std::size_t count = needs.size();
     std::vector<double> widths(count, 0);
-    if (count == 0 || room <= 0) return widths;
-    std::vector<double> need(count);
-    double total = 0;
-    for (std::size_t i = 0; i < count; ++i) total += need[i] = std::ceil(std::max(needs[i], padding));
-    if (total > room) {
-        // Every tile gives up the same share of what it needs above its padding.
-        const double above = total - padding * static_cast<double>(count);
-        const double keep = above > 0 ? std::max(0.0, room - padding * static_cast<double>(count)) / above : 0;
-        for (std::size_t i = 0; i < count; ++i) widths[i] = std::floor(padding + (need[i] - padding) * keep);
-        return widths;
-    }
-    // Tiles needing more than an equal share of what is left keep their need, until the share
-    // holds for the rest.
-    std::vector<bool> fixed(count, false);
-    double left = room;
+    std::vector<std::size_t> order(count);
+    for (std::size_t i = 0; i < count; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return needs[a] < needs[b]; });
+    double left = std::max(0.0, room);
     std::size_t open = count;
-    for (bool changed = true; changed && open > 0;) {
-        changed = false;
-        const double share = left / static_cast<double>(open);
-        for (std::size_t i = 0; i < count; ++i) {
-            if (fixed[i] || need[i] <= share) continue;
-            fixed[i] = true;
-            left -= need[i];
-            --open;
-            changed = true;
-        }
+    for (const std::size_t i : order) {
+        const double share = std::floor(left / static_cast<double>(open));
+        widths[i] = std::min(std::ceil(std::max(0.0, needs[i])), share);
+        left -= widths[i];
+        --open;
     }
-    const double share = open > 0 ? std::floor(left / static_cast<double>(open)) : 0;
-    for (std::size_t i = 0; i < count; ++i) widths[i] = fixed[i] ? need[i] : share;
     return widths;
 }
 
@@ -93,13 +82,20 @@ QVariantMap MatchLayout::rowParts(double width, double natural, double lineup) c
     return {{QStringLiteral("full"), parts.full}, {QStringLiteral("lineup"), parts.lineup}};
 }
 
-QVariantList MatchLayout::tileWidths(const QVariantList& needs, double room, double padding) const {
+QVariantList MatchLayout::stackWidths(const QVariantList& needs, double room) const {
     std::vector<double> values;
     values.reserve(static_cast<std::size_t>(needs.size()));
     for (const QVariant& need : needs) values.push_back(need.toDouble());
     QVariantList widths;
-    for (const double width : match_layout::tileWidths(values, room, padding)) widths.append(width);
+    for (const double width : match_layout::stackWidths(values, room)) widths.append(width);
     return widths;
+}
+
+double MatchLayout::tileValueScale(const QVariantList& widths, double room, double least) const {
+    std::vector<double> values;
+    values.reserve(static_cast<std::size_t>(widths.size()));
+    for (const QVariant& width : widths) values.push_back(width.toDouble());
+    return match_layout::tileValueScale(values, room, least);
 }
 
 }  // namespace tovlin::ui

@@ -19,12 +19,13 @@ namespace match_layout {
 // The damage card beside the rune card where both get their minimum widths; never without
 // runes to show.
 [[nodiscard]] bool damageSideBySide(double width, bool hasRunes);
-// The widths of a row of tiles sharing `room`: equal shares where every tile gets what it
-// needs (`needs`, its words and its value at their least size, padding included); a tile that
-// needs more than its share keeps its need and the others share the rest; where the needs
-// together pass the room, each tile gets its need less the same fraction of what lies above
-// `padding` (so every tile keeps its padding and its texts shrink alike). Whole points.
-[[nodiscard]] std::vector<double> tileWidths(const std::vector<double>& needs, double room, double padding);
+// The one scale of a row of tile values (`widths` at their full size) where each tile has `room`
+// for its value: the largest at which the widest fits, at most 1 and never below `least`.
+[[nodiscard]] double tileValueScale(const std::vector<double>& widths, double room, double least);
+// The widths of a horizontal stack's parts sharing `room` (gaps left out): a part needing no more
+// than an equal share of what is left keeps its need, the wider ones share the rest equally (and
+// wrap their texts there). Whole points.
+[[nodiscard]] std::vector<double> stackWidths(const std::vector<double>& needs, double room);
 // The season card's cards: 3 side by side from 1100, else 1.
 [[nodiscard]] int cardColumns(double width);
 // The progress page's lower row (the column of its cards, then the LP curve) side by side from
@@ -58,7 +59,8 @@ class MatchLayout : public QObject {
 public:
     using QObject::QObject;
     Q_INVOKABLE bool ratingSideBySide(double width) const { return match_layout::ratingSideBySide(width); }
-    Q_INVOKABLE QVariantList tileWidths(const QVariantList& needs, double room, double padding) const;
+    Q_INVOKABLE QVariantList stackWidths(const QVariantList& needs, double room) const;
+    Q_INVOKABLE double tileValueScale(const QVariantList& widths, double room, double least) const;
     Q_INVOKABLE bool damageSideBySide(double width, bool hasRunes) const {
         return match_layout::damageSideBySide(width, hasRunes);
     }

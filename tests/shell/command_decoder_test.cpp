@@ -272,6 +272,12 @@ TEST(CommandVocabulary, TextLengthsCountScalarsOrCharactersAsEachFieldSays) {
     QString combining;
     for (int i = 0; i < 21; ++i) combining += QStringLiteral("e\u0301");
     EXPECT_EQ(draft(combining), decltype(draft(emoji))(q("draftSearch: bad or missing value")));
+    // A note takes 2000 emoji (4000 UTF-16 units), the most the notes box lets through, and no more.
+    QString note;
+    for (int i = 0; i < 2000; ++i) note += QString::fromUcs4(U"\U0001F600", 1);
+    const auto noted = [](const QString& v) { return sent(R"("do":"note","key":"champion","value":")" + v.toStdString() + "\""); };
+    EXPECT_EQ(noted(note), decltype(noted(note))(Command{c::Note{q("champion"), note}}));
+    EXPECT_EQ(noted(note + QStringLiteral("x")), decltype(noted(note))(q("note: bad or missing value")));
     // "choose" counts characters: 32 such pairs are 32 characters.
     QString choice;
     for (int i = 0; i < 32; ++i) choice += QStringLiteral("e\u0301");

@@ -34,6 +34,7 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <set>
 
 #include <limits>
 
@@ -501,58 +502,49 @@ TEST_F(History, TheStatTilesStandInOneRowAtEveryWidth) {
     }
 }
 
-// The tiles' words wrap only between words and are never cut: a tile with a long text ("Részvétel
-// a gyilkosságokban") takes more of the row, first so that its texts keep one line, then so that
-// its widest word fits, and the texts shrink only where the row is too short for that; with room
-// the six are equal and at their sizes.
-TEST_F(History, TheTileWordsNeverBreakOrAreCut) {
+// The tiles share the row equally with their padding of 16 at every width; labels and sub lines
+// keep one line at the caption size, cut with an ellipsis where short; the values share one
+// size, never below 0.7 of theirs.
+TEST_F(History, TheTilesKeepOneLineEachAndOneSize) {
     storeFive();
     model::test::gameEndOf(*model).set(model::GameEnd{50, 420, std::nullopt});
     openDetail(50, riftDetail());
-    // The least size the words keep, in English and in Hungarian.
-    const struct {
-        int width;
-        double en, hu;
-        bool oneLine;
-    } cases[] = {{1920, 12, 12, true}, {1100, 12, 12, true}, {600, 12, 10, false}, {560, 12, 10, false},
-                 {480, 8, 6, false}, {1920, 12, 12, true}};
     for (const Lang lang : {Lang::en, Lang::hu}) {
         model->settings().setLang(lang);
-        for (const auto& c : cases) {
-            const int width = c.width;
+        for (const int width : {1920, 1100, 600, 560, 480, 1920}) {
             SCOPED_TRACE(std::to_string(width) + (lang == Lang::hu ? " hu" : " en"));
             window->resize(width, 1000);
             update();
-            double least = 1e9, most = 0;
+            QQuickItem* row = shownItem("statTiles");
+            ASSERT_TRUE(row);
+            std::vector<QQuickItem*> tiles;
+            for (QQuickItem* tile : row->childItems())
+                if (tile->isVisible() && tile->width() > 0) tiles.push_back(tile);
+            ASSERT_EQ(tiles.size(), 6u);
+            for (QQuickItem* tile : tiles) {
+                EXPECT_EQ(tile->width(), tiles[0]->width());
+                EXPECT_EQ(tile->property("horizontalPadding").toReal(), 16);
+            }
+            std::set<int> valueSizes;
             for (const char* name : {"tileLabel", "tileValue", "tileSub"}) {
                 for (QQuickItem* text : items(name)) {
                     if (!text->isVisible()) continue;
-                    const QString shown = text->property("text").toString();
-                    SCOPED_TRACE(shown.toStdString());
-                    EXPECT_LE(text->property("contentWidth").toReal(), text->width() + 0.5) << "cut or a word broken";
-                    const int words = int(shown.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
-                    EXPECT_LE(text->property("lineCount").toInt(), std::max(1, words)) << "a word broken";
-                    if (c.oneLine) {
-                        EXPECT_EQ(text->property("lineCount").toInt(), 1);
-                    }
-                    if (QString::fromLatin1(name) != QStringLiteral("tileValue")) {
-                        const double size = text->property("font").value<QFont>().pixelSize();
-                        least = std::min(least, size);
-                        most = std::max(most, size);
+                    SCOPED_TRACE(text->property("text").toString().toStdString());
+                    EXPECT_EQ(text->property("lineCount").toInt(), 1);
+                    EXPECT_LE(text->property("contentWidth").toReal(), text->width() + 0.5);
+                    const int size = text->property("font").value<QFont>().pixelSize();
+                    if (QString::fromLatin1(name) == QStringLiteral("tileValue")) {
+                        valueSizes.insert(size);
+                        EXPECT_GE(size, 21) << "never below 0.7 of 30";
+                    } else {
+                        EXPECT_EQ(size, 12);
                     }
                 }
             }
-            if (width == 1920) {
-                QQuickItem* row = shownItem("statTiles");
-                ASSERT_TRUE(row);
-                std::vector<double> widths;
-                for (QQuickItem* tile : row->childItems())
-                    if (tile->isVisible() && tile->width() > 0) widths.push_back(tile->width());
-                ASSERT_EQ(widths.size(), 6u);
-                EXPECT_EQ(*std::min_element(widths.begin(), widths.end()), *std::max_element(widths.begin(), widths.end()));
+            EXPECT_EQ(valueSizes.size(), 1u) << "one value size across the tiles";
+            if (width >= 1100) {
+                EXPECT_EQ(*valueSizes.begin(), 30);
             }
-            EXPECT_GE(least, lang == Lang::hu ? c.hu : c.en) << "the words shrink only where the row is short";
-            EXPECT_LE(most, 12);
         }
     }
 }
@@ -894,7 +886,9 @@ TEST_F(History, TheWidePaneShowsThePickLineWhileAFilterHidesTheOpenGame) {
     EXPECT_TRUE(shown(item("paneDetail")));
 }
 
-TEST_F(History, ANoteIsWrittenAfterAPauseOnFocusLossAndHeldToTheLimit) {
+// A note is written on every change, as typed; the field cuts nothing the shell takes (2000
+// characters, an emoji one of them) and cuts the rest without splitting a character.
+TEST_F(History, ANoteIsWrittenOnEveryChangeUpToWhatTheShellTakes) {
     storeFive();
     openDetail(50, riftDetail(), true);
     click(item("detailTab_rating"));
@@ -907,32 +901,38 @@ TEST_F(History, ANoteIsWrittenAfterAPauseOnFocusLossAndHeldToTheLimit) {
         return QStringLiteral("(none)");
     };
     click(note);
-    typeText("poke");
-    // Nothing is written while typing goes on.
-    QTest::qWait(200);
-    EXPECT_EQ(fieldText("champion"), QString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fieldText("champion") == QStringLiteral("poke"); }, 2000));
+    for (const char* typed : {"p", "o", " ", " ", "\r"}) {
+        if (*typed == '\r')
+            QTest::keyClick(window.get(), Qt::Key_Return);
+        else
+            typeText(typed);
+        update();
+        EXPECT_EQ(fieldText("champion"), note->property("text").toString()) << "written at each key";
+    }
+    EXPECT_EQ(fieldText("champion"), QStringLiteral("po  \n")) << "as typed, spaces and line breaks kept";
+    note->setProperty("text", QString());
+    update();
+    EXPECT_EQ(fieldText("champion"), QString()) << "an emptied field removes its note";
 
-    // A focus loss writes at once.
-    typeText(" more");
     QQuickItem* other = shownItem("note_matchup");
     ASSERT_TRUE(other);
-    click(other);
-    EXPECT_EQ(fieldText("champion"), QStringLiteral("poke more"));
-
-    // A note is held to the builders' limit without splitting a character, and says so.
     QQuickItem* count = nullptr;
     for (QQuickItem* found : items("noteCount_matchup"))
         if (shown(found->parentItem())) count = found;
     ASSERT_TRUE(count);
     EXPECT_FALSE(count->isVisible());
-    other->setProperty("text", QString(2100, QLatin1Char('x')));
-    EXPECT_EQ(other->property("length").toInt(), 2000);
+    const QString emoji = QString::fromUcs4(U"\U0001F600", 1);
+    QString most;
+    for (int i = 0; i < 2000; ++i) most += emoji;
+    other->setProperty("text", most);
+    update();
+    EXPECT_EQ(other->property("text").toString(), most) << "2000 characters in 4000 units are kept";
+    EXPECT_EQ(fieldText("matchup"), most);
     EXPECT_TRUE(count->isVisible());
-    other->setProperty("text", QString(1999, QLatin1Char('x')) + QString::fromUtf8("\xF0\x9F\x98\x80"));
-    EXPECT_EQ(other->property("text").toString(), QString(1999, QLatin1Char('x')));
-    click(note);
-    EXPECT_EQ(fieldText("matchup"), QString(1999, QLatin1Char('x')));
+    other->setProperty("text", QString(1999, QLatin1Char('x')) + emoji + emoji);
+    update();
+    EXPECT_EQ(other->property("text").toString(), QString(1999, QLatin1Char('x')) + emoji);
+    EXPECT_EQ(fieldText("matchup"), QString(1999, QLatin1Char('x')) + emoji);
 }
 
 TEST_F(History, TheSeasonCardDrawsItsMonthsAndLanes) {
@@ -1489,6 +1489,55 @@ TEST_F(SummaryDetail, TheEndedGameIsTheMatchDetailWithItsHeader) {
     EXPECT_TRUE(shown(findItem(game, QStringLiteral("resultHeader"))));
     EXPECT_TRUE(shown(findItem(game, QStringLiteral("goldChart"))));
     EXPECT_FALSE(shown(item("summaryLoading")));
+}
+
+// In a narrow window the legend and the duel cards keep one row each, the tables scroll sideways
+// together under headings that stay in view, and the stacked damage card stays inside the window.
+TEST_F(History, NarrowWindowsKeepTheRowsAndTheirHeadings) {
+    storeFive();
+    model->settings().setLang(Lang::hu);
+    openDetail(50, riftDetail(), true);
+    const auto centre = [](QQuickItem* it) { return it->mapToScene(QPointF(0, it->height() / 2)).y(); };
+    for (const int width : {600, 480}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 1400);
+        update();
+        QQuickItem* legend = shownItem("goldLegend");
+        ASSERT_TRUE(legend);
+        std::vector<QQuickItem*> parts;
+        for (QQuickItem* part : legend->childItems())
+            if (part->isVisible() && part->width() > 0) parts.push_back(part);
+        ASSERT_GE(parts.size(), 3u);
+        for (QQuickItem* part : parts) {
+            EXPECT_NEAR(centre(part), centre(parts[0]), 0.51) << "one legend row";
+            EXPECT_LE(part->x() + part->width(), legend->width() + 0.5);
+        }
+        const auto cards = items("duelCard");
+        for (QQuickItem* card : cards) EXPECT_NEAR(centre(card), centre(cards.front()), 0.51) << "one row of duel cards";
+
+        QQuickItem* tables = shownItem("teamTables");
+        ASSERT_TRUE(tables);
+        const auto headings = items("teamHeading");
+        ASSERT_EQ(headings.size(), 2u);
+        const double before = headings[0]->mapToScene(QPointF(0, 0)).x();
+        const double most = tables->property("contentWidth").toReal() - tables->width();
+        ASSERT_GT(most, 0) << "the rows are wider than the column";
+        tables->setProperty("contentX", most);
+        update();
+        for (QQuickItem* heading : headings)
+            EXPECT_NEAR(heading->mapToScene(QPointF(0, 0)).x(), before, 0.5) << "the heading stays in view";
+        for (QQuickItem* row : items("teamLine"))
+            EXPECT_LT(row->mapToScene(QPointF(0, 0)).x(), before - 1) << "every row scrolled with the others";
+        tables->setProperty("contentX", 0);
+
+        click(item("detailTab_damage"));
+        update();
+        QQuickItem* card = shownItem("damageCard");
+        ASSERT_TRUE(card);
+        EXPECT_LE(card->mapToScene(QPointF(card->width(), 0)).x(), width) << "inside the window";
+        click(item("detailTab_overview"));
+        update();
+    }
 }
 
 // Not a check: writes the views' pictures when HISTORY_LOOKS names a folder.

@@ -54,10 +54,9 @@ TEST(MatchLayout, TheCompactRowTakesTheFirstArrangementThatFits) {
     }
 }
 
-// A row of tiles shares its room equally while each gets its need; a tile that needs more keeps
-// its need and the rest share what is left; when the needs pass the room every tile gives up the
-// same fraction of what it needs above its padding (32), and none is ever given less than that.
-TEST(MatchLayout, TilesShareTheirRowByWhatTheyNeed) {
+// A stack's parts keep their needs where the room holds them; where it does not, the narrow ones
+// keep theirs and the wide ones share what is left equally.
+TEST(MatchLayout, StackPartsShareTheirRowAsNeeded) {
     struct Case {
         const char* what;
         std::vector<double> needs;
@@ -65,21 +64,39 @@ TEST(MatchLayout, TilesShareTheirRowByWhatTheyNeed) {
         std::vector<double> widths;
     };
     const std::vector<Case> cases{
-        {"equal shares", {80, 90, 100}, 600, {200, 200, 200}},
-        {"the share rounded down", {80, 90, 100}, 601, {200, 200, 200}},
-        {"one long word within its share", {60, 150, 60}, 450, {150, 150, 150}},
-        {"one long word keeps its need", {60, 180, 60}, 300, {60, 180, 60}},
-        {"two take their needs in turn", {70, 130, 120, 40}, 360, {70, 130, 120, 40}},
-        {"the rest share what is left", {40, 130, 120, 40}, 360, {55, 130, 120, 55}},
-        {"a need in fractions taken whole", {40, 120.2, 40}, 210, {44, 121, 44}},
-        {"too short: all shrink alike", {132, 232, 32}, 264, {88, 144, 32}},
-        {"shorter than the paddings", {100, 100}, 50, {32, 32}},
-        {"no room", {100, 100}, 0, {0, 0}},
-        {"no tiles", {}, 500, {}},
+        {"room for all", {40, 90, 60}, 300, {40, 90, 60}},
+        {"a need in fractions taken whole", {40.2}, 100, {41}},
+        {"the wide ones share the rest", {40, 200, 300}, 300, {40, 130, 130}},
+        {"one wide one takes the rest", {40, 50, 300}, 200, {40, 50, 110}},
+        {"all wider than their share", {100, 100, 100}, 150, {50, 50, 50}},
+        {"no room", {40, 50}, 0, {0, 0}},
+        {"no parts", {}, 100, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(tileWidths(c.needs, c.room, 32), c.widths);
+        EXPECT_EQ(stackWidths(c.needs, c.room), c.widths);
+    }
+}
+
+// A row of tile values takes one scale: the largest at which the widest fits its tile's room,
+// never above full size and never below the least, whatever the room.
+TEST(MatchLayout, TileValuesShareOneScale) {
+    struct Case {
+        const char* what;
+        std::vector<double> widths;
+        double room;
+        double scale;
+    };
+    const std::vector<Case> cases{
+        {"room for all", {40, 80, 60}, 120, 1},
+        {"the widest sets it", {40, 100, 60}, 80, 0.8},
+        {"never below the least", {40, 100}, 50, 0.7},
+        {"no room", {40}, -10, 0.7},
+        {"no values", {}, 50, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_DOUBLE_EQ(tileValueScale(c.widths, c.room, 0.7), c.scale);
     }
 }
 

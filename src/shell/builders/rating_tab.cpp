@@ -8,6 +8,7 @@
 #include "shell/builders/rating_measure.h"
 #include "shell/builders/rating_texts.h"
 #include "shell/builders/shell_texts.h"
+#include "shell/builders/text_checks.h"
 
 #include <algorithm>
 #include <array>
@@ -18,8 +19,6 @@ using L10n::Key;
 using Area = records::Rating::Area;
 
 namespace {
-
-constexpr std::int64_t noteLimit = 2000;
 
 constexpr std::array<Area, 7> allAreas{Area::laning, Area::farming,  Area::fighting,  Area::damage,
                                        Area::survival, Area::vision, Area::objectives};
@@ -99,7 +98,7 @@ view::Notes gameNotes(const model::TovlinModel& model, const records::MatchDetai
         }
     }
     box.local = wire(Key::notesLocal, lang);
-    box.max = noteLimit;
+    box.max = noteMostScalars;
     return box;
 }
 

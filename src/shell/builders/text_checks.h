@@ -8,6 +8,8 @@
 
 namespace tovlin::shell {
 
+// The most Unicode scalars one champion note takes from the shell.
+inline constexpr qsizetype noteMostScalars = 2000;
 // Unicode scalars (code points) of the text.
 [[nodiscard]] qsizetype scalarCount(const QString& text);
 // Whether any scalar is a control character (general category Cc), the line feed counted or not.

@@ -30,16 +30,17 @@ GridLayout {
         Layout.alignment: Qt.AlignTop
     }
     Card {
-        flat: true
         objectName: "damageCard"
         visible: !root.damage.none
         Layout.fillWidth: true
+        // Stacked, as wide as offered: its texts wrap to the window's width.
+        Layout.preferredWidth: root.sideBySide ? -1 : 0
         Layout.alignment: Qt.AlignTop
         spacing: 12
         RowLayout {
             Layout.fillWidth: true
             spacing: 8
-            Caption { text: root.damage.title || ""; Layout.alignment: Qt.AlignBaseline }
+            Caption { text: root.damage.title || ""; Layout.alignment: Qt.AlignBaseline; Layout.fillWidth: false; Layout.preferredWidth: -1 }
             PlainText {
                 objectName: "damageSub"
                 text: root.damage.sub || ""
@@ -101,17 +102,16 @@ GridLayout {
         Side { side: root.damage.taken || null }
     }
     Card {
-        flat: true
         objectName: "runeCard"
         visible: root.hasRunes
         Layout.fillWidth: true
-        Layout.preferredWidth: root.sideBySide ? 460 : -1
+        Layout.preferredWidth: root.sideBySide ? 460 : 0
         Layout.maximumWidth: root.sideBySide ? 460 : Infinity
         Layout.alignment: Qt.AlignTop
         spacing: 12
         RowLayout {
             Layout.fillWidth: true
-            Caption { text: root.damage.runesTitle || ""; Layout.alignment: Qt.AlignBaseline }
+            Caption { text: root.damage.runesTitle || ""; Layout.alignment: Qt.AlignBaseline; Layout.fillWidth: false; Layout.preferredWidth: -1 }
             PlainText {
                 text: root.damage.styles || ""
                 font: Theme.captionFont
@@ -165,8 +165,12 @@ GridLayout {
     }
 
     // A caption: the text upper-cased, 11 points bold at the expanded width and spaced, in the
-    // secondary colour.
+    // secondary colour, wrapping between words where the card is narrow.
     component Caption: PlainText {
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+        // Its width comes from the card, never the card's from it.
+        Layout.preferredWidth: 0
         font: FontWidths.expanded(Qt.font({ family: Theme.family, pixelSize: 11, weight: Font.Bold, letterSpacing: 0.6,
                                             capitalization: Font.AllUppercase }))
         color: Theme.textSecondary

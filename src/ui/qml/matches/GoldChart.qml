@@ -40,7 +40,7 @@ ColumnLayout {
             objectName: "goldTitle"
             text: root.gold.title || ""
             font: Theme.headlineFont
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignBaseline
         }
@@ -211,11 +211,32 @@ ColumnLayout {
             }
         }
     }
-    // The legend: kills, deaths, each monster taken, the sides' note and, with a recording, the hint.
-    Flow {
+    // The legend: kills, deaths, each monster taken, the sides' note and, with a recording, the hint,
+    // in one row, 14 apart; where the column is short the widest parts share what is left and
+    // wrap their words there.
+    Row {
+        id: goldLegend
         objectName: "goldLegend"
+        // Its parts in order, each with its need in one line.
+        readonly property var parts: {
+            const parts = []
+            for (let i = 0; i < children.length; ++i) {
+                const part = children[i]
+                if (part.need !== undefined && part.need > 0) parts.push(part)
+            }
+            return parts
+        }
+        readonly property var widths: MatchLayout.stackWidths(parts.map(part => part.need),
+                                                              width - spacing * Math.max(0, parts.length - 1))
+        function widthOf(part) {
+            const at = parts.indexOf(part)
+            return at < 0 ? 0 : widths[at] || 0
+        }
         Layout.fillWidth: true
+        // Its width comes from the column, never from its parts.
+        Layout.preferredWidth: 0
         spacing: 14
+        FontMetrics { id: legendMetrics; font: Theme.captionFont }
         Repeater {
             model: root.gold.legend || null
             Row {
@@ -224,6 +245,9 @@ ColumnLayout {
                 readonly property bool kill: entry.model.key === "kill"
                 readonly property bool death: entry.model.key === "death"
                 readonly property color tone: entry.kill ? Theme.lavender : (entry.death ? Theme.red : Theme.textSecondary)
+                readonly property real need: 12 + spacing + legendMetrics.advanceWidth(entry.model.title)
+                width: goldLegend.widthOf(entry)
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 spacing: 4
                 MarkSymbol {
                     anchors.verticalCenter: parent.verticalCenter
@@ -233,25 +257,37 @@ ColumnLayout {
                 }
                 PlainText {
                     anchors.verticalCenter: parent.verticalCenter
+                    width: Math.max(0, entry.width - 12 - entry.spacing)
                     text: entry.model.title
                     font: Theme.captionFont
                     color: entry.tone
+                    wrapMode: Text.Wrap
                 }
             }
         }
         PlainText {
+            id: goldNote
             objectName: "goldNote"
+            readonly property real need: text.length > 0 ? legendMetrics.advanceWidth(text) : 0
             visible: text.length > 0
+            anchors.verticalCenter: parent.verticalCenter
+            width: goldLegend.widthOf(goldNote)
             text: root.gold.note || ""
             font: Theme.captionFont
             color: Theme.textTertiary
+            wrapMode: Text.Wrap
         }
         PlainText {
+            id: goldHint
             objectName: "goldHint"
-            visible: root.playable && text.length > 0
-            text: root.gold.hint || ""
+            readonly property real need: text.length > 0 ? legendMetrics.advanceWidth(text) : 0
+            visible: text.length > 0
+            anchors.verticalCenter: parent.verticalCenter
+            width: goldLegend.widthOf(goldHint)
+            text: root.playable ? (root.gold.hint || "") : ""
             font: Theme.captionFont
             color: Theme.textSecondary
+            wrapMode: Text.Wrap
         }
     }
 }

@@ -29,12 +29,13 @@ ColumnLayout {
             color: Theme.textSecondary
         }
     }
-    Flow {
+    // One row, as a positioner: its cards come and go with the game.
+    Row {
         Layout.fillWidth: true
         spacing: 12
         Repeater {
             model: root.duel.rows || null
-            Rectangle {
+            Item {
                 id: card
                 required property var model
                 readonly property var leads: [card.model.cs, card.model.gold, card.model.xp]
@@ -44,8 +45,11 @@ ColumnLayout {
                 implicitHeight: cells.implicitHeight + 16
                 width: implicitWidth
                 height: implicitHeight
-                radius: 8
-                color: Theme.card
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                Panel {
+                    anchors.fill: parent
+                    cornerRadius: 8
+                }
                 RowLayout {
                     id: cells
                     x: 12

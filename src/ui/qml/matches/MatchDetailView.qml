@@ -158,6 +158,10 @@ Item {
                     }
                     LaneDuel {
                         objectName: "laneDuel"
+                        // Its cards stand in one row, never widening the column: where it is
+                        // narrower they run on under the map's column.
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 0
                         visible: !!root.game.gold && !!root.game.gold.duel
                         duel: root.game.gold && root.game.gold.duel ? root.game.gold.duel : ({})
                     }
@@ -180,28 +184,40 @@ Item {
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
-            // The tables in a positioner: a tab switch takes them away without a layout arranging them.
-            Column {
-                id: teamTables
+            // The two tables scroll sideways together where the column is narrower than their
+            // rows, their headings kept in view; in a positioner, so a tab switch takes them away
+            // without a layout arranging them.
+            Flickable {
+                id: teamFlick
+                objectName: "teamTables"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 0
-                spacing: 18
-                Repeater {
-                    model: root.game.teams || null
-                    Flickable {
-                        id: teamFlick
-                        // Null while the row goes away.
-                        required property var model
-                        objectName: "teamTable"
-                        width: teamTables.width
-                        implicitHeight: table.implicitHeight
-                        contentWidth: table.implicitWidth
-                        contentHeight: table.implicitHeight
-                        flickableDirection: Flickable.HorizontalFlick
-                        boundsBehavior: Flickable.StopAtBounds
-                        clip: true
-                        interactive: contentWidth > width
-                        MatchTeam { id: table; width: Math.max(implicitWidth, teamFlick.width); team: teamFlick.model ?? ({}) }
+                implicitHeight: teamTables.implicitHeight
+                contentWidth: teamTables.width
+                contentHeight: teamTables.implicitHeight
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                interactive: contentWidth > width
+                Column {
+                    id: teamTables
+                    readonly property real widest: {
+                        let widest = 0
+                        for (let i = 0; i < children.length; ++i) widest = Math.max(widest, children[i].implicitWidth)
+                        return widest
+                    }
+                    width: Math.max(widest, teamFlick.width)
+                    spacing: 18
+                    Repeater {
+                        model: root.game.teams || null
+                        MatchTeam {
+                            // Null while the row goes away.
+                            required property var model
+                            objectName: "teamTable"
+                            width: teamTables.width
+                            headingShift: teamFlick.contentX
+                            team: model ?? ({})
+                        }
                     }
                 }
             }

@@ -10,6 +10,8 @@ ColumnLayout {
     id: root
     // Null while the team's delegate goes away.
     property var team: ({})
+    // How far the table is scrolled sideways: the heading moves back by as much to stay in view.
+    property real headingShift: 0
     spacing: 4
     // The help text of a cell by its key.
     function help(key) { return Texts.titleIn(root.team?.help ?? null, key) }
@@ -20,8 +22,10 @@ ColumnLayout {
     }
 
     RowLayout {
+        objectName: "teamHeading"
         visible: !!root.team?.title
         spacing: 8
+        transform: Translate { x: root.headingShift }
         PlainText { text: root.team?.title || ""; font: Theme.headlineFont }
         PlainText {
             visible: text.length > 0
@@ -33,7 +37,7 @@ ColumnLayout {
     }
     // A positioner: the rows go with the game, with no layout arranging them as they go.
     Column {
-        // As wide as its widest row asks, so the table scrolls sideways where it is narrower.
+        // As wide as its widest row asks, so the tables scroll sideways where they are narrower.
         readonly property real widest: {
             let widest = 0
             for (let i = 0; i < children.length; ++i) widest = Math.max(widest, children[i].implicitWidth)

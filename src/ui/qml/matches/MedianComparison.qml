@@ -29,7 +29,7 @@ ColumnLayout {
         Repeater {
             id: cellItems
             model: root.versus.cells || null
-            Rectangle {
+            Item {
                 id: cellBox
                 required property var model
                 readonly property color tone: cellBox.model.better === true ? Theme.green
@@ -39,10 +39,12 @@ ColumnLayout {
                 implicitHeight: cell.implicitHeight + 20
                 // Centred on the row where a neighbour's texts wrap.
                 y: (cells.height - height) / 2
-                radius: 8
-                color: Theme.card
                 Accessible.role: Accessible.StaticText
                 Accessible.name: GameTexts.joined([cellBox.model.title, cellBox.model.now, cellBox.model.median])
+                Panel {
+                    anchors.fill: parent
+                    cornerRadius: 8
+                }
                 ColumnLayout {
                     id: cell
                     x: 10; y: 10

@@ -4,11 +4,10 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
-// The champion notes (a notes record): one field per note. A note is written 500 ms after the
-// last key, when its field loses focus and when the view goes away; it is held to the
-// builders' limit, and the count shows once the limit is near.
+// The champion notes (a notes record): one field per note, written on every change of its text.
+// A note is held to the most characters the shell takes in one (`notes.max`, counted by code
+// point), and the count shows once that is near.
 Card {
-    flat: true
     id: root
     property var notes: ({})
     signal write(string key, string text)
@@ -16,13 +15,29 @@ Card {
     spacing: 10
     readonly property int max: notes.max > 0 ? notes.max : 2000
 
-    // The text cut to `max` UTF-16 units without splitting a surrogate pair.
+    // The number of characters (code points) of a text.
+    function characters(text) {
+        let count = 0
+        for (let i = 0; i < text.length; ++i) {
+            const code = text.charCodeAt(i)
+            if (code < 0xDC00 || code > 0xDFFF || i === 0 || text.charCodeAt(i - 1) < 0xD800 || text.charCodeAt(i - 1) > 0xDBFF)
+                ++count
+        }
+        return count
+    }
+    // The text cut to `max` characters, a surrogate pair kept whole.
     function capped(text) {
         if (text.length <= max) return text
-        var end = max
-        var code = text.charCodeAt(end)
-        if (code >= 0xDC00 && code <= 0xDFFF) end -= 1
-        return text.substring(0, end)
+        let count = 0
+        for (let i = 0; i < text.length; ++i) {
+            const code = text.charCodeAt(i)
+            const pair = code >= 0xD800 && code <= 0xDBFF && i + 1 < text.length
+                         && text.charCodeAt(i + 1) >= 0xDC00 && text.charCodeAt(i + 1) <= 0xDFFF
+            if (count === max) return text.substring(0, i)
+            ++count
+            if (pair) ++i
+        }
+        return text
     }
 
     PlainText {
@@ -43,16 +58,10 @@ Card {
             ColumnLayout {
                 id: field
                 required property var model
-                property string pending: ""
-                property bool dirty: false
+                // What was last written, until the tree brings it back.
+                property string written: field.model.text
                 width: noteFields.width
                 spacing: 4
-
-                function flush() {
-                    if (!dirty) return
-                    dirty = false
-                    root.write(model.key, pending)
-                }
 
                 PlainText { text: field.model.label; font.pixelSize: 12; font.weight: Font.Bold }
                 FontMetrics { id: lines; font: Theme.bodyFont }
@@ -82,12 +91,10 @@ Card {
                                 cursorPosition = at
                                 return
                             }
-                            if (kept === field.model.text && !field.dirty) return
-                            field.pending = kept
-                            field.dirty = true
-                            settle.restart()
+                            if (kept === field.written) return
+                            field.written = kept
+                            root.write(field.model.key, kept)
                         }
-                        onActiveFocusChanged: if (!activeFocus) { settle.stop(); field.flush() }
                         Accessible.name: field.model.label
                     }
                 }
@@ -95,23 +102,19 @@ Card {
                 Connections {
                     target: field
                     function onModelChanged() {
-                        if (!area.activeFocus && !field.dirty && area.text !== field.model.text) area.text = field.model.text
+                        field.written = field.model.text
+                        if (!area.activeFocus && area.text !== field.model.text) area.text = field.model.text
                     }
                 }
                 PlainText {
                     objectName: "noteCount_" + field.model.key
-                    visible: area.length >= root.max * 0.9
-                    text: area.length + " / " + root.max
+                    readonly property int used: root.characters(area.text)
+                    visible: used >= root.max * 0.9
+                    text: used + " / " + root.max
                     font: Theme.captionFont
-                    color: area.length >= root.max ? Theme.red : Theme.textSecondary
+                    color: used >= root.max ? Theme.red : Theme.textSecondary
                     Layout.alignment: Qt.AlignRight
                 }
-                Timer { id: settle; interval: 500; onTriggered: field.flush() }
-                Connections {
-                    target: Qt.application
-                    function onAboutToQuit() { field.flush() }
-                }
-                Component.onDestruction: flush()
             }
         }
     }

@@ -22,7 +22,6 @@ GridLayout {
     rowSpacing: 16
 
     Card {
-        flat: true
         objectName: "ratingCard"
         Layout.fillWidth: true
         // Side by side the card takes the width the 440 column leaves, never its share of it.
@@ -290,7 +289,6 @@ GridLayout {
         Layout.alignment: Qt.AlignTop
         spacing: 16
         Card {
-            flat: true
             objectName: "focusBox"
             Layout.fillWidth: true
             spacing: 12
@@ -330,14 +328,18 @@ GridLayout {
                 Repeater {
                     id: focusEntryItems
                     model: root.rating.focus || null
-                    Rectangle {
+                    Item {
                         id: entry
                         required property var model
                         required property int index
                         width: focusEntries.width
                         implicitHeight: focusText.implicitHeight + 24
-                        radius: 8
-                        color: index === 0 ? Qt.rgba(36 / 255, 31 / 255, 51 / 255, 1) : Theme.card
+                        Panel {
+                            objectName: "focusEntryLook"
+                            anchors.fill: parent
+                            cornerRadius: 8
+                            ground: entry.index === 0 ? Qt.rgba(36 / 255, 31 / 255, 51 / 255, 1) : Theme.card
+                        }
                         ColumnLayout {
                             id: focusText
                             x: 12; y: 12

@@ -182,39 +182,23 @@ ColumnLayout {
             }
         }
     }
-    // The six tiles in one row, 12 apart, at every width: equal shares while each has room for its
-    // texts in one line each; where it has not, a tile with a long text takes more of the row so
-    // that its texts keep one line; then they wrap between words; where the row is too short even
-    // for their widest words, the padding gives way to 8 and then the texts shrink alike, so no
-    // word is broken or cut.
-    // A positioner rather than a grid layout, whose arrangement changed in its own layout pass
-    // would stay.
-    Grid {
+    // The six tiles in one row, 12 apart, at every width, in equal shares. Their values share one
+    // size: the largest at which the widest fits, but never below 0.7 of it.
+    Row {
         id: statTiles
         objectName: "statTiles"
         readonly property int count: tileRepeater.count
-        // What each tile's texts need in one line and for their widest words, by its place.
-        property var lineNeeds: []
-        property var wordNeeds: []
-        function withNeed(list, place, need) {
-            if (list[place] === need) return list
-            const next = list.slice()
-            next[place] = need
-            return next
+        readonly property real tileWidth: count > 0 ? Math.floor((width - spacing * (count - 1)) / count) : 0
+        readonly property real valueScale: {
+            const widths = []
+            for (let i = 0; i < children.length; ++i)
+                if (children[i].valueWidth !== undefined) widths.push(children[i].valueWidth)
+            return MatchLayout.tileValueScale(widths, tileWidth - 32, 0.7)
         }
-        function padded(list, padding) { return Array.from({ length: count }, (_, place) => (list[place] || 0) + 2 * padding) }
-        function fits(list) { return list.reduce((sum, need) => sum + need, 0) <= room }
-        readonly property real room: width - spacing * Math.max(0, count - 1)
-        readonly property bool oneLine: fits(padded(lineNeeds, 16))
-        readonly property real tilePadding: oneLine || fits(padded(wordNeeds, 16)) ? 16 : 8
-        readonly property var tileWidths: count > 0 ? MatchLayout.tileWidths(padded(oneLine ? lineNeeds : wordNeeds, tilePadding),
-                                                                               room, 2 * tilePadding) : []
         visible: count > 0
         Layout.fillWidth: true
         // Its width comes from the header, never from the tiles it places.
         Layout.preferredWidth: 0
-        columns: Math.max(1, count)
-        verticalItemAlignment: Grid.AlignVCenter
         spacing: 12
         Repeater {
             id: tileRepeater
@@ -222,18 +206,9 @@ ColumnLayout {
             StatTile {
                 id: tile
                 required property var model
-                required property int index
-                width: statTiles.tileWidths[tile.index] || 0
-                horizontalPadding: statTiles.tilePadding
-                function report() {
-                    const lines = statTiles.withNeed(statTiles.lineNeeds, tile.index, tile.lineNeed)
-                    const words = statTiles.withNeed(statTiles.wordNeeds, tile.index, tile.need)
-                    if (lines !== statTiles.lineNeeds) statTiles.lineNeeds = lines
-                    if (words !== statTiles.wordNeeds) statTiles.wordNeeds = words
-                }
-                onNeedChanged: report()
-                onLineNeedChanged: report()
-                Component.onCompleted: report()
+                width: statTiles.tileWidth
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                valueScale: statTiles.valueScale
                 label: tile.model.label
                 value: tile.model.value
                 sub: tile.model.sub || ""

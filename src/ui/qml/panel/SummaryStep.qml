@@ -30,8 +30,6 @@ Item {
         MatchDetailView {
             objectName: "summaryGame"
             visible: !!step.open
-            // The step's own inset is the detail's padding.
-            padding: 0
             Layout.fillWidth: true
             game: step.open || ({})
             host: step.panel ? step.panel.host : null

@@ -67,7 +67,7 @@ TEST(SettingsAcrossProcesses, ValuesWrittenHereAreReadInASecondProcessAndBack) {
     auto s = makeSettings(SettingsMode::windowed, dir.path());
     s->setLang(Lang::hu);
     s->setBanList({103, 238});
-    s->setNotes({{settings::noteKey(103, 238), QStringLiteral("Ne menj be korán")}});
+    s->setNotes({{settings::noteKey(103, 238), QStringLiteral("Ne menj be korán,\tvárj\nrá")}});
     s->setCardScale(1.25);
     s->setChallenge(sample());
 
@@ -100,7 +100,7 @@ TEST(SettingsAcrossProcesses, DISABLED_ChildReadsAndWrites) {
     auto s = makeSettings(SettingsMode::shellChild, folder);
     EXPECT_EQ(s->lang(), Lang::hu);
     EXPECT_EQ(s->banList(), (ChampionList{103, 238}));
-    EXPECT_EQ(s->notes().at(QStringLiteral("103-238")), QStringLiteral("Ne menj be korán"));
+    EXPECT_EQ(s->notes().at(QStringLiteral("103-238")), QStringLiteral("Ne menj be korán,\tvárj\nrá"));
     EXPECT_EQ(s->cardScale(), 1.25);
     EXPECT_EQ(s->challenge(), sample());
     EXPECT_FALSE(s->autoApply());

@@ -75,6 +75,8 @@ TEST(CommandVocabulary, EveryCommandFromItsLine) {
         {R"("do":"detailTab","value":"damage")", c::DetailTabChoice{DetailTab::damage}},
         {R"("do":"lpWindow","value":"day")", c::LpWindow{false}},
         {R"("do":"note","key":"matchup","value":"line one\nline two")", c::Note{q("matchup"), q("line one\nline two")}},
+        // A tab typed in the notes box is kept as typed.
+        {R"("do":"note","key":"champion","value":"a\tb")", c::Note{q("champion"), q("a\tb")}},
         {R"("do":"champion","champion":103)", c::Champion{103, std::nullopt}},
         {R"("do":"champion","champion":103,"lane":"mid")", c::Champion{103, q("mid")}},
         {R"("do":"championTab","value":"augments")", c::ChampionTab{5}},
@@ -236,7 +238,6 @@ TEST(CommandVocabulary, RefusalsNameTheDoWordAndTheField) {
         {R"("do":"clipSave","video":)" + m32, "clipSave: bad or missing at"},
         {R"("do":"choose","choice":")" + std::string(33, 'c') + "\"", "choose: bad or missing choice"},
         {R"("do":"coachPattern","key":")" + std::string(65, 'k') + "\"", "coachPattern: bad or missing key"},
-        {R"("do":"note","key":"champion","value":"a\tb")", "note: bad or missing value"},
         {R"("do":"note","key":"champion","value":"a\rb")", "note: bad or missing value"},
         {R"("do":"note","key":"game","value":"x")", "note: bad or missing key"},
         {R"("do":"lookupTyped","value":"abcdefghijklmnopq")", "lookupTyped: bad or missing value"},

@@ -14,9 +14,10 @@ qsizetype scalarCount(const QString& text) {
     return n;
 }
 
-bool hasControl(const QString& text, bool lineFeedAllowed) {
+bool hasControl(const QString& text, bool lineFeedAllowed, bool tabAllowed) {
     for (const uint c : text.toUcs4()) {
         if (lineFeedAllowed && c == U'\n') continue;
+        if (tabAllowed && c == U'\t') continue;
         if (QChar::category(c) == QChar::Other_Control) return true;
     }
     return false;

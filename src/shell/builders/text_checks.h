@@ -12,8 +12,9 @@ namespace tovlin::shell {
 inline constexpr qsizetype noteMostScalars = 2000;
 // Unicode scalars (code points) of the text.
 [[nodiscard]] qsizetype scalarCount(const QString& text);
-// Whether any scalar is a control character (general category Cc), the line feed counted or not.
-[[nodiscard]] bool hasControl(const QString& text, bool lineFeedAllowed = false);
+// Whether any scalar is a control character (general category Cc); a written text's line feeds
+// and tabs may be let through.
+[[nodiscard]] bool hasControl(const QString& text, bool lineFeedAllowed = false, bool tabAllowed = false);
 // A media id: exactly 32 lower-case hexadecimal digits.
 [[nodiscard]] bool isMediaId(const QString& text);
 // The decimal form of a 64-bit integer: digits with one optional leading sign, nothing else.

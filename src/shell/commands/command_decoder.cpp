@@ -357,7 +357,7 @@ const QHash<QString, Decoder>& decoders() {
         add("note", [](const Fields& f) -> Command {
             QString key = f.word(f.r.key, {"champion", "matchup"}, "key");
             const auto& v = f.r.value;
-            if (!v || scalarCount(*v) > noteMostScalars || hasControl(*v, true)) f.missing("value");
+            if (!v || scalarCount(*v) > noteMostScalars || hasControl(*v, true, true)) f.missing("value");
             return Note{std::move(key), *v};
         });
         add("champion", [](const Fields& f) -> Command {

@@ -167,6 +167,7 @@ GridLayout {
     // A caption: the text upper-cased, 11 points bold at the expanded width and spaced, in the
     // secondary colour.
     component Caption: PlainText {
+        renderType: Text.NativeRendering
         font: FontWidths.expanded(Qt.font({ family: Theme.family, pixelSize: 11, weight: Font.Bold, letterSpacing: 0.6,
                                             capitalization: Font.AllUppercase }))
         color: Theme.textSecondary

@@ -55,6 +55,7 @@ Card {
     PlainText {
         objectName: "tileValue"
         text: root.value
+        renderType: Text.NativeRendering
         font: Theme.scoreFont
         color: Theme.text
         fontSizeMode: Text.HorizontalFit

@@ -1,7 +1,14 @@
 // A widened or narrowed "O" beside a normal one of the same family, size and weight, drawn as the
 // views draw them (the stretched one with native rendering): each keeps its own glyph whichever
-// came first, and the first one's picture does not change when the other appears.
+// came first, and the first one's picture does not change when the other appears. The glyphs
+// mix only where text is drawn from distance fields, so the drawing runs again under OpenGL.
 #include "ui/qml_setup.h"
+
+#include "support/virtual_display.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSGRendererInterface>
 
 #include <QImage>
 #include <QQmlComponent>
@@ -29,6 +36,8 @@ int inkWidth(const QImage& picture) {
             }
     return left < 0 ? 0 : right - left + 1;
 }
+
+const char* const underOpenGl = "TOVLIN_FONT_WIDTHS_UNDER_OPENGL";
 
 struct Order {
     const char* form;
@@ -60,6 +69,9 @@ TEST(FontWidthsDrawing, EachWidthKeepsItsGlyphsInEitherOrder) {
         std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
         ASSERT_TRUE(window) << component.errorString().toStdString();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        if (qEnvironmentVariableIsSet(underOpenGl)) {
+            ASSERT_EQ(window->rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+        }
         const QImage alone = window->grabWindow().copy(0, 0, 100, 80);
         window->findChild<QObject*>(QStringLiteral("second"))->setProperty("active", true);
         const QImage both = window->grabWindow();
@@ -73,6 +85,30 @@ TEST(FontWidthsDrawing, EachWidthKeepsItsGlyphsInEitherOrder) {
         EXPECT_NEAR(ratio, order.ratio, 0.08) << "normal " << (order.normalFirst ? first : second) << " px, stretched "
                                               << (order.normalFirst ? second : first) << " px";
     }
+}
+
+// The same drawing in a run of this program on a private X display with the OpenGL renderer.
+TEST(FontWidthsDrawing, EachWidthKeepsItsGlyphsInEitherOrderUnderOpenGl) {
+    if (qEnvironmentVariableIsSet(underOpenGl)) GTEST_SKIP() << "already the run under OpenGL";
+    test::VirtualDisplay display;
+    TOVLIN_NEED_VIRTUAL_DISPLAY(display);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display.name());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("rhi"));
+    environment.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
+    environment.insert(QString::fromLatin1(underOpenGl), QStringLiteral("1"));
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=FontWidthsDrawing.EachWidthKeepsItsGlyphsInEitherOrder")});
+    ASSERT_TRUE(run.waitForStarted(10000));
+    ASSERT_TRUE(run.waitForFinished(120000));
+    const QByteArray output = run.readAll();
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
 
 }  // namespace

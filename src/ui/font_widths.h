@@ -1,6 +1,8 @@
 // Font widths the QML font type cannot ask for: the "FontWidths" singleton gives a font at the
 // expanded or the condensed width. Where the family has no such face the font engine widens or
-// narrows the glyphs.
+// narrows the glyphs. Texts in such a font set `renderType: Text.NativeRendering`: the distance-field
+// glyph cache tells fonts apart by face, weight and style only, so a stretched and a normal text of
+// the same face would share glyph images.
 #pragma once
 
 #include <QFont>

@@ -132,6 +132,7 @@ Card {
         visible: card.state === "loaded" && !!card.guide.partsTitle
         Layout.topMargin: 8
         text: card.guide && card.guide.partsTitle ? card.guide.partsTitle.toUpperCase() : ""
+        renderType: Text.NativeRendering
         font: FontWidths.expanded(Qt.font({ family: Theme.family, pixelSize: 11, weight: Font.Bold, letterSpacing: 0.6 }))
         color: Theme.textSecondary
     }

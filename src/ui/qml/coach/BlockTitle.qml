@@ -8,6 +8,7 @@ Text {
     text: title.toUpperCase()
     textFormat: Text.PlainText
     color: Theme.textSecondary
+    renderType: Text.NativeRendering
     font: FontWidths.expanded(Qt.font({ family: Theme.family, pixelSize: 11, weight: Font.Bold, letterSpacing: 0.6 }))
     Accessible.role: Accessible.Heading
 }

@@ -21,6 +21,7 @@ RowLayout {
         Layout.alignment: Qt.AlignLeft | Qt.AlignBaseline
         objectName: "scoutRowTitle"
         text: row.shown ? row.scout.title.toUpperCase() : ""
+        renderType: Text.NativeRendering
         font: FontWidths.expanded(Qt.font({ family: Theme.family, pixelSize: 11, weight: Font.Bold, letterSpacing: 0.6 }))
         color: Theme.textSecondary
     }

@@ -75,6 +75,7 @@ RowLayout {
     }
     PlainText {
         text: teams.strip?.versus ?? ""
+        renderType: Text.NativeRendering
         font: Theme.labelFont
         color: Theme.textFaint
         Accessible.ignored: true

@@ -167,6 +167,7 @@ GridLayout {
     // A caption: the text upper-cased, 11 points bold at the expanded width and spaced, in the
     // secondary colour, wrapping between words where the card is narrow.
     component Caption: PlainText {
+        renderType: Text.NativeRendering
         wrapMode: Text.Wrap
         Layout.fillWidth: true
         // Its width comes from the card, never the card's from it.

@@ -160,6 +160,7 @@ Card {
             objectName: "lpLast"
             visible: text.length > 0 && root.values.length > 0
             text: root.lp.last || ""
+            renderType: Text.NativeRendering
             font: Theme.labelFont
             x: Math.max(0, Math.min(plot.width - width, ChartKit.x(root.values.length - 1, root.frame) - width / 2))
             y: Math.max(0, ChartKit.y(root.values[root.values.length - 1] || 0, root.frame) - height - 6)

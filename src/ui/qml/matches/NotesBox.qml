@@ -43,6 +43,7 @@ Card {
     PlainText {
         objectName: "notesTitle"
         text: (root.notes.title || "").toUpperCase()
+        renderType: Text.NativeRendering
         font: FontWidths.expanded(Qt.font({ family: Theme.family, pixelSize: 11, weight: Font.Bold, letterSpacing: 0.6 }))
         color: Theme.textSecondary
     }

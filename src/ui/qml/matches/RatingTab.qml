@@ -38,7 +38,7 @@ GridLayout {
             PlainText {
                 id: heading
                 anchors.baseline: sub.baseline
-                text: (root.rating.title || "").toUpperCase(); font: root.capsFont; color: Theme.textSecondary
+                text: (root.rating.title || "").toUpperCase(); font: root.capsFont; renderType: Text.NativeRendering; color: Theme.textSecondary
             }
             PlainText {
                 id: sub
@@ -302,6 +302,7 @@ GridLayout {
                     id: focusCaption
                     anchors.baseline: focusFrom.baseline
                     text: (root.rating.focusTitle || "").toUpperCase()
+                    renderType: Text.NativeRendering
                     font: root.capsFont
                     color: Theme.textSecondary
                 }

@@ -59,6 +59,7 @@ ColumnLayout {
                     PlainText {
                         objectName: "resultMeta"
                         text: GameTexts.joined([root.end.queue, root.end.duration]).toUpperCase()
+                        renderType: Text.NativeRendering
                         font: FontWidths.expanded(Qt.font({ family: Theme.family, pixelSize: 11, weight: Font.Bold,
                                                             letterSpacing: 0.6 }))
                         color: Theme.textSecondary
@@ -66,6 +67,7 @@ ColumnLayout {
                     PlainText {
                         objectName: "resultWord"
                         text: root.end.result || ""
+                        renderType: Text.NativeRendering
                         font: FontWidths.condensed(Theme.displayFont)
                         color: root.cardColour
                     }
@@ -111,6 +113,7 @@ ColumnLayout {
                         objectName: "resultLp"
                         anchors.centerIn: parent
                         text: root.end.lp || ""
+                        renderType: Text.NativeRendering
                         font: FontWidths.condensed(Theme.scoreFont)
                         color: root.end.up === true ? Theme.green : (root.end.up === false ? Theme.red : Theme.text)
                     }

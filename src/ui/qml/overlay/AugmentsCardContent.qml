@@ -15,6 +15,7 @@ OverlayCard {
         width: parent.width
         PlainText {
             text: (card.texts?.text("cardAugments") ?? "").toUpperCase()
+            renderType: Text.NativeRendering
             font: Theme.labelFont
             color: Theme.textSecondary
         }

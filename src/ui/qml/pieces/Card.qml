@@ -77,6 +77,7 @@ Item {
             readonly property font capsFont: Qt.font({ family: Theme.family, pixelSize: 11, weight: Font.Bold,
                                                         letterSpacing: card.capsTracking })
             text: card.titleStyle === "caps" ? card.title.toUpperCase() : card.title
+            renderType: card.titleStyle === "caps" && card.capsExpanded ? Text.NativeRendering : Text.QtRendering
             font: card.titleStyle !== "caps" ? Theme.headlineFont
                                              : (card.capsExpanded ? FontWidths.expanded(capsFont) : capsFont)
             color: card.titleStyle === "caps" ? Theme.textSecondary : Theme.text

@@ -35,6 +35,7 @@ Card {
     PlainText {
         objectName: "tileValue"
         text: root.value
+        renderType: Text.NativeRendering
         font: root.valueScale >= 1 ? Theme.scoreFont
                                    : FontWidths.condensed(Qt.font({ family: Theme.scoreFont.family, weight: Theme.scoreFont.weight,
                                                                     pixelSize: Math.floor(Theme.scoreFont.pixelSize * root.valueScale) }))

@@ -1,0 +1,119 @@
+// A widened or narrowed "O" beside a normal one of the same family, size and weight, drawn as the
+// views draw them (the stretched one with native rendering): each keeps its own glyph whichever
+// came first, and the first one's picture does not change when the other appears. The glyphs
+// mix only where text is drawn from distance fields, so the drawing runs again under OpenGL.
+#include "ui/qml_setup.h"
+
+#include "support/virtual_display.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSGRendererInterface>
+
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tovlin::ui {
+namespace {
+
+// Width of the dark pixels in `picture`.
+int inkWidth(const QImage& picture) {
+    int left = -1;
+    int right = -1;
+    for (int x = 0; x < picture.width(); ++x)
+        for (int y = 0; y < picture.height(); ++y)
+            if (qGray(picture.pixel(x, y)) < 128) {
+                if (left < 0) left = x;
+                right = x;
+                break;
+            }
+    return left < 0 ? 0 : right - left + 1;
+}
+
+const char* const underOpenGl = "TOVLIN_FONT_WIDTHS_UNDER_OPENGL";
+
+struct Order {
+    const char* form;
+    double ratio;  // stretched ink width over the normal one
+    bool normalFirst;
+    int pixelSize;  // its own per case: no glyph of an earlier case is cached
+};
+
+TEST(FontWidthsDrawing, EachWidthKeepsItsGlyphsInEitherOrder) {
+    registerQmlTypes();
+    QQmlEngine engine;
+    for (const Order& order : {Order{"expanded", 1.25, true, 31}, Order{"expanded", 1.25, false, 33},
+                               Order{"condensed", 0.75, true, 35}, Order{"condensed", 0.75, false, 37}}) {
+        SCOPED_TRACE(std::string(order.form) + (order.normalFirst ? ", normal first" : ", stretched first"));
+        const QString font = QStringLiteral("Qt.font({ family: \"Inter\", pixelSize: %1, weight: Font.Bold, letterSpacing: 0.6 })")
+                                 .arg(order.pixelSize);
+        const QString normal = QStringLiteral("Text { text: \"O\"; color: \"black\"; font: %1 }").arg(font);
+        const QString stretched = QStringLiteral("Text { text: \"O\"; color: \"black\"; renderType: Text.NativeRendering; font: FontWidths.%1(%2) }")
+                                      .arg(QString::fromLatin1(order.form), font);
+        const QString qml = QStringLiteral(R"(
+            import QtQuick
+            import Tovlin
+            Window { width: 200; height: 80; color: "white"; visible: true
+                Item { x: 10; y: 10; children: [%1] }
+                Loader { objectName: "second"; x: 110; y: 10; active: false; sourceComponent: %2 }
+            })").arg(order.normalFirst ? normal : stretched, order.normalFirst ? stretched : normal);
+        QQmlComponent component(&engine);
+        component.setData(qml.toUtf8(), QUrl(QStringLiteral("qrc:/tests/font_widths_test.qml")));
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        if (qEnvironmentVariableIsSet(underOpenGl)) {
+            ASSERT_EQ(window->rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+        }
+        const QImage alone = window->grabWindow().copy(0, 0, 100, 80);
+        window->findChild<QObject*>(QStringLiteral("second"))->setProperty("active", true);
+        const QImage both = window->grabWindow();
+
+        EXPECT_EQ(both.copy(0, 0, 100, 80), alone);
+        const int first = inkWidth(alone);
+        const int second = inkWidth(both.copy(100, 0, 100, 80));
+        ASSERT_GT(first, 0);
+        ASSERT_GT(second, 0);
+        const double ratio = order.normalFirst ? double(second) / first : double(first) / second;
+        EXPECT_NEAR(ratio, order.ratio, 0.08) << "normal " << (order.normalFirst ? first : second) << " px, stretched "
+                                              << (order.normalFirst ? second : first) << " px";
+    }
+}
+
+// The same drawing in a run of this program on a private X display with the OpenGL renderer.
+TEST(FontWidthsDrawing, EachWidthKeepsItsGlyphsInEitherOrderUnderOpenGl) {
+    if (qEnvironmentVariableIsSet(underOpenGl)) GTEST_SKIP() << "already the run under OpenGL";
+    test::VirtualDisplay display;
+    TOVLIN_NEED_VIRTUAL_DISPLAY(display);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display.name());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("rhi"));
+    environment.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
+    environment.insert(QString::fromLatin1(underOpenGl), QStringLiteral("1"));
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=FontWidthsDrawing.EachWidthKeepsItsGlyphsInEitherOrder")});
+    ASSERT_TRUE(run.waitForStarted(10000));
+    ASSERT_TRUE(run.waitForFinished(120000));
+    const QByteArray output = run.readAll();
+    // A display without OpenGL (no GLX) cannot show this case; the software run above still does.
+    if (output.contains("Failed to create RHI") || output.contains("Could not initialize GLX") ||
+        output.contains("failed to create OpenGL context"))
+        GTEST_SKIP() << "no OpenGL on the virtual display";
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+}
+
+}  // namespace
+}  // namespace tovlin::ui

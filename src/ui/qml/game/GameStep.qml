@@ -93,7 +93,7 @@ ColumnLayout {
             width: Math.min(noticeBar.width - 40, GameLayout.widthCap)
             anchors.verticalCenter: noticeBar.verticalCenter
             text: step.notice
-            font: Theme.bodyFont
+            font: Theme.calloutFont
             color: Theme.textSecondary
             wrapMode: Text.Wrap
         }

@@ -119,6 +119,47 @@ TEST_F(Scenes, GameStepLeadStates) {
     }
 }
 
+// The notice bar's warning form over an old saved build, and the placeholders while the build
+// loads.
+TEST_F(Scenes, GameStepStaleAndLoadingBuild) {
+    struct Case {
+        const char* name;
+        void (*edit)(model::Match&, model::TovlinModel&);
+        const char* shown;
+    };
+    const std::vector<Case> cases{
+        {"game-stale",
+         [](model::Match& match, model::TovlinModel& m) {
+             match.meta.mutate([&m](std::optional<league::Build>& meta) {
+                 if (meta) meta->savedAt = Date{m.functions.now().sinceReference - 10800};
+             });
+         },
+         "gameNoticeWarning"},
+        {"game-loading",
+         [](model::Match& match, model::TovlinModel&) {
+             match.build.set(std::nullopt);
+             match.loading.set(true);
+         },
+         "gameFetching"},
+    };
+    const ReducedMotion still;  // the placeholders stand still
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        serveCapturedChampions();
+        const QSize size(1366, 768);
+        const QImage picture = shoot(Scene::game, gameReady, size, [c](model::TovlinModel& m) {
+            awaitBuild(m);
+            c.edit(model::test::editMatch(m), m);
+        });
+        QQuickItem* step = loaded.window ? findNamed(loaded.window->contentItem(), QStringLiteral("gameStep")) : nullptr;
+        ASSERT_TRUE(step);
+        QQuickItem* shown = findNamed(step, QString::fromLatin1(c.shown));
+        ASSERT_TRUE(shown && shown->isVisible()) << c.shown;
+        check(QString::fromLatin1(c.name), picture, size);
+        TearDown();
+    }
+}
+
 // Every item drawn under `under` that lies outside `bound` (in the window), by its type.
 void outside(QQuickItem* under, const QRectF& bound, QStringList& out) {
     for (QQuickItem* child : under->childItems()) {

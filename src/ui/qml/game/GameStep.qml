@@ -78,6 +78,7 @@ ColumnLayout {
         Rectangle { anchors.bottom: noticeBar.bottom; width: noticeBar.width; height: 1; color: Theme.line }
         WarningRow {
             id: warning
+            objectName: "gameNoticeWarning"
             visible: noticeBar.freshness.length > 0
             x: 20
             width: Math.min(noticeBar.width - 40, GameLayout.widthCap)

@@ -112,12 +112,13 @@ const Place* placeFor(const Places& places, Card card) {
     return found == places.end() ? nullptr : &found->second;
 }
 
-std::vector<Rect> listed(const Frames& frames) {
+// Every placed frame, a card not measured yet too: at its place with no size, it still keeps the
+// others a gap away from that point.
+std::vector<Rect> tabled(const Frames& frames) {
     std::vector<Rect> list;
     list.reserve(frames.size());
-    // A card not measured yet has no size and keeps no other card away.
     for (const auto& [card, frame] : frames)
-        if (!frame.empty()) list.push_back(frame);
+        if (!frame.null) list.push_back(frame);
     return list;
 }
 
@@ -160,7 +161,7 @@ Frames arrange(const std::vector<SizedCard>& cards, const Places& places, const 
     Frames frames;
     for (const SizedCard& sized : cards) {
         const Rect target = frameAt(placeFor(places, sized.card), sized.size, bounds);
-        frames[sized.card] = freeFrame(listed(frames), target, bounds);
+        frames[sized.card] = freeFrame(tabled(frames), target, bounds);
     }
     return frames;
 }
@@ -185,7 +186,7 @@ Frames rearrange(const std::vector<SizedCard>& cards, const Frames& kept, const 
                           : Rect{before.x, before.y, sized.size.width, sized.size.height};
         origin.width = sized.size.width;
         origin.height = sized.size.height;
-        result[sized.card] = freeFrame(listed(result), origin, bounds);
+        result[sized.card] = freeFrame(tabled(result), origin, bounds);
     }
     return result;
 }
@@ -217,7 +218,13 @@ Rect snap(const std::vector<Rect>& others, const Rect& frame, const Rect& bounds
     return freeFrame(others, Rect{nearest(xs, frame.minX()), nearest(ys, frame.minY()), w, h}, bounds);
 }
 
-std::vector<Rect> framesIn(const Frames& frames) { return listed(frames); }
+std::vector<Rect> framesIn(const Frames& frames) {
+    std::vector<Rect> list;
+    list.reserve(frames.size());
+    for (const auto& [card, frame] : frames)
+        if (!frame.empty()) list.push_back(frame);
+    return list;
+}
 
 Rect unionOf(const Frames& frames) {
     Rect all = Rect::none();

@@ -33,16 +33,19 @@ TEST(OverlayCards, CardsStackFromTheirPlacesAndReportTheirUnion) {
     EXPECT_EQ(cards.shownNames(), (QStringList{QStringLiteral("build"), QStringLiteral("enemies")}));
     EXPECT_TRUE(cards.unionRect().null);  // no area yet
     cards.setArea(1024, 824);
+    // Measured first, the build card keeps a gap from the unmeasured enemies card's point at the
+    // right edge; the enemies card then goes above it.
     cards.setSize(QStringLiteral("build"), 300, 200);
+    EXPECT_EQ(cards.frame(QStringLiteral("build")), QRectF(704, 312, 300, 200));
     cards.setSize(QStringLiteral("enemies"), 300, 100);
-    EXPECT_EQ(cards.frame(QStringLiteral("build")), QRectF(712, 312, 300, 200));
+    EXPECT_EQ(cards.frame(QStringLiteral("build")), QRectF(704, 312, 300, 200));
     EXPECT_EQ(cards.frame(QStringLiteral("enemies")), QRectF(712, 204, 300, 100));
-    EXPECT_EQ(cards.cardsFrame(), QRectF(712, 204, 300, 308));
+    EXPECT_EQ(cards.cardsFrame(), QRectF(704, 204, 308, 308));
     ASSERT_FALSE(reported.isEmpty());
 
     // Outside layout mode a grown card keeps its corner and the others stay.
     cards.setSize(QStringLiteral("build"), 300, 220);
-    EXPECT_EQ(cards.frame(QStringLiteral("build")), QRectF(712, 312, 300, 220));
+    EXPECT_EQ(cards.frame(QStringLiteral("build")), QRectF(704, 312, 300, 220));
     EXPECT_EQ(cards.frame(QStringLiteral("enemies")), QRectF(712, 204, 300, 100));
     // No card: the null rectangle.
     cards.setShownNames({});

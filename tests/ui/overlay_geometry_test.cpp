@@ -104,6 +104,10 @@ TEST(OverlayGeometry, ArrangingGivesWayToEarlierCards) {
                         screenBounds)
                   .at(Card::build),
               (Rect{12, 12, 300, 200}));
+    // A card not measured yet stands at its place with no size and still keeps the next card a gap away.
+    const Frames first = arrange({{Card::build, {0, 0}}, {Card::enemies, {300, 100}}}, {}, screenBounds);
+    EXPECT_EQ(first.at(Card::build), (Rect{1012, 412, 0, 0}));
+    EXPECT_EQ(first.at(Card::enemies), (Rect{704, 362, 300, 100}));  // left of the point, 8 from it
     // One more card starts over from the saved places.
     const Frames more = rearrange(
         {{Card::build, {300, 200}}, {Card::enemies, {300, 100}}, {Card::timers, {200, 80}}}, kept, {}, screenBounds);

@@ -26,6 +26,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
@@ -113,6 +114,47 @@ TEST_F(Scenes, GameStepLeadStates) {
         const view::Game game = shell::gameStep(*run.services.model);
         ASSERT_TRUE(game.skills);
         EXPECT_EQ(game.skills->lead, c.lead);
+        check(QString::fromLatin1(c.name), picture, size);
+        TearDown();
+    }
+}
+
+// The notice bar's warning form over an old saved build, and the placeholders while the build
+// loads.
+TEST_F(Scenes, GameStepStaleAndLoadingBuild) {
+    struct Case {
+        const char* name;
+        void (*edit)(model::Match&, model::TovlinModel&);
+        const char* shown;
+    };
+    const std::vector<Case> cases{
+        {"game-stale",
+         [](model::Match& match, model::TovlinModel& m) {
+             match.meta.mutate([&m](std::optional<league::Build>& meta) {
+                 if (meta) meta->savedAt = Date{m.functions.now().sinceReference - 10800};
+             });
+         },
+         "gameNoticeWarning"},
+        {"game-loading",
+         [](model::Match& match, model::TovlinModel&) {
+             match.build.set(std::nullopt);
+             match.loading.set(true);
+         },
+         "gameFetching"},
+    };
+    const ReducedMotion still;  // the placeholders stand still
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        serveCapturedChampions();
+        const QSize size(1366, 768);
+        const QImage picture = shoot(Scene::game, gameReady, size, [c](model::TovlinModel& m) {
+            awaitBuild(m);
+            c.edit(model::test::editMatch(m), m);
+        });
+        QQuickItem* step = loaded.window ? findNamed(loaded.window->contentItem(), QStringLiteral("gameStep")) : nullptr;
+        ASSERT_TRUE(step);
+        QQuickItem* shown = findNamed(step, QString::fromLatin1(c.shown));
+        ASSERT_TRUE(shown && shown->isVisible()) << c.shown;
         check(QString::fromLatin1(c.name), picture, size);
         TearDown();
     }
@@ -220,6 +262,17 @@ void settle(int ms = 150) {
     while (!deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// The overlay window as a screen without a compositing manager shows it: its pixels over black
+// (a grab keeps the transparency, which a picture file's viewer drops).
+QImage shownOnScreen(const QImage& grab) {
+    QImage shown(grab.size(), QImage::Format_RGB32);
+    shown.setDevicePixelRatio(grab.devicePixelRatio());
+    shown.fill(Qt::black);
+    QPainter painter(&shown);
+    painter.drawImage(QPoint(0, 0), grab);
+    return shown;
+}
+
 class OverlayScenes : public Scenes {
 protected:
     void TearDown() override {
@@ -255,7 +308,8 @@ TEST_F(OverlayScenes, TheOverlayUnderACompositingManager) {
 }
 
 void OverlayScenes::followTheGame(bool composited) {
-    serveCapturedChampions();
+    // The item data too: the next item's outline and glow and its line under the items.
+    serveCapturedGameFiles();
     (void)shoot(Scene::game, gameReady, {1200, 760}, awaitBuild);
     ASSERT_TRUE(loaded.engine);
     model::TovlinModel& model = *run.services.model;
@@ -287,8 +341,32 @@ void OverlayScenes::followTheGame(bool composited) {
     EXPECT_GT(overlay.window()->height(), 24);
     EXPECT_EQ(overlay.window()->mask().isEmpty(), composited);
     if (!composited) {
-        const QImage cards = overlay.window()->grabWindow();
+        const QImage cards = shownOnScreen(overlay.window()->grabWindow());
         check(QStringLiteral("overlay-cards"), cards, cards.size());
+    }
+    QQuickItem* nextLine = findNamed(overlay.window()->contentItem(), QStringLiteral("overlayNextItem"));
+    ASSERT_TRUE(nextLine && nextLine->isVisible()) << "the next item's line under the items";
+
+    // Dead: the respawn countdown under the header.
+    {
+        const std::optional<records::LiveClient::Player> alive = model.liveGame().me();
+        ASSERT_TRUE(alive);
+        records::LiveClient::Player dead = *alive;
+        dead.isDead = true;
+        dead.respawnTimer = 11.2;
+        model::test::LiveGameSeam::me(model.liveGame()).set(dead);
+        host->apply(shell::viewState(model));
+        settle(400);
+        QQuickItem* respawn = findNamed(overlay.window()->contentItem(), QStringLiteral("overlayRespawn"));
+        ASSERT_TRUE(respawn && respawn->isVisible());
+        EXPECT_EQ(respawn->property("text").toString(), QStringLiteral("Respawn in 12 s"));
+        if (!composited) {
+            const QImage cards = shownOnScreen(overlay.window()->grabWindow());
+            check(QStringLiteral("overlay-cards-respawn"), cards, cards.size());
+        }
+        model::test::LiveGameSeam::me(model.liveGame()).set(alive);
+        host->apply(shell::viewState(model));
+        settle(400);
     }
 
     // With the lane opponent's matchup fetched: the rule, the title and the lane advantage
@@ -308,7 +386,7 @@ void OverlayScenes::followTheGame(bool composited) {
         ASSERT_TRUE(advantage && advantage->isVisible());
         EXPECT_EQ(advantage->property("value").toString(), QStringLiteral("Syndra"));
         if (!composited) {
-            const QImage cards = overlay.window()->grabWindow();
+            const QImage cards = shownOnScreen(overlay.window()->grabWindow());
             check(QStringLiteral("overlay-cards-matchup"), cards, cards.size());
         }
         match.counterTarget.set(std::nullopt);
@@ -363,7 +441,7 @@ void OverlayScenes::followTheGame(bool composited) {
     EXPECT_EQ(overlay.window()->geometry(), screen);
     EXPECT_EQ(overlay.window()->mask().isEmpty(), composited) << "cut to the cards and the panel without one";
     if (!composited) {
-        const QImage arranging = overlay.window()->grabWindow();
+        const QImage arranging = shownOnScreen(overlay.window()->grabWindow());
         check(QStringLiteral("overlay-layout"), arranging, arranging.size());
     }
 
@@ -412,7 +490,7 @@ void OverlayScenes::followTheGame(bool composited) {
         boxes.push_back(box);
     }
     if (!composited) {
-        const QImage scaled = overlay.window()->grabWindow();
+        const QImage scaled = shownOnScreen(overlay.window()->grabWindow());
         check(QStringLiteral("overlay-layout-scaled"), scaled, scaled.size());
     }
     ASSERT_TRUE(QMetaObject::invokeMethod(cards, "changeScale", Q_ARG(double, 1.0)));

@@ -6,16 +6,16 @@ import Tovlin
 Rectangle {
     id: chip
     property alias text: label.text
-    implicitWidth: label.implicitWidth + 20
-    implicitHeight: label.implicitHeight + 12
-    radius: height / 2
-    color: Theme.well
+    implicitWidth: label.implicitWidth + 24
+    implicitHeight: label.implicitHeight + 16
+    radius: 9
+    color: Theme.surface
     border.color: Theme.line
     border.width: 1
     PlainText {
         id: label
         anchors.centerIn: parent
-        font: Theme.bodyFont
+        font: Theme.calloutFont
         color: Theme.textSecondary
         maximumLineCount: 1
     }

@@ -77,7 +77,7 @@ Item {
             id: pick
             objectName: "gamePick"
             visible: header.hasPick
-            spacing: 12
+            spacing: 16
             Icon {
                 source: header.champion?.icon ?? ""
                 size: 56
@@ -99,7 +99,7 @@ Item {
                     visible: text.length > 0
                     text: header.page.caption ?? ""
                     key: text
-                    font: Theme.bodyFont
+                    font: Theme.calloutFont
                     color: Theme.textSecondary
                     elide: Text.ElideRight
                 }

@@ -78,6 +78,7 @@ ColumnLayout {
         Rectangle { anchors.bottom: noticeBar.bottom; width: noticeBar.width; height: 1; color: Theme.line }
         WarningRow {
             id: warning
+            objectName: "gameNoticeWarning"
             visible: noticeBar.freshness.length > 0
             x: 20
             width: Math.min(noticeBar.width - 40, GameLayout.widthCap)
@@ -93,7 +94,7 @@ ColumnLayout {
             width: Math.min(noticeBar.width - 40, GameLayout.widthCap)
             anchors.verticalCenter: noticeBar.verticalCenter
             text: step.notice
-            font: Theme.bodyFont
+            font: Theme.calloutFont
             color: Theme.textSecondary
             wrapMode: Text.Wrap
         }

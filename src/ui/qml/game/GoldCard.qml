@@ -54,7 +54,8 @@ Card {
                 Accessible.ignored: true
                 Behavior on value {
                     enabled: !card.reduced
-                    NumberAnimation { duration: 300; easing.type: Easing.OutCubic }
+                    // Response 0.3 s, damping fraction 1: stiffness and damping times Qt's 16 ms step.
+                    SpringAnimation { spring: 7.02; damping: 0.67; epsilon: 0.002 }
                 }
             }
             NumberText {
@@ -62,7 +63,7 @@ Card {
                 text: row.text
                 key: row.text
                 reduced: card.reduced
-                font.pixelSize: 13
+                font.pixelSize: Theme.calloutFont.pixelSize
                 font.weight: Font.Bold
                 color: Theme.text
                 horizontalAlignment: Text.AlignRight

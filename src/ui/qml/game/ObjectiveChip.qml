@@ -9,10 +9,10 @@ Rectangle {
     property string kind
     property string text
 
-    implicitWidth: row.implicitWidth + 20
-    implicitHeight: row.implicitHeight + 12
-    radius: height / 2
-    color: Theme.raised
+    implicitWidth: row.implicitWidth + 24
+    implicitHeight: row.implicitHeight + 16
+    radius: 9
+    color: Theme.surface
     border.color: Theme.line
     border.width: 1
     Accessible.role: Accessible.StaticText
@@ -26,15 +26,15 @@ Rectangle {
         MarkSymbol {
             objectName: "objectiveSymbol"
             symbol: ObjectiveSymbol.of(chip.kind)
-            pixelSize: 14
-            color: Theme.lavender
+            pixelSize: Theme.calloutFont.pixelSize
+            color: Theme.text
             anchors.verticalCenter: row.verticalCenter
             Accessible.ignored: true
         }
         PlainText {
             objectName: "objectiveText"
             text: chip.text
-            font.pixelSize: 13
+            font: Theme.calloutFont
             color: Theme.text
             anchors.verticalCenter: row.verticalCenter
         }

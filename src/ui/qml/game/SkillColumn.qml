@@ -31,7 +31,7 @@ ColumnLayout {
             objectName: "skillPoints"
             text: column.points
             key: text
-            font.pixelSize: 15
+            font: Theme.subheadlineFont
             color: Theme.textSecondary
         }
         LevelUpKey {
@@ -46,7 +46,7 @@ ColumnLayout {
         PlainText {
             visible: text.length > 0
             text: column.skills?.then ?? ""
-            font: Theme.bodyFont
+            font: Theme.calloutFont
             color: Theme.textSecondary
         }
     }
@@ -74,7 +74,8 @@ ColumnLayout {
         PlainText {
             visible: text.length > 0
             text: column.order?.loading ?? ""
-            font.pixelSize: 15
+            font.family: Theme.subheadlineFont.family
+            font.pixelSize: Theme.subheadlineFont.pixelSize
             font.weight: Font.Bold
             color: Theme.textSecondary
         }
@@ -84,7 +85,8 @@ ColumnLayout {
             visible: !column.pastStart
             cells: column.order?.start ?? null
             label: column.order?.startLabel ?? ""
-            labelFont: Theme.numberFont
+            // The title3 face, semibold, at 24.
+            labelFont: Qt.font({ family: Theme.title3Font.family, pixelSize: 24, weight: Font.DemiBold })
             size: 24
         }
         Row {

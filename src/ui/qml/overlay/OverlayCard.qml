@@ -39,7 +39,8 @@ Item {
             ctx.reset()
             ctx.strokeStyle = Qt.rgba(185 / 255, 166 / 255, 255 / 255, 1)
             ctx.lineWidth = 1.5
-            ctx.setLineDash([6, 4])
+            // Dash lengths count in line widths: 6 on, 4 off.
+            ctx.setLineDash([6 / ctx.lineWidth, 4 / ctx.lineWidth])
             ctx.beginPath()
             ctx.roundedRect(0.75, 0.75, width - 1.5, height - 1.5, 16, 16)
             ctx.stroke()

@@ -47,6 +47,8 @@ Item {
         default property alias content: holder.data
         readonly property rect frame: { view.framesVersion; return view.cards ? view.cards.frame(placed.card) : Qt.rect(0, 0, 0, 0) }
         objectName: "overlayCard." + placed.card
+        // Above the dim and the layout panel.
+        z: 1
         visible: view.shown.indexOf(placed.card) >= 0
         x: placed.frame.x
         y: placed.frame.y

@@ -448,12 +448,17 @@ TEST_F(MainWindow, ThePinShowsWhetherThePageStays) {
     EXPECT_EQ(pin->property("style").toInt(), outline);
     EXPECT_EQ(pin->property("color").value<QColor>().alpha(), 0);
     EXPECT_EQ(pin->property("styleColor").value<QColor>(), QColor(179, 173, 196));
+    // The reader hears a toggle and whether it is on.
+    const auto readerState = [this] { return QAccessible::queryAccessibleInterface(item("phaseChipStay"))->state(); };
+    EXPECT_TRUE(readerState().checkable);
+    EXPECT_FALSE(readerState().checked);
     click(item("phaseChipStay"));
     EXPECT_TRUE(model->navigation().stayHere());
     update();
     EXPECT_EQ(pin->property("text").toString(), IconTable::glyph(QStringLiteral("pin.fill")));
     EXPECT_EQ(pin->property("style").toInt(), normal);
     EXPECT_EQ(pin->property("color").value<QColor>(), QColor(243, 239, 250));
+    EXPECT_TRUE(readerState().checked);
 }
 
 TEST_F(MainWindow, TeamPortraitsLoadThroughTheChampionProvider) {

@@ -45,13 +45,15 @@ TEST_F(MainWindow, AcceptIsOfferedOnlyWhileTheCheckIsOpen) {
         const char* what;
         std::optional<model::ReadyCheckState> state;
         bool strip, button, enabled;
+        // The line after the button (the decline hint stays while accepting).
+        const char* line;
     };
     const std::vector<Case> cases{
-        {"open", model::ReadyCheckState::open, true, true, true},
-        {"accepting", model::ReadyCheckState::accepting, true, true, false},
-        {"failed", model::ReadyCheckState::failed, true, true, true},
-        {"accepted", model::ReadyCheckState::accepted, true, false, false},
-        {"none", std::nullopt, false, false, false},
+        {"open", model::ReadyCheckState::open, true, true, true, "You can decline in the client."},
+        {"accepting", model::ReadyCheckState::accepting, true, true, false, "You can decline in the client."},
+        {"failed", model::ReadyCheckState::failed, true, true, true, "Couldn't accept. Accept it in the client."},
+        {"accepted", model::ReadyCheckState::accepted, true, false, false, ""},
+        {"none", std::nullopt, false, false, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -68,6 +70,9 @@ TEST_F(MainWindow, AcceptIsOfferedOnlyWhileTheCheckIsOpen) {
         }
         ASSERT_TRUE(button);
         EXPECT_EQ(shown(button), c.button);
+        QQuickItem* line = item("readyLine");
+        ASSERT_TRUE(line);
+        EXPECT_EQ(shown(line) ? line->property("text").toString() : QString(), QString::fromUtf8(c.line));
         if (!c.button) continue;
         EXPECT_EQ(button->isEnabled(), c.enabled);
         // The button's own disabled look, no second one over it.
@@ -443,12 +448,17 @@ TEST_F(MainWindow, ThePinShowsWhetherThePageStays) {
     EXPECT_EQ(pin->property("style").toInt(), outline);
     EXPECT_EQ(pin->property("color").value<QColor>().alpha(), 0);
     EXPECT_EQ(pin->property("styleColor").value<QColor>(), QColor(179, 173, 196));
+    // The reader hears a toggle and whether it is on.
+    const auto readerState = [this] { return QAccessible::queryAccessibleInterface(item("phaseChipStay"))->state(); };
+    EXPECT_TRUE(readerState().checkable);
+    EXPECT_FALSE(readerState().checked);
     click(item("phaseChipStay"));
     EXPECT_TRUE(model->navigation().stayHere());
     update();
     EXPECT_EQ(pin->property("text").toString(), IconTable::glyph(QStringLiteral("pin.fill")));
     EXPECT_EQ(pin->property("style").toInt(), normal);
     EXPECT_EQ(pin->property("color").value<QColor>(), QColor(243, 239, 250));
+    EXPECT_TRUE(readerState().checked);
 }
 
 TEST_F(MainWindow, TeamPortraitsLoadThroughTheChampionProvider) {

@@ -733,6 +733,29 @@ TEST_F(Panel, ABanCellsLeaveKeepsTheNextCellsHover) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !removeShown(second); }, 1000));
 }
 
+// The first ban cell's order badge (digit in the subheadline size) sits on the icon's
+// bottom-trailing corner and, on hover, the remove button on its top-trailing one, not on the
+// corners of the larger cell.
+TEST_F(Panel, ABanCellsBadgeAndRemoveButtonSitOnTheIconsCorners) {
+    QQuickItem* cell = twoBanCells().first;
+    ASSERT_TRUE(shown(cell));
+    QQuickItem* icon = findItem(cell, QStringLiteral("banIcon"));
+    QQuickItem* badge = findItem(cell, QStringLiteral("banBadge"));
+    QQuickItem* digit = findItem(cell, QStringLiteral("banBadgeDigit"));
+    ASSERT_TRUE(shown(icon) && shown(badge) && digit);
+    EXPECT_LT(icon->width(), cell->width());
+    const auto box = [cell](QQuickItem* it) { return it->mapRectToItem(cell, QRectF(0, 0, it->width(), it->height())); };
+    EXPECT_EQ(box(badge).bottomRight(), box(icon).bottomRight());
+    const QFont font = digit->property("font").value<QFont>();
+    EXPECT_EQ(font.pixelSize(), 13);
+    EXPECT_TRUE(font.bold());
+    QTest::mouseMove(loaded.window, centreOf(cell));
+    QQuickItem* remove = findItem(cell, QStringLiteral("banRemove"));
+    ASSERT_TRUE(remove);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return remove->isVisible(); }, 1000));
+    EXPECT_EQ(box(remove).topRight(), box(icon).topRight());
+}
+
 // A ban cell's help shows in its tip, as plain text, once the pointer has rested on the cell,
 // and goes when the pointer leaves; a cell never rested on has no tip made.
 TEST_F(Panel, ABanCellsTipShowsWhileThePointerRestsOnIt) {

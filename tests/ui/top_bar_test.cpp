@@ -295,6 +295,27 @@ TEST_F(TopBar, TheLiveIndicatorFollowsTheFailedReads) {
     EXPECT_FALSE(shown(item("liveIndicator")));
 }
 
+// A countdown keeps the width of its first value as it ticks from 10:00 to 9:59 (the live text
+// has one digit less), on the step row and on the phase chip of another page.
+TEST_F(TopBar, TheCountdownKeepsItsWidthAsADigitGoes) {
+    champSelect();
+    model::test::editMatch(*model).deadline.set(Date{rig.now().sinceReference + 600.4});
+    showState();
+    QQuickItem* clock = findItem(item("step.draft")->parentItem(), QStringLiteral("stepClock"));
+    ASSERT_TRUE(shown(clock));
+    ASSERT_EQ(clock->property("text").toString(), QStringLiteral("10:00"));
+    const double width = clock->width();
+    for (int i = 0; i < 20 && clock->property("text").toString() == QStringLiteral("10:00"); ++i) {
+        rig.advance(std::chrono::milliseconds(100));
+        showState();
+    }
+    ASSERT_EQ(clock->property("text").toString(), QStringLiteral("9:59"));
+    EXPECT_EQ(clock->width(), width);
+    QQuickItem* text = findItem(clock, QStringLiteral("clockText"));
+    ASSERT_TRUE(text);
+    EXPECT_LT(text->implicitWidth(), width) << "the live text is narrower than the copy";
+}
+
 // The draft step's clock gives way to the ring the page draws in its place: for a pick in
 // either row, for an ARAM game (no pick) only in the full row; with no ring drawn it stays.
 TEST_F(TopBar, TheDraftClockGivesWayToThePagesRing) {

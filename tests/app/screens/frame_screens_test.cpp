@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -226,6 +227,41 @@ TEST_F(FrameScenes, ThePickListsRankChangeMarks) {
     find(loaded.window->contentItem());
     EXPECT_FALSE(marks.empty()) << "a rank-change mark on the pick list";
     check(QStringLiteral("frame-rank-change"), picture, QSize(1600, 900));
+}
+
+}  // namespace
+}  // namespace tovlin::app
+
+namespace tovlin::app {
+namespace {
+
+// The lobby widened from 2300×1000 to 2560×1440, where the plan's build card comes in beside
+// the pick lists: it settles without a layout warning (the screens tests fail on one), in
+// English and in Hungarian with reduced motion, and the card's build area fills the card.
+TEST_F(FrameScenes, TheLobbyWidenedToThePlanCardSettles) {
+    struct Case {
+        Lang lang;
+        bool reduced;
+    };
+    for (const Case& c : {Case{Lang::en, false}, Case{Lang::hu, true}}) {
+        SCOPED_TRACE(c.lang == Lang::hu ? "hu, reduced motion" : "en");
+        if (c.reduced) qputenv("TOVLIN_REDUCED_MOTION", "1");
+        settings::makeSettings(settings::SettingsMode::windowed, dir.file(QStringLiteral("settings")))->setLang(c.lang);
+        serveCapturedGameFiles();
+        const auto inLobby = [](const model::TovlinModel& m) { return m.gameflow().phase() == QStringLiteral("Lobby"); };
+        (void)shoot(Scene::lobbyFull, inLobby, QSize(2300, 1000), withPickBuild());
+        ASSERT_TRUE(loaded.window);
+        loaded.window->resize(2560, 1440);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return loaded.window->contentItem()->width() == 2560; }, 2000));
+        (void)still();
+        QQuickItem* card = shown("buildPlanCard");
+        ASSERT_TRUE(card);
+        QQuickItem* area = shownItem(card, QStringLiteral("draftBuildArea"));
+        ASSERT_TRUE(area);
+        EXPECT_EQ(area->width(), card->width() - 28);
+        qunsetenv("TOVLIN_REDUCED_MOTION");
+        TearDown();
+    }
 }
 
 }  // namespace

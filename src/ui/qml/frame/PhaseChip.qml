@@ -42,14 +42,11 @@ Rectangle {
             color: Theme.text
         }
         // The countdown in champion select, the time in the queue while matchmaking.
-        PlainText {
+        SessionClock {
             objectName: "phaseChipClock"
             id: phaseClock
-            readonly property bool counting: chip.clientPhase === "ChampSelect" && Clocks.hasDeadline
+            counting: chip.clientPhase === "ChampSelect" && Clocks.hasDeadline
             visible: phaseClock.counting || Clocks.queueing
-            text: phaseClock.counting ? Clocks.deadlineText : Clocks.queueText
-            font: Theme.clockFont
-            color: Theme.textSecondary
         }
         PlainText {
             visible: text.length > 0
@@ -73,6 +70,10 @@ Rectangle {
             HelpTip { shown: stay.hovered; text: chip.phase?.stayHelp ?? "" }
             hoverEnabled: true
             Accessible.name: chip.phase?.stayLabel ?? ""
+            // A toggle for the reader: its on/off state.
+            Accessible.role: Accessible.CheckBox
+            Accessible.checkable: true
+            Accessible.checked: stay.on
             onClicked: chip.stayToggled(!stay.on)
             contentItem: PlainText {
                 objectName: "phaseChipPin"

@@ -13,6 +13,10 @@ RowLayout {
     readonly property string state_: control.check?.state ?? ""
     readonly property bool open: control.state_ === "open" || control.state_ === "failed"
     readonly property var line: control.check?.line ?? null
+    // The decline hint as the open check gave it: it stays while accepting, which brings no line.
+    readonly property string openLine: control.state_ === "open" && control.line ? control.line.text : ""
+    property string declineHint: ""
+    onOpenLineChanged: if (openLine.length > 0) declineHint = openLine
 
     spacing: 14
 
@@ -70,8 +74,10 @@ RowLayout {
     PlainText {
         objectName: "readyLine"
         visible: control.state_ !== "accepted" && text.length > 0
-        text: control.line && (control.state_ === "failed" || control.hint) ? control.line.text : ""
-        color: control.line ? Theme.tint(control.line.tint) : Theme.textSecondary
+        text: control.state_ === "failed" ? control.line?.text ?? ""
+              : control.hint && control.state_ === "accepting" ? control.declineHint
+              : control.hint && control.line ? control.line.text : ""
+        color: control.state_ === "failed" && control.line ? Theme.tint(control.line.tint) : Theme.textSecondary
         font: Theme.bodyFont
         maximumLineCount: 2
         wrapMode: Text.Wrap

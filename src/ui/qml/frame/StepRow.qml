@@ -88,13 +88,11 @@ RowLayout {
                 }
                 // The countdown to the phase's deadline, else the time in the queue; the page's
                 // ring takes the countdown's place only once it is drawn.
-                PlainText {
+                SessionClock {
                     objectName: "stepClock"
                     id: stepClock
                     visible: stepItem.isPhaseStep && (row.counting || row.queued)
-                    text: row.counting ? Clocks.deadlineText : Clocks.queueText
-                    font: Theme.clockFont
-                    color: Theme.textSecondary
+                    counting: row.counting
                 }
             }
         }

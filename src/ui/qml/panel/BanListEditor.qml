@@ -56,24 +56,29 @@ ColumnLayout {
                 Accessible.ignored: true
 
                 Icon {
+                    id: banIcon
+                    objectName: "banIcon"
                     anchors.centerIn: parent
                     size: 44
                     source: cell.model.icon || ""
                     opacity: cell.spare ? 0.55 : 1
                 }
                 Rectangle {
+                    objectName: "banBadge"
                     visible: !cell.spare
                     width: 15
                     height: 15
                     radius: 7.5
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
+                    // On the icon's corner, not the cell's.
+                    anchors.right: banIcon.right
+                    anchors.bottom: banIcon.bottom
                     color: Theme.lavender
                     PlainText {
+                        objectName: "banBadgeDigit"
                         anchors.centerIn: parent
                         text: String(cell.index + 1)
                         font.family: Theme.family
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.subheadlineFont.pixelSize
                         font.weight: Font.Bold
                         color: Theme.surface
                     }
@@ -81,8 +86,8 @@ ColumnLayout {
                 RemoveButton {
                     objectName: "banRemove"
                     visible: editorItem.hovered === cell.model.id
-                    anchors.right: parent.right
-                    anchors.top: parent.top
+                    anchors.right: banIcon.right
+                    anchors.top: banIcon.top
                     help: cell.removeText
                     onActivated: editorItem.edit({ key: "remove", champion: cell.model.id })
                 }

@@ -10,14 +10,22 @@ Row {
     Accessible.ignored: true
     Repeater {
         model: rings.form
-        Rectangle {
+        // The stroke lies on the 15 circle, half of it outside the cell.
+        Item {
+            id: cell
             required property bool modelData
             width: 15
             height: 15
-            radius: 7.5
-            color: "transparent"
-            border.width: 2.5
-            border.color: modelData ? Theme.green : Theme.red
+            Rectangle {
+                objectName: "formRing"
+                anchors.centerIn: parent
+                width: 15 + 2.5
+                height: width
+                radius: width / 2
+                color: "transparent"
+                border.width: 2.5
+                border.color: cell.modelData ? Theme.green : Theme.red
+            }
         }
     }
 }

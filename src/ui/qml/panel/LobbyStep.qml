@@ -216,7 +216,6 @@ ColumnLayout {
             objectName: "buildPlanCard"
             visible: step.planFits
             Layout.alignment: Qt.AlignTop
-            Layout.preferredWidth: 600
             Layout.minimumWidth: 600
             lobby: step.lobby
             panel: step.panel
@@ -350,7 +349,9 @@ ColumnLayout {
         property var lobby: ({})
         property var panel: null
         property int level: 0
-        implicitWidth: area.implicitWidth + 28
+        // A fixed width, also while hidden: the area's natural width follows from the width it
+        // is given, so a card as wide as its area would narrow itself on every pass.
+        implicitWidth: 600
         implicitHeight: area.implicitHeight + 28
         Panel { anchors.fill: parent }
         DraftBuildArea {

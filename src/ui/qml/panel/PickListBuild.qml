@@ -40,7 +40,7 @@ ColumnLayout {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             text: block.pending ? block.pending.text : ""
-            font: Theme.captionFont
+            font: Theme.subheadlineFont
             color: block.pending ? Theme.tint(block.pending.tint) : Theme.textSecondary
         }
         SecondaryButton {

@@ -4,6 +4,7 @@
 
 #include "client/lcu_client.h"
 #include "client/lcu_error.h"
+#include "foundation/json_record.h"
 #include "client/payload_decoders.h"
 
 #include <QString>
@@ -32,23 +33,12 @@ struct Event {
     [[nodiscard]] const json::DecodeError* error() const { return as<json::DecodeError>(); }
 };
 
-namespace detail {
-template <class T>
-struct RecordOf {
-    using Type = T;
-};
-template <class T>
-struct RecordOf<std::optional<T>> {
-    using Type = T;
-};
-}  // namespace detail
-
 // A value as its reader's type T (the record, or an optional of it). Throws the client's 404
 // for a deletion, the decoding failure as it was, and LCUError::badResponse for a record of
 // another type.
 template <class T>
 [[nodiscard]] T valueAs(const Value& value) {
-    if (const auto* record = std::get_if<typename detail::RecordOf<T>::Type>(&value)) return T(*record);
+    if (const auto* record = std::get_if<typename json::Unoptional<T>::type>(&value)) return T(*record);
     if (std::holds_alternative<Deleted>(value)) throw LCUError::http(404, QString());
     if (const auto* error = std::get_if<json::DecodeError>(&value)) throw json::DecodeError(*error);
     throw LCUError::badResponse();

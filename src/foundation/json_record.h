@@ -135,6 +135,16 @@ struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 
+// T itself, or what an optional T holds.
+template <class T>
+struct Unoptional {
+    using type = T;
+};
+template <class T>
+struct Unoptional<std::optional<T>> {
+    using type = T;
+};
+
 namespace detail {
 [[nodiscard]] std::int64_t wholeNumber(const Json& j, const Path& path, std::int64_t lo, std::int64_t hi);
 [[nodiscard]] std::uint64_t wholeUnsigned(const Json& j, const Path& path, std::uint64_t hi);

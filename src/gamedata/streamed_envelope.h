@@ -132,15 +132,6 @@ struct IsDataFile<DataFile<T>> : std::true_type {};
 template <class T>
 struct IsDataFile<std::optional<DataFile<T>>> : std::true_type {};
 
-template <class T>
-struct FileOf {
-    using type = T;
-};
-template <class T>
-struct FileOf<std::optional<T>> {
-    using type = T;
-};
-
 }  // namespace streamed_detail
 
 // The envelope's entries read one at a time into `out`; false when the text is not an
@@ -156,7 +147,7 @@ template <class T>
 template <class T>
 [[nodiscard]] T decodeStaticFile(const QByteArray& bytes) {
     if constexpr (streamed_detail::IsDataFile<T>::value) {
-        typename streamed_detail::FileOf<T>::type file;
+        typename json::Unoptional<T>::type file;
         if (readEnvelope(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), file.data))
             return file;
     }

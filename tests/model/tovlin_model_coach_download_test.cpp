@@ -100,8 +100,8 @@ TEST(CoachDownload, AllWindowGamesStoredEndsAtOnceAndSaysSoOnTheCoachPage) {
     EXPECT_TRUE(m.coach().fetched().contains(QStringLiteral("puuid-1/mid")));
 }
 
-// One game to fetch: the announcement keeps the text's one form, "1 games".
-TEST(CoachDownload, OneGameFetchedIsSaidWithTheCount) {
+// One game to fetch: the announcement says it in the singular.
+TEST(CoachDownload, OneGameFetchedIsSaidInTheSingular) {
     test::ModelRig rig;
     TovlinModel& m = ready(rig);
     const std::vector<std::int64_t> ids = seedGames(rig, 20);

@@ -1,11 +1,11 @@
 #include "shell/protocol/line_reader.h"
 
+#include "support/held_callback.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <fcntl.h>
-#include <future>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -128,31 +128,15 @@ TEST(LineQueue, ClosingReleasesAWaitingReader) {
 // withdrawal waits for that call, so nothing calls into the loop, or the application, after it.
 TEST(LineQueue, AWithdrawnReadyCallbackHasEndedWhenTheWithdrawalReturns) {
     LineQueue queue;
-    std::promise<void> entered;
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    std::atomic<bool> ended{false};
-    std::atomic<int> calls{0};
-    queue.setReadyCallback([&, released] {
-        if (++calls > 1) return;
-        entered.set_value();
-        released.wait();
-        ended = true;
-    });
+    tovlin::test::HeldCallback held;
+    queue.setReadyCallback(held.callback());
     std::thread reader([&] { (void)queue.push("line"); });
-    entered.get_future().wait();
-    std::atomic<bool> endedAtReturn{false};
-    std::thread owner([&] {
-        queue.setReadyCallback({});
-        endedAtReturn = ended.load();
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // a withdrawal that did not wait has returned
-    release.set_value();
-    owner.join();
+    held.waitUntilEntered();
+    EXPECT_TRUE(held.withdrawalWaited([&] { queue.setReadyCallback({}); }))
+        << "the withdrawal returned while the callback still ran";
     reader.join();
-    EXPECT_TRUE(endedAtReturn.load()) << "the withdrawal returned while the callback still ran";
     queue.finish();
-    EXPECT_EQ(calls.load(), 1) << "a withdrawn callback is not called again";
+    EXPECT_EQ(held.calls(), 1) << "a withdrawn callback is not called again";
 }
 
 }  // namespace

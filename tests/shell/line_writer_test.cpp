@@ -1,13 +1,12 @@
 #include "shell/protocol/line_writer.h"
 
 #include "foundation/process.h"
+#include "support/held_callback.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <fcntl.h>
-#include <future>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -197,27 +196,13 @@ TEST(LineWriter, AWithdrawnRoomCallbackHasEndedWhenTheWithdrawalReturns) {
         writer.emit(std::string(100, 'a'));
         expected += std::string(100, 'a') + '\n';
     }
-    std::promise<void> entered;
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    std::atomic<bool> ended{false};
-    writer.whenRoom([&, released] {
-        entered.set_value();
-        released.wait();
-        ended = true;
-    });
+    tovlin::test::HeldCallback held;
+    writer.whenRoom(held.callback());
     std::string out;
     std::thread reader([&] { out = pipe.readAll(); });
-    entered.get_future().wait();  // on the writer's thread, as the queue went down to half
-    std::atomic<bool> endedAtReturn{false};
-    std::thread owner([&] {
-        writer.whenRoom({});
-        endedAtReturn = ended.load();
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // a withdrawal that did not wait has returned
-    release.set_value();
-    owner.join();
-    EXPECT_TRUE(endedAtReturn.load()) << "the withdrawal returned while the callback still ran";
+    held.waitUntilEntered();  // on the writer's thread, as the queue went down to half
+    EXPECT_TRUE(held.withdrawalWaited([&] { writer.whenRoom({}); }))
+        << "the withdrawal returned while the callback still ran";
     writer.drain();
     ::close(pipe.write);
     pipe.write = -1;

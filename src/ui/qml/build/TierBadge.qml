@@ -38,8 +38,8 @@ Item {
         anchors.centerIn: parent
         text: badge.text
         // The subheadline face, bold.
-        font.family: Theme.bodyFont.family
-        font.pixelSize: Theme.bodyFont.pixelSize
+        font.family: Theme.subheadlineFont.family
+        font.pixelSize: Theme.subheadlineFont.pixelSize
         font.weight: Font.Bold
         color: Theme.tierColors[badge.index].text
     }

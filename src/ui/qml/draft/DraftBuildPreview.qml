@@ -59,6 +59,7 @@ ColumnLayout {
                     label: Texts.label("build.start")
                     keys: preview.skillStart
                     color: Theme.lavender
+                    labelFont: Theme.subheadlineFont
                 }
             }
         }

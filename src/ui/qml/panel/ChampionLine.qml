@@ -31,7 +31,7 @@ RowLayout {
     PlainText {
         visible: text.length > 0
         text: line.row?.rare || ""
-        font: Theme.captionFont
+        font: Theme.subheadlineFont
         color: Theme.textTertiary
     }
     PlainText {
@@ -40,7 +40,7 @@ RowLayout {
         visible: line.rankMove !== null
         text: line.rankMove?.text ?? ""
         font.family: Theme.family
-        font.pixelSize: 12
+        font.pixelSize: Theme.subheadlineFont.pixelSize
         font.weight: Font.Bold
         color: line.rankMove ? Theme.tint(line.rankMove.tint) : Theme.text
         HoverHandler { id: movedHover }
@@ -51,7 +51,7 @@ RowLayout {
         visible: text.length > 0
         text: line.row?.mastery || ""
         font.family: Theme.family
-        font.pixelSize: 12
+        font.pixelSize: Theme.subheadlineFont.pixelSize
         font.weight: Font.Bold
         color: Theme.lavender
         HoverHandler { id: masteryHover }

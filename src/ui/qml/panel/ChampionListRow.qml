@@ -31,13 +31,13 @@ RowLayout {
         PlainText {
             visible: text.length > 0
             text: rowItem.row?.synergy || ""
-            font: Theme.captionFont
+            font: Theme.subheadlineFont
             color: Theme.green
         }
         PlainText {
             visible: text.length > 0
             text: rowItem.row?.caption || ""
-            font: Theme.captionFont
+            font: Theme.subheadlineFont
             color: Theme.textSecondary
             elide: Text.ElideRight
             Layout.fillWidth: true
@@ -51,7 +51,7 @@ RowLayout {
         objectName: "rowDetail"
         visible: !rowItem.hasForm && (text.length > 0 || !rowItem.hasRate)
         text: rowItem.row?.detail || ""
-        font: Theme.captionFont
+        font: Theme.subheadlineFont
         color: rowItem.row?.detailTone ? Theme.tone(rowItem.row.detailTone) : Theme.textSecondary
     }
     ColumnLayout {
@@ -61,14 +61,13 @@ RowLayout {
         PlainText {
             Layout.alignment: Qt.AlignRight
             text: rowItem.row?.rate || ""
-            font.family: Theme.family
-            font.pixelSize: 12
+            font: Theme.subheadlineFont
             color: Theme.tone(rowItem.row?.tone || "muted")
         }
         PlainText {
             Layout.alignment: Qt.AlignRight
             text: rowItem.row?.pick || ""
-            font: Theme.captionFont
+            font: Theme.subheadlineFont
             color: Theme.textTertiary
         }
     }

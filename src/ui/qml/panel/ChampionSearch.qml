@@ -110,7 +110,7 @@ ColumnLayout {
                         objectName: "foundNotOwned"
                         visible: result.model.faint === true
                         text: result.model.caption || ""
-                        font: Theme.captionFont
+                        font: Theme.subheadlineFont
                         color: Theme.textSecondary
                     }
                 }

@@ -101,11 +101,13 @@ ColumnLayout {
             label: Texts.label("build.start")
             keys: hero.build?.skillStart ?? []
             color: Theme.lavender
+            labelFont: Theme.subheadlineFont
         }
         SkillOrderText {
             label: Texts.label("build.max")
             keys: hero.build?.skillMax ?? []
             color: Theme.text
+            labelFont: Theme.subheadlineFont
         }
         SkillLevels {
             Layout.fillWidth: true

@@ -8,6 +8,6 @@ PlainText {
     visible: text.length > 0
     Layout.fillWidth: true
     wrapMode: Text.Wrap
-    font: Theme.captionFont
+    font: Theme.subheadlineFont
     color: Theme.textSecondary
 }

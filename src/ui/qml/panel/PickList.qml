@@ -80,7 +80,7 @@ ColumnLayout {
                     PlainText {
                         visible: text.length > 0
                         text: rowItem.model.caption || ""
-                        font: Theme.captionFont
+                        font: Theme.subheadlineFont
                         color: Theme.textSecondary
                     }
                 }
@@ -206,7 +206,7 @@ ColumnLayout {
                             id: chipName
                             anchors.verticalCenter: parent.verticalCenter
                             text: chip.model.name + " +"
-                            font: Theme.captionFont
+                            font: Theme.subheadlineFont
                         }
                     }
                     TapHandler { onTapped: pickList.edit({ key: "add", champion: chip.model.id }) }

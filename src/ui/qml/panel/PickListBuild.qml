@@ -22,7 +22,7 @@ ColumnLayout {
         wrapMode: Text.Wrap
         text: block.build ? [block.build.champion].concat(block.build.caption || []).filter((t) => !!t).join(" · ") : ""
         font.family: Theme.family
-        font.pixelSize: 12
+        font.pixelSize: Theme.subheadlineFont.pixelSize
         font.weight: Font.Bold
         color: Theme.textSecondary
     }

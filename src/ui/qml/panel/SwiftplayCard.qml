@@ -58,7 +58,7 @@ Card {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         text: card.apply.failed || ""
-        font: Theme.captionFont
+        font: Theme.subheadlineFont
         color: Theme.red
     }
     // "✓ Applied" in green, then the undo hint in the secondary colour.

@@ -46,12 +46,14 @@ ColumnLayout {
             label: Texts.label("build.start")
             keys: preview.build?.skillStart ?? []
             color: Theme.lavender
+            labelFont: Theme.subheadlineFont
         }
         SkillOrderText {
             visible: preview.hasMax
             label: Texts.label("build.max")
             keys: preview.build?.skillMax ?? []
             color: Theme.text
+            labelFont: Theme.subheadlineFont
         }
     }
     RowLayout {

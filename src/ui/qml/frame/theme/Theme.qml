@@ -98,7 +98,7 @@ QtObject {
     readonly property font bodyFont: Qt.font({ family: family, pixelSize: 13 })
     readonly property font captionFont: Qt.font({ family: family, pixelSize: 12 })
     // The explanatory lines' face, one size wherever it is named.
-    readonly property font subheadlineFont: Qt.font({ family: family, pixelSize: 13 })
+    readonly property font subheadlineFont: Qt.font({ family: family, pixelSize: 11 })
     // The platform's title 3, semibold where it is named so.
     readonly property font title3Font: Qt.font({ family: family, pixelSize: 15, weight: Font.DemiBold })
     readonly property font calloutFont: Qt.font({ family: family, pixelSize: 12 })

@@ -22,6 +22,9 @@ public:
     Q_INVOKABLE QFont expanded(const QFont& font) const;
     // `font` at the condensed width (75 % of the normal one).
     Q_INVOKABLE QFont condensed(const QFont& font) const;
+    // `font` at `factor` of its pixel size (whole pixels, rounded down, at least 1), its face,
+    // weight and width kept.
+    Q_INVOKABLE QFont scaled(const QFont& font, double factor) const;
 };
 
 }  // namespace tovlin::ui

@@ -17,23 +17,6 @@ double tileValueScale(const std::vector<double>& widths, double room, double lea
     return std::clamp(std::max(0.0, room) / widest, least, 1.0);
 }
 
-std::vector<double> stackWidths(const std::vector<double>& needs, double room) {
-    const std::size_t count = needs.size();
-    std::vector<double> widths(count, 0);
-    std::vector<std::size_t> order(count);
-    for (std::size_t i = 0; i < count; ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return needs[a] < needs[b]; });
-    double left = std::max(0.0, room);
-    std::size_t open = count;
-    for (const std::size_t i : order) {
-        const double share = std::floor(left / static_cast<double>(open));
-        widths[i] = std::min(std::ceil(std::max(0.0, needs[i])), share);
-        left -= widths[i];
-        --open;
-    }
-    return widths;
-}
-
 bool damageSideBySide(double width, bool hasRunes) {
     return hasRunes && width >= breakpoints::matches::damageSideBySideFrom;
 }
@@ -80,15 +63,6 @@ namespace tovlin::ui {
 QVariantMap MatchLayout::rowParts(double width, double natural, double lineup) const {
     const match_layout::RowParts parts = match_layout::rowParts(width, natural, lineup);
     return {{QStringLiteral("full"), parts.full}, {QStringLiteral("lineup"), parts.lineup}};
-}
-
-QVariantList MatchLayout::stackWidths(const QVariantList& needs, double room) const {
-    std::vector<double> values;
-    values.reserve(static_cast<std::size_t>(needs.size()));
-    for (const QVariant& need : needs) values.push_back(need.toDouble());
-    QVariantList widths;
-    for (const double width : match_layout::stackWidths(values, room)) widths.append(width);
-    return widths;
 }
 
 double MatchLayout::tileValueScale(const QVariantList& widths, double room, double least) const {

@@ -22,10 +22,6 @@ namespace match_layout {
 // The one scale of a row of tile values (`widths` at their full size) where each tile has `room`
 // for its value: the largest at which the widest fits, at most 1 and never below `least`.
 [[nodiscard]] double tileValueScale(const std::vector<double>& widths, double room, double least);
-// The widths of a horizontal stack's parts sharing `room` (gaps left out): a part needing no more
-// than an equal share of what is left keeps its need, the wider ones share the rest equally (and
-// wrap their texts there). Whole points.
-[[nodiscard]] std::vector<double> stackWidths(const std::vector<double>& needs, double room);
 // The season card's cards: 3 side by side from 1100, else 1.
 [[nodiscard]] int cardColumns(double width);
 // The progress page's lower row (the column of its cards, then the LP curve) side by side from
@@ -59,7 +55,6 @@ class MatchLayout : public QObject {
 public:
     using QObject::QObject;
     Q_INVOKABLE bool ratingSideBySide(double width) const { return match_layout::ratingSideBySide(width); }
-    Q_INVOKABLE QVariantList stackWidths(const QVariantList& needs, double room) const;
     Q_INVOKABLE double tileValueScale(const QVariantList& widths, double room, double least) const;
     Q_INVOKABLE bool damageSideBySide(double width, bool hasRunes) const {
         return match_layout::damageSideBySide(width, hasRunes);

@@ -2,6 +2,7 @@
 // views draw them (the stretched one with native rendering): each keeps its own glyph whichever
 // came first, and the first one's picture does not change when the other appears. The glyphs
 // mix only where text is drawn from distance fields, so the drawing runs again under OpenGL.
+#include "ui/font_widths.h"
 #include "ui/qml_setup.h"
 
 #include "support/virtual_display.h"
@@ -117,6 +118,30 @@ TEST(FontWidthsDrawing, EachWidthKeepsItsGlyphsInEitherOrderUnderOpenGl) {
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << output.toStdString();
     EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+}
+
+// A font at a fraction of its size keeps its face, weight and width; the size is whole pixels,
+// rounded down and never below 1; a font without a pixel size or a factor of 0 stays as it is.
+TEST(FontWidths, AScaledFontChangesOnlyItsSize) {
+    const FontWidths widths;
+    QFont score(QStringLiteral("DejaVu Sans"));
+    score.setPixelSize(30);
+    score.setWeight(QFont::Bold);
+    score = widths.condensed(score);
+    const struct {
+        double factor;
+        int size;
+    } cases[] = {{1, 30}, {0.7, 21}, {0.81, 24}, {0.01, 1}, {0, 30}, {-1, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.factor);
+        const QFont scaled = widths.scaled(score, c.factor);
+        EXPECT_EQ(scaled.pixelSize(), c.size);
+        EXPECT_EQ(scaled.family(), score.family());
+        EXPECT_EQ(scaled.weight(), QFont::Bold);
+        EXPECT_EQ(scaled.stretch(), QFont::Condensed);
+    }
+    QFont points(QStringLiteral("DejaVu Sans"), 12);
+    EXPECT_EQ(widths.scaled(points, 0.5).pointSize(), 12);
 }
 
 }  // namespace

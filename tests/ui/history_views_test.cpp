@@ -504,7 +504,7 @@ TEST_F(History, TheStatTilesStandInOneRowAtEveryWidth) {
 
 // The tiles share the row equally with their padding of 16 at every width; labels and sub lines
 // keep one line at the caption size, cut with an ellipsis where short; the values share one
-// size, never below 0.7 of theirs.
+// size, never below 0.7 of theirs, and are cut only at that size, after resizes too.
 TEST_F(History, TheTilesKeepOneLineEachAndOneSize) {
     storeFive();
     model::test::gameEndOf(*model).set(model::GameEnd{50, 420, std::nullopt});
@@ -532,10 +532,15 @@ TEST_F(History, TheTilesKeepOneLineEachAndOneSize) {
                     SCOPED_TRACE(text->property("text").toString().toStdString());
                     EXPECT_EQ(text->property("lineCount").toInt(), 1);
                     EXPECT_LE(text->property("contentWidth").toReal(), text->width() + 0.5);
-                    const int size = text->property("font").value<QFont>().pixelSize();
+                    const QFont font = text->property("font").value<QFont>();
+                    const int size = font.pixelSize();
                     if (QString::fromLatin1(name) == QStringLiteral("tileValue")) {
                         valueSizes.insert(size);
                         EXPECT_GE(size, 21) << "never below 0.7 of 30";
+                        EXPECT_EQ(font.stretch(), QFont::Condensed) << "a shrunk value keeps the score face";
+                        if (text->property("implicitWidth").toReal() > text->width() + 0.5) {
+                            EXPECT_EQ(size, 21) << "cut only once shrunk to 0.7";
+                        }
                     } else {
                         EXPECT_EQ(size, 12);
                     }
@@ -605,6 +610,46 @@ TEST_F(History, TheGoldTitleNeverRunsUnderTheFinalDifference) {
         EXPECT_NEAR(title->property("baselineOffset").toReal() + words.top(),
                     last->property("baselineOffset").toReal() + number.top(), 0.5)
             << "the first line on the number's baseline";
+    }
+}
+
+// Kills and deaths stand on the curve at their moment's gold; a mark at the game's last minute
+// stays inside the plot, clear of the gold labels beside it.
+TEST_F(History, TheChartsMarksStandOnTheCurveAndInsideThePlot) {
+    storeFive();
+    records::MatchDetail d = riftDetail();
+    d.gold = {{0, 0}, {5, 1000}, {10, -500}, {15, 1500}, {20, 2000}, {25, 2500}};
+    d.kills[0].time = 450;     // 7:30, between +1000 and −500: at +250
+    d.deaths[0].time = 1500;   // at the last minute: at +2500
+    d.objectives = {{1500, QStringLiteral("DRAGON"), 100, true}};
+    openDetail(50, d);
+    for (const int width : {1920, 600}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 1000);
+        update();
+        QQuickItem* plot = shownItem("goldPlot");
+        ASSERT_TRUE(plot);
+        const QVariantMap frame = shownItem("goldChart")->property("frame").toMap();
+        const double xHi = frame.value(QStringLiteral("xHi")).toDouble();
+        const double yLo = frame.value(QStringLiteral("yLo")).toDouble();
+        const double yHi = frame.value(QStringLiteral("yHi")).toDouble();
+        const auto yOf = [&](double gold) { return plot->height() * (yHi - gold) / (yHi - yLo); };
+        const auto xOf = [&](double minute) { return plot->width() * minute / xHi; };
+        const struct {
+            const char* name;
+            double minute, gold;
+        } marks[] = {{"goldKill", 7.5, 250}, {"goldDeath", 25, 2500}};
+        for (const auto& m : marks) {
+            SCOPED_TRACE(m.name);
+            const auto found = items(m.name);
+            ASSERT_EQ(found.size(), 1u);
+            EXPECT_NEAR(found[0]->x() + found[0]->width() / 2, xOf(m.minute), 0.5);
+            EXPECT_NEAR(found[0]->y() + found[0]->height() / 2, yOf(m.gold), 0.5);
+            EXPECT_LE(found[0]->x() + found[0]->width(), plot->width()) << "inside the plot";
+        }
+        const auto epics = items("goldEpic");
+        ASSERT_EQ(epics.size(), 1u);
+        EXPECT_LE(epics[0]->x() + epics[0]->width(), plot->width() + 0.5) << "clear of the labels";
     }
 }
 
@@ -1491,8 +1536,10 @@ TEST_F(SummaryDetail, TheEndedGameIsTheMatchDetailWithItsHeader) {
     EXPECT_FALSE(shown(item("summaryLoading")));
 }
 
-// In a narrow window the legend and the duel cards keep one row each, the tables scroll sideways
-// together under headings that stay in view, and the stacked damage card stays inside the window.
+// In a narrow window the legend's parts stay whole, going on to the next line between parts and
+// centred on their line; the duel cards keep one row; the tables' numbers scroll sideways together
+// under headings, champions and names that stay in view; the stacked damage card stays inside
+// the window.
 TEST_F(History, NarrowWindowsKeepTheRowsAndTheirHeadings) {
     storeFive();
     model->settings().setLang(Lang::hu);
@@ -1507,11 +1554,21 @@ TEST_F(History, NarrowWindowsKeepTheRowsAndTheirHeadings) {
         std::vector<QQuickItem*> parts;
         for (QQuickItem* part : legend->childItems())
             if (part->isVisible() && part->width() > 0) parts.push_back(part);
-        ASSERT_GE(parts.size(), 3u);
-        for (QQuickItem* part : parts) {
-            EXPECT_NEAR(centre(part), centre(parts[0]), 0.51) << "one legend row";
+        ASSERT_GE(parts.size(), 4u);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            QQuickItem* part = parts[i];
             EXPECT_LE(part->x() + part->width(), legend->width() + 0.5);
+            if (i > 0 && part->y() == parts[i - 1]->y()) {
+                EXPECT_NEAR(centre(part), centre(parts[i - 1]), 0.51) << "centred on its line";
+            } else if (i > 0) {
+                EXPECT_GE(part->y(), parts[i - 1]->y() + parts[i - 1]->height()) << "a new line under the last";
+            }
         }
+        for (QQuickItem* text : items("goldLegendText")) {
+            SCOPED_TRACE(text->property("text").toString().toStdString());
+            EXPECT_EQ(text->property("lineCount").toInt(), 1) << "a legend part never breaks inside itself";
+        }
+
         const auto cards = items("duelCard");
         for (QQuickItem* card : cards) EXPECT_NEAR(centre(card), centre(cards.front()), 0.51) << "one row of duel cards";
 
@@ -1520,14 +1577,28 @@ TEST_F(History, NarrowWindowsKeepTheRowsAndTheirHeadings) {
         const auto headings = items("teamHeading");
         ASSERT_EQ(headings.size(), 2u);
         const double before = headings[0]->mapToScene(QPointF(0, 0)).x();
+        const auto who = items("teamLineWho");
+        const auto golds = items("goldCell");
+        ASSERT_EQ(who.size(), 4u);
+        ASSERT_EQ(golds.size(), 4u);
+        std::vector<double> whoBefore, goldBefore;
+        for (QQuickItem* cell : who) whoBefore.push_back(cell->mapToScene(QPointF(0, 0)).x());
+        for (QQuickItem* cell : golds) goldBefore.push_back(cell->mapToScene(QPointF(0, 0)).x());
         const double most = tables->property("contentWidth").toReal() - tables->width();
         ASSERT_GT(most, 0) << "the rows are wider than the column";
         tables->setProperty("contentX", most);
         update();
         for (QQuickItem* heading : headings)
             EXPECT_NEAR(heading->mapToScene(QPointF(0, 0)).x(), before, 0.5) << "the heading stays in view";
-        for (QQuickItem* row : items("teamLine"))
-            EXPECT_LT(row->mapToScene(QPointF(0, 0)).x(), before - 1) << "every row scrolled with the others";
+        for (std::size_t i = 0; i < who.size(); ++i) {
+            EXPECT_NEAR(who[i]->mapToScene(QPointF(0, 0)).x(), whoBefore[i], 0.5) << "row " << i << " keeps its champion and name";
+            EXPECT_NEAR(golds[i]->mapToScene(QPointF(0, 0)).x(), goldBefore[i] - most, 0.5) << "row " << i << " numbers scroll";
+        }
+        // The numbers that scrolled under the names are not drawn there.
+        QQuickItem* numbers = golds[0]->parentItem()->parentItem();
+        ASSERT_TRUE(numbers);
+        EXPECT_TRUE(numbers->clip());
+        EXPECT_GE(numbers->mapToScene(QPointF(0, 0)).x(), who[0]->mapToScene(QPointF(who[0]->width(), 0)).x());
         tables->setProperty("contentX", 0);
 
         click(item("detailTab_damage"));

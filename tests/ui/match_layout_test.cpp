@@ -54,30 +54,6 @@ TEST(MatchLayout, TheCompactRowTakesTheFirstArrangementThatFits) {
     }
 }
 
-// A stack's parts keep their needs where the room holds them; where it does not, the narrow ones
-// keep theirs and the wide ones share what is left equally.
-TEST(MatchLayout, StackPartsShareTheirRowAsNeeded) {
-    struct Case {
-        const char* what;
-        std::vector<double> needs;
-        double room;
-        std::vector<double> widths;
-    };
-    const std::vector<Case> cases{
-        {"room for all", {40, 90, 60}, 300, {40, 90, 60}},
-        {"a need in fractions taken whole", {40.2}, 100, {41}},
-        {"the wide ones share the rest", {40, 200, 300}, 300, {40, 130, 130}},
-        {"one wide one takes the rest", {40, 50, 300}, 200, {40, 50, 110}},
-        {"all wider than their share", {100, 100, 100}, 150, {50, 50, 50}},
-        {"no room", {40, 50}, 0, {0, 0}},
-        {"no parts", {}, 100, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(stackWidths(c.needs, c.room), c.widths);
-    }
-}
-
 // A row of tile values takes one scale: the largest at which the widest fits its tile's room,
 // never above full size and never below the least, whatever the room.
 TEST(MatchLayout, TileValuesShareOneScale) {

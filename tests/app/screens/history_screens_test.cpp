@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <iterator>
+
 namespace tovlin::ui::test {
 namespace {
 
@@ -172,6 +174,16 @@ TEST_F(HistoryShots, TheMatchesPageNarrowAndWide) {
     check(QStringLiteral("history-matches-wide"), still());
 }
 
+// The Rift game with a point a minute over its whole length, ending where the short timeline ends.
+records::MatchDetail riftDetailByMinute() {
+    records::MatchDetail d = riftDetail();
+    const int diffs[] = {0,   40,  -60,  120,  260,  420, 380, 310, 180, 60,   -250, -420, -380,
+                         -150, 120, 380, 640, 900, 760, 1100, 1450, 1320, 980, 700, 520, 300};
+    d.gold.clear();
+    for (int minute = 0; minute < static_cast<int>(std::size(diffs)); ++minute) d.gold.push_back({minute, diffs[minute]});
+    return d;
+}
+
 TEST_F(HistoryShots, TheOpenGameWithAndWithoutItsTimeline) {
     size(1200, 1600);
     // Five earlier mid games for the median, and a rank that rose by 18 LP in the game.
@@ -182,7 +194,7 @@ TEST_F(HistoryShots, TheOpenGameWithAndWithoutItsTimeline) {
     showTab(model::ProfileTab::matches, "matches");
     model::test::gameEndOf(*model).set(
         model::GameEnd{500, 420, client::Profile::Rank{QStringLiteral("GOLD"), QStringLiteral("II"), 40, 29, 27}});
-    openDetail(500, riftDetail());
+    openDetail(500, riftDetailByMinute());
     ASSERT_TRUE(shownItem("versus"));
     ASSERT_TRUE(shownItem("resultLpBadge"));
     check(QStringLiteral("history-detail"), still(shownItem("inlineDetail")));

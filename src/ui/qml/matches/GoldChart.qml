@@ -28,8 +28,11 @@ ColumnLayout {
         for (var i = 0; i < marks.length; ++i) if (isFinite(marks[i])) last = Math.max(last, marks[i] / 60)
         return Math.max(1, last)
     }
-    readonly property var frame: ({ xLo: 0, xHi: lastMinute, yLo: yRange.lo, yHi: yRange.hi,
-                                    width: plot.width, height: plot.height })
+    // The minute domain ends a little past the last minute, so a mark there stays inside the
+    // plot, clear of the gold labels beside it.
+    readonly property real endRoom: 8
+    readonly property var frame: ({ xLo: 0, yLo: yRange.lo, yHi: yRange.hi, width: plot.width, height: plot.height,
+                                    xHi: plot.width > 2 * endRoom ? lastMinute * plot.width / (plot.width - endRoom) : lastMinute })
     // The gold difference at a moment (fractional minutes).
     function goldAt(minute) { return ChartKit.valueAt(root.minutes, root.diffs, minute) }
 
@@ -212,26 +215,13 @@ ColumnLayout {
         }
     }
     // The legend: kills, deaths, each monster taken, the sides' note and, with a recording, the hint,
-    // in one row, 14 apart; where the column is short the widest parts share what is left and
-    // wrap their words there.
-    Row {
+    // in one row, 14 apart, each part centred on its line. Where the column is short the parts go
+    // on to the next line whole; a part wider than the column alone wraps between its words.
+    Flow {
         id: goldLegend
         objectName: "goldLegend"
-        // Its parts in order, each with its need in one line.
-        readonly property var parts: {
-            const parts = []
-            for (let i = 0; i < children.length; ++i) {
-                const part = children[i]
-                if (part.need !== undefined && part.need > 0) parts.push(part)
-            }
-            return parts
-        }
-        readonly property var widths: MatchLayout.stackWidths(parts.map(part => part.need),
-                                                              width - spacing * Math.max(0, parts.length - 1))
-        function widthOf(part) {
-            const at = parts.indexOf(part)
-            return at < 0 ? 0 : widths[at] || 0
-        }
+        // The tallest part: every part stands centred in a line of this height.
+        readonly property real lineHeight: Math.max(legendMetrics.height, 12)
         Layout.fillWidth: true
         // Its width comes from the column, never from its parts.
         Layout.preferredWidth: 0
@@ -239,55 +229,68 @@ ColumnLayout {
         FontMetrics { id: legendMetrics; font: Theme.captionFont }
         Repeater {
             model: root.gold.legend || null
-            Row {
+            Item {
                 id: entry
                 required property var model
                 readonly property bool kill: entry.model.key === "kill"
                 readonly property bool death: entry.model.key === "death"
                 readonly property color tone: entry.kill ? Theme.lavender : (entry.death ? Theme.red : Theme.textSecondary)
-                readonly property real need: 12 + spacing + legendMetrics.advanceWidth(entry.model.title)
-                width: goldLegend.widthOf(entry)
-                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                spacing: 4
-                MarkSymbol {
+                objectName: "goldLegendPart"
+                width: Math.min(entryRow.implicitWidth, goldLegend.width)
+                height: Math.max(goldLegend.lineHeight, entryRow.implicitHeight)
+                Row {
+                    id: entryRow
                     anchors.verticalCenter: parent.verticalCenter
-                    symbol: entry.kill ? "circle.fill" : (entry.death ? "circle" : GameTexts.objectiveSymbol(entry.model.key))
-                    pixelSize: 12
-                    color: entry.tone
-                }
-                PlainText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Math.max(0, entry.width - 12 - entry.spacing)
-                    text: entry.model.title
-                    font: Theme.captionFont
-                    color: entry.tone
-                    wrapMode: Text.Wrap
+                    spacing: 4
+                    MarkSymbol {
+                        anchors.verticalCenter: parent.verticalCenter
+                        symbol: entry.kill ? "circle.fill" : (entry.death ? "circle" : GameTexts.objectiveSymbol(entry.model.key))
+                        pixelSize: 12
+                        color: entry.tone
+                    }
+                    PlainText {
+                        objectName: "goldLegendText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, Math.max(0, goldLegend.width - 12 - entryRow.spacing))
+                        text: entry.model.title
+                        font: Theme.captionFont
+                        color: entry.tone
+                        wrapMode: Text.WordWrap
+                    }
                 }
             }
         }
-        PlainText {
-            id: goldNote
-            objectName: "goldNote"
-            readonly property real need: text.length > 0 ? legendMetrics.advanceWidth(text) : 0
-            visible: text.length > 0
-            anchors.verticalCenter: parent.verticalCenter
-            width: goldLegend.widthOf(goldNote)
-            text: root.gold.note || ""
-            font: Theme.captionFont
-            color: Theme.textTertiary
-            wrapMode: Text.Wrap
+        Item {
+            objectName: "goldLegendPart"
+            visible: goldNote.text.length > 0
+            width: Math.min(goldNote.implicitWidth, goldLegend.width)
+            height: Math.max(goldLegend.lineHeight, goldNote.height)
+            PlainText {
+                id: goldNote
+                objectName: "goldNote"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                text: root.gold.note || ""
+                font: Theme.captionFont
+                color: Theme.textTertiary
+                wrapMode: Text.WordWrap
+            }
         }
-        PlainText {
-            id: goldHint
-            objectName: "goldHint"
-            readonly property real need: text.length > 0 ? legendMetrics.advanceWidth(text) : 0
-            visible: text.length > 0
-            anchors.verticalCenter: parent.verticalCenter
-            width: goldLegend.widthOf(goldHint)
-            text: root.playable ? (root.gold.hint || "") : ""
-            font: Theme.captionFont
-            color: Theme.textSecondary
-            wrapMode: Text.Wrap
+        Item {
+            objectName: "goldLegendPart"
+            visible: goldHint.text.length > 0
+            width: Math.min(goldHint.implicitWidth, goldLegend.width)
+            height: Math.max(goldLegend.lineHeight, goldHint.height)
+            PlainText {
+                id: goldHint
+                objectName: "goldHint"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                text: root.playable ? (root.gold.hint || "") : ""
+                font: Theme.captionFont
+                color: Theme.textSecondary
+                wrapMode: Text.WordWrap
+            }
         }
     }
 }

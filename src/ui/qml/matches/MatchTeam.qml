@@ -10,7 +10,8 @@ ColumnLayout {
     id: root
     // Null while the team's delegate goes away.
     property var team: ({})
-    // How far the table is scrolled sideways: the heading moves back by as much to stay in view.
+    // How far the table is scrolled sideways: the heading and each row's champion and name move
+    // back by as much to stay in view, the numbers scroll beneath them.
     property real headingShift: 0
     spacing: 4
     // The help text of a cell by its key.
@@ -53,17 +54,20 @@ ColumnLayout {
                 required property var model
                 objectName: "teamLine"
                 width: parent ? parent.width : 0
-                implicitHeight: cells.implicitHeight + 10
-                implicitWidth: cells.implicitWidth + 20
+                implicitHeight: Math.max(fixedCells.implicitHeight, cells.implicitHeight) + 10
+                implicitWidth: fixedCells.implicitWidth + 12 + cells.implicitWidth + 20
                 radius: 8
                 color: model.me ? Theme.lavenderDeep : "transparent"
-                RowLayout {
-                    id: cells
-                    x: 10
-                    y: 5
-                    width: row.width - 20
+                // The champion and the name: they tell the rows apart, so they stay in view.
+                Row {
+                    id: fixedCells
+                    objectName: "teamLineWho"
+                    x: 10 + root.headingShift
+                    anchors.verticalCenter: parent.verticalCenter
                     spacing: 12
                     Item {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 30; height: 30
                         implicitWidth: 30; implicitHeight: 30
                         Icon { size: 30; round: true; source: row.model.champion.icon || "" }
                         Rectangle {
@@ -78,62 +82,77 @@ ColumnLayout {
                             PlainText { id: level; anchors.centerIn: parent; text: String(row.model.level); font: Theme.badgeFont }
                         }
                     }
-                    ColumnLayout {
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 150
                         spacing: 1
-                        Layout.preferredWidth: 150
-                        Layout.fillWidth: false
-                        PlainText { text: row.model.name; font.pixelSize: Theme.calloutFont.pixelSize; font.weight: Font.Bold; color: row.model.me ? Theme.lavender : Theme.text; elide: Text.ElideRight; Layout.fillWidth: true }
-                        PlainText { text: row.model.champion.name; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                        PlainText { text: row.model.name; width: parent.width; font.pixelSize: Theme.calloutFont.pixelSize; font.weight: Font.Bold; color: row.model.me ? Theme.lavender : Theme.text; elide: Text.ElideRight }
+                        PlainText { text: row.model.champion.name; width: parent.width; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight }
                     }
-                    KdaText { kda: row.model.kda; Layout.preferredWidth: 90 }
+                }
+                // The numbers and items after them, shown only beside the champion and the name.
+                Item {
+                    id: numbers
+                    x: fixedCells.x + fixedCells.width + 12
+                    width: Math.max(0, row.width - 10 - x)
+                    height: row.height
+                    clip: root.headingShift > 0
                     RowLayout {
-                        objectName: "damageCell"
-                        spacing: 6
-                        HoverHandler { id: damageHover }
-                        HelpTip { objectName: "damageHelp"; shown: damageHover.hovered && !crownHover.hovered; text: root.help("damage") }
-                        Rectangle {
-                            implicitWidth: 120; implicitHeight: 7; radius: 3.5
-                            color: Theme.line
+                        id: cells
+                        x: -root.headingShift
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: row.width - 20 - fixedCells.width - 12
+                        spacing: 12
+                        KdaText { kda: row.model.kda; Layout.preferredWidth: 90 }
+                        RowLayout {
+                            objectName: "damageCell"
+                            spacing: 6
+                            HoverHandler { id: damageHover }
+                            HelpTip { objectName: "damageHelp"; shown: damageHover.hovered && !crownHover.hovered; text: root.help("damage") }
                             Rectangle {
-                                objectName: "damageFill"
-                                height: parent.height
-                                radius: 3.5
-                                width: Math.min(120, row.model.damage * 120 / root.scale)
-                                color: row.model.me ? Theme.lavender : Qt.rgba(Theme.textSecondary.r, Theme.textSecondary.g, Theme.textSecondary.b, 0.6)
+                                implicitWidth: 120; implicitHeight: 7; radius: 3.5
+                                color: Theme.line
+                                Rectangle {
+                                    objectName: "damageFill"
+                                    height: parent.height
+                                    radius: 3.5
+                                    width: Math.min(120, row.model.damage * 120 / root.scale)
+                                    color: row.model.me ? Theme.lavender : Qt.rgba(Theme.textSecondary.r, Theme.textSecondary.g, Theme.textSecondary.b, 0.6)
+                                }
+                            }
+                            PlainText { text: row.model.damageText; font: Theme.captionFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 52 }
+                            MarkSymbol {
+                                objectName: "topDamage"
+                                symbol: "crown.fill"
+                                pixelSize: 11
+                                color: Theme.lavender
+                                opacity: row.model.top ? 1 : 0
+                                HoverHandler { id: crownHover; enabled: row.model.top }
+                                HelpTip { objectName: "topHelp"; shown: crownHover.hovered; text: root.help("top") }
                             }
                         }
-                        PlainText { text: row.model.damageText; font: Theme.captionFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 52 }
-                        MarkSymbol {
-                            objectName: "topDamage"
-                            symbol: "crown.fill"
-                            pixelSize: 11
-                            color: Theme.lavender
-                            opacity: row.model.top ? 1 : 0
-                            HoverHandler { id: crownHover; enabled: row.model.top }
-                            HelpTip { objectName: "topHelp"; shown: crownHover.hovered; text: root.help("top") }
+                        PlainText {
+                            objectName: "goldCell"
+                            text: row.model.gold; font: Theme.captionFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 56
+                            HoverHandler { id: goldHover }
+                            HelpTip { objectName: "goldHelp"; shown: goldHover.hovered; text: root.help("gold") }
                         }
-                    }
-                    PlainText {
-                        objectName: "goldCell"
-                        text: row.model.gold; font: Theme.captionFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 56
-                        HoverHandler { id: goldHover }
-                        HelpTip { objectName: "goldHelp"; shown: goldHover.hovered; text: root.help("gold") }
-                    }
-                    PlainText { text: row.model.cs; font: Theme.captionFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 56 }
-                    PlainText {
-                        objectName: "visionCell"
-                        text: String(row.model.vision); font: Theme.captionFont; color: Theme.textSecondary; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 28
-                        HoverHandler { id: visionHover }
-                        HelpTip { objectName: "visionHelp"; shown: visionHover.hovered; text: root.help("vision") }
-                    }
-                    Row {
-                        spacing: 2
-                        Repeater {
-                            model: row.model.items
-                            Icon { required property var icon; size: 22; source: icon || "" }
+                        PlainText { text: row.model.cs; font: Theme.captionFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 56 }
+                        PlainText {
+                            objectName: "visionCell"
+                            text: String(row.model.vision); font: Theme.captionFont; color: Theme.textSecondary; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 28
+                            HoverHandler { id: visionHover }
+                            HelpTip { objectName: "visionHelp"; shown: visionHover.hovered; text: root.help("vision") }
                         }
+                        Row {
+                            spacing: 2
+                            Repeater {
+                                model: row.model.items
+                                Icon { required property var icon; size: 22; source: icon || "" }
+                            }
+                        }
+                        Item { Layout.fillWidth: true }
                     }
-                    Item { Layout.fillWidth: true }
                 }
             }
         }

@@ -14,15 +14,21 @@ Card {
     property real valueScale: 1
     // Its one-line texts end in an ellipsis where the tile is too narrow for them.
     readonly property bool cutAllowed: true
-    // What the value needs at its full size.
-    readonly property real valueWidth: valueMetrics.advanceWidth(value)
+    // What the value needs at its full size, measured as it is drawn.
+    readonly property real valueWidth: fullValue.implicitWidth
 
     cornerRadius: 16
     spacing: 4
     Accessible.role: Accessible.StaticText
     Accessible.name: root.label + " " + root.value + (root.sub.length > 0 ? " " + root.sub : "")
 
-    FontMetrics { id: valueMetrics; font: Theme.scoreFont }
+    PlainText {
+        id: fullValue
+        visible: false
+        text: root.value
+        renderType: Text.NativeRendering
+        font: Theme.scoreFont
+    }
 
     PlainText {
         objectName: "tileLabel"
@@ -36,9 +42,8 @@ Card {
         objectName: "tileValue"
         text: root.value
         renderType: Text.NativeRendering
-        font: root.valueScale >= 1 ? Theme.scoreFont
-                                   : FontWidths.condensed(Qt.font({ family: Theme.scoreFont.family, weight: Theme.scoreFont.weight,
-                                                                    pixelSize: Math.floor(Theme.scoreFont.pixelSize * root.valueScale) }))
+        // Only its size follows the scale: the face stays the score face.
+        font: root.valueScale >= 1 ? Theme.scoreFont : FontWidths.scaled(Theme.scoreFont, root.valueScale)
         color: Theme.text
         elide: Text.ElideRight
         Layout.fillWidth: true

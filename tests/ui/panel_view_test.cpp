@@ -747,7 +747,7 @@ TEST_F(Panel, ABanCellsBadgeAndRemoveButtonSitOnTheIconsCorners) {
     const auto box = [cell](QQuickItem* it) { return it->mapRectToItem(cell, QRectF(0, 0, it->width(), it->height())); };
     EXPECT_EQ(box(badge).bottomRight(), box(icon).bottomRight());
     const QFont font = digit->property("font").value<QFont>();
-    EXPECT_EQ(font.pixelSize(), 13);
+    EXPECT_EQ(font.pixelSize(), 11);  // the subheadline face, bold
     EXPECT_TRUE(font.bold());
     QTest::mouseMove(loaded.window, centreOf(cell));
     QQuickItem* remove = findItem(cell, QStringLiteral("banRemove"));

@@ -1,12 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Tovlin
 
 // The skill order as a grid (the build's levels): a row per skill with its key first, a cell
 // per level; in the plan form a level's skill is filled (the ultimate's in lavender) and the
 // first three levels are tinted where empty. One element for the reader: "Skill order: Q › W…".
-GridLayout {
+// The heads stand in a column of their own; a level is one column of its cells with the single
+// letter of its skill, so that a long order makes few items.
+Row {
     id: grid
     objectName: "skillGrid"
     property var levels: []
@@ -36,78 +37,95 @@ GridLayout {
     }
 
     visible: count > 0
-    columns: count + 1
-    rowSpacing: 2
-    columnSpacing: 2
+    spacing: 2
     Accessible.role: Accessible.StaticText
     Accessible.name: title + ": " + levels.join(" \u203a ")
 
-    Repeater {
-        model: grid.count > 0 ? grid.skills.length * grid.columns : 0
-        Item {
-            id: cell
-            required property int index
-            readonly property int row: Math.floor(index / grid.columns)
-            readonly property int level: index % grid.columns - 1
-            readonly property string skill: grid.skills[row]
-            readonly property var look: level < 0 ? null : DraftLayout.skillCell(level, grid.levels[level], skill, grid.taken, grid.plan, grid.next)
-            readonly property var ability: level < 0 && grid.abilities ? grid.abilities[skill] ?? null : null
-            readonly property bool iconShown: ability !== null && !!ability.icon && grid.cell >= 16
-            implicitWidth: level >= 0 || iconShown ? grid.cell : 16
-            implicitHeight: grid.cell
-            Accessible.ignored: true
-            // The head of a row (its icon with its card, or its key letter) is made only in the
-            // first column; the level cells hold just their fill and letter.
-            BoundLoader {
-                anchors.fill: parent
-                active: cell.level < 0
-                sourceComponent: Item {
-                    Icon {
-                        objectName: "abilityIcon." + cell.skill
-                        visible: cell.iconShown
-                        size: grid.cell
-                        square: true
-                        source: cell.iconShown ? cell.ability.icon : ""
-                        HelpTip { shown: abilityHover.hovered; text: cell.skill }
-                        HoverHandler { id: abilityHover }
-                    }
-                    // A known ability's card, over its icon or its letter, also opens from the keyboard.
-                    HoverCard {
-                        objectName: "abilityCard." + cell.skill
-                        anchors.fill: parent
-                        visible: cell.ability !== null
-                        focusable: visible
-                        card: Component { ItemCard { width: 252; item: cell.ability } }
-                    }
-                    // The key letter of a row without its ability's icon: centred in 12, 4 after it.
-                    PlainText {
-                        visible: cell.level < 0 && !cell.iconShown
-                        x: (12 - implicitWidth) / 2
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: cell.skill
-                        font.family: Theme.monoFamily
-                        font.pixelSize: 11
-                        font.weight: Font.Bold
-                        color: Theme.textSecondary
-                    }
+    Column {
+        spacing: 2
+        Repeater {
+            model: grid.count > 0 ? grid.skills : []
+            Item {
+                id: head
+                required property string modelData
+                readonly property string skill: modelData
+                readonly property var ability: grid.abilities ? grid.abilities[skill] ?? null : null
+                readonly property bool iconShown: ability !== null && !!ability.icon && grid.cell >= 16
+                implicitWidth: iconShown ? grid.cell : 16
+                implicitHeight: grid.cell
+                width: implicitWidth
+                height: implicitHeight
+                Accessible.ignored: true
+                Icon {
+                    objectName: "abilityIcon." + head.skill
+                    visible: head.iconShown
+                    size: grid.cell
+                    square: true
+                    source: head.iconShown ? head.ability.icon : ""
+                    HelpTip { shown: abilityHover.hovered; text: head.skill }
+                    HoverHandler { id: abilityHover }
+                }
+                // A known ability's card, over its icon or its letter, also opens from the keyboard.
+                HoverCard {
+                    objectName: "abilityCard." + head.skill
+                    anchors.fill: parent
+                    visible: head.ability !== null
+                    focusable: visible
+                    card: Component { ItemCard { width: 252; item: head.ability } }
+                }
+                // The key letter of a row without its ability's icon: centred in 12, 4 after it.
+                PlainText {
+                    visible: !head.iconShown
+                    x: (12 - implicitWidth) / 2
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: head.skill
+                    font.family: Theme.monoFamily
+                    font.pixelSize: 11
+                    font.weight: Font.Bold
+                    color: Theme.textSecondary
                 }
             }
-            Rectangle {
-                visible: cell.look !== null
-                anchors.fill: parent
-                radius: 4
-                color: cell.look ? grid.role(cell.look.fill) : "transparent"
-                border.width: cell.look && cell.look.outline ? 1 : 0
-                border.color: Theme.line
+        }
+    }
+    Repeater {
+        model: grid.count
+        Item {
+            id: level
+            required property int index
+            readonly property string key: grid.levels[index] ?? ""
+            // The row of the level's skill; -1 for a key that heads no row.
+            readonly property int row: grid.skills.indexOf(key)
+            width: grid.cell
+            height: grid.skills.length * (grid.cell + 2) - 2
+            Accessible.ignored: true
+            Repeater {
+                model: grid.skills
+                Rectangle {
+                    id: cell
+                    required property int index
+                    required property string modelData
+                    readonly property var look: DraftLayout.skillCell(level.index, level.key, modelData, grid.taken, grid.plan, grid.next)
+                    y: index * (grid.cell + 2)
+                    width: grid.cell
+                    height: grid.cell
+                    radius: 4
+                    color: grid.role(cell.look.fill)
+                    border.width: cell.look.outline ? 1 : 0
+                    border.color: Theme.line
+                }
             }
             PlainText {
-                anchors.centerIn: parent
-                visible: cell.look !== null && cell.look.filled
-                text: cell.skill
+                readonly property var look: level.row >= 0 ? DraftLayout.skillCell(level.index, level.key, level.key, grid.taken, grid.plan, grid.next) : null
+                visible: look !== null
+                // Centred in its cell as an item centred in it would be (an odd cell's centre one lower).
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.verticalCenter: parent.top
+                anchors.verticalCenterOffset: Math.max(0, level.row) * (grid.cell + 2) + Math.ceil(grid.cell / 2)
+                text: level.key
                 font.family: Theme.monoFamily
                 font.pixelSize: 11
                 font.weight: Font.Bold
-                color: cell.look ? grid.role(cell.look.letter) : Theme.textSecondary
+                color: look ? grid.role(look.letter) : Theme.textSecondary
             }
         }
     }

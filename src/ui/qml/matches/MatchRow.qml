@@ -24,9 +24,10 @@ Rectangle {
     readonly property real lineupWidth: 5 * 16 + 4 * 2
     readonly property real chevronWidth: 16
     // The LP and date column's width, measured apart from whichever copy of it shows.
-    readonly property real trailingWidth: Math.ceil(Math.max(lpMetrics.width, whenMetrics.width))
-    TextMetrics { id: lpMetrics; text: root.row?.lp || ""; font: Qt.font({ family: Theme.family, pixelSize: 12, weight: Font.DemiBold }) }
-    TextMetrics { id: whenMetrics; text: root.row?.when ?? ""; font: Theme.captionFont }
+    // Measured as the texts lay themselves out (a metrics box's width falls short of it).
+    readonly property real trailingWidth: Math.ceil(Math.max(lpMeasure.implicitWidth, whenMeasure.implicitWidth))
+    PlainText { id: lpMeasure; visible: false; text: root.row?.lp || ""; font: Qt.font({ family: Theme.family, pixelSize: 12, weight: Font.DemiBold }) }
+    PlainText { id: whenMeasure; visible: false; text: root.row?.when ?? ""; font: Theme.captionFont }
     // The full row's natural width without the line-up: its padding, its parts 14 apart (the
     // flexible space at its least) and the widths of its columns.
     readonly property real fullNatural: {
@@ -227,6 +228,7 @@ Rectangle {
         ColumnLayout {
             objectName: "compactText"
             spacing: 1
+            Layout.minimumWidth: 140
             Layout.preferredWidth: 140
             Layout.maximumWidth: 140
             Layout.fillWidth: false

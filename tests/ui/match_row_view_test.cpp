@@ -189,6 +189,7 @@ TEST(MatchRowView, TheSameCompactLineIsCutAlikeWhateverTheRowShowedBefore) {
             MatchRow { objectName: "fresh"; width: 500; compact: true }
             MatchRow { objectName: "earlier"; width: 500; compact: true }
             MatchRow { objectName: "wasFull"; width: 900 }
+            MatchRow { objectName: "stacked"; width: 320; compact: true }
         }
     )",
                            QStringLiteral("qrc:/tests/test.qml"), 900, 400));
@@ -199,12 +200,15 @@ TEST(MatchRowView, TheSameCompactLineIsCutAlikeWhateverTheRowShowedBefore) {
         r[QStringLiteral("win")] = win;
         return r;
     };
-    const QVariantMap wanted = shaped(QStringLiteral("Győzelem"), QStringLiteral("Egyéni/páros"), true);
+    QVariantMap wanted = shaped(QStringLiteral("Győzelem"), QStringLiteral("Egyéni/páros"), true);
+    wanted[QStringLiteral("when")] = QStringLiteral("2026. jún. 19.");
     QQuickItem* fresh = scene.item(QStringLiteral("fresh"));
     QQuickItem* earlier = scene.item(QStringLiteral("earlier"));
     QQuickItem* wasFull = scene.item(QStringLiteral("wasFull"));
-    ASSERT_TRUE(fresh && earlier && wasFull);
+    QQuickItem* stacked = scene.item(QStringLiteral("stacked"));
+    ASSERT_TRUE(fresh && earlier && wasFull && stacked);
     fresh->setProperty("row", wanted);
+    stacked->setProperty("row", wanted);
     // The others go through shorter and longer texts, a narrow width and the full layout.
     earlier->setProperty("row", shaped(QStringLiteral("Vereség"), QStringLiteral("Egyéni/páros és még hosszabb"), false));
     wasFull->setProperty("row", shaped(QStringLiteral("Győzelem"), QStringLiteral("Rugalmas"), true));
@@ -233,12 +237,17 @@ TEST(MatchRowView, TheSameCompactLineIsCutAlikeWhateverTheRowShowedBefore) {
     };
     QQuickItem* model = queueText(fresh);
     ASSERT_TRUE(model);
-    for (QQuickItem* other : {earlier, wasFull}) {
+    ASSERT_EQ(stacked->property("arrangement").toInt(), 4) << "the rest stacked beside the text";
+    ASSERT_LT(fresh->property("arrangement").toInt(), 4);
+    for (QQuickItem* other : {earlier, wasFull, stacked}) {
         SCOPED_TRACE(other->objectName().toStdString());
         QQuickItem* text = queueText(other);
         ASSERT_TRUE(text);
         EXPECT_EQ(text->property("truncated").toBool(), model->property("truncated").toBool());
         EXPECT_DOUBLE_EQ(text->width(), model->width());
+        EXPECT_LE(text->mapToItem(other, QPointF(text->property("contentWidth").toDouble(), 0)).x(),
+                  shownNamed(other, QStringLiteral("compactText"))->mapToItem(other, QPointF(140, 0)).x() + 0.5)
+            << "drawn inside the block";
         EXPECT_DOUBLE_EQ(text->mapToItem(other, QPointF(0, 0)).x(), model->mapToItem(fresh, QPointF(0, 0)).x());
     }
 }

@@ -226,25 +226,31 @@ Rectangle {
         // The text block: the result and the queue, K / D / A with the kill participation, then
         // CS and the duration.
         ColumnLayout {
+            id: compactText
             objectName: "compactText"
+            readonly property real blockWidth: 140
             spacing: 1
-            Layout.minimumWidth: 140
-            Layout.preferredWidth: 140
-            Layout.maximumWidth: 140
+            Layout.minimumWidth: blockWidth
+            Layout.preferredWidth: blockWidth
+            Layout.maximumWidth: blockWidth
             Layout.fillWidth: false
-            RowLayout {
-                spacing: 0
+            // The result, then the queue cut at the block's end: widths by bindings alone, so
+            // every row cuts the same text at the same place, whatever its layout did before.
+            Item {
                 Layout.fillWidth: true
-                PlainText { text: root.row?.result ?? ""; font.family: Theme.family; font.pixelSize: 12; font.weight: Font.DemiBold; color: root.row?.win ? Theme.green : Theme.red }
+                implicitHeight: Math.max(resultWord.implicitHeight, queueWord.implicitHeight)
+                PlainText { id: resultWord; text: root.row?.result ?? ""; font.family: Theme.family; font.pixelSize: 12; font.weight: Font.DemiBold; color: root.row?.win ? Theme.green : Theme.red }
                 PlainText {
+                    id: queueWord
                     readonly property bool cutAllowed: true
+                    x: resultWord.implicitWidth
+                    width: Math.max(0, compactText.blockWidth - x)
                     text: root.row?.queueNamed && root.row?.queue ? " · " + root.row.queue : ""
                     font.family: Theme.family
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
                     color: Theme.textSecondary
                     elide: Text.ElideRight
-                    Layout.fillWidth: true
                 }
             }
             RowLayout {

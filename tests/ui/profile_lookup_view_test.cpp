@@ -4,6 +4,9 @@
 
 #include "model/navigation.h"
 #include "model/player_lookup_seam.h"
+#include "model/stored_games_seam.h"
+#include "shell/open_game_fixture.h"
+
 
 namespace tovlin::ui {
 namespace {
@@ -17,16 +20,21 @@ TEST_F(ProfileLookupView, AResultOverAScrolledTabShowsFromItsTop) {
     client::Profile profile;
     profile.name = QStringLiteral("Me#EUW");
     model::test::profileOf(*model).set(profile);
+    std::vector<client::RecentGame> games;
+    for (int i = 0; i < 10; ++i) games.push_back(shell::test::openGameRow(50 - i));
+    model::test::StoredGamesSeam::games(model->storedGames()).set(std::move(games));
     model->navigation().showPage(view::Page::profile);
     model->navigation().showProfileTab(model::ProfileTab::overview);
-    loaded.window->resize(1280, 360);
+    loaded.window->resize(1163, 360);
     update();
     QQuickItem* scroller = item("profileScroller");
     ASSERT_TRUE(scroller);
     const double end = scroller->property("contentHeight").toDouble() - scroller->height();
-    ASSERT_GT(end, 20) << "the tab is longer than the window";
+    ASSERT_GT(end, 100) << "the tab is longer than the window";
+    // Scrolled to the end, then the window made wider.
     scroller->setProperty("contentY", end);
     update();
+    resize(1400);
 
     model::test::PlayerLookupSeam::show(model->playerLookup(),
                                         model::Lookup{QStringLiteral("Senki#EUW1"), {}, false, QStringLiteral("EUW"), false});
@@ -43,6 +51,7 @@ TEST_F(ProfileLookupView, AResultOverAScrolledTabShowsFromItsTop) {
     model->playerLookup().clear();
     update();
     EXPECT_TRUE(shown(item("tabContent")));
+    EXPECT_EQ(scroller->property("contentY").toDouble(), 0.0) << "the own profile back from its top";
 }
 
 }  // namespace

@@ -141,6 +141,15 @@ TEST_F(MatchesList, ChampionAndCoachFilters) {
     EXPECT_EQ(list.champions[0].rate, "50%");
     EXPECT_TRUE(list.champions[0].win);  // exactly half
     EXPECT_EQ(list.filters.champion->name, "Ahri");
+    EXPECT_EQ(list.filters.count, "2 games");
+    EXPECT_EQ(list.champions[0].games, "2 games");
+
+    // One game counts in the singular, in the head and on the chip alike.
+    setView([](model::MatchesView& v) { v.champion = 238; });
+    list = matchesList(m.model());
+    EXPECT_EQ(list.filters.count, "1 game");
+    ASSERT_EQ(list.champions.size(), 1u);
+    EXPECT_EQ(list.champions[0].games, "1 game");
 
     // The coach count is of the pattern's ids, listed or not.
     setView([](model::MatchesView& v) { v.champion.reset(); });

@@ -237,6 +237,7 @@ TEST_F(RecordingRecords, LooseRecordingsAndTheFullNotice) {
     untimed.sidecar.gameId = 98;
     untimed.sidecar.championId.reset();
     untimed.sidecar.duration.reset();
+    untimed.sidecar.markers = {recording::Marker{}};
     tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [&](tovlin::model::test::RecordingsSeam::State& v) {
         v.recordings.push_back(other);
         v.recordings.push_back(untimed);
@@ -254,6 +255,7 @@ TEST_F(RecordingRecords, LooseRecordingsAndTheFullNotice) {
     EXPECT_FALSE(loose->rows[0].when.empty());
     EXPECT_FALSE(loose->rows[1].champion);
     EXPECT_EQ(loose->rows[1].duration, "\u2013");
+    EXPECT_EQ(loose->rows[1].moments, "1 moment");
 
     EXPECT_FALSE(recordingsFull(model()));
     model().settings().setRecordLimitGB(5);

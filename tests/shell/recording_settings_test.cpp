@@ -179,6 +179,16 @@ TEST_F(RecordingSettings, TheCurrentScaleFollowsTheDisplayAndTheSetting) {
         ASSERT_TRUE(scale.options);
         EXPECT_EQ((*scale.options)[2].title, c.third);
     }
+    // A preview reads no display: its labels are those of a display without a mode.
+    tovlin::model::test::RecordingsSeam::recordDisplay(m.model().recordings()).set(model::Display{3840, 2160});
+    m.settings().setRecordScale(0);
+    m.model().setPreview(true);
+    const Row scale = rowOf(rows(), "recordScale");
+    m.model().setPreview(false);
+    ASSERT_TRUE(scale.options);
+    EXPECT_EQ(scale.value, "0");
+    EXPECT_EQ(scale.options->front().title, "Native · 2560 × 1440");
+    EXPECT_EQ(scale.options->back().title, "1/3 · 852 × 480");
 }
 
 // The label of the chosen resolution names the size of the file the recorder then writes, for

@@ -986,17 +986,29 @@ TEST_F(History, TheSeasonCardDrawsItsMonthsAndLanes) {
     EXPECT_FALSE(shown(item("seasonEmpty")));
     for (const char* name : {"seasonTop", "seasonMonths", "seasonBest", "seasonLanes", "laneRing"})
         EXPECT_TRUE(shown(item(name))) << name;
-    // Side by side, the three middle cards share the row equally.
-    window->setWidth(1400);
-    update();
-    QQuickItem* months = item("seasonMonths");
-    for (const char* name : {"seasonBest", "seasonLanes"}) {
-        QQuickItem* other = item(name);
-        EXPECT_DOUBLE_EQ(other->y(), months->y()) << name;
-        EXPECT_DOUBLE_EQ(other->width(), months->width()) << name;
+    // Side by side, the three middle cards share the row equally, and with their two gaps
+    // they end where the top card ends, whatever the row's width leaves over a third.
+    const auto left = [](QQuickItem* card) { return card->mapToScene(QPointF(0, 0)).x(); };
+    const auto right = [](QQuickItem* card) { return card->mapToScene(QPointF(card->width(), 0)).x(); };
+    for (int width : {1400, 1401, 1402}) {
+        SCOPED_TRACE(width);
+        window->setWidth(width);
+        update();
+        QQuickItem* months = item("seasonMonths");
+        for (const char* name : {"seasonBest", "seasonLanes"}) {
+            QQuickItem* other = item(name);
+            EXPECT_DOUBLE_EQ(other->y(), months->y()) << name;
+            EXPECT_DOUBLE_EQ(other->width(), months->width()) << name;
+        }
+        QQuickItem* top = item("seasonTop");
+        EXPECT_DOUBLE_EQ(left(months), left(top));
+        EXPECT_DOUBLE_EQ(right(item("seasonLanes")), right(top));
+        for (const auto& [before, after] : {std::pair{"seasonMonths", "seasonBest"}, std::pair{"seasonBest", "seasonLanes"}}) {
+            const double gap = left(item(after)) - right(item(before));
+            EXPECT_GE(gap, 16.0) << after;
+            EXPECT_LE(gap, 17.0) << after;
+        }
     }
-    // Together with their two gaps they fill the row, short of the rounding only.
-    EXPECT_NEAR(3 * months->width() + 2 * 16, item("seasonView")->width(), 3);
     // Games without a date: the one line alone.
     std::vector<client::RecentGame> undated{openGameRow(7)};
     storeGames(undated);
@@ -1103,15 +1115,25 @@ TEST_F(History, TheRunningChallengesSlotsLeadItsProgressLine) {
 TEST_F(History, TheFocusCountIsOneLineOnTheTabsFirstShowing) {
     rig.settings->setLang(Lang::hu);
     storeFive();
-    for (int width : {1163, 1536}) {
+    // Each width reached by a resize while another tab shows, as a player gets there.
+    for (const auto& [from, width] : std::vector<std::pair<int, int>>{{1163, 1163}, {1163, 1366}, {1366, 1163}, {1280, 1536}}) {
         SCOPED_TRACE(width);
-        window->resize(width, 1000);
+        window->resize(from, 900);
         showView("matches");
+        model->navigation().showProfileTab(model::ProfileTab::overview);
+        update();
+        window->resize(width, 900);
+        update();
         keepProgress(5);
         QQuickItem* count = shownItem("focusCount");
         ASSERT_TRUE(count);
         EXPECT_EQ(textOf(count), QStringLiteral("3/5 meccsben fókuszjelölt"));
         EXPECT_EQ(count->property("lineCount").toInt(), 1);
+        EXPECT_GE(count->width(), count->property("implicitWidth").toDouble() - 0.5) << "the width its one line asks";
+        QQuickItem* name = shownItem("focusName");
+        ASSERT_TRUE(name);
+        EXPECT_NEAR(count->mapToScene(QPointF(0, count->property("baselineOffset").toDouble())).y(),
+                    name->mapToScene(QPointF(0, name->property("baselineOffset").toDouble())).y(), 1.0);
         // Gone and made again on the next showing.
         model::MatchesView v = model->matchesPage().view();
         v.progress.reset();

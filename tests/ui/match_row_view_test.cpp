@@ -148,5 +148,109 @@ TEST(MatchRowView, WithoutANamedQueueTheCompactLineIsTheResultAlone) {
     }
 }
 
+// At every width, to the pixel, the compact text block keeps its 140 and the date stands whole
+// inside the row: the arrangement chosen is one that fits, so the block never gives way.
+TEST(MatchRowView, TheCompactTextBlockNeverGivesWayAtAnyWidth) {
+    shell::test::ShellModel m;
+    QmlScene scene(m.model(), m.rig.dir.file(QStringLiteral("Icons")));
+    ASSERT_TRUE(loadRow(scene));
+    QQuickItem* shownRow = scene.item(QStringLiteral("row"));
+    ASSERT_TRUE(shownRow);
+    for (const char* when : {"yesterday 11:48 PM", "2026. jún. 17."}) {
+        QVariantMap r = row();
+        r[QStringLiteral("when")] = QString::fromUtf8(when);
+        shownRow->setProperty("row", r);
+        shownRow->setProperty("compact", true);
+        for (int width = 350; width <= 450; ++width) {
+            SCOPED_TRACE(std::string(when) + " at " + std::to_string(width));
+            shownRow->setWidth(width);
+            scene.render();
+            QQuickItem* text = shownNamed(shownRow, QStringLiteral("compactText"));
+            QQuickItem* date = shownNamed(shownRow, QStringLiteral("rowWhen"));
+            ASSERT_TRUE(text && date);
+            EXPECT_DOUBLE_EQ(text->width(), 140.0);
+            EXPECT_GE(date->width(), date->property("implicitWidth").toDouble() - 0.01);
+            EXPECT_LE(date->mapToItem(shownRow, QPointF(date->width(), 0)).x(), shownRow->width() - 10 + 0.01);
+            if (HasFailure()) return;
+        }
+    }
+}
+
+// The compact line 1 in the same 140 block is cut alike in every row, whatever a row showed
+// before: a row made with the text and rows that held other texts, widths and layouts first.
+TEST(MatchRowView, TheSameCompactLineIsCutAlikeWhateverTheRowShowedBefore) {
+    shell::test::ShellModel m;
+    QmlScene scene(m.model(), m.rig.dir.file(QStringLiteral("Icons")));
+    ASSERT_TRUE(scene.load(R"(
+        import QtQuick
+        import Tovlin
+        Column {
+            width: 500
+            MatchRow { objectName: "fresh"; width: 500; compact: true }
+            MatchRow { objectName: "earlier"; width: 500; compact: true }
+            MatchRow { objectName: "wasFull"; width: 900 }
+            MatchRow { objectName: "stacked"; width: 320; compact: true }
+        }
+    )",
+                           QStringLiteral("qrc:/tests/test.qml"), 900, 400));
+    const auto shaped = [](const QString& result, const QString& queue, bool win) {
+        QVariantMap r = row();
+        r[QStringLiteral("result")] = result;
+        r[QStringLiteral("queue")] = queue;
+        r[QStringLiteral("win")] = win;
+        return r;
+    };
+    QVariantMap wanted = shaped(QStringLiteral("Győzelem"), QStringLiteral("Egyéni/páros"), true);
+    wanted[QStringLiteral("when")] = QStringLiteral("2026. jún. 19.");
+    QQuickItem* fresh = scene.item(QStringLiteral("fresh"));
+    QQuickItem* earlier = scene.item(QStringLiteral("earlier"));
+    QQuickItem* wasFull = scene.item(QStringLiteral("wasFull"));
+    QQuickItem* stacked = scene.item(QStringLiteral("stacked"));
+    ASSERT_TRUE(fresh && earlier && wasFull && stacked);
+    fresh->setProperty("row", wanted);
+    stacked->setProperty("row", wanted);
+    // The others go through shorter and longer texts, a narrow width and the full layout.
+    earlier->setProperty("row", shaped(QStringLiteral("Vereség"), QStringLiteral("Egyéni/páros és még hosszabb"), false));
+    wasFull->setProperty("row", shaped(QStringLiteral("Győzelem"), QStringLiteral("Rugalmas"), true));
+    scene.render();
+    earlier->setWidth(300);
+    earlier->setProperty("row", shaped(QStringLiteral("Győz."), QStringLiteral("Egyéni"), true));
+    scene.render();
+    earlier->setWidth(500);
+    earlier->setProperty("row", wanted);
+    wasFull->setProperty("row", wanted);
+    wasFull->setProperty("compact", true);
+    wasFull->setWidth(500);
+    scene.render();
+
+    const auto queueText = [](QQuickItem* row) -> QQuickItem* {
+        QQuickItem* block = shownNamed(row, QStringLiteral("compactText"));
+        if (!block) return nullptr;
+        std::vector<QQuickItem*> todo{block};
+        while (!todo.empty()) {
+            QQuickItem* item = todo.back();
+            todo.pop_back();
+            if (item->isVisible() && item->property("text").toString() == QStringLiteral(" · Egyéni/páros")) return item;
+            for (QQuickItem* child : item->childItems()) todo.push_back(child);
+        }
+        return nullptr;
+    };
+    QQuickItem* model = queueText(fresh);
+    ASSERT_TRUE(model);
+    ASSERT_EQ(stacked->property("arrangement").toInt(), 4) << "the rest stacked beside the text";
+    ASSERT_LT(fresh->property("arrangement").toInt(), 4);
+    for (QQuickItem* other : {earlier, wasFull, stacked}) {
+        SCOPED_TRACE(other->objectName().toStdString());
+        QQuickItem* text = queueText(other);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->property("truncated").toBool(), model->property("truncated").toBool());
+        EXPECT_DOUBLE_EQ(text->width(), model->width());
+        EXPECT_LE(text->mapToItem(other, QPointF(text->property("contentWidth").toDouble(), 0)).x(),
+                  shownNamed(other, QStringLiteral("compactText"))->mapToItem(other, QPointF(140, 0)).x() + 0.5)
+            << "drawn inside the block";
+        EXPECT_DOUBLE_EQ(text->mapToItem(other, QPointF(0, 0)).x(), model->mapToItem(fresh, QPointF(0, 0)).x());
+    }
+}
+
 }  // namespace
 }  // namespace tovlin::ui

@@ -65,7 +65,7 @@ view::MatchFilters filterBar(const model::TovlinModel& model, const model::Match
     out.position = view.position ? wire(*view.position) : std::string("all");
     out.losses = wire(Key::filterLosses, lang);
     out.lossesOnly = view.lossesOnly;
-    out.count = wire(Key::filterCount, lang, {static_cast<std::int64_t>(count)});
+    out.count = wire(L10n::byCount(Key::filterCount, static_cast<std::int64_t>(count)), lang, {static_cast<std::int64_t>(count)});
     if (view.champion) out.champion = champOf(model, *view.champion);
     if (const auto& only = model.matchesPage().only())
         out.coach = wire(Key::coachMatchesOnly, lang, {static_cast<std::int64_t>(only->size())});
@@ -99,7 +99,7 @@ view::Chip championChip(const model::TovlinModel& model, const records::MatchSta
     const Lang lang = langOf(model);
     view::Chip chip;
     chip.champion = champOf(model, champion.id);
-    chip.games = wire(Key::filterCount, lang, {champion.games});
+    chip.games = wire(L10n::byCount(Key::filterCount, champion.games), lang, {champion.games});
     const double share = static_cast<double>(champion.wins) / static_cast<double>(std::max<std::int64_t>(champion.games, 1));
     chip.rate = wire(L10n::percent(share, 0, lang));
     chip.win = share >= 0.5;

@@ -208,8 +208,8 @@ std::optional<view::Loose::Row> looseRow(const model::TovlinModel& model, const 
     } else {
         row.duration = "\u2013";
     }
-    row.moments = wire(Key::matchMoments, lang,
-                       {static_cast<int>(saved.sidecar.markers.size())});
+    const auto moments = static_cast<std::int64_t>(saved.sidecar.markers.size());
+    row.moments = wire(L10n::byCount(Key::matchMoments, moments), lang, {moments});
     return row;
 }
 

@@ -3,7 +3,8 @@
 // with more highlights than its card holds, the rating tab
 // stacked and side by side, the damage tab, the replay control's states, the season card, the
 // progress tab at 4, 5 and 20 games, the LP curve for a day, a week, no points and the apex, and
-// the matches page with its recordings (played, unlisted, clips) under the full-folder notice.
+// the matches page with its recordings (played, unlisted, clips) under the full-folder notice and
+// the trash's question over one of them.
 #include "app/screens/scene_shots.h"
 #include "ui/history_fixture.h"
 
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <cmath>
 #include <iterator>
 
 namespace tovlin::ui::test {
@@ -47,6 +49,33 @@ protected:
         window->resize(width, height);
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->contentItem()->width() == width; }));
         update();
+    }
+    // The page of `TheMatchesPageWithItsRecordingsUnderTheFullNotice`.
+    void showRecordedMatches() {
+        size(1200, 900);
+        const QString folder = rig.dir.file(QStringLiteral("recordings"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        rig.settings->setRecordFolder(folder);
+        rig.settings->setRecordBackupFolder(rig.dir.file(QStringLiteral("backup")));
+        rig.settings->setRecordLimitGB(5);
+        writeRecording(folder, 1'765'000'000, 42, true, {QStringLiteral("0025"), QStringLiteral("0230")});
+        writeRecording(folder, 1'764'900'000, 43, true, {});
+        writeRecording(folder, 1'764'000'000, 99, true, {}, 103);
+        writeRecording(folder, 1'763'000'000, 98, false, {QStringLiteral("0025"), QStringLiteral("0300")});
+        std::vector<client::RecentGame> games{openGameRow(42), openGameRow(43), openGameRow(44)};
+        for (std::size_t i = 0; i < games.size(); ++i) {
+            games[i].items = {1055, 3006, 6655};
+            games[i].played = Date::fromUnix(1'765'000'000 - 100'000.0 * static_cast<double>(i));
+        }
+        games[1].win = false;
+        HistoryFixture::storeGames(games);
+        showTab(model::ProfileTab::matches, "matches");
+        model->recordings().followRecordingsKey(std::nullopt);
+        model->recordings().followRecordingsKey(model->recordings().recordingsKey());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->recordings().recordingsRead().task().isFinished(); }));
+        model::test::RecordingsSeam::recordingsBytes(model->recordings()).set(6'000'000'000);
+        update();
+        ASSERT_TRUE(item("recordingsFull"));
     }
     // The window, or the part of it under `part`, once nothing moves.
     QImage still(QQuickItem* part = nullptr) {
@@ -367,32 +396,40 @@ TEST_F(HistoryShots, TheLpCurveForADayAWeekNoPointsAndTheApex) {
 // a third without; above them the recordings of no listed game, one with its clips alone; all
 // under the notice of a full folder.
 TEST_F(HistoryShots, TheMatchesPageWithItsRecordingsUnderTheFullNotice) {
-    size(1200, 900);
-    const QString folder = rig.dir.file(QStringLiteral("recordings"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    rig.settings->setRecordFolder(folder);
-    rig.settings->setRecordBackupFolder(rig.dir.file(QStringLiteral("backup")));
-    rig.settings->setRecordLimitGB(5);
-    writeRecording(folder, 1'765'000'000, 42, true, {QStringLiteral("0025"), QStringLiteral("0230")});
-    writeRecording(folder, 1'764'900'000, 43, true, {});
-    writeRecording(folder, 1'764'000'000, 99, true, {}, 103);
-    writeRecording(folder, 1'763'000'000, 98, false, {QStringLiteral("0025"), QStringLiteral("0300")});
-    std::vector<client::RecentGame> games{openGameRow(42), openGameRow(43), openGameRow(44)};
-    for (std::size_t i = 0; i < games.size(); ++i) {
-        games[i].items = {1055, 3006, 6655};
-        games[i].played = Date::fromUnix(1'765'000'000 - 100'000.0 * static_cast<double>(i));
-    }
-    games[1].win = false;
-    HistoryFixture::storeGames(games);
-    showTab(model::ProfileTab::matches, "matches");
-    model->recordings().followRecordingsKey(std::nullopt);
-    model->recordings().followRecordingsKey(model->recordings().recordingsKey());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->recordings().recordingsRead().task().isFinished(); }));
-    model::test::RecordingsSeam::recordingsBytes(model->recordings()).set(6'000'000'000);
-    update();
-    ASSERT_TRUE(item("recordingsFull"));
+    showRecordedMatches();
     check(QStringLiteral("history-matches-recordings"), still());
 }
+
+// The trash's question over a recording with clips: the wide card with its three answers, Cancel
+// first, its arrow's point under the asking button, 2 over it.
+TEST_F(HistoryShots, TheTrashQuestionPointsAtItsButton) {
+    showRecordedMatches();
+    // The first trash whose recording has clips: its question offers the choice.
+    QQuickItem* trash = nullptr;
+    for (QQuickItem* candidate : items("recTrash")) {
+        if (!candidate->isVisible()) continue;
+        click(candidate);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem("askCancel") != nullptr; })) << "the question did not open";
+        if (shownItem("askVideoOnly")) {
+            trash = candidate;
+            break;
+        }
+        click(shownItem("askCancel"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem("askCancel") == nullptr; }));
+    }
+    ASSERT_TRUE(trash) << "no recording with clips offers the choice";
+    QQuickItem* arrow = shownItem("askArrow");
+    ASSERT_TRUE(arrow);
+    const QPointF button = trash->mapToScene(QPointF(trash->width() / 2, 0));
+    const QPointF centre = arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2));
+    const double point = centre.y() + arrow->width() / std::sqrt(2.0);
+    EXPECT_NEAR(centre.x(), button.x(), 1.0) << "the point under the asking button";
+    EXPECT_NEAR(button.y() - point, 2.0, 1.0) << "the point 2 over the button";
+    for (const char* answer : {"askCancel", "askVideoOnly", "askWithClips"}) ASSERT_TRUE(shownItem(answer)) << answer;
+    EXPECT_LT(shownItem("askCancel")->mapToScene(QPointF(0, 0)).x(), shownItem("askVideoOnly")->mapToScene(QPointF(0, 0)).x());
+    check(QStringLiteral("history-matches-recording-ask"), still());
+}
+
 
 }  // namespace
 }  // namespace tovlin::ui::test

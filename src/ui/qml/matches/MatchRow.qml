@@ -24,9 +24,10 @@ Rectangle {
     readonly property real lineupWidth: 5 * 16 + 4 * 2
     readonly property real chevronWidth: 16
     // The LP and date column's width, measured apart from whichever copy of it shows.
-    readonly property real trailingWidth: Math.ceil(Math.max(lpMetrics.width, whenMetrics.width))
-    TextMetrics { id: lpMetrics; text: root.row?.lp || ""; font: Qt.font({ family: Theme.family, pixelSize: 12, weight: Font.DemiBold }) }
-    TextMetrics { id: whenMetrics; text: root.row?.when ?? ""; font: Theme.captionFont }
+    // Measured as the texts lay themselves out (a metrics box's width falls short of it).
+    readonly property real trailingWidth: Math.ceil(Math.max(lpMeasure.implicitWidth, whenMeasure.implicitWidth))
+    PlainText { id: lpMeasure; visible: false; text: root.row?.lp || ""; font: Qt.font({ family: Theme.family, pixelSize: 12, weight: Font.DemiBold }) }
+    PlainText { id: whenMeasure; visible: false; text: root.row?.when ?? ""; font: Theme.captionFont }
     // The full row's natural width without the line-up: its padding, its parts 14 apart (the
     // flexible space at its least) and the widths of its columns.
     readonly property real fullNatural: {
@@ -225,24 +226,31 @@ Rectangle {
         // The text block: the result and the queue, K / D / A with the kill participation, then
         // CS and the duration.
         ColumnLayout {
+            id: compactText
             objectName: "compactText"
+            readonly property real blockWidth: 140
             spacing: 1
-            Layout.preferredWidth: 140
-            Layout.maximumWidth: 140
+            Layout.minimumWidth: blockWidth
+            Layout.preferredWidth: blockWidth
+            Layout.maximumWidth: blockWidth
             Layout.fillWidth: false
-            RowLayout {
-                spacing: 0
+            // The result, then the queue cut at the block's end: widths by bindings alone, so
+            // every row cuts the same text at the same place, whatever its layout did before.
+            Item {
                 Layout.fillWidth: true
-                PlainText { text: root.row?.result ?? ""; font.family: Theme.family; font.pixelSize: 12; font.weight: Font.DemiBold; color: root.row?.win ? Theme.green : Theme.red }
+                implicitHeight: Math.max(resultWord.implicitHeight, queueWord.implicitHeight)
+                PlainText { id: resultWord; text: root.row?.result ?? ""; font.family: Theme.family; font.pixelSize: 12; font.weight: Font.DemiBold; color: root.row?.win ? Theme.green : Theme.red }
                 PlainText {
+                    id: queueWord
                     readonly property bool cutAllowed: true
+                    x: resultWord.implicitWidth
+                    width: Math.max(0, compactText.blockWidth - x)
                     text: root.row?.queueNamed && root.row?.queue ? " · " + root.row.queue : ""
                     font.family: Theme.family
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
                     color: Theme.textSecondary
                     elide: Text.ElideRight
-                    Layout.fillWidth: true
                 }
             }
             RowLayout {

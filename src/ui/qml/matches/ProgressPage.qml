@@ -145,32 +145,38 @@ ColumnLayout {
                             y: 12
                             width: parent.width - 24
                             spacing: 4
-                            RowLayout {
-                                spacing: 8
+                            // The name and its count on one first baseline, placed by bindings
+                            // alone: no layout pass can keep a width from an earlier showing.
+                            Item {
+                                id: focusHead
                                 Layout.fillWidth: true
+                                implicitHeight: Math.max(focusName.implicitHeight, focusCount.y + focusCount.implicitHeight)
                                 PlainText {
+                                    id: focusName
                                     objectName: "focusName"
                                     text: focusArea.model.title
                                     font: Theme.headlineFont
-                                    Layout.alignment: Qt.AlignBaseline
                                     Accessible.ignored: true
                                 }
-                                Item { Layout.fillWidth: true }
+                                // The count's one-line width, measured by the same text engine.
                                 PlainText {
+                                    id: countLine
+                                    visible: false
+                                    text: focusCount.text
+                                    font: focusCount.font
+                                }
+                                PlainText {
+                                    id: focusCount
                                     objectName: "focusCount"
                                     text: focusArea.model.count
                                     font: Theme.captionFont
                                     color: Theme.textSecondary
                                     horizontalAlignment: Text.AlignRight
                                     wrapMode: Text.Wrap
-                                    // Its width from the text's own measure: a wrapped text's
-                                    // implicit width keeps the narrow width of an earlier layout.
-                                    Layout.preferredWidth: Math.min(Math.ceil(countMetrics.advanceWidth) + 1,
-                                                                    Layout.maximumWidth)
-                                    Layout.maximumWidth: Math.max(120, focusColumn.width * 0.6)
-                                    Layout.alignment: Qt.AlignBaseline
+                                    width: Math.min(Math.ceil(countLine.implicitWidth), Math.max(120, focusHead.width * 0.6))
+                                    x: focusHead.width - width
+                                    y: Math.max(0, focusName.baselineOffset - baselineOffset)
                                     Accessible.ignored: true
-                                    TextMetrics { id: countMetrics; text: focusArea.model.count; font: Theme.captionFont }
                                 }
                             }
                             PlainText {

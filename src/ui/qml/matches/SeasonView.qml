@@ -91,12 +91,14 @@ ColumnLayout {
         visible: !root.season.empty
         Layout.fillWidth: true
         columns: MatchLayout.cardColumns(root.screenWidth)
-        columnSpacing: 16
+        // The pixels a whole card width leaves over go to the gaps, so the row ends exactly
+        // where the top card ends.
+        columnSpacing: columns > 1 ? (root.width - shownCards * cardWidth) / (shownCards - 1) : 16
         rowSpacing: 16
         // Side by side every middle card gets the same whole width, whatever its content asks.
         readonly property int shownCards: root.lanes.length > 0 ? 3 : 2
         // (From the view's width: the grid's own width follows its cards' widths.)
-        readonly property real cardWidth: columns > 1 ? Math.floor((root.width - (shownCards - 1) * columnSpacing) / shownCards)
+        readonly property real cardWidth: columns > 1 ? Math.floor((root.width - (shownCards - 1) * 16) / shownCards)
                                                       : root.width
         Card {
             capsExpanded: true

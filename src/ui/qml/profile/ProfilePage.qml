@@ -15,6 +15,12 @@ Item {
     property var profile: ({})
     readonly property real screenWidth: width
     readonly property var lookup: profile.lookup || null
+    // A lookup's result, or the own profile back after one, shows from its top.
+    readonly property bool lookupShown: !!lookup
+    onLookupShownChanged: {
+        scroller.cancelFlick()
+        scroller.contentY = 0
+    }
     readonly property string tab: profile.tab || "overview"
     readonly property var player: profile.matches ? (profile.matches.player || null) : null
 
@@ -27,6 +33,16 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+        // A shorter page (a lookup's result, another tab, a wider window) never leaves the
+        // view past its end, where nothing would show.
+        onContentHeightChanged: keepInBounds()
+        onHeightChanged: keepInBounds()
+        function keepInBounds() {
+            const end = Math.max(0, contentHeight - height)
+            if (contentY <= end) return
+            cancelFlick()
+            contentY = end
+        }
 
         ColumnLayout {
             id: column

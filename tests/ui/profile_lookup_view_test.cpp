@@ -1,0 +1,58 @@
+// The profile screen of the main window when a lookup's result comes: the result replaces
+// the own profile's tab wherever the page stood.
+#include "ui/frame_fixture.h"
+
+#include "model/navigation.h"
+#include "model/player_lookup_seam.h"
+#include "model/stored_games_seam.h"
+#include "shell/open_game_fixture.h"
+
+
+namespace tovlin::ui {
+namespace {
+
+class ProfileLookupView : public FrameFixture {};
+
+// A result over the own tab scrolled to its end shows from the page's top: the back link, the
+// not-found line and the region menu in view, never an empty area above them; back on the own
+// profile the tab is there again.
+TEST_F(ProfileLookupView, AResultOverAScrolledTabShowsFromItsTop) {
+    client::Profile profile;
+    profile.name = QStringLiteral("Me#EUW");
+    model::test::profileOf(*model).set(profile);
+    std::vector<client::RecentGame> games;
+    for (int i = 0; i < 10; ++i) games.push_back(shell::test::openGameRow(50 - i));
+    model::test::StoredGamesSeam::games(model->storedGames()).set(std::move(games));
+    model->navigation().showPage(view::Page::profile);
+    model->navigation().showProfileTab(model::ProfileTab::overview);
+    loaded.window->resize(1163, 360);
+    update();
+    QQuickItem* scroller = item("profileScroller");
+    ASSERT_TRUE(scroller);
+    const double end = scroller->property("contentHeight").toDouble() - scroller->height();
+    ASSERT_GT(end, 100) << "the tab is longer than the window";
+    // Scrolled to the end, then the window made wider.
+    scroller->setProperty("contentY", end);
+    update();
+    resize(1400);
+
+    model::test::PlayerLookupSeam::show(model->playerLookup(),
+                                        model::Lookup{QStringLiteral("Senki#EUW1"), {}, false, QStringLiteral("EUW"), false});
+    update();
+    for (const char* name : {"lookupBack", "lookupNotFound", "otherRegion"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* part = item(name);
+        ASSERT_TRUE(shown(part));
+        const QRectF at = part->mapRectToItem(scroller, QRectF(0, 0, part->width(), part->height()));
+        EXPECT_GE(at.top(), 0.0);
+        EXPECT_LE(at.bottom(), scroller->height());
+    }
+
+    model->playerLookup().clear();
+    update();
+    EXPECT_TRUE(shown(item("tabContent")));
+    EXPECT_EQ(scroller->property("contentY").toDouble(), 0.0) << "the own profile back from its top";
+}
+
+}  // namespace
+}  // namespace tovlin::ui

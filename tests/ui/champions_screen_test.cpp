@@ -599,6 +599,62 @@ TEST_F(ChampionsScreen, ThePageDrawsItsFiguresAndStates) {
 // The guide against the chosen opponent: its block titles upper-cased; the build's rows with
 // their labels in one 130 wide column, the runes round at 22 with their games right after them,
 // the items square at 24.
+// The guide's rows are as high, and their labels centred on their icons, on the tab's first
+// showing as after passes through narrower and wider pages: the runes row's games note is as
+// high as its lines at the width it has, not at a width of an earlier pass.
+TEST_F(ChampionsScreen, TheGuidesRowsKeepTheirHeightsAcrossResizes) {
+    {
+        resize(1280);
+        model::test::ChampionPageSeam::chosen(page()).set(103);
+        page().chooseTab(0);
+        update();
+        page().chooseTab(model::championTabs::matchups);
+        update();
+        league::Build build;
+        build.position = QStringLiteral("mid");
+        build.counters = {league::Counter{238, QStringLiteral("Zed"), 420, 189, 0.45}};
+        const std::optional<QString> key = page().championBuildKey();
+        ASSERT_TRUE(key);
+        model::test::ChampionPageSeam::built(page()).set(model::ChampionPage::KeyedBuild{*key, std::pair{build, model::BuildDisplay{}}});
+        const std::optional<QString> guideKey = page().championGuideKey();
+        ASSERT_TRUE(guideKey);
+        const auto named = [](const char* name) { return gamedata::Described{QString::fromUtf8(name), {}, {}, {}}; };
+        model::BuildDisplay against;
+        against.keystone = named("Electrocute");
+        against.primaryRunes = {named("Taste of Blood"), named("Eyeball Collection"), named("Treasure Hunter")};
+        against.secondaryRunes = {named("Manaflow Band"), named("Transcendence")};
+        against.core = {named("Luden's Companion"), named("Shadowflame")};
+        against.spells = {named("Flash"), named("Ignite")};
+        against.games = 1910;
+        model::test::ChampionPageSeam::guide(page()).set(model::ChampionPage::KeyedGuide{*guideKey, std::pair{opgg::Matchup{}, against}});
+        update();
+        const auto measure = [&] {
+            std::vector<double> out;
+            for (const char* name : {"guidePart.0", "guidePart.1", "guidePart.2"}) {
+                QQuickItem* row = item(name);
+                EXPECT_TRUE(shown(row)) << name;
+                if (!shown(row)) return out;
+                QQuickItem* label = findItem(row, QStringLiteral("partLabel"));
+                QQuickItem* icon = findItem(row, QStringLiteral("partIcon"));
+                const double labelMiddle = label->mapToScene({0, label->height() / 2}).y();
+                const double iconMiddle = icon->mapToScene({0, icon->height() / 2}).y();
+                EXPECT_NEAR(labelMiddle, iconMiddle, 0.5) << name << ": the label centred on its icons";
+                out.push_back(row->height());
+                out.push_back(row->mapToScene({0, 0}).y() - item("matchupGuide")->mapToScene({0, 0}).y());
+            }
+            return out;
+        };
+        const std::vector<double> first = measure();
+        ASSERT_EQ(first.size(), 6u);
+        EXPECT_DOUBLE_EQ(first[0], 22) << "the runes row as high as its icons: its note is one line";
+        for (const int width : {700, 420, 764, 2000, 1280}) {
+            resize(width);
+            update();
+        }
+        EXPECT_EQ(measure(), first);
+    }
+}
+
 TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
     model::test::ChampionPageSeam::chosen(page()).set(103);
     page().chooseTab(model::championTabs::matchups);
@@ -1115,7 +1171,7 @@ TEST_F(ChampionsScreen, OutlinedChipsAre20HighAndOnlyChangeChipsAreCapped) {
 
 // A tile's chroma dots: one per chroma, hollow in haze without a colour, ringed in lavender
 // when owned, read as their count; the viewer keeps its chroma tiles on one line that neither
-// wraps nor scrolls, cut at the viewer's edge on a narrow page.
+// wraps nor scrolls, and where they do not fit its last place is "+n", whose card lists the rest.
 TEST_F(ChampionsScreen, ChromaDotsAndTheViewersChromaLine) {
     page().chooseTab(model::championTabs::skins);
     const std::optional<gamedata::ChampionDetail> detail = page().shownChampionDetail();
@@ -1177,26 +1233,68 @@ TEST_F(ChampionsScreen, ChromaDotsAndTheViewersChromaLine) {
         ASSERT_TRUE(shown(line));
         QQuickItem* chromaLine = line->childItems().front();
         const QList<QQuickItem*> tiles = chromaLine->childItems();
-        std::vector<double> tops;
-        for (QQuickItem* t : tiles)
-            if (t->width() == 96) tops.push_back(t->mapToScene({0, 0}).y());
-        ASSERT_EQ(tops.size(), numbers.size());
-        EXPECT_TRUE(std::all_of(tops.begin(), tops.end(), [&](double y) { return y == tops.front(); })) << "one line";
-        // Neither wrapped nor scrolled: the line starts at the row's edge and is cut there.
+        std::vector<QQuickItem*> placed;
+        std::size_t count = 0;
+        QQuickItem* overflow = nullptr;
+        for (QQuickItem* t : tiles) {
+            if (!t->isVisible() || !t->objectName().startsWith(QStringLiteral("chroma"))) continue;
+            placed.push_back(t);
+            if (t->objectName() == QStringLiteral("chromaTile")) ++count;
+            if (t->objectName() == QStringLiteral("chromaOverflow")) overflow = t;
+        }
+        ASSERT_FALSE(placed.empty());
+        EXPECT_TRUE(std::all_of(placed.begin(), placed.end(), [&](QQuickItem* t) { return t->y() == placed.front()->y(); })) << "one line";
+        // Neither wrapped nor scrolled: the line starts at the row's edge, and every place on it
+        // is whole inside the row; where the chromas do not fit, its last place counts the rest.
         EXPECT_FALSE(line->inherits("QQuickFlickable"));
-        EXPECT_TRUE(line->clip());
         EXPECT_EQ(chromaLine->x(), 0);
         EXPECT_LE(line->width(), width - 56);
+        for (QQuickItem* t : placed) {
+            EXPECT_EQ(t->width(), 96);
+            EXPECT_LE(t->mapToItem(line, QPointF(t->width(), 0)).x(), line->width() + 0.5) << t->objectName().toStdString();
+        }
         if (width == 699) {
-            EXPECT_GT(chromaLine->width(), line->width()) << "the line runs past the viewer and is cut";
+            ASSERT_TRUE(overflow) << "ten chromas do not fit in 643";
+        }
+        if (overflow) {
+            EXPECT_EQ(placed.back(), overflow);
+            const std::size_t rest = numbers.size() - count;
+            QQuickItem* label = nullptr;
+            std::function<void(QQuickItem*)> find = [&](QQuickItem* under) {
+                if (!label && under->property("text").toString().startsWith(QLatin1Char('+'))) label = under;
+                for (QQuickItem* c : under->childItems()) find(c);
+            };
+            find(overflow);
+            ASSERT_TRUE(label);
+            EXPECT_EQ(label->property("text").toString(), QStringLiteral("+%1").arg(rest));
+            // Its card lists exactly the chromas past the line.
+            QQuickItem* hover = nullptr;
+            std::function<void(QQuickItem*)> findHover = [&](QQuickItem* under) {
+                if (!hover && under->property("panelLook").isValid()) hover = under;
+                for (QQuickItem* c : under->childItems()) findHover(c);
+            };
+            findHover(overflow);
+            ASSERT_TRUE(hover);
+            hover->setProperty("shown", true);
+            update();
+            QQuickItem* card = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] { card = findItem(loaded.window->contentItem(), QStringLiteral("chromaOverflowCard")); return card && card->isVisible(); }, 3000));
+            std::size_t listed = 0;
+            for (QQuickItem* r : card->childItems())
+                if (r->isVisible() && r->height() > 0) ++listed;
+            EXPECT_EQ(listed, rest);
+            hover->setProperty("shown", false);
+            update();
+        } else {
+            EXPECT_EQ(count, numbers.size());
         }
         // Each chroma tile is read as one element; the owned one says so.
         std::vector<QString> said;
-        for (QQuickItem* t : tiles)
+        for (QQuickItem* t : placed)
             if (t->objectName() == QStringLiteral("chromaTile"))
                 if (QAccessibleInterface* tileRead = QAccessible::queryAccessibleInterface(t))
                     said.push_back(tileRead->text(QAccessible::Description));
-        ASSERT_EQ(said.size(), numbers.size());
+        ASSERT_EQ(said.size(), count);
         EXPECT_EQ(said[0], QStringLiteral("owned"));
         EXPECT_TRUE(std::all_of(said.begin() + 1, said.end(), [](const QString& s) { return s.isEmpty(); }));
     }

@@ -360,6 +360,7 @@ TEST_F(Scenes, ChampionsScreenStatesOfNoScene) {
         champions(staticData, 0)(m);
         auto game = std::make_shared<gamedata::GameData>(m.staticData().gameData());
         game->champions.clear();
+        game->byName.clear();
         model::test::StaticDataSeam::game(m.staticData()).set(std::move(game));
     };
     const QImage pick = shoot(Scene::home, atHome, size, noChampions);

@@ -15,6 +15,7 @@
 #include "settings/defaults_store.h"
 #include "settings/settings_factory.h"
 
+#include <QHostAddress>
 #include <QPointer>
 
 #include <cmath>
@@ -57,6 +58,23 @@ settings::Skin storedSkin(const QString& folder) {
     const auto stored = store ? store->object(QStringLiteral("skin")) : std::nullopt;
     const bool b = stored && stored->string() && *stored->string() == QLatin1String("b");
     return b ? settings::Skin::b : settings::Skin::a;
+}
+
+bool onLoopback(const QUrl& url) {
+    const QString host = url.host();
+    if (host == QLatin1String("localhost")) return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+// The preview looks up no outside host for ability clips: an outside clip root is dropped, so
+// each ability has no clip and the stage shows its no-clip state. A root on this machine (a
+// local stand-in) is kept.
+gamedata::DataDragon withoutOutsideClips(gamedata::DataDragon dataDragon) {
+    gamedata::ServiceRoots roots = dataDragon.roots();
+    if (roots.abilityVideo.host().isEmpty() || onLoopback(roots.abilityVideo)) return dataDragon;
+    roots.abilityVideo = QUrl();
+    return gamedata::DataDragon(dataDragon.cache(), dataDragon.fetch(), roots);
 }
 
 std::int64_t millisecondsOf(Date date) { return static_cast<std::int64_t>(std::trunc(date.unix() * 1000)); }
@@ -116,7 +134,7 @@ PreviewServices makeModel(Scene scene, gamedata::DataDragon dataDragon, const Mo
     records::LiveClient live;
     live.client = fakeClient(source, client::LCUClient::livePort, client::LCUClient::liveTimeout);
     services.model = std::make_unique<model::TovlinModel>(
-        appSettings, *services.opgg, std::move(dataDragon),
+        appSettings, *services.opgg, withoutOutsideClips(std::move(dataDragon)),
         [source] { return std::optional(fakeClient(source, 0, client::LCUClient::leagueTimeout)); }, std::move(live),
         std::move(store));
     model::TovlinModel& model = *services.model;

@@ -105,13 +105,17 @@ PatchBlock patchBlock(double width, int changes, bool chipsFit) {
 
 MatchupColumns matchupColumns(double width, double available, double least) {
     const Beside b = beside(width, available, 372, std::isfinite(least) ? std::max(least, 0.0) : 0.0);
-    // From the wide page on the table column is 372 also when the detail goes below it.
-    const double table = width >= wideFrom ? 372.0 : b.fixed;
+    // From the wide page on the table column is 372 also when the detail goes below it, but never
+    // wider than the tab, so that its card keeps inside the page's margins.
+    const double table = width >= wideFrom ? std::min(372.0, b.fixed) : b.fixed;
     return {b.shown, table, std::min(620.0, b.rest)};
 }
 
-AugmentColumns augmentColumns(double width, double available) {
-    const Beside b = beside(width, available, 420, 300);
+AugmentColumns augmentColumns(double width, double available, double least) {
+    // The card's two columns of at least 10 each behind their 28 rank frames, 8 and 24 apart,
+    // inside its 16 padding.
+    constexpr double gridLeast = 2 * 16 + 2 * (28 + 8 + 10) + 24;
+    const Beside b = beside(width, available, 420, std::isfinite(least) ? std::max(least, gridLeast) : gridLeast);
     return {b.shown, b.rest, b.fixed};
 }
 
@@ -252,8 +256,8 @@ QVariantMap ChampionLayout::metaColumns(double width, bool mastery) const {
             {QStringLiteral("scrolls"), m.scrolls}};
 }
 
-QVariantMap ChampionLayout::augmentColumns(double width, double available) const {
-    const auto a = champion_layout::augmentColumns(width, available);
+QVariantMap ChampionLayout::augmentColumns(double width, double available, double least) const {
+    const auto a = champion_layout::augmentColumns(width, available, least);
     return {{QStringLiteral("beside"), a.beside},
             {QStringLiteral("card"), a.card},
             {QStringLiteral("side"), a.side}};

@@ -96,7 +96,7 @@ struct PatchBlock {
 [[nodiscard]] PatchBlock patchBlock(double width, int changes, bool chipsFit);
 
 // The matchups tab's cards in `available` (the tab's width) on a page `width` wide: from the wide
-// page on the table column is 372 wide, and the detail stands beside it, 16 apart, up to 620
+// page on the table column is 372 wide (less where the tab is narrower), and the detail stands beside it, 16 apart, up to 620
 // wide, while the detail's `least` (the width its rows need) fits there; else the detail goes
 // below, up to 620 or the whole width. Below the wide page the table takes the whole width.
 // The spare width stays after the detail.
@@ -108,14 +108,14 @@ struct MatchupColumns {
 [[nodiscard]] MatchupColumns matchupColumns(double width, double available, double least);
 
 // The augments tab's blocks in `available` on a page `width` wide: on a wide page the side
-// column 420 wide beside the augments card, 16 apart, while the card keeps 300; else stacked,
-// each the whole width.
+// column 420 wide beside the augments card, 16 apart, while the card keeps `least` (never under
+// what its two-column grid needs, 148); else stacked, each the whole width.
 struct AugmentColumns {
     bool beside = false;
     double card = 0;
     double side = 0;
 };
-[[nodiscard]] AugmentColumns augmentColumns(double width, double available);
+[[nodiscard]] AugmentColumns augmentColumns(double width, double available, double least);
 
 // The meta table's columns in `width` (the table inside its card's padding): rank 30, champion,
 // tier 56, win rate 150, pick rate 130, ban rate 120, mastery 120 (only with `mastery`), games
@@ -194,7 +194,7 @@ public:
     // {beside, table, detail}
     Q_INVOKABLE QVariantMap matchupColumns(double width, double available, double least) const;
     // {beside, card, side}
-    Q_INVOKABLE QVariantMap augmentColumns(double width, double available) const;
+    Q_INVOKABLE QVariantMap augmentColumns(double width, double available, double least) const;
     // {widths, content, scrolls}
     Q_INVOKABLE QVariantMap metaColumns(double width, bool mastery) const;
     // `measured` ≤ 0: not measured yet.

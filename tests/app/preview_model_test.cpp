@@ -1,6 +1,7 @@
 #include "app/preview_model.h"
 
 #include "app/preview_answers.h"
+#include "gamedata/champion_detail.h"
 #include "model/client_connection.h"
 #include "model/coach.h"
 #include "model/gameflow.h"
@@ -25,18 +26,19 @@ using preview::Scene;
 // Static data from the stand-in, cached in a private folder.
 struct Rig {
     Rig() { staticData.serveFixtures(); }
-    gamedata::DataDragon dragon() {
+    gamedata::DataDragon dragon(QUrl clips = {}) {
         gamedata::ServiceRoots roots;
         roots.ddragon = staticData.root();
         roots.cdragon = QUrl(staticData.root().toString() + QStringLiteral("cdragon/"));
+        roots.abilityVideo = std::move(clips);
         return gamedata::DataDragon(DiskCache(dir.file(QStringLiteral("ddragon"))), gamedata::defaultFetch(), roots);
     }
-    preview::PreviewServices make(Scene scene) {
+    preview::PreviewServices make(Scene scene, QUrl clips = {}) {
         preview::ModelOptions options;
         options.clock = &clock;
         options.opened = Date::fromUnix(1'700'000'000.5);
         options.settingsFolder = dir.file(QStringLiteral("settings"));
-        return preview::makeModel(scene, dragon(), options);
+        return preview::makeModel(scene, dragon(std::move(clips)), options);
     }
 
     test::FakeStaticData staticData;
@@ -70,6 +72,28 @@ TEST(PreviewModel, EachSceneGetsItsFakesStoreAndSettings) {
             EXPECT_TRUE(lists.empty());
         }
         EXPECT_FALSE(model.functions.eventSocket(client::LCUClient{}));
+    }
+}
+
+// A preview's ability clips never lead to an outside host: an outside clip root (the public
+// one) is dropped, leaving each ability without a clip; a root on this machine stays.
+TEST(PreviewModel, AbilityClipsPointAtNothingOutside) {
+    Rig rig;
+    struct Case {
+        const char* root;
+        const char* host;
+    };
+    for (const Case& c : {Case{"https://clips.example.com/", ""}, Case{"http://127.0.0.1:9/", "127.0.0.1"},
+                          Case{"http://localhost:9/v/", "localhost"}, Case{"", ""}}) {
+        SCOPED_TRACE(c.root);
+        for (const Scene scene : {Scene::lobby, Scene::home}) {
+            preview::PreviewServices run = rig.make(scene, QUrl(QString::fromLatin1(c.root)));
+            const QUrl clip = gamedata::abilityVideoURL(run.services.model->dataDragon().roots().abilityVideo, 103, QStringLiteral("Q"));
+            EXPECT_EQ(clip.host(), QString::fromLatin1(c.host));
+            if (!*c.host) {
+                EXPECT_TRUE(clip.scheme().isEmpty()) << "no address to fetch: " << clip.toString().toStdString();
+            }
+        }
     }
 }
 

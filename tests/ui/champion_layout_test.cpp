@@ -98,10 +98,10 @@ TEST(ChampionLayout, TheMatchupCardsStandSideBySideWhileTheDetailsRowsFit) {
         double table, detail;
     };
     const std::vector<Case> cases{
-        {699, 643, 300, false, 643, 620},  {699, 400, 300, false, 400, 400},  {700, 344, 300, false, 372, 344},
+        {699, 643, 300, false, 643, 620},  {699, 400, 300, false, 400, 400},  {700, 344, 300, false, 344, 344},
         {1100, 688, 300, true, 372, 300},  {1100, 687, 300, false, 372, 620}, {1600, 1244, 300, true, 372, 620},
         {764, 408, 300, false, 372, 408},  {2400, 2004, 300, true, 372, 620}, {1200, 844, 300, true, 372, 456},
-        {700, -5, 300, false, 372, 0},
+        {700, -5, 300, false, 0, 0}, {700, 372, 300, false, 372, 372},
         // The wide grid's champion area: a guide whose rows need 420 does not stand in 292.
         {1856, 680, 420, false, 372, 620}, {1856, 808, 420, true, 372, 420}, {1856, 807, 420, false, 372, 620},
     };
@@ -144,20 +144,23 @@ TEST(ChampionLayout, TheMetaTableKeepsItsColumnsAndScrollsWhenTooNarrow) {
     }
 }
 
-// The side column keeps its 420 beside the augments card while the card keeps 300.
+// The side column keeps its 420 beside the augments card while the card keeps its least: the
+// given one (its title), never under the 148 its two-column grid needs.
 TEST(ChampionLayout, TheAugmentsSideColumnStandsBesideWhileTheCardFits) {
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
     struct Case {
-        double width, available;
+        double width, available, least;
         bool beside;
         double card, side;
     };
     const std::vector<Case> cases{
-        {699, 643, false, 643, 643}, {700, 344, false, 344, 344}, {1100, 735, false, 735, 735},
-        {1100, 736, true, 300, 420}, {1600, 1244, true, 808, 420}, {700, -1, false, 0, 0},
+        {699, 643, 200, false, 643, 643}, {700, 344, 200, false, 344, 344}, {764, 408, 200, false, 408, 408},
+        {1100, 635, 200, false, 635, 635}, {1100, 636, 200, true, 200, 420}, {1100, 584, 40, true, 148, 420},
+        {1100, 583, none, false, 583, 583}, {1600, 1244, 200, true, 808, 420}, {700, -1, 200, false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " in " + std::to_string(c.available));
-        const AugmentColumns a = augmentColumns(c.width, c.available);
+        const AugmentColumns a = augmentColumns(c.width, c.available, c.least);
         EXPECT_EQ(a.beside, c.beside);
         EXPECT_EQ(a.card, c.card);
         EXPECT_EQ(a.side, c.side);

@@ -466,26 +466,22 @@ TEST_F(ChampionsScreen, RareChampionsTakeTheFormOfTheirList) {
 }
 
 // From the wide page on the header's chips stand on one line, vertically centred and 6 apart,
-// and the statistics strip's four cells in one top-aligned row 30 apart. Where the line is
-// short the chips' and cells' texts give way by eliding, and a piece elided helps with its
-// whole text; the pick-list button stays whole, last, and nothing passes the page's edge: where
-// even the elided chips leave it no room (six classes at 700) the difficulty chip and then the
-// last class chips leave the line.
-TEST_F(ChampionsScreen, TheChipsAndTheStatisticsGiveWayOnOneLine) {
+// every chip whole. Where the line is short chips leave it whole, as a narrow page leaves them
+// out: the class chips from the last, then the difficulty chip; the mode picker, the page's
+// lane chip and the pick-list button (last) stay. The statistics strip's four cells keep their
+// whole values and captions and the 120/110 rate frames: cells 30 apart in top-aligned rows,
+// those that do not fit on the next row, nothing past the page's edge.
+TEST_F(ChampionsScreen, TheChipsAndTheStatisticsStayWhole) {
     const auto rect = [](QQuickItem* i) { return i->mapRectToScene(i->boundingRect()); };
-    const auto helpOf = [](QQuickItem* piece) -> QQuickItem* {
-        for (QQuickItem* c : piece->childItems())
-            if (c->property("place").isValid() && c->property("wanted").isValid()) return c;
-        return nullptr;
-    };
+    const QStringList six{QStringLiteral("Mage"),    QStringLiteral("Assassin"), QStringLiteral("Fighter"),
+                          QStringLiteral("Support"), QStringLiteral("Tank"),     QStringLiteral("Marksman")};
     for (const bool many : {false, true})
     for (const int width : {700, 764, 1600}) {
         SCOPED_TRACE(std::to_string(width) + (many ? " six classes" : ""));
         if (many) {
-            model::test::ChampionPageSeam::loaded(page()).mutate([](std::optional<model::ChampionPageData>& data) {
+            model::test::ChampionPageSeam::loaded(page()).mutate([&](std::optional<model::ChampionPageData>& data) {
                 ASSERT_TRUE(data && data->detail);
-                data->detail->roles = {QStringLiteral("Mage"),    QStringLiteral("Assassin"), QStringLiteral("Fighter"),
-                                       QStringLiteral("Support"), QStringLiteral("Tank"),     QStringLiteral("Marksman")};
+                data->detail->roles = six;
             });
         }
         resize(width);
@@ -495,18 +491,25 @@ TEST_F(ChampionsScreen, TheChipsAndTheStatisticsGiveWayOnOneLine) {
         ASSERT_TRUE(shown(strip));
         const QRectF area = rect(item("championArea"));
         std::vector<QQuickItem*> shownChips;
-        for (QQuickItem* c : chips->childItems())
-            if (c->isVisible() && c->width() > 0) shownChips.push_back(c);
-        ASSERT_GE(shownChips.size(), width == 1600 ? 6u : 3u) << "classes, mode, lane, difficulty and the list button";
+        QStringList classes;
+        for (QQuickItem* c : chips->childItems()) {
+            if (!c->isVisible() || c->width() <= 0) continue;
+            shownChips.push_back(c);
+            if (c->objectName() == QStringLiteral("classChip")) classes.push_back(c->property("text").toString());
+        }
         EXPECT_TRUE(shown(item("modePicker")));
         EXPECT_TRUE(shown(item("laneChip.mid")));
-        const auto classes = std::count_if(shownChips.begin(), shownChips.end(), [](QQuickItem* c) { return c->objectName() == QStringLiteral("classChip"); });
-        if (many && width < 1600) {
-            EXPECT_FALSE(shown(item("difficulty"))) << "no room for it beside the whole button";
-            EXPECT_LT(classes, 6);
-        } else {
-            EXPECT_TRUE(shown(item("difficulty")));
-            EXPECT_EQ(classes, many ? 6 : 2);
+        const bool difficulty = shown(item("difficulty"));
+        const QStringList all = many ? six : QStringList{QStringLiteral("Mage"), QStringLiteral("Assassin")};
+        EXPECT_EQ(classes, all.mid(0, classes.size())) << "the last classes leave first";
+        if (width == 1600) {
+            EXPECT_EQ(classes, all);
+            EXPECT_TRUE(difficulty);
+        } else if (many) {
+            EXPECT_LT(classes.size(), all.size());
+        }
+        if (!difficulty) {
+            EXPECT_TRUE(classes.isEmpty()) << "the difficulty chip leaves after every class chip";
         }
         for (std::size_t i = 1; i < shownChips.size(); ++i) {
             const QRectF a = rect(shownChips[i - 1]), b = rect(shownChips[i]);
@@ -517,55 +520,47 @@ TEST_F(ChampionsScreen, TheChipsAndTheStatisticsGiveWayOnOneLine) {
         ASSERT_TRUE(shown(button));
         EXPECT_EQ(shownChips.back(), button) << "the list button ends the row";
         EXPECT_DOUBLE_EQ(button->width(), findItem(button, QStringLiteral("pickListTitle"))->implicitWidth() + 16) << "whole";
-        EXPECT_LE(rect(button).right(), area.right() + 0.5);
-        bool elided = false;
+        QQuickItem* lane = item("laneChip.mid");
+        QQuickItem* laneTitle = findItem(lane, QStringLiteral("laneTitle"));
+        ASSERT_TRUE(laneTitle);
+        EXPECT_DOUBLE_EQ(laneTitle->width(), laneTitle->implicitWidth()) << "the lane's name whole";
         for (QQuickItem* c : shownChips) {
             EXPECT_LE(rect(c).right(), area.right() + 0.5) << c->objectName().toStdString();
-            EXPECT_EQ(c->height(), c->objectName() == QStringLiteral("modePicker") || c->objectName().startsWith(QStringLiteral("laneChip")) || c == button ? 24 : 20);
-            if (!c->property("elided").toBool()) continue;
-            elided = true;
-            // Its padding and symbol stay; the tip holds the whole text.
-            QQuickItem* tip = helpOf(c);
-            ASSERT_TRUE(tip) << c->objectName().toStdString();
-            EXPECT_TRUE(tip->property("text").toString().startsWith(c->property("text").toString())) << tip->property("text").toString().toStdString();
-            QQuickItem* symbol = findItem(c, QStringLiteral("chipSymbol"));
-            if (symbol && symbol->isVisible()) {
-                EXPECT_LE(rect(symbol).right(), rect(c).right() - 8 + 0.5);
+            EXPECT_FALSE(c->property("elided").toBool()) << c->objectName().toStdString();
+            if (c->property("naturalWidth").isValid()) {
+                EXPECT_DOUBLE_EQ(c->width(), c->property("naturalWidth").toDouble()) << c->objectName().toStdString();
             }
-        }
-        if (width == 1600) {
-            EXPECT_FALSE(elided) << "room for every chip";
-        } else {
-            EXPECT_TRUE(elided) << "the chips give way";
+            EXPECT_EQ(c->height(), c->objectName() == QStringLiteral("modePicker") || c->objectName().startsWith(QStringLiteral("laneChip")) || c == button ? 24 : 20);
         }
 
         std::vector<QQuickItem*> cells;
         for (QQuickItem* c : strip->childItems())
             if (c->isVisible() && c->width() > 0) cells.push_back(c);
         ASSERT_EQ(cells.size(), 4u);
-        bool cellElided = false;
+        EXPECT_DOUBLE_EQ(cells[0]->width(), 120);
+        EXPECT_DOUBLE_EQ(cells[1]->width(), 110);
         for (std::size_t i = 0; i < cells.size(); ++i) {
             const QRectF r = rect(cells[i]);
             EXPECT_LE(r.right(), area.right() + 0.5) << i;
             if (i > 0) {
-                EXPECT_DOUBLE_EQ(r.top(), rect(cells[0]).top()) << i;
-                EXPECT_NEAR(r.left() - rect(cells[i - 1]).right(), 30, 1e-6) << i;
-            }
-            for (QQuickItem* t : cells[i]->childItems())
-                if (t->isVisible() && t->width() > 0) {
-                    EXPECT_LE(rect(t).right(), r.right() + 0.5) << i;
+                const QRectF before = rect(cells[i - 1]);
+                if (r.top() == before.top()) {
+                    EXPECT_NEAR(r.left() - before.right(), 30, 1e-6) << i;
+                } else {
+                    EXPECT_GT(r.top(), before.bottom()) << "on the next row " << i;
+                    EXPECT_DOUBLE_EQ(r.left(), rect(strip).left()) << i;
                 }
-            if (!cells[i]->property("elided").toBool()) continue;
-            cellElided = true;
-            QQuickItem* tip = helpOf(cells[i]);
-            ASSERT_TRUE(tip) << i;
-            EXPECT_EQ(tip->property("text").toString(), findItem(cells[i], QStringLiteral("statValue"))->property("text").toString() + QLatin1Char('\n') +
-                                                           findItem(cells[i], QStringLiteral("statCaption"))->property("text").toString());
+            }
+            for (const char* name : {"statValue", "statCaption"}) {
+                QQuickItem* t = findItem(cells[i], QString::fromLatin1(name));
+                ASSERT_TRUE(t) << i;
+                EXPECT_FALSE(t->property("truncated").toBool()) << name << " " << i;
+                EXPECT_GE(t->width(), t->implicitWidth()) << name << " " << i;
+                EXPECT_LE(rect(t).right(), r.right() + 0.5) << i;
+            }
         }
-        EXPECT_EQ(cellElided, width != 1600);
         if (width == 1600) {
-            EXPECT_DOUBLE_EQ(cells[0]->width(), 120);
-            EXPECT_DOUBLE_EQ(cells[1]->width(), 110);
+            EXPECT_DOUBLE_EQ(rect(cells[3]).top(), rect(cells[0]).top()) << "one row where there is room";
         }
     }
 }
@@ -604,6 +599,62 @@ TEST_F(ChampionsScreen, ThePageDrawsItsFiguresAndStates) {
 // The guide against the chosen opponent: its block titles upper-cased; the build's rows with
 // their labels in one 130 wide column, the runes round at 22 with their games right after them,
 // the items square at 24.
+// The guide's rows are as high, and their labels centred on their icons, on the tab's first
+// showing as after passes through narrower and wider pages: the runes row's games note is as
+// high as its lines at the width it has, not at a width of an earlier pass.
+TEST_F(ChampionsScreen, TheGuidesRowsKeepTheirHeightsAcrossResizes) {
+    {
+        resize(1280);
+        model::test::ChampionPageSeam::chosen(page()).set(103);
+        page().chooseTab(0);
+        update();
+        page().chooseTab(model::championTabs::matchups);
+        update();
+        league::Build build;
+        build.position = QStringLiteral("mid");
+        build.counters = {league::Counter{238, QStringLiteral("Zed"), 420, 189, 0.45}};
+        const std::optional<QString> key = page().championBuildKey();
+        ASSERT_TRUE(key);
+        model::test::ChampionPageSeam::built(page()).set(model::ChampionPage::KeyedBuild{*key, std::pair{build, model::BuildDisplay{}}});
+        const std::optional<QString> guideKey = page().championGuideKey();
+        ASSERT_TRUE(guideKey);
+        const auto named = [](const char* name) { return gamedata::Described{QString::fromUtf8(name), {}, {}, {}}; };
+        model::BuildDisplay against;
+        against.keystone = named("Electrocute");
+        against.primaryRunes = {named("Taste of Blood"), named("Eyeball Collection"), named("Treasure Hunter")};
+        against.secondaryRunes = {named("Manaflow Band"), named("Transcendence")};
+        against.core = {named("Luden's Companion"), named("Shadowflame")};
+        against.spells = {named("Flash"), named("Ignite")};
+        against.games = 1910;
+        model::test::ChampionPageSeam::guide(page()).set(model::ChampionPage::KeyedGuide{*guideKey, std::pair{opgg::Matchup{}, against}});
+        update();
+        const auto measure = [&] {
+            std::vector<double> out;
+            for (const char* name : {"guidePart.0", "guidePart.1", "guidePart.2"}) {
+                QQuickItem* row = item(name);
+                EXPECT_TRUE(shown(row)) << name;
+                if (!shown(row)) return out;
+                QQuickItem* label = findItem(row, QStringLiteral("partLabel"));
+                QQuickItem* icon = findItem(row, QStringLiteral("partIcon"));
+                const double labelMiddle = label->mapToScene({0, label->height() / 2}).y();
+                const double iconMiddle = icon->mapToScene({0, icon->height() / 2}).y();
+                EXPECT_NEAR(labelMiddle, iconMiddle, 0.5) << name << ": the label centred on its icons";
+                out.push_back(row->height());
+                out.push_back(row->mapToScene({0, 0}).y() - item("matchupGuide")->mapToScene({0, 0}).y());
+            }
+            return out;
+        };
+        const std::vector<double> first = measure();
+        ASSERT_EQ(first.size(), 6u);
+        EXPECT_DOUBLE_EQ(first[0], 22) << "the runes row as high as its icons: its note is one line";
+        for (const int width : {700, 420, 764, 2000, 1280}) {
+            resize(width);
+            update();
+        }
+        EXPECT_EQ(measure(), first);
+    }
+}
+
 TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
     model::test::ChampionPageSeam::chosen(page()).set(103);
     page().chooseTab(model::championTabs::matchups);
@@ -714,7 +765,7 @@ TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
         ASSERT_TRUE(shown(table));
         const QRectF t = table->mapRectToScene(table->boundingRect());
         if (w.width >= 700) {
-            EXPECT_EQ(t.width(), 372);
+            EXPECT_EQ(t.width(), std::min(372.0, item("matchupsTab")->width())) << "inside the page's margins";
         }
         const bool beside = card.top() == t.top();
         if (beside) {
@@ -1067,8 +1118,13 @@ TEST_F(ChampionsScreen, TheMatchupCardsKeepTheirGapsAtBothSidesOfTheBoundary) {
             EXPECT_DOUBLE_EQ(g.top(), t.top());
             EXPECT_GE(g.width(), guide->property("leastWidth").toDouble()) << "the guide's rows keep their width";
         } else {
-            // From the wide page on the table column keeps its 372 with the guide below it.
-            EXPECT_DOUBLE_EQ(t.width(), width >= 700 ? 372 : rect(tab).width());
+            // From the wide page on the table column keeps its 372 with the guide below it, but
+            // never past the tab (the page's side margin); the guide is then as wide.
+            EXPECT_DOUBLE_EQ(t.width(), width >= 700 ? std::min(372.0, rect(tab).width()) : rect(tab).width());
+            EXPECT_LE(t.right(), rect(tab).right() + 0.5);
+            if (rect(tab).width() < 372) {
+                EXPECT_DOUBLE_EQ(g.width(), t.width());
+            }
             EXPECT_DOUBLE_EQ(g.top() - r.bottom(), 16);
             EXPECT_DOUBLE_EQ(g.left(), t.left());
         }
@@ -1115,7 +1171,7 @@ TEST_F(ChampionsScreen, OutlinedChipsAre20HighAndOnlyChangeChipsAreCapped) {
 
 // A tile's chroma dots: one per chroma, hollow in haze without a colour, ringed in lavender
 // when owned, read as their count; the viewer keeps its chroma tiles on one line that neither
-// wraps nor scrolls, cut at the viewer's edge on a narrow page.
+// wraps nor scrolls, and where they do not fit its last place is "+n", whose card lists the rest.
 TEST_F(ChampionsScreen, ChromaDotsAndTheViewersChromaLine) {
     page().chooseTab(model::championTabs::skins);
     const std::optional<gamedata::ChampionDetail> detail = page().shownChampionDetail();
@@ -1177,26 +1233,68 @@ TEST_F(ChampionsScreen, ChromaDotsAndTheViewersChromaLine) {
         ASSERT_TRUE(shown(line));
         QQuickItem* chromaLine = line->childItems().front();
         const QList<QQuickItem*> tiles = chromaLine->childItems();
-        std::vector<double> tops;
-        for (QQuickItem* t : tiles)
-            if (t->width() == 96) tops.push_back(t->mapToScene({0, 0}).y());
-        ASSERT_EQ(tops.size(), numbers.size());
-        EXPECT_TRUE(std::all_of(tops.begin(), tops.end(), [&](double y) { return y == tops.front(); })) << "one line";
-        // Neither wrapped nor scrolled: the line starts at the row's edge and is cut there.
+        std::vector<QQuickItem*> placed;
+        std::size_t count = 0;
+        QQuickItem* overflow = nullptr;
+        for (QQuickItem* t : tiles) {
+            if (!t->isVisible() || !t->objectName().startsWith(QStringLiteral("chroma"))) continue;
+            placed.push_back(t);
+            if (t->objectName() == QStringLiteral("chromaTile")) ++count;
+            if (t->objectName() == QStringLiteral("chromaOverflow")) overflow = t;
+        }
+        ASSERT_FALSE(placed.empty());
+        EXPECT_TRUE(std::all_of(placed.begin(), placed.end(), [&](QQuickItem* t) { return t->y() == placed.front()->y(); })) << "one line";
+        // Neither wrapped nor scrolled: the line starts at the row's edge, and every place on it
+        // is whole inside the row; where the chromas do not fit, its last place counts the rest.
         EXPECT_FALSE(line->inherits("QQuickFlickable"));
-        EXPECT_TRUE(line->clip());
         EXPECT_EQ(chromaLine->x(), 0);
         EXPECT_LE(line->width(), width - 56);
+        for (QQuickItem* t : placed) {
+            EXPECT_EQ(t->width(), 96);
+            EXPECT_LE(t->mapToItem(line, QPointF(t->width(), 0)).x(), line->width() + 0.5) << t->objectName().toStdString();
+        }
         if (width == 699) {
-            EXPECT_GT(chromaLine->width(), line->width()) << "the line runs past the viewer and is cut";
+            ASSERT_TRUE(overflow) << "ten chromas do not fit in 643";
+        }
+        if (overflow) {
+            EXPECT_EQ(placed.back(), overflow);
+            const std::size_t rest = numbers.size() - count;
+            QQuickItem* label = nullptr;
+            std::function<void(QQuickItem*)> find = [&](QQuickItem* under) {
+                if (!label && under->property("text").toString().startsWith(QLatin1Char('+'))) label = under;
+                for (QQuickItem* c : under->childItems()) find(c);
+            };
+            find(overflow);
+            ASSERT_TRUE(label);
+            EXPECT_EQ(label->property("text").toString(), QStringLiteral("+%1").arg(rest));
+            // Its card lists exactly the chromas past the line.
+            QQuickItem* hover = nullptr;
+            std::function<void(QQuickItem*)> findHover = [&](QQuickItem* under) {
+                if (!hover && under->property("panelLook").isValid()) hover = under;
+                for (QQuickItem* c : under->childItems()) findHover(c);
+            };
+            findHover(overflow);
+            ASSERT_TRUE(hover);
+            hover->setProperty("shown", true);
+            update();
+            QQuickItem* card = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] { card = findItem(loaded.window->contentItem(), QStringLiteral("chromaOverflowCard")); return card && card->isVisible(); }, 3000));
+            std::size_t listed = 0;
+            for (QQuickItem* r : card->childItems())
+                if (r->isVisible() && r->height() > 0) ++listed;
+            EXPECT_EQ(listed, rest);
+            hover->setProperty("shown", false);
+            update();
+        } else {
+            EXPECT_EQ(count, numbers.size());
         }
         // Each chroma tile is read as one element; the owned one says so.
         std::vector<QString> said;
-        for (QQuickItem* t : tiles)
+        for (QQuickItem* t : placed)
             if (t->objectName() == QStringLiteral("chromaTile"))
                 if (QAccessibleInterface* tileRead = QAccessible::queryAccessibleInterface(t))
                     said.push_back(tileRead->text(QAccessible::Description));
-        ASSERT_EQ(said.size(), numbers.size());
+        ASSERT_EQ(said.size(), count);
         EXPECT_EQ(said[0], QStringLiteral("owned"));
         EXPECT_TRUE(std::all_of(said.begin() + 1, said.end(), [](const QString& s) { return s.isEmpty(); }));
     }

@@ -15,7 +15,9 @@ view::Champions championsPage(const model::TovlinModel& model) {
     view::Champions out;
     out.list = championList(model);
     const std::optional<model::ChampionPageData>& loaded = state.loaded();
-    if (loaded && loaded->lang == lang && loaded->detail) {
+    // With no champion to show, data kept from an earlier one is neither shown nor waited for.
+    const bool shown = state.shownChampion().has_value();
+    if (shown && loaded && loaded->lang == lang && loaded->detail) {
         // Another champion's data while the chosen one loads: the loading line, never the
         // page of the champion before.
         if (loaded->id == state.shownChampion())
@@ -24,7 +26,7 @@ view::Champions championsPage(const model::TovlinModel& model) {
             out.pending = wire(L10n::Key::champPageLoading, lang);
     }
     // Data that did not come (a file, or the whole language) is a failure to say, with Retry.
-    if (!out.page && state.pageFailed()) {
+    if (shown && !out.page && state.pageFailed()) {
         out.pending = wire(L10n::Key::champPageFailed, lang);
         out.retry = wire(L10n::Key::retry, lang);
     }

@@ -6,6 +6,7 @@
 #include "../../model/recent_game.h"
 #include "../../model/stored_games_seam.h"
 
+#include "foundation/l10n.h"
 #include "gamedata/described.h"
 #include "gamedata/patch_changes.h"
 #include "model/build_display.h"
@@ -344,15 +345,29 @@ TEST_F(Scenes, ChampionHeaderArtOnRealSizedPictures) {
     check(QStringLiteral("champion-header-art-1600"), still(), size);
 }
 
-// States the preview scenes do not reach: a champion's data still loading, a search that
-// matches nothing (the empty state), the ARAM item changes while offline, and an own pool of
-// several champions with their games and the suggestions that suit them.
+// States the preview scenes do not reach: a champion's data still loading, no champion to show
+// (static data without champions: the prompt to pick one), a search that matches nothing (the
+// empty state), the ARAM item changes while offline, and an own pool of several champions with
+// their games and the suggestions that suit them.
 TEST_F(Scenes, ChampionsScreenStatesOfNoScene) {
     const ReducedMotion still;  // the loading placeholders stand still
     const QSize size(windowFor(1400), 700);
     // No champion chosen: the page of the first champion, whose data the stopped stand-in never
     // sends, so its loading line.
     check(QStringLiteral("champions-page-loading-1400"), shoot(Scene::home, atHome, size, champions(staticData, 0)), size);
+    TearDown();
+    const auto noChampions = [this](model::TovlinModel& m) {
+        champions(staticData, 0)(m);
+        auto game = std::make_shared<gamedata::GameData>(m.staticData().gameData());
+        game->champions.clear();
+        game->byName.clear();
+        model::test::StaticDataSeam::game(m.staticData()).set(std::move(game));
+    };
+    const QImage pick = shoot(Scene::home, atHome, size, noChampions);
+    QQuickItem* prompt = findNamed(loaded.window->contentItem(), QStringLiteral("pending"));
+    ASSERT_TRUE(prompt && prompt->isVisible());
+    EXPECT_EQ(prompt->property("text").toString(), L10n::text(L10n::Key::champPick, Lang::en));
+    check(QStringLiteral("champions-pick-1400"), pick, size);
     TearDown();
     check(QStringLiteral("champions-empty-1400"),
           shoot(Scene::home, atHome, size, champions(staticData, 103, [](model::ChampionPage& page) { page.setSearch(QStringLiteral("qxqx")); })),

@@ -12,7 +12,9 @@ GridLayout {
     property var screen: null
     property real screenWidth: 0
     readonly property var augments: page.augments || null
-    readonly property var blocks: ChampionLayout.augmentColumns(screenWidth, width)
+    // The card gives way down to its whole title inside its padding (its grid's own least is
+    // the layout's).
+    readonly property var blocks: ChampionLayout.augmentColumns(screenWidth, width, augmentsTitle.implicitWidth + 32)
 
     columns: tab.blocks.beside ? 2 : 1
     columnSpacing: 16
@@ -27,6 +29,7 @@ GridLayout {
         RowLayout {
             Layout.fillWidth: true
             CaptionText {
+                id: augmentsTitle
                 objectName: "augmentsTitle"
                 Layout.alignment: Qt.AlignBaseline
                 text: tab.augments ? tab.augments.title.toUpperCase() : ""

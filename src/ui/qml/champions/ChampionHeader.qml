@@ -17,100 +17,30 @@ ColumnLayout {
 
     spacing: 10
 
-    // The widest a piece may be so that pieces of these natural and least widths fill `room`:
-    // the widest give way first, none below its least.
-    function giveWay(naturals, leasts, room) {
-        const total = naturals.reduce((a, b) => a + b, 0)
-        if (!(room < total)) return Infinity
-        let pool = naturals.map((n, i) => ({ natural: n, least: Math.min(leasts[i], n) }))
-        let left = Math.max(0, room)
-        for (;;) {
-            pool.sort((a, b) => a.natural - b.natural)
-            let cap = Infinity
-            let rest = left
-            for (let i = 0; i < pool.length; ++i) {
-                const count = pool.length - i
-                if (pool[i].natural * count > rest) { cap = rest / count; break }
-                rest -= pool[i].natural
-            }
-            // Pieces that cannot come down to the cap keep their least; the others share the rest.
-            const held = pool.filter(p => p.least > cap)
-            if (held.length === 0 || held.length === pool.length) return Math.max(cap, 0)
-            left -= held.reduce((a, p) => a + p.least, 0)
-            pool = pool.filter(p => p.least <= cap)
-        }
-    }
-    // The chips' widest, from what the mode picker and the pick-list button leave on the line.
-    readonly property real chipCap: {
-        const naturals = [], leasts = []
-        let fixed = 0, count = 0
+    // Where the line is short, chips leave it whole, in the order a narrow page leaves them
+    // out: the class chips from the last, the difficulty chip, then the other lanes' chips from
+    // the last. The mode picker, the page's lane chip and the pick-list button stay.
+    // Items below this drop order are off the line.
+    readonly property int dropBelow: {
         const kids = chipsRow.children
+        const leaving = []
+        let total = 0, count = 0
         for (let i = 0; i < kids.length; ++i) {
             const k = kids[i]
-            if (!k.visible) continue
-            if (k.givesWay === true) {
-                naturals.push(k.naturalWidth)
-                leasts.push(k.leastWidth)
-            } else if (k.width > 0) {
-                fixed += k.width
-            } else {
-                continue
-            }
+            // Widths, not the texts' implicit ones, which a read may lay out anew mid-binding.
+            if (k.shown !== true) continue
+            total += k.width
             ++count
+            if (k.dropOrder >= 0) leaving.push(k)
         }
-        return header.giveWay(naturals, leasts, chipsLine.width - fixed - chipsRow.spacing * Math.max(0, count - 1))
-    }
-    // Where even the chips' least widths leave no room for the pick-list button, the difficulty
-    // chip and then the class chips from the last leave the line, so that the controls stay whole.
-    readonly property int chipsDropped: {
-        // The leasts of the chips that may leave, from the fonts (not from the chips themselves,
-        // whose showing follows from this).
-        const ellipsis = chipMetrics.advanceWidth("…")
-        const roles = header.wide ? header.page.roles || [] : []
-        const leasts = []
-        if (header.wide && !!header.page.difficulty)
-            leasts.push(16 + Math.min(chipMetrics.advanceWidth(header.page.difficulty), ellipsis) + 6 + symbolMetrics.advanceWidth(Icons.glyph("chart.bar.fill")))
-        for (let r = roles.length - 1; r >= 0; --r) leasts.push(16 + Math.min(chipMetrics.advanceWidth(roles[r]), ellipsis))
-        let fixed = 0, count = leasts.length
-        const kids = chipsRow.children
-        for (let i = 0; i < kids.length; ++i) {
-            const k = kids[i]
-            if (k.dropRank !== undefined || !k.visible) continue
-            if (k.givesWay === true) fixed += k.leastWidth
-            else if (k.width > 0) fixed += k.width
-            else continue
-            ++count
+        total += chipsRow.spacing * Math.max(0, count - 1)
+        leaving.sort((a, b) => a.dropOrder - b.dropOrder)
+        let below = 0
+        for (let i = 0; i < leaving.length && total > chipsLine.width + 0.5; ++i) {
+            total -= leaving[i].width + chipsRow.spacing
+            below = leaving[i].dropOrder + 1
         }
-        let total = fixed + leasts.reduce((a, b) => a + b, 0) + chipsRow.spacing * Math.max(0, count - 1)
-        let dropped = 0
-        while (dropped < leasts.length && total > chipsLine.width + 0.5) {
-            total -= leasts[dropped] + chipsRow.spacing
-            ++dropped
-        }
-        return dropped
-    }
-    FontMetrics {
-        id: chipMetrics
-        font.family: Theme.family
-        font.pointSize: header.smallPoints
-    }
-    FontMetrics {
-        id: symbolMetrics
-        font.family: Icons.family
-        font.pointSize: header.smallPoints
-    }
-    // The statistics cells' widest, likewise.
-    readonly property real statCap: {
-        const naturals = [], leasts = []
-        const kids = statsRow.children
-        for (let i = 0; i < kids.length; ++i) {
-            const k = kids[i]
-            if (k.statCell !== true) continue
-            naturals.push(k.naturalWidth)
-            leasts.push(k.leastWidth)
-        }
-        // Less 2 for the last glyph's overhang past its advance (a caption's "k").
-        return header.giveWay(naturals, leasts, statsLine.width - 2 - statsRow.spacing * Math.max(0, naturals.length - 1))
+        return below
     }
     // Name and title on one baseline.
     Row {
@@ -135,7 +65,7 @@ ColumnLayout {
             elide: Text.ElideRight
         }
     }
-    // The chips on one line, vertically centred; where the line is short their texts give way.
+    // The chips on one line, vertically centred; each whole or off the line.
     Item {
         id: chipsLine
         objectName: "headerChipsLine"
@@ -152,19 +82,17 @@ ColumnLayout {
                     id: classChip
                     required property string modelData
                     required property int index
-                    readonly property bool givesWay: true
-                    readonly property int dropRank: (header.page.roles || []).length - index
+                    readonly property bool shown: header.wide
+                    readonly property int dropOrder: (header.page.roles || []).length - 1 - index
                     objectName: "classChip"
-                    visible: dropRank >= header.chipsDropped
+                    visible: shown && dropOrder >= header.dropBelow
                     y: (chipsRow.height - height) / 2
-                    width: Math.max(leastWidth, Math.min(naturalWidth, header.chipCap))
-                    maxWidth: width
                     text: modelData
-                    HoverHandler { id: classHover }
-                    HelpTip { shown: classHover.hovered && classChip.elided; text: classChip.text }
                 }
             }
             Segmented {
+                readonly property bool shown: true
+                readonly property int dropOrder: -1
                 objectName: "modePicker"
                 y: (chipsRow.height - height) / 2
                 entries: header.page.modes || null
@@ -181,14 +109,14 @@ ColumnLayout {
                     required property string tierText
                     required property bool on
                     required property string name
-                    readonly property bool givesWay: true
-                    readonly property bool elided: laneText.truncated
+                    required property int index
+                    readonly property bool shown: header.wide || on
+                    readonly property int dropOrder: on ? -1 : (header.page.roles || []).length + 1 + (header.page.chips ? header.page.chips.count : 0) - 1 - index
                     readonly property real naturalWidth: laneText.implicitWidth + 5 + laneTier.implicitWidth + 16
-                    readonly property real leastWidth: naturalWidth - laneText.implicitWidth + Math.min(laneText.implicitWidth, laneMetrics.advanceWidth("…"))
                     objectName: "laneChip." + lane
                     y: (chipsRow.height - height) / 2
-                    visible: header.wide || on
-                    width: Math.max(leastWidth, Math.min(naturalWidth, header.chipCap))
+                    visible: shown && (dropOrder < 0 || dropOrder >= header.dropBelow)
+                    width: naturalWidth
                     // 20 high, centred on the 24 of the mode picker beside it.
                     height: 24
                     color: "transparent"
@@ -215,8 +143,6 @@ ColumnLayout {
                             id: laneText
                             objectName: "laneTitle"
                             anchors.verticalCenter: parent.verticalCenter
-                            width: Math.max(0, Math.min(implicitWidth, laneChip.width - 16 - 5 - laneTier.implicitWidth))
-                            elide: Text.ElideRight
                             text: laneChip.title
                             font.family: Theme.family
                             font.pointSize: header.smallPoints
@@ -224,41 +150,30 @@ ColumnLayout {
                         }
                         TierChip { id: laneTier; anchors.verticalCenter: parent.verticalCenter; tier: laneChip.tier; text: laneChip.tierText }
                     }
-                    FontMetrics {
-                        id: laneMetrics
-                        font: laneText.font
-                    }
                     TapHandler { onTapped: laneChip.choose() }
-                    HoverHandler { id: laneHover }
-                    HelpTip { shown: laneHover.hovered && laneChip.elided; text: laneChip.title }
                 }
             }
             OutlinedChip {
                 id: difficultyChip
-                readonly property bool givesWay: true
-                readonly property int dropRank: 0
+                readonly property bool shown: header.wide && !!header.page.difficulty
+                readonly property int dropOrder: (header.page.roles || []).length
                 objectName: "difficulty"
                 y: (chipsRow.height - height) / 2
-                visible: header.wide && !!header.page.difficulty && dropRank >= header.chipsDropped
-                width: Math.max(leastWidth, Math.min(naturalWidth, header.chipCap))
-                maxWidth: width
+                visible: shown && dropOrder >= header.dropBelow
                 text: header.page.difficulty || ""
                 symbol: "chart.bar.fill"
                 HoverHandler { id: difficultyHover }
-                // Elided, the help leads with the whole word.
-                HelpTip {
-                    readonly property string help: header.page.difficultyHelp || ""
-                    shown: difficultyHover.hovered && (difficultyChip.elided || help.length > 0)
-                    text: difficultyChip.elided ? difficultyChip.text + (help.length > 0 ? "\n" + help : "") : help
-                }
+                HelpTip { shown: difficultyHover.hovered && text.length > 0; text: header.page.difficultyHelp || "" }
             }
             Rectangle {
                 id: listButton
                 objectName: "pickListButton"
                 readonly property var toggle: header.page.list || null
                 readonly property bool usable: toggle !== null && toggle.enabled
+                readonly property bool shown: header.wide && toggle !== null
+                readonly property int dropOrder: -1
                 y: (chipsRow.height - height) / 2
-                visible: header.wide && toggle !== null
+                visible: shown
                 width: listLabel.implicitWidth + 16
                 // 20 high, centred on the 24 of the mode picker beside it.
                 height: 24
@@ -295,19 +210,19 @@ ColumnLayout {
         }
     }
     // Statistics strip: one top-aligned row in a positioner, not a layout, so cells made while
-    // the strip is hidden (a narrow page) stand in their places once it shows; where the line is
-    // short the cells' values and captions give way.
+    // the strip is hidden (a narrow page) stand in their places once it shows. Values are never
+    // cut: where the line is short the last cells go on to a second row.
     Item {
         id: statsLine
         objectName: "statsStripLine"
         visible: header.wide && (header.page.stats ? header.page.stats.count > 0 : false)
         Layout.fillWidth: true
         Layout.topMargin: 12
-        implicitHeight: statsRow.implicitHeight
-        clip: true
-        Row {
+        implicitHeight: statsRow.height
+        Flow {
             id: statsRow
             objectName: "statsStrip"
+            width: parent.width
             spacing: 30
             Repeater {
                 model: header.page.stats || null
@@ -320,28 +235,18 @@ ColumnLayout {
                     required property var tone
                     // The two rate cells stand in frames of 120 and 110; the others take their own width.
                     readonly property real frame: stat.bar === null ? 0 : stat.index === 0 ? 120 : 110
-                    readonly property bool statCell: true
-                    readonly property real naturalWidth: Math.max(frame, valueText.implicitWidth, captionText.implicitWidth)
-                    readonly property real leastWidth: Math.min(naturalWidth, valueMetrics.advanceWidth("…"))
-                    readonly property bool elided: valueText.truncated || captionText.truncated
-                    width: Math.max(leastWidth, Math.min(naturalWidth, header.statCap))
+                    width: Math.max(frame, valueText.implicitWidth, captionText.implicitWidth)
                     spacing: 2
-                    PlainText { id: valueText; objectName: "statValue"; width: stat.width; elide: Text.ElideRight; text: stat.value; font: Theme.bigNumberFont; color: Theme.text }
-                    PlainText { id: captionText; objectName: "statCaption"; width: stat.width; elide: Text.ElideRight; text: stat.caption; font: Theme.captionFont; color: Theme.textSecondary }
+                    PlainText { id: valueText; objectName: "statValue"; text: stat.value; font: Theme.bigNumberFont; color: Theme.text }
+                    PlainText { id: captionText; objectName: "statCaption"; text: stat.caption; font: Theme.captionFont; color: Theme.textSecondary }
                     Item { width: 1; height: 1; visible: stat.bar !== null }
                     RateFill {
                         visible: stat.bar !== null
-                        width: Math.min(stat.frame, stat.width)
+                        width: stat.frame
                         implicitHeight: stat.tone ? 3 : 2
                         fill: stat.bar || 0
                         fillColor: stat.tone ? Theme.tone(stat.tone) : Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.5)
                     }
-                    FontMetrics {
-                        id: valueMetrics
-                        font: valueText.font
-                    }
-                    HoverHandler { id: statHover }
-                    HelpTip { shown: statHover.hovered && stat.elided; text: stat.value + "\n" + stat.caption }
                 }
             }
         }

@@ -14,6 +14,7 @@ OutlinedChip {
     HoverCard {
         anchors.fill: overflow
         focusable: true
+        panelLook: true
         // The rows in a positioner, each the card's width: lines of a layout made while the
         // card opens kept their first (wrapped, taller) arrangement.
         card: Component {

@@ -158,6 +158,25 @@ Card {
                 return Math.ceil(w)
             }
             readonly property real least: iconsEnd + (part.games ? 10 + part.noteWord : 0)
+            // The note's height beside the icons from its lines in the room the card leaves it
+            // (words laid out greedily), not from the lines of a pass at another width: the row
+            // is as high after any resize as on its first showing.
+            readonly property real noteHeight: {
+                if (noteMetrics.font.pixelSize <= 0 || !part.games) return 0
+                const room = Math.max(part.noteWord, card.width - 2 * card.insetX - part.iconsEnd - 4)
+                const space = noteMetrics.advanceWidth(" ")
+                let lines = 1, line = 0
+                for (const word of String(part.games).split(" ")) {
+                    const w = noteMetrics.advanceWidth(word)
+                    if (line > 0 && line + space + w > room + 0.5) {
+                        ++lines
+                        line = w
+                    } else {
+                        line += (line > 0 ? space : 0) + w
+                    }
+                }
+                return Math.ceil(noteMetrics.height + (lines - 1) * noteMetrics.lineSpacing)
+            }
             // Where the card is narrower than that (a narrow page), the note goes under the icons.
             // (By the card's width, which the tab gives, not the row's, which the note widens.)
             readonly property bool noteBeside: !(card.width > 0) || card.width - 2 * card.insetX >= part.least - 0.5
@@ -210,6 +229,7 @@ Card {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 0
                     Layout.minimumWidth: part.noteWord
+                    Layout.preferredHeight: part.noteHeight
                     wrapMode: Text.Wrap
                     // Centred on the icons also while its box still holds the lines of a narrower pass.
                     verticalAlignment: Text.AlignVCenter

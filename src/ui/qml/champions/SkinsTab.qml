@@ -231,10 +231,15 @@ Item {
             OutlinedChip { visible: !!tab.big && !!tab.big.rarity; text: tab.big && tab.big.rarity ? tab.big.rarity : "" }
             OwnedChip { visible: tab.big !== null && tab.big.owned; text: tab.skins ? tab.skins.owned : "" }
         }
-        // The chromas on one line that neither wraps nor scrolls: those past the viewer's
-        // width are cut at its edge.
+        // The chromas on one line that neither wraps nor scrolls. Where they do not all fit, the
+        // line's last place holds "+n", whose card lists the chromas past it.
         Item {
+            id: chromaRow
             objectName: "chromaRow"
+            readonly property int count: tab.big && tab.big.chromas ? tab.big.chromas.count : 0
+            // Tiles of 96, 12 apart, inside the line's 1 of padding on each side.
+            readonly property int fits: Math.max(1, Math.floor((width - 2 + 12) / (96 + 12)))
+            readonly property int shown: count <= fits ? count : fits - 1
             Layout.fillWidth: true
             implicitHeight: chromaLine.implicitHeight
             clip: true
@@ -243,16 +248,19 @@ Item {
                 padding: 1
                 spacing: 12
                 Repeater {
+                    id: chromaTiles
                     model: tab.big ? tab.big.chromas : null
                     // A chroma, shown and not chosen: its picture ringed in lavender when owned, its
                     // name under it on at most two lines.
                     Column {
                         id: chroma
                         objectName: "chromaTile"
+                        required property int index
                         required property string name
                         required property bool owned
                         required property var color
                         required property var image
+                        visible: index < chromaRow.shown
                         spacing: 4
                         width: 96
                         // Read as one element: its name, and "owned" when the player has it.
@@ -292,6 +300,70 @@ Item {
                             wrapMode: Text.WordWrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
+                        }
+                    }
+                }
+                // The chromas past the line, listed on hover or keyboard focus.
+                Column {
+                    objectName: "chromaOverflow"
+                    visible: chromaRow.shown < chromaRow.count
+                    width: 96
+                    spacing: 4
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: overflowLabel.text
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 72
+                        height: 72
+                        radius: 8
+                        color: Theme.card
+                        border.width: 1
+                        border.color: Theme.line
+                        PlainText {
+                            id: overflowLabel
+                            anchors.centerIn: parent
+                            text: "+" + (chromaRow.count - chromaRow.shown)
+                            font.family: Theme.family
+                            font.pixelSize: 18
+                            font.weight: Font.DemiBold
+                            color: Theme.textSecondary
+                            Accessible.ignored: true
+                        }
+                        HoverCard {
+                            anchors.fill: parent
+                            focusable: true
+                            panelLook: true
+                            card: Component {
+                                Column {
+                                    objectName: "chromaOverflowCard"
+                                    spacing: 6
+                                    Repeater {
+                                        model: tab.big ? tab.big.chromas : null
+                                        Row {
+                                            id: rest
+                                            required property int index
+                                            required property string name
+                                            required property bool owned
+                                            required property var image
+                                            visible: index >= chromaRow.shown
+                                            spacing: 8
+                                            RoundedPicture {
+                                                width: 32
+                                                height: 32
+                                                radius: 6
+                                                source: rest.image ? "image://champion/row/" + encodeURIComponent(rest.image) : ""
+                                            }
+                                            PlainText {
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                text: (rest.owned ? "✓ " : "") + rest.name
+                                                font.family: Theme.family
+                                                font.pixelSize: 12
+                                                color: rest.owned ? Theme.text : Theme.textSecondary
+                                            }
+                                        }
+                                    }
+                                }
+                            }
                         }
                     }
                 }

@@ -10,6 +10,8 @@ Item {
     property bool reduced: Theme.reduced
     property bool focusable: false
     property Component card: null
+    // The panel card look (card ground, radius 16, 12 padding) in place of the popover's.
+    property bool panelLook: false
 
     readonly property bool hovering: pointer.hovered
     property bool focusWish: false

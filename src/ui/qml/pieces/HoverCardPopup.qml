@@ -17,7 +17,7 @@ Popover {
     x: popup.before ? -popup.width - 10 : popup.hover.width + 10
     y: (popup.hover.height - popup.height) / 2
     preferredWidth: 280
-    padding: 14
+    padding: popup.hover.panelLook ? 12 : 14
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
     onAboutToShow: {
         const end = popup.hover.mapToItem(null, popup.hover.width + 10 + popup.width, 0).x
@@ -36,22 +36,29 @@ Popover {
             rotation: 45
             x: popup.before ? parent.width - 5 : -5
             y: parent.height / 2 - 5
-            color: Theme.popover
+            color: popup.hover.panelLook ? Theme.card : Theme.popover
             border.width: 1
             border.color: Theme.line
         }
         Rectangle {
             anchors.fill: parent
+            visible: !popup.hover.panelLook
             radius: 10
             color: Theme.popover
             border.width: 1
             border.color: Theme.line
+        }
+        Panel {
+            objectName: "hoverCardPanel"
+            anchors.fill: parent
+            visible: popup.hover.panelLook
         }
         Rectangle {  // covers the arrow's inner half of the border
             width: 2
             height: 12
             x: popup.before ? parent.width - 2 : 0
             y: parent.height / 2 - 6
+            visible: !popup.hover.panelLook
             color: Theme.popover
         }
     }

@@ -68,11 +68,12 @@ GridLayout {
                         size: grid.cell
                         square: true
                         source: cell.iconShown ? cell.ability.icon : ""
-                        HelpTip { shown: abilityHover.hovered; text: cell.skill }
+                        HelpTip { shown: abilityHover.hovered && !abilityCard.shown; text: cell.skill }
                         HoverHandler { id: abilityHover }
                     }
                     // A known ability's card, over its icon or its letter, also opens from the keyboard.
                     HoverCard {
+                        id: abilityCard
                         objectName: "abilityCard." + cell.skill
                         anchors.fill: parent
                         visible: cell.ability !== null

@@ -420,6 +420,34 @@ TEST_F(Panel, SearchResultsTakeTheirListsForm) {
     checkGround(banFound);
 }
 
+// The tips of the lobby's fields stay over their own lists: the ban search's "Return: …" tip
+// never lies over the strong champions' rows beside it.
+TEST_F(Panel, TheBanSearchsTipStaysOffTheStrongChampions) {
+    resize(1366);
+    enterLobby({QStringLiteral("mid"), QStringLiteral("adc")});
+    QQuickItem* field = item("search.ban");
+    type(field, QStringLiteral("ahr"));
+    QQuickItem* rows = item("metaRows");
+    ASSERT_TRUE(shown(rows));
+    QObject* holder = findItem(field, QStringLiteral("searchTip"));
+    ASSERT_TRUE(holder);
+    ASSERT_FALSE(holder->property("text").toString().isEmpty()) << "a candidate to add";
+    QTest::mouseMove(loaded.window, QPoint(2, loaded.window->height() - 2));
+    QTest::mouseMove(loaded.window, field->mapToScene(QPointF(field->width() - 8, field->height() / 2)).toPoint());
+    QObject* tip = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        tip = holder->property("tip").value<QObject*>();
+        return tip && tip->property("opened").toBool();
+    }, 3000));
+    QQuickItem* bubble = tip->property("background").value<QQuickItem*>();
+    ASSERT_TRUE(bubble);
+    const QRectF box(bubble->mapToScene(QPointF(0, 0)), bubble->size());
+    const QRectF meta(rows->mapToScene(QPointF(0, 0)), rows->size());
+    EXPECT_FALSE(box.intersects(meta)) << box.left() << "," << box.top() << " " << meta.right();
+    const QRectF own(field->mapToScene(QPointF(0, 0)), field->size());
+    EXPECT_LE(box.bottom(), own.top()) << "above the field, clear of the champions found under it";
+}
+
 // The lobby's strong champions: "Strong right now" over the lane picker, whose lane it need not
 // repeat, and one-line rows 32 high, 6 apart.
 TEST_F(Panel, TheLobbysStrongRightNowRowsStandApart) {

@@ -16,8 +16,7 @@ Card {
     spacing: 6
 
     // One line: the title, a gap of at least 20 (8, a spacer of 4, 8) and the hint at the right.
-    // Short of room, each wraps in its own place beside the other (the hint in at most half the
-    // line, the title in what is left).
+    // Short of room, each wraps in its own place (the hint in at most half the line).
     Item {
         id: titleLine
         objectName: "sectionTitleLine"
@@ -25,15 +24,17 @@ Card {
         readonly property real gap: 20
         readonly property real hintWidth: hinted ? Math.min(hintMeasure.implicitWidth,
             Math.max(width / 2, width - gap - labelMeasure.implicitWidth)) : 0
+        // Where the title would get less than half its one-line width, the hint goes under it.
+        readonly property bool beside: !hinted || width - gap - hintWidth >= labelMeasure.implicitWidth / 2
         Layout.fillWidth: true
-        implicitHeight: Math.max(label.height, hinted ? hintText.height : 0)
+        implicitHeight: beside ? Math.max(label.height, hinted ? hintText.height : 0) : label.height + 4 + hintText.height
         // The one-line widths, apart from the wrapped texts' own.
         SectionLabel { id: labelMeasure; visible: false; title: section.heading }
         PlainText { id: hintMeasure; visible: false; text: section.hint; font: Theme.captionFont }
         SectionLabel {
             id: label
-            y: (titleLine.height - height) / 2
-            width: Math.max(0, Math.min(labelMeasure.implicitWidth, titleLine.width - (titleLine.hinted ? titleLine.gap + titleLine.hintWidth : 0)))
+            y: titleLine.beside ? (titleLine.height - height) / 2 : 0
+            width: Math.max(0, Math.min(labelMeasure.implicitWidth, titleLine.width - (titleLine.hinted && titleLine.beside ? titleLine.gap + titleLine.hintWidth : 0)))
             wrapMode: Text.Wrap
             title: section.heading
             color: Theme.textSecondary
@@ -42,11 +43,11 @@ Card {
             id: hintText
             objectName: "sectionHint"
             visible: titleLine.hinted
-            x: titleLine.width - width
-            y: (titleLine.height - height) / 2
-            width: titleLine.hintWidth
+            x: titleLine.beside ? titleLine.width - width : 0
+            y: titleLine.beside ? (titleLine.height - height) / 2 : label.height + 4
+            width: titleLine.beside ? titleLine.hintWidth : Math.min(hintMeasure.implicitWidth, titleLine.width)
             wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignRight
+            horizontalAlignment: titleLine.beside ? Text.AlignRight : Text.AlignLeft
             text: section.hint
             font: Theme.captionFont
             color: section.failed ? Theme.red : Theme.textSecondary

@@ -643,7 +643,7 @@ TEST_F(Panel, TheListMenusOfferTheMovesThatGoSomewhere) {
 }
 
 // An item's hover card shows its lines as plain text and colours only the rate in its source
-// line by the rate's tone.
+// line by the rate's tone; no name tip stands beside it.
 TEST_F(Panel, AnItemsHoverCardTonesOnlyItsRate) {
     view::ViewState state = lobbyState();
     view::Lobby lobby;
@@ -698,17 +698,13 @@ TEST_F(Panel, AnItemsHoverCardTonesOnlyItsRate) {
     ASSERT_TRUE(shownTexts.contains(QStringLiteral("core item: ")));
     EXPECT_NE(shownTexts.at(QStringLiteral("core item: ")), QColor(91, 208, 138));
 
-    // Beside its card the icon has its name, as it came, as plain help text.
-    QObject* tip = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (QObject* child : icon->findChildren<QObject*>())
-            if (child->inherits("QQuickToolTip") && child->property("visible").toBool()) tip = child;
-        return tip != nullptr;
-    }));
-    EXPECT_EQ(tip->property("text").toString(), QStringLiteral("Luden's <i>Companion</i>"));
-    auto* tipText = qvariant_cast<QQuickItem*>(tip->property("contentItem"));
-    ASSERT_TRUE(tipText);
-    EXPECT_EQ(tipText->property("textFormat").toInt(), 0);
+    // Beside its open card the icon shows no name tip: the card tells the name.
+    QTest::qWait(700);
+    for (QObject* child : icon->findChildren<QObject*>()) {
+        if (child->inherits("QQuickToolTip")) {
+            EXPECT_FALSE(child->property("visible").toBool()) << child->property("text").toString().toStdString();
+        }
+    }
 }
 
 // The Swiftplay apply button in its primary look, faded while it is not offered, and once
@@ -775,7 +771,7 @@ TEST_F(Panel, ABanCellsBadgeAndRemoveButtonSitOnTheIconsCorners) {
     const auto box = [cell](QQuickItem* it) { return it->mapRectToItem(cell, QRectF(0, 0, it->width(), it->height())); };
     EXPECT_EQ(box(badge).bottomRight(), box(icon).bottomRight());
     const QFont font = digit->property("font").value<QFont>();
-    EXPECT_EQ(font.pixelSize(), 13);
+    EXPECT_EQ(font.pixelSize(), 11) << "subheadline";
     EXPECT_TRUE(font.bold());
     QTest::mouseMove(loaded.window, centreOf(cell));
     QQuickItem* remove = findItem(cell, QStringLiteral("banRemove"));

@@ -84,6 +84,7 @@ TEST(ViewStateShell, Full) {
               R"j("liveDot":"ember",)j"
               R"j("menu":{"entries":[{"key":"open","title":"Open Tovlin"}],)j"
               R"j("full":"The recordings folder is full: 101.2 GB / 100 GB","head":"Your turn: pick a champion",)j"
+              R"j("hero":"https://ddragon.test/cdn/img/champion/Ahri.png",)j"
               R"j("lines":["Champion select"],"patch":"patch 15.12.1"},)j"
               R"j("noData":"No recommendations for this game mode.","open":["lobby","draft"],"page":"live",)j"
               R"j("pages":[{"key":"live","title":"Live"}],"phase":"ChampSelect",)j"

@@ -35,9 +35,16 @@ void CountdownClock::follow() {
     std::optional<double> total;
     if (const auto& session = match.session.get()) total = phaseTotal(*session);
     if (deadline != m_deadline || total != m_total) {
+        const bool newDeadline = deadline != m_deadline;
         m_deadline = deadline;
         m_total = total;
+        const std::int64_t start = !newDeadline ? m_start
+                                   : deadline   ? ui::secondsLeft(*deadline, alignedStart(*deadline, m_now()))
+                                                : 0;
+        const bool startMoved = start != m_start;
+        m_start = start;
         restartDeadline();
+        if (startMoved) Q_EMIT deadlineChanged();
     }
     const bool queueing = m_model.gameflow().phase() == model::phases::matchmaking;
     const Date since = m_model.gameflow().phaseSince();

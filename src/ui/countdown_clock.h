@@ -26,6 +26,7 @@ class CountdownClock : public QObject {
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     Q_PROPERTY(bool hasDeadline READ hasDeadline NOTIFY deadlineChanged)
     Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY deadlineChanged)
+    Q_PROPERTY(int startSeconds READ startSeconds NOTIFY deadlineChanged)
     Q_PROPERTY(QString deadlineText READ deadlineText NOTIFY deadlineChanged)
     Q_PROPERTY(bool hasRing READ hasRing NOTIFY deadlineChanged)
     Q_PROPERTY(double ringFill READ ringFill NOTIFY deadlineChanged)
@@ -44,6 +45,9 @@ public:
     // The seconds left at the shown tick; the ring's number and its spoken label.
     [[nodiscard]] int secondsLeft() const { return static_cast<int>(m_left); }
     [[nodiscard]] QString deadlineText() const;
+    // The seconds left at the current deadline's aligned start: the largest value its countdown
+    // shows, which sizes the clock. Taken anew for every new deadline, lower ones too.
+    [[nodiscard]] int startSeconds() const { return static_cast<int>(m_start); }
     // Whether the countdown draws a ring (a phase longer than one second), and its fill.
     [[nodiscard]] bool hasRing() const { return m_fill.has_value(); }
     [[nodiscard]] double ringFill() const { return m_fill.value_or(0.0); }
@@ -80,6 +84,7 @@ private:
     std::optional<Date> m_deadline;
     std::optional<double> m_total;
     std::int64_t m_left = 0;
+    std::int64_t m_start = 0;
     std::optional<double> m_fill;
     bool m_announcedDeadline = false;
 

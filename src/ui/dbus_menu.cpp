@@ -147,6 +147,7 @@ QVariantMap DBusMenu::properties(int id, const QStringList& names) const {
             if (!item->enabled || item->kind != TrayItem::Kind::action) properties.insert(QStringLiteral("enabled"), false);
             if (!item->shortcut.isEmpty())
                 properties.insert(QStringLiteral("shortcut"), QVariant::fromValue(dbusMenuShortcut(item->shortcut)));
+            if (!item->icon.isEmpty()) properties.insert(QStringLiteral("icon-data"), item->icon);
         }
     }
     return menuPropertiesNamed(std::move(properties), names);

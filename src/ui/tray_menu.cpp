@@ -1,11 +1,14 @@
 #include "ui/tray_menu.h"
 
 #include "foundation/l10n.h"
+#include "foundation/task.h"
 #include "shell/commands/command.h"
+#include "ui/champion_art.h"
 #include "ui/dbus_menu.h"
 #include "ui/snapshot_host.h"
 #include "ui/status_notifier_item.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -26,20 +29,11 @@ QString label(const view::Shell& shell, std::string_view key) {
 }
 
 // The key texts of the bindings the program really has: the window's settings key and the
-// in-game hot key of the card layout (a menu shortcut is a chord: its "in game" stands in the
-// item's text).
+// in-game hot key of the card layout (the menu's shortcut column holds a chord only).
 QString shortcutOf(std::string_view entry) {
     if (entry == "settings") return QStringLiteral("Ctrl+,");
     if (entry == "cardLayout") return QStringLiteral("Ctrl+Alt+L");
     return {};
-}
-
-// The words before the chord in the card layout's key text ("in game").
-QString inGameWords(Lang lang) {
-    QString words = L10n::text(L10n::Key::cardLayoutKey, lang);
-    for (const QChar end : {QChar(u':'), QChar(0x2303)})
-        if (const qsizetype at = words.indexOf(end); at >= 0) words.truncate(at);
-    return words.trimmed();
 }
 
 // The logo on a 64-unit grid: the open ring with its arrowhead, and the diamond inside.
@@ -69,8 +63,8 @@ void drawLogo(QPainter& painter, double side, const QColor& color, double lineWi
     painter.drawPath(diamond);
 }
 
-TrayItem text(QString title) { return TrayItem{TrayItem::Kind::text, {}, std::move(title), {}, false}; }
-TrayItem separator() { return TrayItem{TrayItem::Kind::separator, {}, {}, {}, false}; }
+TrayItem text(QString title) { return TrayItem{TrayItem::Kind::text, {}, std::move(title), {}, false, {}}; }
+TrayItem separator() { return TrayItem{TrayItem::Kind::separator, {}, {}, {}, false, {}}; }
 
 }  // namespace
 
@@ -112,7 +106,28 @@ QImage trayImage(const std::optional<std::string>& presence) {
     return image;
 }
 
-std::vector<TrayItem> trayItems(const view::Shell& shell) {
+QByteArray connectionDot(bool clientRunning) {
+    static std::map<bool, QByteArray> made;
+    if (const auto kept = made.find(clientRunning); kept != made.end()) return kept->second;
+    // A circle of 8 points at scale 2, 5 points below the top of the row's 18-point icon.
+    constexpr int unit = 2;
+    QImage image(18 * unit, 18 * unit, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(clientRunning ? QColor(91, 208, 138) : QColor(111, 106, 128));
+    painter.drawEllipse(QRectF(5 * unit, 5 * unit, 8 * unit, 8 * unit));
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    made.emplace(clientRunning, png);
+    return png;
+}
+
+std::vector<TrayItem> trayItems(const view::Shell& shell, const QByteArray& heroIcon) {
     std::vector<TrayItem> items;
     const Lang lang = shell.lang == "hu" ? Lang::hu : Lang::en;
     QString head = label(shell, "name");
@@ -120,33 +135,32 @@ std::vector<TrayItem> trayItems(const view::Shell& shell) {
     items.push_back(text(head));
     if (shell.readyCheck) {
         items.push_back(separator());
-        QString title = L10n::text(L10n::Key::matchFound, lang);
-        if (shell.readyCheck->queue) title += QStringLiteral(" · ") + qs(*shell.readyCheck->queue);
-        items.push_back(text(title));
+        items.push_back(text(L10n::text(L10n::Key::matchFound, lang)));
+        if (shell.readyCheck->queue) items.push_back(text(qs(*shell.readyCheck->queue)));
         if (shell.readyCheck->button)
             items.push_back(TrayItem{TrayItem::Kind::action, QStringLiteral("accept"), qs(*shell.readyCheck->button), {},
-                                     shell.readyCheck->enabled});
+                                     shell.readyCheck->enabled, {}});
         if (shell.readyCheck->line) items.push_back(text(qs(shell.readyCheck->line->text)));
     }
     if (shell.menu) {
         items.push_back(separator());
-        items.push_back(text(qs(shell.menu->head)));
+        TrayItem status = text(qs(shell.menu->head));
+        status.icon = !heroIcon.isEmpty() ? heroIcon : connectionDot(!shell.clientOff.has_value());
+        items.push_back(std::move(status));
         for (const std::string& line : shell.menu->lines) items.push_back(text(qs(line)));
         if (shell.menu->full) items.push_back(text(qs(*shell.menu->full)));
         items.push_back(separator());
-        for (const view::Labeled& entry : shell.menu->entries) {
-            QString title = qs(entry.title);
-            if (entry.key == "cardLayout") title += QStringLiteral(" · ") + inGameWords(lang);
-            items.push_back(TrayItem{TrayItem::Kind::action, qs(entry.key), title, shortcutOf(entry.key), true});
-        }
+        for (const view::Labeled& entry : shell.menu->entries)
+            items.push_back(TrayItem{TrayItem::Kind::action, qs(entry.key), qs(entry.title), shortcutOf(entry.key), true, {}});
     }
     items.push_back(separator());
     items.push_back(TrayItem{TrayItem::Kind::action, QStringLiteral("quit"), label(shell, "tray.quit"),
-                             QStringLiteral("Ctrl+Q"), true});
+                             QStringLiteral("Ctrl+Q"), true, {}});
     return items;
 }
 
-TrayMenu::TrayMenu(SnapshotHost& host, QObject* parent) : QObject(parent), m_host(host) {
+TrayMenu::TrayMenu(SnapshotHost& host, QObject* parent, std::shared_ptr<ChampionArt> art)
+    : QObject(parent), m_host(host), m_art(art ? std::move(art) : ChampionArt::standard()) {
     m_hub = QObject::connect(&host, &SnapshotHost::shellChanged, this, [this] {
         if (const view::Shell* shell = m_host.shellRecord()) follow(*shell);
     });
@@ -173,8 +187,29 @@ void TrayMenu::show() {
     m_icon->start();
 }
 
+QByteArray TrayMenu::heroIcon(const view::Shell& shell) {
+    if (!shell.menu || !shell.menu->hero) return {};
+    const QString address = qs(*shell.menu->hero);
+    if (const auto kept = m_heroIcons.find(address); kept != m_heroIcons.end()) return kept->second;
+    m_heroIcons.emplace(address, QByteArray());
+    TaskHandle::start(QStringLiteral("tray-hero"), this, [this, art = m_art, address](TaskContext context) -> QCoro::Task<> {
+        // The icon at 36 points, scale 2.
+        QCoro::Task<std::optional<QImage>> load = art->picture(QUrl(address), QSize(72, 72));  // pitfall: co_await temporary
+        const std::optional<QImage> image = co_await std::move(load);
+        if (!context.alive() || !image || image->isNull()) co_return;
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image->scaled(72, 72, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(&buffer, "PNG");
+        m_heroIcons[address] = png;
+        if (m_followed) follow(view::Shell(*m_followed));
+    });
+    return {};
+}
+
 void TrayMenu::follow(const view::Shell& shell) {
-    std::vector<TrayItem> items = trayItems(shell);
+    if (!m_followed || !(*m_followed == shell)) m_followed = shell;
+    std::vector<TrayItem> items = trayItems(shell, heroIcon(shell));
     if (items == m_items && shell.badge == m_badge && shell.presence == m_presence) return;
     m_items = std::move(items);
     m_badge = shell.badge;

@@ -5,11 +5,13 @@
 
 #include "view/view_state_shell.h"
 
+#include <QByteArray>
 #include <QDBusConnection>
 #include <QImage>
 #include <QObject>
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +30,7 @@ struct TrayItem {
     QString title;
     QString shortcut;  // the key text shown at the trailing edge
     bool enabled = true;
+    QByteArray icon;  // a PNG drawn before the title, or empty
     bool operator==(const TrayItem&) const = default;
 };
 
@@ -35,10 +38,15 @@ struct TrayItem {
 // none without a presence); made once per presence.
 [[nodiscard]] QImage trayImage(const std::optional<std::string>& presence);
 
-// The rows for a shell part, in menu order.
-[[nodiscard]] std::vector<TrayItem> trayItems(const view::Shell& shell);
+// The status row's connection dot as a PNG: green while the client runs, faint otherwise.
+[[nodiscard]] QByteArray connectionDot(bool clientRunning);
+
+// The rows for a shell part, in menu order. The status row carries `heroIcon` (a PNG) when
+// given, else the connection dot.
+[[nodiscard]] std::vector<TrayItem> trayItems(const view::Shell& shell, const QByteArray& heroIcon = {});
 
 class SnapshotHost;
+class ChampionArt;
 
 class TrayMenu : public QObject {
     Q_OBJECT
@@ -46,7 +54,8 @@ public:
     // The rows follow the shell part the host last took (the paced rounds of the window's
     // feed), none before its first; the entries run through the host. `host` outlives the menu.
     // The icon goes on the session bus, or on `bus` when given.
-    explicit TrayMenu(SnapshotHost& host, QObject* parent = nullptr);
+    // The hero's icon loads through `art` (the program's icons when none is given).
+    explicit TrayMenu(SnapshotHost& host, QObject* parent = nullptr, std::shared_ptr<ChampionArt> art = {});
     TrayMenu(SnapshotHost& host, const QDBusConnection& bus, QObject* parent = nullptr);
     ~TrayMenu() override;
 
@@ -72,12 +81,18 @@ Q_SIGNALS:
 
 private:
     void rebuildMenu();
+    // The hero's icon as a PNG, once loaded; asks for it the first time.
+    [[nodiscard]] QByteArray heroIcon(const view::Shell& shell);
 
     SnapshotHost& m_host;
     std::vector<TrayItem> m_items;
     std::optional<std::string> m_badge;
     std::optional<std::string> m_presence;
     std::optional<QDBusConnection> m_bus;
+    std::shared_ptr<ChampionArt> m_art;
+    std::map<QString, QByteArray> m_heroIcons;  // by address; empty while loading or failed
+    std::optional<view::Shell> m_followed;       // the shell part the rows were last made for
+
     std::unique_ptr<DBusMenu> m_menu;
     std::unique_ptr<StatusNotifierItem> m_icon;
     QMetaObject::Connection m_hub;

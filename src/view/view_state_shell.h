@@ -57,7 +57,8 @@ struct Menu {
     std::optional<std::string> patch;
     std::optional<std::string> full;
     std::vector<Labeled> entries;
-    TOVLIN_RECORD(head, lines, patch, full, entries)
+    std::optional<std::string> hero;  // the hero champion's icon address
+    TOVLIN_RECORD(head, lines, patch, full, entries, hero)
     bool operator==(const Menu&) const = default;
 };
 

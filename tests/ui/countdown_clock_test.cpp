@@ -144,6 +144,24 @@ TEST_F(CountdownClockTest, ANewDeadlineStartsANewAlignedCount) {
     EXPECT_EQ(ticks.pendingTimers(), 1u) << "the old count's timer is gone";
 }
 
+// The clock is sized by its deadline's starting value: it stays while the count falls and is
+// taken anew for every new deadline, a lower one too.
+TEST_F(CountdownClockTest, TheStartingValueFollowsEachNewDeadline) {
+    EXPECT_EQ(clock->startSeconds(), 0);
+    setDeadline(125.3);
+    EXPECT_EQ(clock->startSeconds(), 125);
+    advance(milliseconds(30'000));
+    EXPECT_EQ(clock->secondsLeft(), 95);
+    EXPECT_EQ(clock->startSeconds(), 125) << "the count falling keeps its starting value";
+    setDeadline(8.5);
+    EXPECT_EQ(clock->startSeconds(), 8) << "a new lower deadline does not keep the wider copy";
+    setDeadline(30.2);
+    EXPECT_EQ(clock->startSeconds(), 30);
+    model::test::editMatch(*m).deadline.set(std::nullopt);
+    clock->follow();
+    EXPECT_EQ(clock->startSeconds(), 0);
+}
+
 TEST_F(CountdownClockTest, TheRingFillsFromTheSessionsPhaseLength) {
     client::ChampSelectSnapshot session;
     session.timer = client::ChampSelectSnapshot::Clock{};

@@ -201,5 +201,24 @@ TEST_F(Looks, AnItemIconsCardOpensFromTheKeyboard) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return isShown("elixir"); }, 1000));
 }
 
+// Resting on an item icon opens its card, and its name's tip stays away while the card shows
+// (the card tells the name too).
+TEST_F(Looks, AnItemIconsTipGivesWayToItsCard) {
+    load(R"(
+        ItemIcon { objectName: "boots"; x: 20; y: 20; size: 32; item: ({ name: "Boots", text: "Moves faster." }) }
+    )");
+    QQuickItem* icon = named("boots");
+    ASSERT_TRUE(icon);
+    QQuickItem* card = icon->findChild<QQuickItem*>(QStringLiteral("itemCard"));
+    QQuickItem* tip = icon->findChild<QQuickItem*>(QStringLiteral("itemTip"));
+    ASSERT_TRUE(card && tip);
+    QTest::mouseMove(window.get(), QPoint(36, 36));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->property("shown").toBool(); }, 1000));
+    QTest::qWait(700);  // past the tip's own delay
+    EXPECT_FALSE(tip->property("wanted").toBool());
+    QObject* bubble = tip->property("tip").value<QObject*>();
+    EXPECT_TRUE(!bubble || !bubble->property("visible").toBool()) << "no tip beside the card";
+}
+
 }  // namespace
 }  // namespace tovlin::ui

@@ -216,11 +216,10 @@ TEST_F(MainWindow, TheRailsBackdropGlidesToTheChosenPage) {
     EXPECT_DOUBLE_EQ(backdrop->y(), railY("rail.settings")) << "no glide under reduced motion";
 }
 
-// Each page button reads as a button, selected on its page; its tip stands under it over the
-// rail (the foot's above it), not beside the rail over the page's title.
-TEST_F(MainWindow, TheRailButtonsReadAsButtonsWithTheirTipsOverTheRail) {
-    const double railRight = item("rail")->width();
-    for (const char* name : {"rail.live", "rail.champions", "rail.settings"}) {
+// Each page button reads as a button, selected on its page; its tip stands beside it, within the
+// button's own height, so it covers neither its neighbours in the stack nor the button itself.
+TEST_F(MainWindow, TheRailButtonsReadAsButtonsWithTheirTipsBesideThem) {
+    for (const char* name : {"rail.live", "rail.champions", "rail.profile", "rail.settings"}) {
         SCOPED_TRACE(name);
         QQuickItem* button = item(name);
         ASSERT_TRUE(button);
@@ -241,10 +240,10 @@ TEST_F(MainWindow, TheRailButtonsReadAsButtonsWithTheirTipsOverTheRail) {
         ASSERT_TRUE(bubble);
         const QRectF box(bubble->mapToScene(QPointF(0, 0)), bubble->size());
         const QRectF own(button->mapToScene(QPointF(0, 0)), button->size());
-        if (std::string(name) == "rail.settings") EXPECT_LE(box.bottom(), own.top());
-        else EXPECT_GE(box.top(), own.bottom());
-        EXPECT_LT(box.left(), railRight) << "it starts over the rail, not over the page";
-        EXPECT_LT(box.center().x(), railRight);
+        EXPECT_GE(box.left(), own.right()) << "clear of the button under the pointer";
+        EXPECT_GT(box.top(), own.top() - 6) << "clear of the button above";
+        EXPECT_LT(box.bottom(), own.bottom() + 6) << "clear of the button below";
+        EXPECT_LE(box.right(), loaded.window->width());
         QTest::mouseMove(loaded.window, QPoint(loaded.window->width() - 5, loaded.window->height() - 5));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !tip->property("visible").toBool(); }, 2000));
     }

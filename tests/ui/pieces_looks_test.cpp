@@ -192,6 +192,16 @@ TEST_F(Pieces, ThePulseCardPlaysOnItsTurnAndRestsUnderReducedMotion) {
     // The resting glow reaches past the outer ring, beyond the card's own bounds.
     EXPECT_NE(frame.pixelColor(100, 220), QColor(Qt::white));
     EXPECT_EQ(frame.pixelColor(100, 226), QColor(Qt::white));
+
+    // The glow follows the phase continuously: opacity 0.16 + 0.24p, radius 12 + 8p.
+    QObject* glow = calm->findChild<QObject*>(QStringLiteral("pulseGlow"));
+    ASSERT_TRUE(glow);
+    for (const double p : {0.0, 0.25, 0.5, 1.0}) {
+        SCOPED_TRACE(p);
+        calm->setProperty("phase", p);
+        EXPECT_NEAR(glow->property("blur").toDouble(), 12 + 8 * p, 1e-9);
+        EXPECT_NEAR(glow->property("color").value<QColor>().alphaF(), 0.16 + 0.24 * p, 0.005);
+    }
 }
 
 // The countdown ring reads the clock piece: with a 30-second phase and 20.5 s left it is 20/29

@@ -316,8 +316,8 @@ TEST_F(TopBar, TheCountdownKeepsItsWidthAsADigitGoes) {
     EXPECT_LT(text->implicitWidth(), width) << "the live text is narrower than the copy";
 }
 
-// The draft step's clock gives way to the ring the page draws in its place: for a pick in
-// either row, for an ARAM game (no pick) only in the full row; with no ring drawn it stays.
+// The draft step's clock gives way to the page's ring: for a pick in either row, for an ARAM
+// game (no pick) only in the full row, whatever the page happens to draw.
 TEST_F(TopBar, TheDraftClockGivesWayToThePagesRing) {
     champSelect();
     model::test::editMatch(*model).marks.mutate([](model::Match::Marks& marks) { marks.hasPick = true; });
@@ -327,28 +327,30 @@ TEST_F(TopBar, TheDraftClockGivesWayToThePagesRing) {
     QQuickItem* clock = findItem(item("step.draft")->parentItem(), QStringLiteral("stepClock"));
     QQuickItem* row = item("stepRow");
     ASSERT_TRUE(clock && row);
-    ASSERT_FALSE(item("pageArea")->property("ringShown").toBool()) << "this page draws no ring";
-    EXPECT_TRUE(shown(clock));
-    EXPECT_EQ(clock->property("text").toString(), QStringLiteral("1:15"));
 
     struct Case {
         const char* what;
-        bool ringShown, forPick, compact, clock;
+        bool forPick, compact, clock;
     };
     const Case cases[] = {
-        {"the pick's ring, full row", true, true, false, false},
-        {"the pick's ring, compact row", true, true, true, false},
-        {"the ARAM ring, full row", true, false, false, false},
-        {"the ARAM ring, compact row", true, false, true, true},
-        {"no ring drawn", false, true, false, true},
+        {"the pick's ring, full row", true, false, false},
+        {"the pick's ring, compact row", true, true, false},
+        {"the ARAM ring, full row", false, false, false},
+        {"the ARAM ring, compact row", false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        row->setProperty("ringShown", c.ringShown);
         row->setProperty("ringForPick", c.forPick);
         row->setProperty("compact", c.compact);
         EXPECT_EQ(shown(clock), c.clock);
     }
+    EXPECT_EQ(clock->property("text").toString(), QStringLiteral("1:15"));
+
+    model::test::editMatch(*model).marks.mutate([](model::Match::Marks& marks) { marks.hasPick = false; });
+    showState();
+    ASSERT_FALSE(shell::viewState(*model).shell.ring) << "no pick, not ARAM: no ring";
+    row->setProperty("compact", false);
+    EXPECT_TRUE(shown(clock));
 }
 
 // The preview mark stands clear of the phase chip at every width the chip is shown at.
@@ -460,6 +462,23 @@ TEST_F(TopBar, TheCoachStatusRowStandsHereWhileTheRailShows) {
             EXPECT_EQ(windowLine(pageRow()), QStringLiteral("last 0 counting games"));
         }
     }
+}
+
+// Beside the coach's status row the phase chip keeps its spacer of at least 16 and stays in the bar.
+TEST_F(TopBar, ThePhaseChipKeepsItsSpacerBesideTheCoachStatus) {
+    model->navigation().showPage(view::Page::coach);
+    model::test::phaseOf(*model).set(model::phases::champSelect);
+    resize(1400);
+    showState();
+    QQuickItem* status = findItem(bar(), QStringLiteral("barCoachStatus"));
+    QQuickItem* chip = findItem(bar(), QStringLiteral("phaseChip"));
+    ASSERT_TRUE(status && chip);
+    ASSERT_TRUE(shown(status));
+    ASSERT_TRUE(shown(chip));
+    const double statusRight = status->mapToItem(bar(), QPointF(status->width(), 0)).x();
+    const double chipLeft = chip->mapToItem(bar(), QPointF(0, 0)).x();
+    EXPECT_GE(chipLeft - statusRight, 16);
+    EXPECT_LE(chipLeft + chip->width(), bar()->width());
 }
 
 // The bar's position picker runs the host's command: the model's coach takes the position,

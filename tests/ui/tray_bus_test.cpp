@@ -26,6 +26,8 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -88,7 +90,7 @@ view::Shell handMadeShell() {
     shell.labels = {{"name", "Tovlin"}, {"tray.quit", "Quit Tovlin"}};
     shell.readyCheck = view::ReadyCheck{"accepting", std::string("Accepting…"), false, std::nullopt, std::nullopt};
     shell.menu = view::Menu{"In the lobby", {"Recording_on"}, std::string("14_1"), std::nullopt,
-                            {{"open", "Open Tovlin"}, {"settings", "Settings…"}}};
+                            {{"open", "Open Tovlin"}, {"settings", "Settings…"}}, std::nullopt};
     return shell;
 }
 
@@ -285,6 +287,12 @@ TEST_F(TrayBus, TheLayoutGivesTheRowsInOrder) {
         EXPECT_TRUE(row.children.isEmpty());
         QVariantMap properties = row.properties;
         const QVariant shortcut = properties.take(QStringLiteral("shortcut"));
+        // The status row alone carries its picture: the connection dot.
+        const QVariant icon = properties.take(QStringLiteral("icon-data"));
+        EXPECT_EQ(icon.isValid(), i == 5);
+        if (icon.isValid()) {
+            EXPECT_FALSE(QImage::fromData(icon.toByteArray(), "PNG").isNull());
+        }
         EXPECT_EQ(properties, expected[i].properties) << properties.value(QStringLiteral("label")).toString().toStdString();
         if (expected[i].shortcut.isEmpty()) {
             EXPECT_FALSE(shortcut.isValid());

@@ -4,6 +4,7 @@
 #include "model/gameflow_seam.h"
 #include "model/navigation.h"
 #include "shell/builders/snapshot_assembly.h"
+#include "ui/champion_art.h"
 #include "ui/snapshot_host.h"
 
 #include "model/client_connection_seam.h"
@@ -13,8 +14,12 @@
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
 #include "support/qt_print.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
 
 #include <memory>
 
@@ -69,21 +74,20 @@ TEST_F(TrayMenuTest, TheEntriesFollowTheInGameModeWithTheRealShortcutTexts) {
                                             QStringLiteral("settings|Settings…|Ctrl+,"),
                                             QStringLiteral("quit|Quit Tovlin|Ctrl+Q")}));
     rig.settings->setInGameMode(settings::InGameMode::hold);
-    EXPECT_EQ(find(rows(), QStringLiteral("cardLayout"))->title.toStdString(), "Arrange the cards · in game");
     EXPECT_EQ(actions(rows()),
               (QStringList{QStringLiteral("open|Open Tovlin|"), QStringLiteral("champions|Champions|"),
-                           QStringLiteral("cardLayout|Arrange the cards · in game|Ctrl+Alt+L"), QStringLiteral("settings|Settings…|Ctrl+,"),
+                           QStringLiteral("cardLayout|Arrange the cards|Ctrl+Alt+L"), QStringLiteral("settings|Settings…|Ctrl+,"),
                            QStringLiteral("quit|Quit Tovlin|Ctrl+Q")}))
         << "each chord is a real binding: the in-game hot key and the window's settings key";
     rig.settings->setLang(Lang::hu);
     EXPECT_EQ(find(rows(), QStringLiteral("quit"))->title, QStringLiteral("Kilépés"));
-    EXPECT_EQ(find(rows(), QStringLiteral("cardLayout"))->title.toStdString(), "Kártyák elrendezése · játékban");
+    EXPECT_EQ(find(rows(), QStringLiteral("cardLayout"))->title.toStdString(), "Kártyák elrendezése");
 }
 
 TEST_F(TrayMenuTest, TheHeaderStatusAndReadyCheckRows) {
     const std::vector<TrayItem>& idle = rows();
     ASSERT_FALSE(idle.empty());
-    EXPECT_EQ(idle.front(), (TrayItem{Kind::text, {}, QStringLiteral("Tovlin"), {}, false})) << "no patch yet";
+    EXPECT_EQ(idle.front(), (TrayItem{Kind::text, {}, QStringLiteral("Tovlin"), {}, false, {}})) << "no patch yet";
     EXPECT_EQ(find(idle, QStringLiteral("accept")), nullptr);
 
     model::test::phaseOf(*m).set(model::phases::readyCheck);
@@ -102,6 +106,97 @@ TEST_F(TrayMenuTest, TheHeaderStatusAndReadyCheckRows) {
             EXPECT_FALSE(item.enabled) << item.title.toStdString();
         }
     }
+}
+
+QImage imageOf(const QByteArray& png) { return QImage::fromData(png, "PNG"); }
+
+// The index of the row with this title, or -1.
+int rowTitled(const std::vector<TrayItem>& items, const QString& title) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].title == title) return static_cast<int>(i);
+    return -1;
+}
+
+// The ready check's queue stands on a line of its own under "Match found!", and the status row
+// carries the connection dot: green while the client runs, faint when it does not.
+TEST_F(TrayMenuTest, TheQueueHasItsOwnLineAndTheStatusRowItsConnectionDot) {
+    model::test::phaseOf(*m).set(model::phases::readyCheck);
+    model::test::readyCheckOf(*m).set(model::ReadyCheckState::open);
+    std::vector<TrayItem> items = rows();
+    const int found = rowTitled(items, QStringLiteral("Match found!"));
+    ASSERT_GE(found, 0);
+    const view::Shell* shell = host->shellRecord();
+    ASSERT_TRUE(shell && shell->readyCheck);
+    if (shell->readyCheck->queue) {
+        EXPECT_EQ(items[static_cast<std::size_t>(found) + 1].title, QString::fromStdString(*shell->readyCheck->queue));
+    }
+
+    view::Shell made = *shell;
+    ASSERT_TRUE(made.menu);
+    made.readyCheck->queue = "Ranked Solo/Duo";
+    made.clientOff.reset();
+    menu->follow(made);
+    items = menu->items();
+    const int title = rowTitled(items, QStringLiteral("Match found!"));
+    ASSERT_GE(title, 0);
+    EXPECT_EQ(items[static_cast<std::size_t>(title) + 1].title, QStringLiteral("Ranked Solo/Duo"));
+    const int status = rowTitled(items, QString::fromStdString(made.menu->head));
+    ASSERT_GE(status, 0);
+    const QImage running = imageOf(items[static_cast<std::size_t>(status)].icon);
+    ASSERT_FALSE(running.isNull());
+    const QPoint centre(running.width() / 2, running.height() / 2);
+    EXPECT_EQ(running.pixelColor(centre).rgb(), QColor(91, 208, 138).rgb());
+    EXPECT_EQ(running.pixelColor(1, 1).alpha(), 0);
+
+    made.clientOff = view::ClientOff{"off", "start it"};
+    menu->follow(made);
+    const QImage off = imageOf(menu->items()[static_cast<std::size_t>(status)].icon);
+    EXPECT_EQ(off.pixelColor(centre).rgb(), QColor(111, 106, 128).rgb());
+}
+
+QByteArray squarePng(QColor colour) {
+    QImage image(120, 120, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// With a hero champion the status row shows its icon once loaded (the dot until then); an
+// icon that fails to load leaves the dot.
+TEST_F(TrayMenuTest, TheStatusRowShowsTheHerosIconOnceLoaded) {
+    tovlin::test::TempDir dir;
+    int asked = 0;
+    gamedata::Fetch fetch = [&asked](QUrl url) -> QCoro::Task<http::Reply> {
+        ++asked;
+        http::Reply reply;
+        reply.status = url.path().endsWith(QLatin1String("Ahri.png")) ? 200 : 404;
+        if (reply.status == 200) reply.body = squarePng(Qt::red);
+        co_return reply;
+    };
+    const auto art = std::make_shared<ChampionArt>(fetch, DiskCache(dir.file(QStringLiteral("Icons"))));
+    menu = std::make_unique<TrayMenu>(*host, nullptr, art);
+    (void)rows();
+    view::Shell made = *host->shellRecord();
+    ASSERT_TRUE(made.menu);
+    made.menu->hero = "https://ddragon.test/cdn/img/champion/Ahri.png";
+    menu->follow(made);
+    const int status = rowTitled(menu->items(), QString::fromStdString(made.menu->head));
+    ASSERT_GE(status, 0);
+    const auto icon = [&] { return imageOf(menu->items()[static_cast<std::size_t>(status)].icon); };
+    EXPECT_EQ(icon().size(), QSize(36, 36)) << "the dot while the icon loads";
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return icon().size() == QSize(72, 72); }));
+    EXPECT_EQ(icon().pixelColor(36, 36).rgb(), QColor(Qt::red).rgb());
+    menu->follow(made);
+    EXPECT_EQ(asked, 1) << "a loaded icon is not asked again";
+
+    made.menu->hero = "https://ddragon.test/cdn/img/champion/Missing.png";
+    menu->follow(made);
+    EXPECT_TRUE(tovlin::test::spinUntil([&] { return asked == 2; }));
+    tovlin::test::drainEvents();
+    EXPECT_EQ(icon().size(), QSize(36, 36)) << "no icon: the dot stays";
 }
 
 TEST_F(TrayMenuTest, EntriesActThroughTheDispatch) {

@@ -54,7 +54,8 @@ TEST(ViewStateShell, Full) {
     s.badge = "1";
     s.presence = "yourTurn";
     s.menu = Menu{"Your turn: pick a champion", {"Champion select"}, "patch 15.12.1",
-                  "The recordings folder is full: 101.2 GB / 100 GB", {{"open", "Open Tovlin"}}};
+                  "The recordings folder is full: 101.2 GB / 100 GB", {{"open", "Open Tovlin"}},
+                  "https://ddragon.test/cdn/img/champion/Ahri.png"};
     s.readyNotice = ReadyNotice{"Match found!", "Accept it here or in the client.", "Accept"};
     s.fullNotice = FullNotice{2, "Full", "Move some."};
     s.folderNotice = FullNotice{1, "Gone", "Connect the drive."};
@@ -83,6 +84,7 @@ TEST(ViewStateShell, Full) {
               R"j("liveDot":"ember",)j"
               R"j("menu":{"entries":[{"key":"open","title":"Open Tovlin"}],)j"
               R"j("full":"The recordings folder is full: 101.2 GB / 100 GB","head":"Your turn: pick a champion",)j"
+              R"j("hero":"https://ddragon.test/cdn/img/champion/Ahri.png",)j"
               R"j("lines":["Champion select"],"patch":"patch 15.12.1"},)j"
               R"j("noData":"No recommendations for this game mode.","open":["lobby","draft"],"page":"live",)j"
               R"j("pages":[{"key":"live","title":"Live"}],"phase":"ChampSelect",)j"

@@ -92,6 +92,8 @@ view::Menu menu(const model::TovlinModel& model, Lang lang) {
     for (const QString& line : model.navigation().statusLines()) m.lines.push_back(wire(line));
     if (const QString patch = patchText(model, lang); !patch.isEmpty()) m.patch = wire(patch);
     if (model.recordings().recordingsOverLimit()) m.full = wire(model.recordings().recordLimitText());
+    if (const std::optional<std::int64_t> hero = model.navigation().heroChampion())
+        m.hero = urlText(model.gameData().championIconURL(static_cast<int>(*hero)));
     for (view::MenuEntry entry : menuEntries(model.settings().inGameMode())) {
         QString title;
         switch (entry) {

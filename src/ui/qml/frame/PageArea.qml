@@ -11,9 +11,8 @@ Item {
     property SnapshotHost host: null
     property var shell: ({})
     property bool railless: false
-    // Whether the shown page draws the champion-select countdown ring itself, and whether that
-    // ring stands for the player's pick (so the compact step row leaves its clock out too).
-    readonly property bool ringShown: live.item ? (live.item as PanelView).ringShown : false
+    // Whether the champion-select countdown stands for the player's pick (so the compact step
+    // row leaves its clock out too).
     readonly property bool ringForPick: live.item ? (live.item as PanelView).ringForPick : false
     // A page just chosen, until the next interface state names the page.
     property string chosen: ""

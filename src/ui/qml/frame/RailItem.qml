@@ -18,13 +18,13 @@ AbstractButton {
     implicitWidth: 40
     implicitHeight: 40
     hoverEnabled: true
-    // Under the pointer's button, as a desktop tip stands, so it stays over the rail and off the
-    // page beside it; the foot's button has its tip above.
+    // Beside the button, centred on it: above or below it would cover the next button of the
+    // stack, 6 away.
     HelpTip {
         objectName: "railTip"
         shown: item.hovered && item.title.length > 0
         text: item.title
-        place: item.page === "settings" ? "above" : "below"
+        place: "after"
     }
     Accessible.name: item.title
     Accessible.role: Accessible.Button

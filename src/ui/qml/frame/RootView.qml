@@ -93,7 +93,6 @@ Item {
                     shell: root.shell
                     host: root.host
                     railless: root.railless
-                    ringShown: pageArea.ringShown
                     ringForPick: pageArea.ringForPick
                     trailingInset: previewMark.visible ? previewMark.width + 2 * previewMark.anchors.rightMargin : 0
                     groups: root.host.present.settings ? root.host.settings.groups : null

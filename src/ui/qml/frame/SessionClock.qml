@@ -2,18 +2,14 @@ import QtQuick
 import Tovlin
 
 // The countdown to the phase's deadline, else the time in the queue. A countdown takes the
-// width of a hidden copy of its first value, so it does not shift as the digit count falls;
-// the live text may draw beyond it.
+// width of a hidden copy of its deadline's starting value, so it does not shift as the digit
+// count falls; the live text may draw beyond it.
 Item {
     id: clock
     property bool counting: false
     readonly property string text: clock.counting ? Clocks.deadlineText : Clocks.queueText
     readonly property alias font: live.font
-    // The seconds the count started from: set again when the count starts over higher.
-    property int startSeconds: 0
-    readonly property int seconds: clock.counting ? Clocks.secondsLeft : -1
-    onSecondsChanged: if (seconds > startSeconds || seconds < 0) startSeconds = Math.max(0, seconds)
-    Component.onCompleted: startSeconds = Math.max(0, seconds)
+    readonly property int startSeconds: Math.max(0, Clocks.startSeconds)
 
     implicitWidth: clock.counting ? sizing.implicitWidth : live.implicitWidth
     implicitHeight: live.implicitHeight

@@ -12,7 +12,6 @@ RowLayout {
     property var shell: ({})
     property bool compact: false
     property real gap: 8
-    property bool ringShown: false  // the page draws the countdown ring in the clock's place
     property bool ringForPick: false // that ring stands for the player's pick, not only ARAM's
     property bool animate: false    // the steps glide to their new places
     property int duration: 320
@@ -24,7 +23,7 @@ RowLayout {
     readonly property bool queued: (row.shell.queued ?? null) !== null
     // The page's ring replaces the countdown; for ARAM without a pick only in the full row.
     readonly property bool counting: row.hasDeadline
-                                     && !(row.shell.ring && row.ringShown && (row.ringForPick || !row.compact))
+                                     && !(row.shell.ring && (row.ringForPick || !row.compact))
 
     spacing: gap
 
@@ -86,8 +85,8 @@ RowLayout {
                         }
                     }
                 }
-                // The countdown to the phase's deadline, else the time in the queue; the page's
-                // ring takes the countdown's place only once it is drawn.
+                // The countdown to the phase's deadline, else the time in the queue; left out
+                // where the draft page's ring stands for it.
                 SessionClock {
                     objectName: "stepClock"
                     id: stepClock

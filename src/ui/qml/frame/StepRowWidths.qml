@@ -9,13 +9,12 @@ import Tovlin
 Item {
     id: widths
     property var shell: ({})
-    property bool ringShown: false  // the page draws the countdown ring in the clock's place
     property bool ringForPick: false // that ring stands for the player's pick, not only ARAM's
 
     readonly property list<string> order: ["lobby", "draft", "build", "game", "summary"]
     readonly property int phaseIndex: widths.shell.clientStep ? widths.order.indexOf(widths.shell.clientStep) : -1
     readonly property bool hasDeadline: (widths.shell.deadline ?? null) !== null
-    readonly property bool ringed: widths.shell.ring && widths.ringShown
+    readonly property bool ringed: !!widths.shell.ring
     // The full row leaves the countdown to the page's ring; the compact one only for a pick.
     readonly property bool countingFull: widths.hasDeadline && !widths.ringed
     readonly property bool countingCompact: widths.hasDeadline && !(widths.ringed && widths.ringForPick)

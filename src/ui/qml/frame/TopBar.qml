@@ -17,7 +17,6 @@ Item {
     property bool railless: false
     property var groups: null        // the settings groups (key, title), for the group picker
     property string group: "general" // the shown settings group
-    property bool ringShown: false   // the page draws the countdown ring itself
     property bool ringForPick: false // that ring stands for the player's pick
     property real trailingInset: 0   // room kept free at the trailing edge (the preview mark)
     signal pageChosen(string page)
@@ -309,11 +308,14 @@ Item {
                         }
                     }
                     // The phase chip, after a spacer unless the breadcrumb brings its own; it is
-                    // left out when it does not fit.
+                    // left out when it does not fit. Beside the coach's status row, which takes the
+                    // room, the spacer keeps its 16.
                     Item {
-                        visible: !crumb.visible && !coachStatus.visible
-                        Layout.fillWidth: true
+                        objectName: "chipSpacer"
+                        visible: !crumb.visible && (!coachStatus.visible || chip.visible)
+                        Layout.fillWidth: !coachStatus.visible
                         Layout.minimumWidth: chip.visible ? 16 : 0
+                        Layout.preferredWidth: coachStatus.visible && chip.visible ? 16 : 0
                     }
 
                     PhaseChip {
@@ -323,7 +325,7 @@ Item {
                                                        && bar.facts.phaseStep
                         readonly property real before: header.fixedWidth
                             + (crumb.visible ? (sources.visible ? bar.spacing + 16 + bar.spacing + sources.implicitWidth : bar.spacing + 16)
-                                             : coachStatus.visible ? 0 : bar.spacing + 16)
+                                             : bar.spacing + 16)
                         readonly property bool fits: before + bar.spacing + implicitWidth <= header.room
                                                      && implicitHeight <= barArea.height
                         visible: wanted && fits
@@ -350,7 +352,6 @@ Item {
                     shell: bar.shell
                     gap: bar.spacing
                     compact: bar.arranged.compact
-                    ringShown: bar.ringShown
                     ringForPick: bar.ringForPick
                     animate: bar.stepMoving
                     duration: bar.motion
@@ -425,7 +426,7 @@ Item {
             }
 
             // The two forms of the step row measured at no spacing.
-            StepRowWidths { id: stepWidths; shell: bar.shell; ringShown: bar.ringShown; ringForPick: bar.ringForPick }
+            StepRowWidths { id: stepWidths; shell: bar.shell; ringForPick: bar.ringForPick }
             TextMetrics {
                 id: statusMetrics
                 text: bar.statusLine

@@ -71,7 +71,7 @@ ColumnLayout {
             }
         }
     }
-    Note { objectName: "augmentsNote"; text: list.augments?.note ?? "" }
+    Note { objectName: "augmentsNote"; text: list.augments?.note ?? ""; font: Theme.captionFont }
     PlainText {
         visible: text.length > 0
         text: list.augments?.failed || ""

@@ -98,7 +98,8 @@ ColumnLayout {
                         else if (editorItem.hovered === cell.model.id) editorItem.hovered = null
                     }
                 }
-                HelpTip { shown: hover.hovered; text: cell.model.help || cell.model.name }
+                // Under the cell: above the first row stands the section's title.
+                HelpTip { objectName: "banCellTip"; shown: hover.hovered; place: "below"; text: cell.model.help || cell.model.name }
                 // The cell for the screen reader, with the menu's two entries as named actions
                 // ("Move to front" also on the first cell, where it changes nothing).
                 AccessibleActions {

@@ -44,7 +44,7 @@ RowLayout {
         font.weight: Font.Bold
         color: line.rankMove ? Theme.tint(line.rankMove.tint) : Theme.text
         HoverHandler { id: movedHover }
-        HelpTip { shown: movedHover.hovered; text: line.rankMove?.help ?? "" }
+        HelpTip { shown: movedHover.hovered; place: "below"; text: line.rankMove?.help ?? "" }
     }
     PlainText {
         objectName: "masteryText"
@@ -55,7 +55,8 @@ RowLayout {
         font.weight: Font.Bold
         color: Theme.lavender
         HoverHandler { id: masteryHover }
-        HelpTip { shown: masteryHover.hovered; text: Texts.label("champion.mastery") }
+        // Under the line: above the first row stands the list's title.
+        HelpTip { objectName: "masteryTip"; shown: masteryHover.hovered; place: "below"; text: Texts.label("champion.mastery") }
     }
     // The room left over goes after the pieces.
     Item { Layout.fillWidth: true }

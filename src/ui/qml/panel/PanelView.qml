@@ -45,9 +45,6 @@ Item {
                                                                      !!view.build.aram, view.facts.hasPick)
     readonly property bool narrow: arranged.narrow
     readonly property string pageKind: arranged.pageKind
-    // The draft and ARAM pages draw the countdown ring in the top bar's clock's place.
-    readonly property bool ringShown: (view.pageKind === "draft" || view.pageKind === "aram")
-                                      && (view.shell.deadline ?? null) !== null
     readonly property bool ringForPick: view.facts.hasPick
     // Where the page's content starts inside the view: the wide build step's and the game
     // step's strips fill the panel's whole width and pad themselves.

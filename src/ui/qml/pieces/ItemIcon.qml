@@ -17,13 +17,14 @@ Icon {
     Accessible.description: item ? [item.text, item.detail, item.source ? item.source.text : ""].filter((t) => !!t).join("\n") : ""
 
     HoverCard {
+        id: itemHover
         objectName: "itemCard"
         visible: icon.carded
         focusable: icon.carded
         anchors.fill: parent
         card: Component { ItemCard { width: 252; item: icon.item } }
     }
-    // The name as help text, unless the row around it has the card.
+    // The name as help text, unless the row around it has the card; never beside the open card.
     HoverHandler { id: pointer; enabled: icon.carded }
-    HelpTip { shown: icon.carded && pointer.hovered; text: icon.item?.name ?? "" }
+    HelpTip { objectName: "itemTip"; shown: icon.carded && pointer.hovered && !itemHover.shown; text: icon.item?.name ?? "" }
 }

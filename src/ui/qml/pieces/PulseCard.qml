@@ -18,35 +18,13 @@ Item {
 
     visible: active
 
-    // The resting glow and the swell's extra glow, each drawn once into a texture as large as
-    // the glow; a swell only fades the second in and out.
-    Item {
+    // The glow: opacity 0.16 and radius 12 at rest, swelling with the phase to 0.40 and 20.
+    Shadow {
+        objectName: "pulseGlow"
         anchors.fill: parent
-        anchors.margins: -12
-        layer.enabled: pulse.visible
-        Shadow {
-            objectName: "pulseGlow"
-            anchors.fill: parent
-            anchors.margins: 12
-            cornerRadius: pulse.radius
-            color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.16)
-            blur: 12
-        }
-    }
-    Item {
-        anchors.fill: parent
-        anchors.margins: -20
-        opacity: pulse.phase
-        layer.enabled: pulse.visible && !pulse.reduced
-        Shadow {
-            objectName: "pulseSwellGlow"
-            anchors.fill: parent
-            anchors.margins: 20
-            cornerRadius: pulse.radius
-            // Over the resting glow it makes 0.40 at the card's edge.
-            color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 1 - 0.60 / 0.84)
-            blur: 20
-        }
+        cornerRadius: pulse.radius
+        color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.16 + 0.24 * pulse.phase)
+        blur: 12 + 8 * pulse.phase
     }
     Rectangle {
         objectName: "pulseRing"

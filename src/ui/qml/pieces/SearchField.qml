@@ -41,5 +41,5 @@ T.TextField {
         color: Theme.textTertiary
     }
     HoverHandler { id: hover }
-    HelpTip { shown: hover.hovered; place: field.hintPlace; text: field.hint }
+    HelpTip { objectName: "searchTip"; shown: hover.hovered; place: field.hintPlace; text: field.hint }
 }

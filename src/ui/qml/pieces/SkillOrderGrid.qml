@@ -62,11 +62,12 @@ Row {
                     size: grid.cell
                     square: true
                     source: head.iconShown ? head.ability.icon : ""
-                    HelpTip { shown: abilityHover.hovered; text: head.skill }
+                    HelpTip { shown: abilityHover.hovered && !abilityCard.shown; text: head.skill }
                     HoverHandler { id: abilityHover }
                 }
                 // A known ability's card, over its icon or its letter, also opens from the keyboard.
                 HoverCard {
+                    id: abilityCard
                     objectName: "abilityCard." + head.skill
                     anchors.fill: parent
                     visible: head.ability !== null

@@ -5,7 +5,8 @@ import Tovlin
 
 // A titled section of the build: its title over its content, with the sample's figures (a
 // numbers record: the rate in its tone, then the rest) at the end of the title line while they
-// fit, else under it; a trailing piece takes the figures' place. On a card unless `plain`.
+// fit, else under it; a trailing piece takes the figures' place at the end of the title line,
+// at least 4 after the title, in the width left there. On a card unless `plain`.
 Item {
     id: section
     property string title
@@ -17,8 +18,6 @@ Item {
     readonly property string rateText: numbers?.rate ?? ""
     readonly property bool hasNumbers: rateText.length > 0 && trailing === null
     readonly property bool figuresBeside: head.width >= label.implicitWidth + 8 + figures.implicitWidth
-    // The trailing piece beside the title while it fits there, else under it.
-    readonly property bool trailerBeside: head.width >= label.implicitWidth + 8 + trailer.implicitWidth
 
     implicitWidth: card.implicitWidth
     implicitHeight: card.implicitHeight
@@ -34,8 +33,7 @@ Item {
             id: head
             Layout.fillWidth: true
             implicitWidth: label.implicitWidth
-            implicitHeight: section.trailing ? (section.trailerBeside ? Math.max(label.implicitHeight, trailer.implicitHeight)
-                                                                      : label.implicitHeight + 2 + trailer.implicitHeight)
+            implicitHeight: section.trailing ? Math.max(label.implicitHeight, trailer.implicitHeight)
                             : section.hasNumbers && !section.figuresBeside ? label.implicitHeight + 2 + figures.implicitHeight
                             : Math.max(label.implicitHeight, section.hasNumbers ? figures.implicitHeight : 0)
             SectionLabel {
@@ -43,7 +41,7 @@ Item {
                 title: section.title
                 color: section.titleColor
                 // Placed, not anchored: an anchor taken away leaves the title where it put it.
-                y: section.trailing && section.trailerBeside ? (head.height - height) / 2 : 0
+                y: section.trailing ? (head.height - height) / 2 : 0
             }
             Row {
                 id: figures
@@ -62,7 +60,7 @@ Item {
                 }
                 PlainText {
                     text: section.hasNumbers ? section.numbers.rest : ""
-                    font: Theme.captionFont
+                    font: Theme.subheadlineFont
                     color: Theme.textSecondary
                     maximumLineCount: 1
                     Accessible.ignored: true
@@ -71,8 +69,8 @@ Item {
             BoundLoader {
                 id: trailer
                 anchors.right: head.right
-                y: section.trailerBeside ? (head.height - height) / 2 : label.implicitHeight + 2
-                width: Math.min(implicitWidth, head.width)
+                y: (head.height - height) / 2
+                width: Math.max(0, Math.min(implicitWidth, head.width - label.implicitWidth - 4))
                 sourceComponent: section.trailing
             }
         }

@@ -613,7 +613,7 @@ TEST_F(BuildStep, ARuneClickEditsThePageAndResetUndoesIt) {
     ASSERT_TRUE(shown(item("runesReset")));
     QQuickItem* note = item("runesEditedText");
     ASSERT_TRUE(shown(note));
-    // One line, beside Reset at the end of the title line.
+    // One line where it has room, beside Reset at the end of the title line.
     EXPECT_EQ(note->property("lineCount").toInt(), 1);
     const auto middle = [](const QQuickItem* piece) { return piece->mapToScene(QPointF(0, piece->height() / 2)).y(); };
     EXPECT_NEAR(middle(note), middle(item("runesReset")), 1);

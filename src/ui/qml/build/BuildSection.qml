@@ -18,6 +18,9 @@ Item {
     readonly property string rateText: numbers?.rate ?? ""
     readonly property bool hasNumbers: rateText.length > 0 && trailing === null
     readonly property bool figuresBeside: head.width >= label.implicitWidth + 8 + figures.implicitWidth
+    // Beside the title on its baseline, the figures' larger face reaches above the title: the
+    // title moves down by that much, so the figures stay inside the header.
+    readonly property real figuresLift: hasNumbers && figuresBeside ? Math.max(0, rate.baselineOffset - label.baselineOffset) : 0
 
     implicitWidth: card.implicitWidth
     implicitHeight: card.implicitHeight
@@ -35,13 +38,13 @@ Item {
             implicitWidth: label.implicitWidth
             implicitHeight: section.trailing ? Math.max(label.implicitHeight, trailer.implicitHeight)
                             : section.hasNumbers && !section.figuresBeside ? label.implicitHeight + 2 + figures.implicitHeight
-                            : Math.max(label.implicitHeight, section.hasNumbers ? figures.implicitHeight : 0)
+                            : Math.max(section.figuresLift + label.implicitHeight, section.hasNumbers ? figures.implicitHeight : 0)
             SectionLabel {
                 id: label
                 title: section.title
                 color: section.titleColor
                 // Placed, not anchored: an anchor taken away leaves the title where it put it.
-                y: section.trailing ? (head.height - height) / 2 : 0
+                y: section.trailing ? (head.height - height) / 2 : section.figuresLift
             }
             Row {
                 id: figures
@@ -49,7 +52,7 @@ Item {
                 visible: section.hasNumbers
                 spacing: 4
                 x: section.figuresBeside ? head.width - width : 0
-                y: section.figuresBeside ? label.baselineOffset - rate.baselineOffset : label.implicitHeight + 2
+                y: section.figuresBeside ? label.y + label.baselineOffset - rate.baselineOffset : label.implicitHeight + 2
                 Accessible.role: Accessible.StaticText
                 Accessible.name: section.hasNumbers ? section.rateText + " " + section.numbers.rest : ""
                 RateText {

@@ -75,11 +75,11 @@ ColumnLayout {
             PlainText {
                 objectName: "runesEditedText"
                 text: block.editedText
-                // The system face at 12, on one line: cut with "…" where the header is narrow.
+                // The system face at 12, on one line where the header has room; where it has not,
+                // it wraps in the room beside the title rather than lose words.
                 font: Theme.captionFont
                 color: Theme.textSecondary
-                maximumLineCount: 1
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
             SecondaryButton {

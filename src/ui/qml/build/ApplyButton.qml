@@ -28,7 +28,8 @@ ColumnLayout {
     Item {
         Layout.alignment: column.faceFills ? Qt.AlignRight : Qt.AlignHCenter
         Layout.fillWidth: column.faceFills
-        implicitWidth: Math.max(primary.implicitWidth, secondary.implicitWidth)
+        // Whole pixels up: a layout rounds the width, which would cut the label's last fraction.
+        implicitWidth: Math.ceil(Math.max(primary.implicitWidth, secondary.implicitWidth))
         implicitHeight: column.primaryLook ? primary.implicitHeight : secondary.implicitHeight
         opacity: column.blocked ? 0.5 : 1
         PrimaryButton {

@@ -127,7 +127,9 @@ struct Options {
         std::string rate;
         std::string tone;
         std::string games;
-        TOVLIN_RECORD(item, rate, tone, games)
+        // The spoken label: name, rate and the counted games ("Zhonya's, 54.2%, 1,234 games").
+        std::string spoken;
+        TOVLIN_RECORD(item, rate, tone, games, spoken)
         bool operator==(const Option&) const = default;
     };
 

@@ -156,6 +156,8 @@ TEST_F(BuildSections, NumbersOptionsAndWarnings) {
     ASSERT_EQ(page.options[0].rows.size(), 3u);
     EXPECT_EQ(page.options[0].rows[0].rate, "0.0%");
     EXPECT_FALSE(page.options[0].rows[0].item.source) << "no hover without games";
+    EXPECT_EQ(page.options[0].rows[1].spoken, "Fourth 1, 0.0%, 1 game") << "the spoken label counts the games";
+    EXPECT_EQ(page.options[0].rows[2].spoken, "Fourth 2, 0.0%, 2 games");
     ASSERT_TRUE(page.combos);
     EXPECT_EQ(page.combos->rows.size(), 5u);
     EXPECT_FALSE(page.combos->videos) << "no combo has a video";

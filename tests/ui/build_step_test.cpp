@@ -611,7 +611,13 @@ TEST_F(BuildStep, ARuneClickEditsThePageAndResetUndoesIt) {
     update();
     ASSERT_FALSE(match().runeEdits.get().empty());
     ASSERT_TRUE(shown(item("runesReset")));
-    EXPECT_TRUE(shown(item("runesEditedText")));
+    QQuickItem* note = item("runesEditedText");
+    ASSERT_TRUE(shown(note));
+    // One line where it has room, beside Reset at the end of the title line.
+    EXPECT_EQ(note->property("lineCount").toInt(), 1);
+    const auto middle = [](const QQuickItem* piece) { return piece->mapToScene(QPointF(0, piece->height() / 2)).y(); };
+    EXPECT_NEAR(middle(note), middle(item("runesReset")), 1);
+    EXPECT_LT(middle(note), item("runePageEditor")->mapToScene(QPointF(0, 0)).y());
     click(item("runesReset"));
     update();
     EXPECT_TRUE(match().runeEdits.get().empty());

@@ -245,6 +245,16 @@ TEST_F(BuildArea, TheApplyBarShowsItsStates) {
         EXPECT_EQ(visible("pagesFullRowText"), c.limitRows);
         EXPECT_EQ(visible("applyRow"), c.checks);
         EXPECT_EQ(visible("overwriteButton"), c.limitRows || c.notice);
+        if (c.checks && c.primary) {
+            // The row's Apply at its natural size, centred in its 160-wide frame.
+            QQuickItem* frame = findItem(findItem(area, QStringLiteral("applyRow")), QStringLiteral("applyButton"));
+            QQuickItem* face = findItem(frame, QStringLiteral("applyPrimary"));
+            ASSERT_TRUE(frame && face);
+            const auto middle = [](const QQuickItem* i) { return i->mapToScene(QPointF(i->width() / 2, 0)).x(); };
+            EXPECT_NEAR(frame->width(), 160, 0.5);
+            EXPECT_LT(face->width(), 160);
+            EXPECT_NEAR(middle(face), middle(frame), 0.5);
+        }
     }
     show(withBuild(std::nullopt));
     EXPECT_FALSE(visible("applyBar"));

@@ -60,7 +60,7 @@ TEST(ViewStateBuildPage, Full) {
     p.easy = Matchups{"Easy matchups", {}, "note"};
     p.combos = Fold{"Combos", {}, {"E Q W"}, std::vector<bool>{true}};
     p.tips = Fold{"Tips", "Ahri (1)", {"Charm first."}, {}};
-    p.options = {Options{"4th item", {Options::Option{named("Zhonya's"), "0.0%", "muted", "0"}}}};
+    p.options = {Options{"4th item", {Options::Option{named("Zhonya's"), "0.0%", "muted", "0", "Zhonya's, 0.0%, 0 games"}}}};
     p.aram = Aram{};
     p.loading = true;
     p.hint = "Plan your champion on the Lobby step.";
@@ -106,7 +106,8 @@ TEST(ViewStateBuildPage, Full) {
                   R"j("mostBuilt":{"help":"Built in this share of games.","rows":[{"item":{"name":"Luden's","text":""},)j"
                   R"j("pick":"81%"}],"title":"Most built items"},)j"
                   R"j("numbers":{"runes":{"rate":"53.0%","rest":"1,204 games · 40% pick rate","tone":"positive"}},)j"
-                  R"j("options":[{"rows":[{"games":"0","item":{"name":"Zhonya's","text":""},"rate":"0.0%","tone":"muted"}],)j"
+                  R"j("options":[{"rows":[{"games":"0","item":{"name":"Zhonya's","text":""},"rate":"0.0%","spoken":"Zhonya's, 0.0%, 0 games",)j"
+                  R"j("tone":"muted"}],)j"
                   R"j("title":"4th item"}],)j"
                   R"j("own":[{"help":"Click one to see it.","items":[{"name":"Luden's","text":""}],"key":"own:7",)j"
                   R"j("keystone":{"name":"Electrocute","text":""},"on":false,)j"

@@ -36,10 +36,13 @@ view::Options optionsOf(const QString& title, const std::vector<model::BuildDisp
     for (std::size_t i = 0; i < std::min(sectionsOptions, choices.size()); ++i) {
         const auto& choice = choices[i];
         const double rate = statsRate(choice.stats);
+        const QString percent = L10n::percent(rate, 1, lang);
+        const QString games = L10n::text(L10n::byCount(Key::gamesCount, choice.stats.games), lang,
+                                         {L10n::number(choice.stats.games, lang)});
         options.rows.push_back({describedItem(choice.item, choiceHover(choice.stats.games, choice.stats.wins, lang), lang),
-                                wire(L10n::percent(rate, 1, lang)),
-                                toneWord(opgg::Sample::rated(choice.stats.games, rate)),
-                                wire(L10n::number(choice.stats.games, lang))});
+                                wire(percent), toneWord(opgg::Sample::rated(choice.stats.games, rate)),
+                                wire(L10n::number(choice.stats.games, lang)),
+                                wire(choice.item.name + QStringLiteral(", ") + percent + QStringLiteral(", ") + games)});
     }
     return options;
 }

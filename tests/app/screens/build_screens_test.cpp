@@ -4,6 +4,7 @@
 #include "scene_shots.h"
 
 #include "app/preview_staging.h"
+#include "client/recent_games.h"
 #include "model/champ_select.h"
 #include "model/gameflow.h"
 #include "model/navigation.h"
@@ -105,15 +106,18 @@ TEST_F(BuildScenes, TheRoomLevelFollowsThePanelsHeight) {
 }
 
 // The "Your builds" row opened: the player's own games on the champion under it, each with its
-// date and result, keystone and final items.
+// date and result, keystone and final items, the first of them chosen.
 TEST_F(BuildScenes, TheOwnGamesOpenUnderTheYourBuildsRow) {
     const QSize size(1856 + 64, 900);
-    (void)shoot(Scene::build, inChampSelect, size, loaded([](model::Match& match, model::TovlinModel&) {
+    // The first game chosen, as its click makes it (the preview refuses the click itself).
+    (void)shoot(Scene::build, inChampSelect, size, loaded([](model::Match& match, model::TovlinModel& m) {
                     const auto few = [](std::optional<league::Build>& build) {
                         if (build) build->games = 57;
                     };
                     match.meta.mutate(few);
                     match.build.mutate(few);
+                    const std::vector<client::RecentGame> games = m.pickBuild().pickGames();
+                    if (!games.empty() && games.front().gameId) match.choice.set(model::Match::Choice::own(*games.front().gameId));
                 }));
     ASSERT_TRUE(Scenes::loaded.window);
     QQuickItem* sources = findNamed(Scenes::loaded.window->contentItem(), QStringLiteral("buildSources"));
@@ -130,6 +134,87 @@ TEST_F(BuildScenes, TheOwnGamesOpenUnderTheYourBuildsRow) {
     visit(sources);
     EXPECT_GE(games, 1);
     check(QStringLiteral("build-own-games"), picture, size);
+
+    // A chosen game takes the selected look of the rows above it: its ground and lavender bar
+    // start 6 before the row's leading edge, which is the own row's, and its label 12 in.
+    // The first shown game row, chosen or any.
+    const auto firstGame = [&](bool chosen) {
+        QQuickItem* found = nullptr;
+        std::function<void(QQuickItem*)> first = [&](QQuickItem* under) {
+            for (QQuickItem* child : under->childItems()) {
+                if (!found && child->objectName().startsWith(QLatin1String("ownGame.")) && child->isVisible() &&
+                    (!chosen || child->property("on").toBool()))
+                    found = child;
+                first(child);
+            }
+        };
+        first(sources);
+        return found;
+    };
+    QQuickItem* game = nullptr;
+    const auto left = [](const QQuickItem* item) { return item->mapToScene(QPointF(0, 0)).x(); };
+    game = firstGame(true);
+    ASSERT_TRUE(game) << "no chosen game";
+    QQuickItem* ownRow = findNamed(sources, QStringLiteral("choice.own"));
+    QQuickItem* bar = findNamed(game, QStringLiteral("leadingBar"));
+    QQuickItem* date = nullptr;
+    for (QQuickItem* child : game->childItems())
+        if (child->inherits("QQuickRowLayout")) date = child;
+    ASSERT_TRUE(ownRow && bar && date);
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_NEAR(left(game), left(ownRow), 0.5);
+    EXPECT_NEAR(left(bar), left(ownRow) - 6, 0.5);
+    EXPECT_NEAR(left(date), left(ownRow) + 12, 0.5);
+}
+
+// The item pieces' hover cards open wherever the pointer rests on the piece (a choice row's
+// games count, a part chip's price), with no name bubble beside them.
+TEST_F(BuildScenes, AnItemPiecesCardOpensOverTheWholePieceWithoutANameBubble) {
+    const QSize size(1856 + 64, 900);
+    (void)shoot(Scene::build, inChampSelect, size, loaded());
+    QQuickWindow* window = Scenes::loaded.window;
+    ASSERT_TRUE(window);
+    window->requestActivate();
+    (void)QTest::qWaitForWindowActive(window, 1000);
+    const auto tipsShown = [&] {
+        int n = 0;
+        for (QObject* o : window->findChildren<QObject*>())
+            if (o->inherits("QQuickToolTip") && o->property("visible").toBool()) ++n;
+        return n;
+    };
+    const QRectF view(0, 0, window->width(), window->height());
+    const auto inSight = [&](const QString& name) {
+        QQuickItem* found = nullptr;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* under) {
+            for (QQuickItem* child : under->childItems()) {
+                if (found || !child->isVisible() || child->opacity() == 0) continue;
+                if (child->objectName() == name && child->width() > 0 &&
+                    view.contains(child->mapToScene(QPointF(child->width() / 2, child->height() / 2))))
+                    found = child;
+                else visit(child);
+            }
+        };
+        visit(window->contentItem());
+        return found;
+    };
+    for (const char* name : {"choiceRow", "partChip"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* piece = inSight(QString::fromLatin1(name));
+        ASSERT_TRUE(piece);
+        QQuickItem* card = nullptr;
+        for (QQuickItem* child : piece->childItems())
+            if (child->property("card").isValid()) card = child;
+        ASSERT_TRUE(card);
+        // The trailing end of the piece: the count or the price, away from the icon.
+        const QPoint at = piece->mapToScene(QPointF(piece->width() - 3, piece->height() / 2)).toPoint();
+        QTest::mouseMove(window, at - QPoint(60, 60));
+        QTest::mouseMove(window, at);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return card->property("shown").toBool(); }, 3000));
+        QTest::qWait(900);  // longer than a help bubble's delay
+        EXPECT_EQ(tipsShown(), 0) << "a name bubble beside the card";
+        QTest::mouseMove(window, QPoint(size.width() - 4, size.height() - 4));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !card->property("shown").toBool(); }, 2000));
+    }
 }
 
 // A panel too narrow for the columns: the header, the runes card beside the build column, the
@@ -287,6 +372,8 @@ TEST_F(BuildScenes, TheTreeMenuTheRuneCardAndTheTipsPopoverOpenOnScreen) {
         runePopup = rune->findChild<QObject*>(QStringLiteral("hoverCardPopup"));
         return runePopup && runePopup->property("visible").toBool();
     }, 2000));
+    QTest::qWait(900);  // longer than a help bubble's delay
+    EXPECT_EQ(tipsShown(), 0) << "the page's help beside the rune's hover card";
     check(QStringLiteral("build-rune-hover"), still(), size);
     QTest::mouseMove(window, QPoint(size.width() - 4, size.height() - 4));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !runePopup->property("visible").toBool(); }, 2000));
@@ -316,6 +403,15 @@ TEST_F(BuildScenes, TheTreeMenuTheRuneCardAndTheTipsPopoverOpenOnScreen) {
     ASSERT_TRUE(tips) << "no compact tips on the low panel";
     press(centre(tips));
     ASSERT_TRUE(QTest::qWaitFor([&] { return anyOpen("tipsPopover"); }, 2000));
+    // The popover's arrow stands between the label and the popover, level with the label.
+    const QRectF label = tips->mapRectToScene(QRectF(0, 0, tips->width(), tips->height()));
+    bool pointed = false;
+    for (QQuickItem* arrow : window->findChildren<QQuickItem*>(QStringLiteral("tipsPopoverArrow"))) {
+        if (!arrow->isVisible()) continue;
+        const QPointF at = arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2));
+        pointed = pointed || (at.x() > label.right() && at.x() < label.right() + 14 && at.y() > label.top() && at.y() < label.bottom());
+    }
+    EXPECT_TRUE(pointed) << "no arrow pointing at the tips label";
     check(QStringLiteral("build-tips-popover"), still(), size);
 }
 

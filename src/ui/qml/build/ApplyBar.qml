@@ -43,6 +43,7 @@ ColumnLayout {
             Layout.minimumWidth: 160
             Layout.preferredWidth: 160
             Layout.maximumWidth: 160
+            faceFills: false
             apply: bar.apply
             panel: bar.panel
             problem: bar.problem

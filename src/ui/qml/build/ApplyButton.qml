@@ -19,14 +19,17 @@ ColumnLayout {
     readonly property bool blocked: help.length > 0
     readonly property bool primaryLook: apply !== null && apply.primary && !blocked
     readonly property bool clickable: apply !== null && apply.enabled
+    // The face as wide as the column (trailing), or at its natural size centred in the column.
+    property bool faceFills: true
 
     visible: label.length > 0
     spacing: 4
 
     Item {
-        Layout.alignment: Qt.AlignRight
-        Layout.fillWidth: true
-        implicitWidth: Math.max(primary.implicitWidth, secondary.implicitWidth)
+        Layout.alignment: column.faceFills ? Qt.AlignRight : Qt.AlignHCenter
+        Layout.fillWidth: column.faceFills
+        // Whole pixels up: a layout rounds the width, which would cut the label's last fraction.
+        implicitWidth: Math.ceil(Math.max(primary.implicitWidth, secondary.implicitWidth))
         implicitHeight: column.primaryLook ? primary.implicitHeight : secondary.implicitHeight
         opacity: column.blocked ? 0.5 : 1
         PrimaryButton {
@@ -56,6 +59,7 @@ ColumnLayout {
         // As wide as the button's frame offers, on as many lines as it needs.
         Layout.fillWidth: true
         text: column.problem
+        // The system face at 12.
         font: Theme.captionFont
         color: Theme.textSecondary
         wrapMode: Text.Wrap

@@ -38,8 +38,8 @@ ColumnLayout {
                 PlainText {
                     Layout.fillWidth: true
                     text: row.choice?.title ?? ""
-                    font.family: Theme.family
-                    font.pixelSize: 13
+                    font.family: Theme.calloutFont.family
+                    font.pixelSize: Theme.calloutFont.pixelSize
                     font.weight: Font.Bold
                     wrapMode: Text.Wrap
                 }
@@ -47,7 +47,7 @@ ColumnLayout {
                     visible: text.length > 0
                     Layout.fillWidth: true
                     text: row.choice?.sub ?? ""
-                    font: Theme.captionFont
+                    font: Theme.subheadlineFont
                     color: Theme.textSecondary
                     wrapMode: Text.Wrap
                 }
@@ -67,7 +67,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.leftMargin: 12
         text: row.note
-        font: Theme.captionFont
+        font: Theme.subheadlineFont
         color: Theme.textSecondary
         wrapMode: Text.Wrap
     }

@@ -50,7 +50,7 @@ BuildSection {
                 spacing: 6
                 PlainText {
                     text: entry.model?.title ?? ""
-                    font: Theme.captionFont
+                    font: Theme.subheadlineFont
                     color: Theme.textSecondary
                 }
                 Repeater {
@@ -98,7 +98,7 @@ BuildSection {
                     property int piecesHovered: 0
                     objectName: "ownGame." + key
                     Layout.fillWidth: true
-                    Layout.leftMargin: 12
+                    implicitWidth: gameRow.implicitWidth + 12
                     implicitHeight: Math.max(28, gameRow.implicitHeight)
                     Accessible.role: Accessible.Button
                     Accessible.name: spoken
@@ -109,11 +109,12 @@ BuildSection {
                     RowLayout {
                         id: gameRow
                         anchors.fill: parent
+                        anchors.leftMargin: 12
                         spacing: 6
                         PlainText {
                             Layout.preferredWidth: 76
                             text: game.when
-                            font: Theme.captionFont
+                            font: Theme.subheadlineFont
                             color: Theme.textSecondary
                             Accessible.ignored: true
                         }

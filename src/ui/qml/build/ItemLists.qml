@@ -93,7 +93,7 @@ ColumnLayout {
                             Layout.alignment: Qt.AlignTop
                             Layout.topMargin: 3
                             text: core.price ?? ""
-                            font: Theme.captionFont
+                            font: Theme.subheadlineFont
                             color: Theme.textSecondary
                         }
                     }
@@ -103,21 +103,29 @@ ColumnLayout {
                         spacing: 10
                         Repeater {
                             model: core.parts
-                            RowLayout {
+                            Item {
                                 id: part
                                 required property var item
                                 required property var price
-                                spacing: 4
+                                objectName: "partChip"
+                                implicitWidth: partRow.implicitWidth
+                                implicitHeight: partRow.implicitHeight
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: item.name + (price ? ", " + price : "")
-                                ItemIcon { size: 18; item: part.item }
-                                PlainText {
-                                    visible: text.length > 0
-                                    text: part.price ?? ""
-                                    font: Theme.captionFont
-                                    color: Theme.textSecondary
-                                    Accessible.ignored: true
+                                RowLayout {
+                                    id: partRow
+                                    anchors.fill: parent
+                                    spacing: 4
+                                    ItemIcon { size: 18; item: part.item; carded: false; Accessible.ignored: true }
+                                    PlainText {
+                                        visible: text.length > 0
+                                        text: part.price ?? ""
+                                        font: Theme.subheadlineFont
+                                        color: Theme.textSecondary
+                                        Accessible.ignored: true
+                                    }
                                 }
+                                PieceHoverCard { item: part.item }
                             }
                         }
                     }
@@ -148,44 +156,52 @@ ColumnLayout {
             Layout.fillWidth: true
             Repeater {
                 model: option.rows
-                RowLayout {
+                Item {
                     id: choice
                     required property int index
                     required property var item
                     required property string rate
                     required property string tone
                     required property string games
+                    required property string spoken
+                    objectName: "choiceRow"
                     visible: index < 3
                     Layout.fillWidth: true
+                    implicitWidth: choiceRow.implicitWidth
                     implicitHeight: 20
-                    spacing: 8
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: [item.name, rate, games].join(", ")
-                    ItemIcon { size: 20; item: choice.item }
-                    ColumnLayout {
-                        spacing: 2
-                        Layout.fillWidth: true
-                        RowLayout {
-                            spacing: 8
+                    Accessible.name: spoken
+                    RowLayout {
+                        id: choiceRow
+                        anchors.fill: parent
+                        spacing: 8
+                        ItemIcon { size: 20; item: choice.item; carded: false; Accessible.ignored: true }
+                        ColumnLayout {
+                            spacing: 2
                             Layout.fillWidth: true
-                            PlainText { Layout.fillWidth: true; text: choice.item.name; font: Theme.captionFont; elide: Text.ElideRight; Accessible.ignored: true }
-                            RateText { text: choice.rate; tone: choice.tone; Accessible.ignored: true }
+                            RowLayout {
+                                spacing: 8
+                                Layout.fillWidth: true
+                                PlainText { Layout.fillWidth: true; text: choice.item.name; font: Theme.subheadlineFont; elide: Text.ElideRight; Accessible.ignored: true }
+                                RateText { text: choice.rate; tone: choice.tone; Accessible.ignored: true }
+                            }
+                            RateFill {
+                                Layout.fillWidth: true
+                                implicitHeight: 3
+                                fill: (lists.fraction(choice.rate) - 0.44) / 0.14
+                                fillColor: choice.tone === "muted" ? Theme.textSecondary : Theme.lavender
+                            }
                         }
-                        RateFill {
-                            Layout.fillWidth: true
-                            implicitHeight: 3
-                            fill: (lists.fraction(choice.rate) - 0.44) / 0.14
-                            fillColor: choice.tone === "muted" ? Theme.textSecondary : Theme.lavender
+                        PlainText {
+                            Layout.minimumWidth: 44
+                            horizontalAlignment: Text.AlignRight
+                            text: choice.games
+                            font: Theme.subheadlineFont
+                            color: Theme.textTertiary
+                            Accessible.ignored: true
                         }
                     }
-                    PlainText {
-                        Layout.minimumWidth: 44
-                        horizontalAlignment: Text.AlignRight
-                        text: choice.games
-                        font: Theme.captionFont
-                        color: Theme.textTertiary
-                        Accessible.ignored: true
-                    }
+                    PieceHoverCard { item: choice.item }
                 }
             }
         }
@@ -207,33 +223,42 @@ ColumnLayout {
                     spacing: 6
                     Repeater {
                         model: tiles.rows
-                        ColumnLayout {
+                        Item {
                             id: tile
                             required property int index
                             required property var item
                             required property string rate
                             required property string tone
                             required property string games
+                            required property string spoken
+                            objectName: "choiceTile"
                             visible: index < 3
-                            spacing: 2
+                            implicitWidth: tileColumn.implicitWidth
+                            implicitHeight: tileColumn.implicitHeight
                             Accessible.role: Accessible.StaticText
-                            Accessible.name: [item.name, rate, games].join(", ")
-                            ItemIcon { size: 30; item: tile.item; Layout.alignment: Qt.AlignHCenter }
-                            RateText { Layout.alignment: Qt.AlignHCenter; text: tile.rate; tone: tile.tone; Accessible.ignored: true }
-                            RateFill {
-                                Layout.alignment: Qt.AlignHCenter
-                                implicitWidth: 32
-                                implicitHeight: 3
-                                fill: (lists.fraction(tile.rate) - 0.44) / 0.14
-                                fillColor: tile.tone === "muted" ? Theme.textSecondary : Theme.lavender
+                            Accessible.name: spoken
+                            ColumnLayout {
+                                id: tileColumn
+                                anchors.fill: parent
+                                spacing: 2
+                                ItemIcon { size: 30; item: tile.item; carded: false; Accessible.ignored: true; Layout.alignment: Qt.AlignHCenter }
+                                RateText { Layout.alignment: Qt.AlignHCenter; text: tile.rate; tone: tile.tone; Accessible.ignored: true }
+                                RateFill {
+                                    Layout.alignment: Qt.AlignHCenter
+                                    implicitWidth: 32
+                                    implicitHeight: 3
+                                    fill: (lists.fraction(tile.rate) - 0.44) / 0.14
+                                    fillColor: tile.tone === "muted" ? Theme.textSecondary : Theme.lavender
+                                }
+                                PlainText {
+                                    Layout.alignment: Qt.AlignHCenter
+                                    text: tile.games
+                                    font: Theme.subheadlineFont
+                                    color: Theme.textTertiary
+                                    Accessible.ignored: true
+                                }
                             }
-                            PlainText {
-                                Layout.alignment: Qt.AlignHCenter
-                                text: tile.games
-                                font: Theme.captionFont
-                                color: Theme.textTertiary
-                                Accessible.ignored: true
-                            }
+                            PieceHoverCard { item: tile.item }
                         }
                     }
                 }
@@ -245,28 +270,48 @@ ColumnLayout {
         visible: lists.mostShown
         Layout.fillWidth: true
         title: lists.mostBuilt?.title ?? ""
-        Flow {
+        // One row of every entry; where the card is narrower than the row it scrolls sideways,
+        // so no entry is out of reach.
+        Flickable {
+            objectName: "mostBuiltRow"
             Layout.fillWidth: true
-            // The card's width, whatever the rows' widths (they follow it: no second arrangement).
+            // The card's width, whatever the row's width (it follows the card: no second arrangement).
             Layout.preferredWidth: 0
-            spacing: 12
-            Repeater {
-                model: lists.mostBuilt?.rows ?? null
-                Column {
-                    id: most
-                    required property var item
-                    required property string pick
-                    spacing: 2
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: item.name + ", " + pick
-                    Accessible.description: lists.mostBuilt?.help ?? ""
-                    ItemIcon { size: 28; item: most.item; anchors.horizontalCenter: most.horizontalCenter }
-                    PlainText {
-                        anchors.horizontalCenter: most.horizontalCenter
-                        text: most.pick
-                        font: Theme.captionFont
-                        color: Theme.textTertiary
-                        Accessible.ignored: true
+            implicitHeight: mostRow.implicitHeight
+            contentWidth: mostRow.implicitWidth
+            contentHeight: mostRow.implicitHeight
+            flickableDirection: Flickable.HorizontalFlick
+            interactive: contentWidth > width
+            boundsBehavior: Flickable.StopAtBounds
+            clip: interactive
+            Row {
+                id: mostRow
+                spacing: 12
+                Repeater {
+                    model: lists.mostBuilt?.rows ?? null
+                    Item {
+                        id: most
+                        required property var item
+                        required property string pick
+                        objectName: "mostBuiltTile"
+                        implicitWidth: mostColumn.implicitWidth
+                        implicitHeight: mostColumn.implicitHeight
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: item.name + ", " + pick
+                        Accessible.description: lists.mostBuilt?.help ?? ""
+                        Column {
+                            id: mostColumn
+                            spacing: 2
+                            ItemIcon { size: 28; item: most.item; carded: false; Accessible.ignored: true; anchors.horizontalCenter: mostColumn.horizontalCenter }
+                            PlainText {
+                                anchors.horizontalCenter: mostColumn.horizontalCenter
+                                text: most.pick
+                                font: Theme.subheadlineFont
+                                color: Theme.textTertiary
+                                Accessible.ignored: true
+                            }
+                        }
+                        PieceHoverCard { item: most.item }
                     }
                 }
             }

@@ -29,6 +29,6 @@ Item {
             Accessible.ignored: true
         }
         RateText { text: line.row.rate; tone: line.row.tone; Accessible.ignored: true }
-        PlainText { text: line.row.games; font: Theme.captionFont; color: Theme.textTertiary; Accessible.ignored: true }
+        PlainText { text: line.row.games; font: Theme.subheadlineFont; color: Theme.textTertiary; Accessible.ignored: true }
     }
 }

@@ -2,11 +2,11 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
-// A win rate in bold 12 in the colour of its tone word.
+// A win rate in the bold subheadline face in the colour of its tone word.
 PlainText {
     property string tone
-    font.family: Theme.family
-    font.pixelSize: 12
+    font.family: Theme.subheadlineFont.family
+    font.pixelSize: Theme.subheadlineFont.pixelSize
     font.weight: Font.Bold
     color: Theme.tone(tone)
 }

@@ -57,8 +57,8 @@ Item {
     PlainText {
         id: title
         text: column.tree?.name ?? ""
-        font.family: Theme.family
-        font.pixelSize: 12
+        font.family: Theme.subheadlineFont.family
+        font.pixelSize: Theme.subheadlineFont.pixelSize
         font.weight: Font.Bold
         color: Theme.textSecondary
         HoverHandler { id: titleHover; enabled: column.editable; cursorShape: Qt.PointingHandCursor }

@@ -44,8 +44,8 @@ ColumnLayout {
                 PlainText {
                     required property var modelData
                     text: modelData.text + " "
-                    font.family: Theme.family
-                    font.pixelSize: 12
+                    font.family: Theme.calloutFont.family
+                    font.pixelSize: Theme.calloutFont.pixelSize
                     font.weight: modelData.lead ? Font.Bold : Font.Normal
                     color: modelData.lead ? Theme.text : Theme.textSecondary
                 }
@@ -75,12 +75,12 @@ ColumnLayout {
             PlainText {
                 objectName: "runesEditedText"
                 text: block.editedText
+                // The system face at 12, on one line where the header has room; where it has not,
+                // it wraps in the room beside the title rather than lose words.
                 font: Theme.captionFont
                 color: Theme.textSecondary
-                // What the page still lacks, whole: it wraps where the row is narrow.
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
-                Layout.maximumWidth: 260
             }
             SecondaryButton {
                 objectName: "runesReset"

@@ -20,8 +20,8 @@ Column {
 
     PlainText {
         text: column.title
-        font.family: Theme.family
-        font.pixelSize: 12
+        font.family: Theme.subheadlineFont.family
+        font.pixelSize: Theme.subheadlineFont.pixelSize
         font.weight: Font.Bold
         color: Theme.textSecondary
     }

@@ -28,6 +28,9 @@ BuildSection {
         popover: block.compact
         popoverShown: block.popoverOpen
         closedCount: 1
+        titleFont: Qt.font({ family: Theme.subheadlineFont.family, pixelSize: Theme.subheadlineFont.pixelSize, weight: Font.Bold })
+        lineFont: Theme.subheadlineFont
+        arrowed: true
         headerName: "tipsLabel"
         chevronName: "tipsChevron"
         popoverName: "tipsPopover"

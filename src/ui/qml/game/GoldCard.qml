@@ -21,7 +21,7 @@ Card {
 
     PlainText {
         text: card.gold?.sub ?? ""
-        font.pixelSize: 13
+        font: Theme.subheadlineFont
         color: Theme.textSecondary
     }
     Repeater {
@@ -40,7 +40,7 @@ Card {
             Accessible.name: label + " " + text
             PlainText {
                 text: row.label
-                font.pixelSize: 13
+                font: Theme.subheadlineFont
                 color: Theme.textSecondary
                 elide: Text.ElideRight
                 Layout.fillWidth: true
@@ -73,7 +73,7 @@ Card {
     }
     PlainText {
         text: card.gold?.foot ?? ""
-        font.pixelSize: 13
+        font: Theme.subheadlineFont
         color: Theme.textSecondary
     }
 }

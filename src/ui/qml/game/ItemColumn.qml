@@ -67,7 +67,7 @@ ColumnLayout {
                             objectName: "starterName"
                             width: parent.width
                             text: starter.model.name
-                            font: Theme.captionFont
+                            font: Theme.subheadlineFont
                             color: Theme.textSecondary
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.Wrap
@@ -208,7 +208,7 @@ ColumnLayout {
                         objectName: "coreItemName"
                         Layout.fillWidth: true
                         text: row.item.name
-                        font: Theme.bodyFont
+                        font: Theme.calloutFont
                         color: row.owned ? Theme.textSecondary : row.next && !row.boots ? Theme.lavender : Theme.text
                         elide: Text.ElideRight
                     }
@@ -263,7 +263,7 @@ ColumnLayout {
                 text: note.marked(note.text, note.nextName)
                 textFormat: Text.StyledText
                 key: note.text
-                font: Theme.bodyFont
+                font: Theme.calloutFont
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
                 Accessible.name: note.text

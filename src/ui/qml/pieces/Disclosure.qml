@@ -15,6 +15,11 @@ ColumnLayout {
     property bool popover: false
     property bool popoverShown: false
     property int closedCount: 0
+    // The title's face and the lines' face.
+    property font titleFont: Qt.font({ family: Theme.family, pixelSize: 12, weight: Font.Bold })
+    property font lineFont: Theme.captionFont
+    // The popover's arrow on its leading edge, pointing at the title.
+    property bool arrowed: false
     // The pieces' names, for the tests that find them.
     property string headerName: "disclosureHeader"
     property string chevronName: "disclosureChevron"
@@ -37,7 +42,7 @@ ColumnLayout {
         PlainText {
             Layout.fillWidth: true
             text: bullet.line
-            font: Theme.captionFont
+            font: disclosure.lineFont
             color: Theme.textSecondary
             wrapMode: Text.Wrap
         }
@@ -52,9 +57,7 @@ ColumnLayout {
         Accessible.onPressAction: disclosure.flipped()
         PlainText {
             text: disclosure.title
-            font.family: Theme.family
-            font.pixelSize: 12
-            font.weight: Font.Bold
+            font: disclosure.titleFont
             color: Theme.textSecondary
         }
         PlainText {
@@ -76,12 +79,28 @@ ColumnLayout {
             id: linesPopover
             objectName: disclosure.popoverName
             visible: disclosure.popover && disclosure.popoverShown
-            x: header.width + 8
+            x: header.width + (disclosure.arrowed ? 10 : 8)
             y: (header.height - height) / 2
             preferredWidth: 320
             padding: 12
             onClosed: disclosure.popoverClosed()
-            background: Rectangle { radius: 8; color: Theme.popover }
+            background: Rectangle {
+                radius: 8
+                color: Theme.popover
+                // A turned square on the leading edge, level with the title; its inner half lies
+                // under the ground, so only the point shows.
+                Rectangle {
+                    objectName: disclosure.popoverName + "Arrow"
+                    visible: disclosure.arrowed
+                    x: -width / 2
+                    y: Math.max(8, Math.min(parent.height - 8, -linesPopover.y + header.height / 2)) - height / 2
+                    z: -1
+                    width: 12
+                    height: 12
+                    rotation: 45
+                    color: Theme.popover
+                }
+            }
             contentItem: ColumnLayout {
                 spacing: 6
                 Repeater {

@@ -62,6 +62,8 @@ protected:
         pieces.install(engine);
     }
     void TearDown() override {
+        // The player before its window: the window's content only holds it as a visual child.
+        made.reset();
         window.reset();
         RecordingPlayback::setBackends({});
     }
@@ -72,10 +74,10 @@ protected:
         const QVariant record = converter.convert(player, QStringLiteral("player"));
         pool.endRound(QStringLiteral("player."));
         QQmlComponent component(&engine, qmlAddress(u"RecordingPlayer"));
-        QObject* made = component.createWithInitialProperties(
-            {{QStringLiteral("player"), record}, {QStringLiteral("host"), QVariant::fromValue<QObject*>(&log)}});
+        made.reset(component.createWithInitialProperties(
+            {{QStringLiteral("player"), record}, {QStringLiteral("host"), QVariant::fromValue<QObject*>(&log)}}));
         EXPECT_TRUE(made) << component.errorString().toStdString();
-        auto* item = qobject_cast<QQuickItem*>(made);
+        auto* item = qobject_cast<QQuickItem*>(made.get());
         if (!item) return nullptr;
         auto* playback = qobject_cast<RecordingPlayback*>(item->property("playback").value<QObject*>());
         EXPECT_TRUE(playback);
@@ -104,6 +106,8 @@ protected:
     ListPool pool{&engine};
     CommandLog log;
     std::unique_ptr<QQuickWindow> window;
+    // The shown player: the caller of create owns what it makes.
+    std::unique_ptr<QObject> made;
 };
 
 std::vector<QQuickItem*> named(QQuickItem* under, const QString& name) {
@@ -308,7 +312,7 @@ TEST_F(RecordingPlayerView, TheControlsAreSymbolsAndEscapeCloses) {
     ASSERT_FALSE(log.sent.empty());
     EXPECT_EQ(log.sent.back().first, QStringLiteral("playClose"));
     // Gone with its window: no hover help of its buttons comes up after the test.
-    delete root;
+    made.reset();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "resolver_guard.h"
 
 #include "support/qt_warnings.h"
+#include "support/quick_wind_down.h"
 #include "support/test_run.h"
 #include "support/virtual_display.h"
 
@@ -73,5 +74,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QGuiApplication app(argc, argv);
     tovlin::test::failTestsOnQtWarnings();
-    return tovlin::test::runAllTestsInPrivateFolders();
+    const int status = tovlin::test::runAllTestsInPrivateFolders();
+    tovlin::test::letQuickTexturesGo();
+    return status;
 }

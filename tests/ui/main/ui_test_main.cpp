@@ -1,6 +1,7 @@
 // Main of the interface tests: a Qt Quick application on the offscreen platform (unless the
 // environment names another), and the tests run in private folders.
 #include "support/qt_warnings.h"
+#include "support/quick_wind_down.h"
 #include "support/test_run.h"
 
 #include <QGuiApplication>
@@ -24,5 +25,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QGuiApplication app(argc, argv);
     tovlin::test::failTestsOnQtWarnings();
-    return tovlin::test::runAllTestsInPrivateFolders();
+    const int status = tovlin::test::runAllTestsInPrivateFolders();
+    tovlin::test::letQuickTexturesGo();
+    return status;
 }

@@ -420,6 +420,34 @@ TEST_F(Panel, SearchResultsTakeTheirListsForm) {
     checkGround(banFound);
 }
 
+// The tips of the lobby's fields stay over their own lists: the ban search's "Return: …" tip
+// never lies over the strong champions' rows beside it.
+TEST_F(Panel, TheBanSearchsTipStaysOffTheStrongChampions) {
+    resize(1366);
+    enterLobby({QStringLiteral("mid"), QStringLiteral("adc")});
+    QQuickItem* field = item("search.ban");
+    type(field, QStringLiteral("ahr"));
+    QQuickItem* rows = item("metaRows");
+    ASSERT_TRUE(shown(rows));
+    QObject* holder = findItem(field, QStringLiteral("searchTip"));
+    ASSERT_TRUE(holder);
+    ASSERT_FALSE(holder->property("text").toString().isEmpty()) << "a candidate to add";
+    QTest::mouseMove(loaded.window, QPoint(2, loaded.window->height() - 2));
+    QTest::mouseMove(loaded.window, field->mapToScene(QPointF(field->width() - 8, field->height() / 2)).toPoint());
+    QObject* tip = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        tip = holder->property("tip").value<QObject*>();
+        return tip && tip->property("opened").toBool();
+    }, 3000));
+    QQuickItem* bubble = tip->property("background").value<QQuickItem*>();
+    ASSERT_TRUE(bubble);
+    const QRectF box(bubble->mapToScene(QPointF(0, 0)), bubble->size());
+    const QRectF meta(rows->mapToScene(QPointF(0, 0)), rows->size());
+    EXPECT_FALSE(box.intersects(meta)) << box.left() << "," << box.top() << " " << meta.right();
+    const QRectF own(field->mapToScene(QPointF(0, 0)), field->size());
+    EXPECT_LE(box.bottom(), own.top()) << "above the field, clear of the champions found under it";
+}
+
 // The lobby's strong champions: "Strong right now" over the lane picker, whose lane it need not
 // repeat, and one-line rows 32 high, 6 apart.
 TEST_F(Panel, TheLobbysStrongRightNowRowsStandApart) {
@@ -615,7 +643,7 @@ TEST_F(Panel, TheListMenusOfferTheMovesThatGoSomewhere) {
 }
 
 // An item's hover card shows its lines as plain text and colours only the rate in its source
-// line by the rate's tone.
+// line by the rate's tone; no name tip stands beside it.
 TEST_F(Panel, AnItemsHoverCardTonesOnlyItsRate) {
     view::ViewState state = lobbyState();
     view::Lobby lobby;
@@ -670,17 +698,13 @@ TEST_F(Panel, AnItemsHoverCardTonesOnlyItsRate) {
     ASSERT_TRUE(shownTexts.contains(QStringLiteral("core item: ")));
     EXPECT_NE(shownTexts.at(QStringLiteral("core item: ")), QColor(91, 208, 138));
 
-    // Beside its card the icon has its name, as it came, as plain help text.
-    QObject* tip = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (QObject* child : icon->findChildren<QObject*>())
-            if (child->inherits("QQuickToolTip") && child->property("visible").toBool()) tip = child;
-        return tip != nullptr;
-    }));
-    EXPECT_EQ(tip->property("text").toString(), QStringLiteral("Luden's <i>Companion</i>"));
-    auto* tipText = qvariant_cast<QQuickItem*>(tip->property("contentItem"));
-    ASSERT_TRUE(tipText);
-    EXPECT_EQ(tipText->property("textFormat").toInt(), 0);
+    // Beside its open card the icon shows no name tip: the card tells the name.
+    QTest::qWait(700);
+    for (QObject* child : icon->findChildren<QObject*>()) {
+        if (child->inherits("QQuickToolTip")) {
+            EXPECT_FALSE(child->property("visible").toBool()) << child->property("text").toString().toStdString();
+        }
+    }
 }
 
 // The Swiftplay apply button in its primary look, faded while it is not offered, and once
@@ -747,7 +771,7 @@ TEST_F(Panel, ABanCellsBadgeAndRemoveButtonSitOnTheIconsCorners) {
     const auto box = [cell](QQuickItem* it) { return it->mapRectToItem(cell, QRectF(0, 0, it->width(), it->height())); };
     EXPECT_EQ(box(badge).bottomRight(), box(icon).bottomRight());
     const QFont font = digit->property("font").value<QFont>();
-    EXPECT_EQ(font.pixelSize(), 11);  // the subheadline face, bold
+    EXPECT_EQ(font.pixelSize(), 11) << "subheadline";
     EXPECT_TRUE(font.bold());
     QTest::mouseMove(loaded.window, centreOf(cell));
     QQuickItem* remove = findItem(cell, QStringLiteral("banRemove"));

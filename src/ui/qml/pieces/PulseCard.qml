@@ -18,12 +18,11 @@ Item {
 
     visible: active
 
-    // The resting glow and the swell's extra glow, each drawn once into a texture as large as
-    // the glow; a swell only fades the second in and out.
+    // The resting glow and the swell's extra glow, each one stretched picture; a swell only
+    // fades the second in and out.
     Item {
         anchors.fill: parent
         anchors.margins: -12
-        layer.enabled: pulse.visible
         Shadow {
             objectName: "pulseGlow"
             anchors.fill: parent
@@ -37,7 +36,6 @@ Item {
         anchors.fill: parent
         anchors.margins: -20
         opacity: pulse.phase
-        layer.enabled: pulse.visible && !pulse.reduced
         Shadow {
             objectName: "pulseSwellGlow"
             anchors.fill: parent

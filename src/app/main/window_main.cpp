@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
     // Large blocks (pictures, a page's layer while it fades) go back to the system when freed,
     // rather than raising the threshold and staying in the heap.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // The worker threads (type loader, network, decoders) share two heaps instead of one each,
+    // whose freed room would otherwise stay resident apart from the main heap.
+    mallopt(M_ARENA_MAX, 2);
 #endif
     static const tovlin::app::WindowedProgram windowed{&makeWindowApplication, &tovlin::app::runWindowed};
     return tovlin::app::programMain(argc, argv, &windowed);

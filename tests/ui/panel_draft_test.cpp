@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -1200,7 +1201,7 @@ TEST_F(DraftStep, SearchResultsFollowTheFieldBesideTheSuggestions) {
     ASSERT_TRUE(shown(found));
     EXPECT_TRUE(shown(findItem(section, QStringLiteral("pickRow.103")))) << "the suggestions stay";
     EXPECT_GT(found->mapToScene(QPointF()).y(), field->mapToScene(QPointF()).y());
-    EXPECT_TRUE(shown(findItem(found, QStringLiteral("foundTarget"))));
+    EXPECT_EQ(findItem(found, QStringLiteral("foundTarget")), nullptr) << "Return's match wears no look of its own";
     ASSERT_TRUE(section->property("large").toBool());
     EXPECT_EQ(findItem(findItem(section, QStringLiteral("pickRow.103")), QStringLiteral("rowIcon"))->width(), 32);
     EXPECT_EQ(findItem(found, QStringLiteral("rowIcon"))->width(), 26) << "a search result keeps the small icon";
@@ -1930,22 +1931,41 @@ TEST_F(DraftStep, RowsWrapTheirTextsInPlaceBesideEachOther) {
     QQuickItem* text = item("swapText");
     QQuickItem* outcome = item("swapOutcome");
     ASSERT_TRUE(shown(text) && shown(outcome));
-    EXPECT_NEAR(box(outcome).left(), box(text).right() + 4, 0.5);
+    ASSERT_GT(text->property("lineCount").toInt(), 1) << "the text wraps at 600";
+    const double drawn = std::ceil(text->property("contentWidth").toDouble());
+    EXPECT_NEAR(box(outcome).left(), box(text).left() + drawn + 4, 0.5) << "4 after the text's widest line";
     EXPECT_NEAR(box(outcome).top(), box(text).top(), 3.0);
 
-    panelSize(1400, 1000);
-    QQuickItem* ours = nullptr;
-    visit(loaded.window->contentItem(), [&](QQuickItem* i) {
-        if (!ours && i->objectName() == QStringLiteral("ourTeam") && shown(i)) ours = i;
-    });
-    ASSERT_TRUE(ours);
-    QQuickItem* teamTitle = findItem(ours, QStringLiteral("teamTitle"));
-    QQuickItem* bans = findItem(ours, QStringLiteral("bansLabel"));
-    ASSERT_TRUE(teamTitle && shown(bans));
-    EXPECT_GE(teamTitle->property("lineCount").toInt(), 2) << "the title wraps";
-    EXPECT_GE(box(bans).left(), box(teamTitle).right() + 4 - 0.5);
-    EXPECT_LT(box(bans).top(), box(teamTitle).bottom()) << "the bans stay on the title's row";
-    EXPECT_EQ(bans->property("lineCount").toInt(), 1);
+    // The medium class: the title stays on one line and the "Bans" text gives way, cut at its end;
+    // only a title too long for the whole row wraps, and then the text steps aside.
+    struct TitleCase {
+        const char* title;
+        bool wraps;
+    };
+    for (const TitleCase& c : {TitleCase{"Az ellenfél csapata", false},
+                               TitleCase{"Az ellenfél csapata, hosszú címmel és még sok szóval", true}}) {
+        SCOPED_TRACE(c.title);
+        draft.ours.title = c.title;
+        panelSize(1400, 1000);
+        QQuickItem* ours = nullptr;
+        visit(loaded.window->contentItem(), [&](QQuickItem* i) {
+            if (!ours && i->objectName() == QStringLiteral("ourTeam") && shown(i)) ours = i;
+        });
+        ASSERT_TRUE(ours);
+        QQuickItem* teamTitle = findItem(ours, QStringLiteral("teamTitle"));
+        QQuickItem* bans = findItem(ours, QStringLiteral("bansLabel"));
+        QQuickItem* titleRow = findItem(ours, QStringLiteral("teamTitleRow"));
+        ASSERT_TRUE(teamTitle && bans && titleRow);
+        EXPECT_EQ(teamTitle->property("lineCount").toInt() > 1, c.wraps);
+        EXPECT_LE(box(teamTitle).right(), box(titleRow).right() + 0.5);
+        if (shown(bans)) {
+            EXPECT_GE(box(bans).left(), box(teamTitle).right() + 4 - 0.5);
+            EXPECT_LE(box(bans).right(), box(titleRow).right() + 0.5) << "cut inside the row";
+            EXPECT_LT(box(bans).top(), box(teamTitle).bottom()) << "the bans stay on the title's row";
+            EXPECT_EQ(bans->property("lineCount").toInt(), 1);
+        }
+        EXPECT_EQ(shown(bans), !c.wraps);
+    }
 
     // The scout's own row: the medium class in the ban phase.
     draft.banPhase = true;

@@ -18,45 +18,52 @@ RowLayout {
 
     spacing: 12
     // Set after each change of the row's width or texts, never bound: the layout sets the width
-    // while it arranges the row.
-    property bool namesFit: true
+    // while it arranges the row. Short of room, the names share what the rates leave.
+    property real ourNameRoom: 0
+    property real theirNameRoom: 0
     function fit() {
-        namesFit = rateRow.width >= rateRow.implicitWidth + ourNameText.implicitWidth + theirNameText.implicitWidth
-                   + 2 * rateRow.gap
+        const room = Math.max(0, rateRow.width - rateRow.implicitWidth)
+        const ours = Math.ceil(ourNameWidth.advanceWidth)
+        const theirs = Math.ceil(theirNameWidth.advanceWidth)
+        ourNameRoom = Math.floor(Math.min(ours, Math.max(room / 2, room - theirs)))
+        theirNameRoom = Math.floor(Math.min(theirs, Math.max(room / 2, room - ours)))
     }
+    Component.onCompleted: fit()
     Accessible.role: Accessible.StaticText
     Accessible.name: root.ourName + " " + root.ourRate + ", " + root.theirName + " " + root.theirRate
-
-    Component.onCompleted: fit()
 
     Icon { objectName: "ourIcon"; size: 40; round: true; source: root.ourIcon }
 
     ColumnLayout {
         Layout.fillWidth: true
         spacing: 8
-        // Placed by hand: where the row is too short for the names beside the rates, the icons
-        // stand for them.
+        // Placed by hand: where the row is too short for the names beside the rates, the names
+        // share what is left and are cut at their ends.
         Item {
             id: rateRow
             readonly property real gap: 5
-            Layout.fillWidth: true
-            implicitWidth: ourRateText.implicitWidth + 8 + theirRateText.implicitWidth + 2 * gap
-            implicitHeight: Math.max(ourNameText.implicitHeight, ourRateText.implicitHeight)
             onWidthChanged: root.fit()
             onImplicitWidthChanged: root.fit()
+            Layout.fillWidth: true
+            implicitWidth: ourRateText.implicitWidth + 8 + theirRateText.implicitWidth + 2 * gap
+            // Apart from the names' cut layout, which follows the width.
+            implicitHeight: Math.max(Math.ceil(nameLine.height), ourRateText.implicitHeight)
+            FontMetrics { id: nameLine; font: Theme.headlineFont }
+            TextMetrics { id: ourNameWidth; font: ourNameText.font; text: ourNameText.text; onAdvanceWidthChanged: root.fit() }
+            TextMetrics { id: theirNameWidth; font: theirNameText.font; text: theirNameText.text; onAdvanceWidthChanged: root.fit() }
             PlainText {
                 id: ourNameText
                 objectName: "ourName"
-                visible: root.namesFit
+                width: root.ourNameRoom
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.ourName
+                elide: Text.ElideRight
                 font: Theme.headlineFont
                 color: Theme.text
-                onImplicitWidthChanged: root.fit()
             }
             PlainText {
                 id: ourRateText
-                x: ourNameText.visible ? ourNameText.implicitWidth + rateRow.gap : 0
+                x: ourNameText.width + rateRow.gap
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.ourRate
                 font: Theme.numberFont
@@ -65,17 +72,17 @@ RowLayout {
             PlainText {
                 id: theirNameText
                 objectName: "theirName"
-                visible: root.namesFit
-                x: rateRow.width - implicitWidth
+                width: root.theirNameRoom
+                x: rateRow.width - width
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.theirName
+                elide: Text.ElideRight
                 font: Theme.headlineFont
                 color: Theme.text
-                onImplicitWidthChanged: root.fit()
             }
             PlainText {
                 id: theirRateText
-                x: (theirNameText.visible ? theirNameText.x - rateRow.gap : rateRow.width) - implicitWidth
+                x: theirNameText.x - rateRow.gap - implicitWidth
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.theirRate
                 font: Theme.numberFont

@@ -86,11 +86,12 @@ Item {
             compare(ours.width, 0)
         }
 
-        // The bar's text line always holds both names: whole while there is room, cut at their
-        // ends beside the rates where the row is short, never under a rate.
+        // The bar always holds both names: whole while there is room, cut at their ends beside
+        // the rates where the row is short, and on a line of their own over the rates where
+        // they would get less than a few letters; never under a rate.
         function test_matchupBarKeepsBothNames() {
             const bar = createTemporaryObject(matchup, scene, {ourName: "Aurelion Sol", theirName: "Syndra"})
-            for (const width of [600, 320, 280]) {
+            for (const width of [600, 260]) {
                 bar.width = width
                 waitForRendering(bar)
                 const ours = findChild(bar, "ourName")
@@ -100,9 +101,15 @@ Item {
                 const row = ours.parent
                 const rates = Array.from(row.children).filter(c => c.text === "55.0%" || c.text === "45.0%")
                 compare(rates.length, 2)
-                verify(rates[0].x >= ours.x + ours.width, "our rate after our name")
-                verify(rates[1].x + rates[1].implicitWidth <= theirs.x, "their rate before their name")
-                compare(ours.truncated || theirs.truncated, width < 600, "width " + width)
+                compare(bar.namesOwnLine, width < 600, "width " + width)
+                if (bar.namesOwnLine) {
+                    verify(rates[0].y >= ours.y + ours.height - 0.5 && rates[1].y >= theirs.y + theirs.height - 0.5)
+                    verify(ours.x + ours.width <= theirs.x, "the names apart")
+                } else {
+                    verify(rates[0].x >= ours.x + ours.width, "our rate after our name")
+                    verify(rates[1].x + rates[1].implicitWidth <= theirs.x, "their rate before their name")
+                }
+                if (width === 600) verify(!ours.truncated && !theirs.truncated)
             }
         }
 

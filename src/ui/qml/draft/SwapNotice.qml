@@ -60,6 +60,8 @@ Card {
                 RowLayout {
                     objectName: "swapAnswers"
                     spacing: 10
+                    // Dimmed while they wait, as a disabled primary button is.
+                    opacity: enabled ? 1 : 0.45
                     SecondaryButton {
                         objectName: "swapAccept"
                         text: notice.swaps?.accept ?? ""

@@ -18,13 +18,19 @@ RowLayout {
 
     spacing: 12
     // Set after each change of the row's width or texts, never bound: the layout sets the width
-    // while it arranges the row. Short of room, the names share what the rates leave.
+    // while it arranges the row. Short of room, the names share what the rates leave, cut at
+    // their ends; where that would leave them less than a few letters, they take a line of their
+    // own over the rates.
     property real ourNameRoom: 0
     property real theirNameRoom: 0
+    property bool namesOwnLine: false
+    readonly property real leastName: 36
     function fit() {
-        const room = Math.max(0, rateRow.width - rateRow.implicitWidth)
         const ours = Math.ceil(ourNameWidth.advanceWidth)
         const theirs = Math.ceil(theirNameWidth.advanceWidth)
+        const beside = Math.max(0, rateRow.width - rateRow.implicitWidth)
+        namesOwnLine = beside < Math.min(ours, leastName) + Math.min(theirs, leastName)
+        const room = namesOwnLine ? Math.max(0, rateRow.width - 8) : beside
         ourNameRoom = Math.floor(Math.min(ours, Math.max(room / 2, room - theirs)))
         theirNameRoom = Math.floor(Math.min(theirs, Math.max(room / 2, room - ours)))
     }
@@ -37,8 +43,7 @@ RowLayout {
     ColumnLayout {
         Layout.fillWidth: true
         spacing: 8
-        // Placed by hand: where the row is too short for the names beside the rates, the names
-        // share what is left and are cut at their ends.
+        // Placed by hand (see `fit`).
         Item {
             id: rateRow
             readonly property real gap: 5
@@ -47,7 +52,10 @@ RowLayout {
             Layout.fillWidth: true
             implicitWidth: ourRateText.implicitWidth + 8 + theirRateText.implicitWidth + 2 * gap
             // Apart from the names' cut layout, which follows the width.
-            implicitHeight: Math.max(Math.ceil(nameLine.height), ourRateText.implicitHeight)
+            readonly property real nameHeight: Math.ceil(nameLine.height)
+            readonly property real rateY: root.namesOwnLine ? nameHeight + 2 : (height - ourRateText.implicitHeight) / 2
+            implicitHeight: root.namesOwnLine ? nameHeight + 2 + ourRateText.implicitHeight
+                                              : Math.max(nameHeight, ourRateText.implicitHeight)
             FontMetrics { id: nameLine; font: Theme.headlineFont }
             TextMetrics { id: ourNameWidth; font: ourNameText.font; text: ourNameText.text; onAdvanceWidthChanged: root.fit() }
             TextMetrics { id: theirNameWidth; font: theirNameText.font; text: theirNameText.text; onAdvanceWidthChanged: root.fit() }
@@ -55,7 +63,7 @@ RowLayout {
                 id: ourNameText
                 objectName: "ourName"
                 width: root.ourNameRoom
-                anchors.verticalCenter: parent.verticalCenter
+                y: root.namesOwnLine ? 0 : (rateRow.height - height) / 2
                 text: root.ourName
                 elide: Text.ElideRight
                 font: Theme.headlineFont
@@ -63,8 +71,8 @@ RowLayout {
             }
             PlainText {
                 id: ourRateText
-                x: ourNameText.width + rateRow.gap
-                anchors.verticalCenter: parent.verticalCenter
+                x: root.namesOwnLine ? 0 : ourNameText.width + rateRow.gap
+                y: rateRow.rateY
                 text: root.ourRate
                 font: Theme.numberFont
                 color: Theme.tone(root.tone)
@@ -74,7 +82,7 @@ RowLayout {
                 objectName: "theirName"
                 width: root.theirNameRoom
                 x: rateRow.width - width
-                anchors.verticalCenter: parent.verticalCenter
+                y: root.namesOwnLine ? 0 : (rateRow.height - height) / 2
                 text: root.theirName
                 elide: Text.ElideRight
                 font: Theme.headlineFont
@@ -82,8 +90,8 @@ RowLayout {
             }
             PlainText {
                 id: theirRateText
-                x: theirNameText.x - rateRow.gap - implicitWidth
-                anchors.verticalCenter: parent.verticalCenter
+                x: (root.namesOwnLine ? rateRow.width : theirNameText.x - rateRow.gap) - implicitWidth
+                y: rateRow.rateY
                 text: root.theirRate
                 font: Theme.numberFont
                 color: Theme.textSecondary

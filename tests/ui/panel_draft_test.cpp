@@ -244,6 +244,8 @@ TEST_F(DraftStep, TheArrangementAndTheMiddleFollowThePanelsSize) {
         panelSize(c.width, c.height);
         for (const char* name : {"narrowDraftColumn", "draftWideBody", "draftColumn"})
             EXPECT_EQ(shown(item(name)), std::string(name) == c.arrangement) << name;
+        // The header heads the wide body and the narrow column; the draft column has none.
+        EXPECT_EQ(shown(item("draftHeader")), std::string(c.arrangement) != "draftColumn");
         if (c.middle) {
             EXPECT_TRUE(shown(item(c.middle))) << c.middle;
         }

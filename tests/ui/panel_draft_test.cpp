@@ -375,8 +375,19 @@ TEST_F(DraftStep, TheEnemyTipsFoldByTheSettingOrOpenInAPopover) {
     ASSERT_TRUE(popover());
     EXPECT_FALSE(popover()->property("visible").toBool());
     click(item("enemyTipsHeader"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return popover()->property("visible").toBool(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popover()->property("opened").toBool(); }));
     EXPECT_TRUE(model->settings().enemyTipsOpen());
+    // After the header's trailing edge, opening downward from its top, the arrow at its middle.
+    const auto box = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+    auto* ground = popover()->property("background").value<QQuickItem*>();
+    ASSERT_TRUE(ground);
+    QQuickItem* arrow = findItem(ground, QStringLiteral("popoverArrow"));
+    ASSERT_TRUE(arrow);
+    const QRectF header = box(item("enemyTipsHeader"));
+    EXPECT_NEAR(box(ground).left(), header.right() + 10, 0.5);
+    EXPECT_GE(box(ground).top(), header.top() - 6 - 0.5) << "clear of the lines above the header";
+    EXPECT_NEAR(box(arrow).center().y(), header.center().y(), 1.0);
+    EXPECT_NEAR(box(arrow).center().x(), box(ground).left(), 0.5);
 }
 
 // The medium width names the bans after the team's title and shows them in a row below it;

@@ -76,12 +76,48 @@ ColumnLayout {
             id: linesPopover
             objectName: disclosure.popoverName
             visible: disclosure.popover && disclosure.popoverShown
-            x: header.width + 8
-            y: (header.height - height) / 2
+            // After the header's trailing edge, its top level with the header's, so it opens
+            // downward, away from the lines above the header; the arrow points at the header.
+            x: header.width + 10
+            y: -6
             preferredWidth: 320
             padding: 12
             onClosed: disclosure.popoverClosed()
-            background: Rectangle { radius: 8; color: Theme.popover }
+            // Where the header's middle falls on the pop-up once placed (the window may move it).
+            property real arrowAt: 6 + header.height / 2
+            function aim() {
+                const at = linesPopover.background.mapFromItem(header, 0, header.height / 2).y
+                linesPopover.arrowAt = Math.max(10, Math.min(linesPopover.height - 10, at))
+            }
+            onOpened: aim()
+            onHeightChanged: if (opened) aim()
+            background: Item {
+                objectName: "popoverGround"
+                Rectangle {
+                    objectName: "popoverArrow"
+                    width: 10
+                    height: 10
+                    rotation: 45
+                    x: -5
+                    y: linesPopover.arrowAt - 5
+                    color: Theme.popover
+                    border.width: 1
+                    border.color: Theme.line
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 8
+                    color: Theme.popover
+                    border.width: 1
+                    border.color: Theme.line
+                }
+                Rectangle {  // covers the arrow's inner half of the border
+                    width: 2
+                    height: 12
+                    y: linesPopover.arrowAt - 6
+                    color: Theme.popover
+                }
+            }
             contentItem: ColumnLayout {
                 spacing: 6
                 Repeater {

@@ -1949,14 +1949,15 @@ TEST_F(DraftStep, RowsWrapTheirTextsInPlaceBesideEachOther) {
     EXPECT_NEAR(box(outcome).left(), box(text).left() + drawn + 4, 0.5) << "4 after the text's widest line";
     EXPECT_NEAR(box(outcome).top(), box(text).top(), 3.0);
 
-    // The medium class: the title stays on one line and the "Bans" text gives way, cut at its end;
-    // only a title too long for the whole row wraps, and then the text steps aside.
+    // The medium class: the title stays on one line and the "Bans" text gives way, beside it while
+    // the line has room, under it otherwise; only a title too long for the whole row wraps.
     struct TitleCase {
         const char* title;
         bool wraps;
+        bool beside;
     };
-    for (const TitleCase& c : {TitleCase{"Az ellenfél csapata", false},
-                               TitleCase{"Az ellenfél csapata, hosszú címmel és még sok szóval", true}}) {
+    for (const TitleCase& c : {TitleCase{"Our team", false, true}, TitleCase{"Az ellenfél csapata, hosszú", false, false},
+                               TitleCase{"Az ellenfél csapata, hosszú címmel és még sok szóval", true, false}}) {
         SCOPED_TRACE(c.title);
         draft.ours.title = c.title;
         panelSize(1400, 1000);
@@ -1968,16 +1969,18 @@ TEST_F(DraftStep, RowsWrapTheirTextsInPlaceBesideEachOther) {
         QQuickItem* teamTitle = findItem(ours, QStringLiteral("teamTitle"));
         QQuickItem* bans = findItem(ours, QStringLiteral("bansLabel"));
         QQuickItem* titleRow = findItem(ours, QStringLiteral("teamTitleRow"));
-        ASSERT_TRUE(teamTitle && bans && titleRow);
+        ASSERT_TRUE(teamTitle && shown(bans) && titleRow);
         EXPECT_EQ(teamTitle->property("lineCount").toInt() > 1, c.wraps);
         EXPECT_LE(box(teamTitle).right(), box(titleRow).right() + 0.5);
-        if (shown(bans)) {
+        EXPECT_LE(box(bans).right(), box(titleRow).right() + 0.5);
+        EXPECT_FALSE(bans->property("truncated").toBool());
+        EXPECT_EQ(titleRow->property("stacked").toBool(), !c.beside);
+        if (c.beside) {
             EXPECT_GE(box(bans).left(), box(teamTitle).right() + 4 - 0.5);
-            EXPECT_LE(box(bans).right(), box(titleRow).right() + 0.5) << "cut inside the row";
             EXPECT_LT(box(bans).top(), box(teamTitle).bottom()) << "the bans stay on the title's row";
-            EXPECT_EQ(bans->property("lineCount").toInt(), 1);
+        } else {
+            EXPECT_GE(box(bans).top(), box(teamTitle).bottom() - 0.5) << "the text under the title";
         }
-        EXPECT_EQ(shown(bans), !c.wraps);
     }
 
     // The scout's own row: the medium class in the ban phase.

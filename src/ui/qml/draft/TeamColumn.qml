@@ -37,13 +37,16 @@ Card {
                                                        column.widthClass === 1 ? bansLabel.implicitWidth : 0)
         readonly property real trailingHeight: Math.max(besideBans.visible ? besideBans.implicitHeight : 0,
                                                         column.widthClass === 1 ? bansLabel.implicitHeight : 0)
-        // One row: the title, a gap of at least 4 and the trailing item. The "Bans" text gives way
-        // to the title, cut at its end; the ban row keeps its icons and a long title wraps in the
-        // width they leave it (the title wraps beside the text only where it alone is too long for
-        // the row). Only where the title would get almost nothing do the bans go under it.
+        // One row: the title, a gap of at least 4 and the trailing item. Beside the "Bans" text the
+        // title keeps its one line and the text gives way, under the title where the line has no
+        // room for it (the title wraps only where it alone is too long for the row); beside the
+        // ban row a long title wraps in the width the icons leave it, and only where it would get
+        // almost nothing do the bans go under it.
         readonly property bool labelGivesWay: column.widthClass === 1
         readonly property real titleRoom: labelGivesWay ? width : width - (trailingWidth > 0 ? 4 + trailingWidth : 0)
-        readonly property bool stacked: !labelGivesWay && trailingWidth > 0 && titleRoom < Math.min(titleMeasure.implicitWidth, 60)
+        readonly property bool stacked: trailingWidth > 0
+                                        && (labelGivesWay ? titleMeasure.implicitWidth + 4 + trailingWidth > width
+                                                          : titleRoom < Math.min(titleMeasure.implicitWidth, 60))
         implicitWidth: titleMeasure.implicitWidth + (trailingWidth > 0 ? 4 + trailingWidth : 0)
         // The title's one-line width, apart from its wrapped layout.
         SectionLabel { id: titleMeasure; visible: false; title: column.team.title ?? "" }
@@ -74,12 +77,9 @@ Card {
             id: bansLabel
             objectName: "bansLabel"
             anchors.right: parent.right
-            readonly property real room: Math.max(0, titleRow.width - titleLabel.width - 4)
             y: titleRow.stacked ? titleLabel.height + 4 : (titleRow.height - height) / 2
-            width: Math.min(implicitWidth, room)
-            visible: column.widthClass === 1 && room >= 16
+            visible: column.widthClass === 1
             text: column.banCount > 0 ? column.bansText : ""
-            elide: Text.ElideRight
             font: Theme.captionFont
             color: Theme.textSecondary
         }

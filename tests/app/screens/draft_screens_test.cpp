@@ -257,16 +257,16 @@ TEST_F(DraftBuildScenes, DraftBuildAreaWhileTheBuildLoads) {
 // their based-on note and frontline line, a neutral and a muted lane verdict, the enemy's
 // dashed curve apart from ours in the scaling card, and a swap running after the last one failed
 // (its rows waiting, the failure line under them).
-TEST_F(DraftBuildScenes, TheStatesNoAnswerReaches) {
+TEST_F(DraftScenes, TheStatesNoAnswerReaches) {
     const QSize size(2300 + rail, 1000);
     const QImage picture = shoot(Scene::draftAll, inDraft, size, [this](model::TovlinModel& m) {
-        withBuild()(m);
-        // The scene's own signals and verdicts come once the make-up is in; these go over them.
-        for (int i = 0; i < 500 && !m.current().ourSignals->has_value(); ++i) {
+        // The scene's own staging ends with the synergy notes; these go over what it staged.
+        const auto staged = [&m] { return m.current().synergyByLane->count(QStringLiteral("mid")) > 0; };
+        for (int i = 0; i < 500 && !staged(); ++i) {
             test::drainEvents();
             clock.advance(20ms);
         }
-        ASSERT_TRUE(m.current().ourSignals->has_value());
+        ASSERT_TRUE(staged());
         std::vector<int> cells;
         for (const model::StripSlot& seat : m.champSelect().stripSlots().first)
             if (seat.champion > 0) cells.push_back(seat.id);
@@ -276,6 +276,12 @@ TEST_F(DraftBuildScenes, TheStatesNoAnswerReaches) {
         ASSERT_GE(cells.size(), 2U);
         ASSERT_FALSE(theirs.empty());
         m.champSelect().stagePreview([&](model::Match& match) {
+            client::TeamSignals ourSignals;
+            ourSignals.count = static_cast<std::int64_t>(cells.size());
+            ourSignals.magic = 2;
+            ourSignals.physical = ourSignals.count - 2;
+            ourSignals.crowdControl = ourSignals.count;
+            match.ourSignals.set(ourSignals);
             client::TeamSignals signals;
             signals.count = 3;  // fewer than five: the based-on note
             signals.magic = 1;

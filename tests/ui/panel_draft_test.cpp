@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -243,6 +244,8 @@ TEST_F(DraftStep, TheArrangementAndTheMiddleFollowThePanelsSize) {
         panelSize(c.width, c.height);
         for (const char* name : {"narrowDraftColumn", "draftWideBody", "draftColumn"})
             EXPECT_EQ(shown(item(name)), std::string(name) == c.arrangement) << name;
+        // The header heads the wide body and the narrow column; the draft column has none.
+        EXPECT_EQ(shown(item("draftHeader")), std::string(c.arrangement) != "draftColumn");
         if (c.middle) {
             EXPECT_TRUE(shown(item(c.middle))) << c.middle;
         }
@@ -372,8 +375,19 @@ TEST_F(DraftStep, TheEnemyTipsFoldByTheSettingOrOpenInAPopover) {
     ASSERT_TRUE(popover());
     EXPECT_FALSE(popover()->property("visible").toBool());
     click(item("enemyTipsHeader"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return popover()->property("visible").toBool(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popover()->property("opened").toBool(); }));
     EXPECT_TRUE(model->settings().enemyTipsOpen());
+    // After the header's trailing edge, opening downward from its top, the arrow at its middle.
+    const auto box = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+    auto* ground = popover()->property("background").value<QQuickItem*>();
+    ASSERT_TRUE(ground);
+    QQuickItem* arrow = findItem(ground, QStringLiteral("enemyTipsPopoverArrow"));
+    ASSERT_TRUE(arrow);
+    const QRectF header = box(item("enemyTipsHeader"));
+    EXPECT_NEAR(box(ground).left(), header.right() + 10, 0.5);
+    EXPECT_GE(box(ground).top(), header.top() - 6 - 0.5) << "clear of the lines above the header";
+    EXPECT_NEAR(box(arrow).center().y(), header.center().y(), 1.0);
+    EXPECT_NEAR(box(arrow).center().x(), box(ground).left(), 0.5);
 }
 
 // The medium width names the bans after the team's title and shows them in a row below it;
@@ -1200,7 +1214,7 @@ TEST_F(DraftStep, SearchResultsFollowTheFieldBesideTheSuggestions) {
     ASSERT_TRUE(shown(found));
     EXPECT_TRUE(shown(findItem(section, QStringLiteral("pickRow.103")))) << "the suggestions stay";
     EXPECT_GT(found->mapToScene(QPointF()).y(), field->mapToScene(QPointF()).y());
-    EXPECT_TRUE(shown(findItem(found, QStringLiteral("foundTarget"))));
+    EXPECT_EQ(findItem(found, QStringLiteral("foundTarget")), nullptr) << "Return's match wears no look of its own";
     ASSERT_TRUE(section->property("large").toBool());
     EXPECT_EQ(findItem(findItem(section, QStringLiteral("pickRow.103")), QStringLiteral("rowIcon"))->width(), 32);
     EXPECT_EQ(findItem(found, QStringLiteral("rowIcon"))->width(), 26) << "a search result keeps the small icon";
@@ -1930,22 +1944,44 @@ TEST_F(DraftStep, RowsWrapTheirTextsInPlaceBesideEachOther) {
     QQuickItem* text = item("swapText");
     QQuickItem* outcome = item("swapOutcome");
     ASSERT_TRUE(shown(text) && shown(outcome));
-    EXPECT_NEAR(box(outcome).left(), box(text).right() + 4, 0.5);
+    ASSERT_GT(text->property("lineCount").toInt(), 1) << "the text wraps at 600";
+    const double drawn = std::ceil(text->property("contentWidth").toDouble());
+    EXPECT_NEAR(box(outcome).left(), box(text).left() + drawn + 4, 0.5) << "4 after the text's widest line";
     EXPECT_NEAR(box(outcome).top(), box(text).top(), 3.0);
 
-    panelSize(1400, 1000);
-    QQuickItem* ours = nullptr;
-    visit(loaded.window->contentItem(), [&](QQuickItem* i) {
-        if (!ours && i->objectName() == QStringLiteral("ourTeam") && shown(i)) ours = i;
-    });
-    ASSERT_TRUE(ours);
-    QQuickItem* teamTitle = findItem(ours, QStringLiteral("teamTitle"));
-    QQuickItem* bans = findItem(ours, QStringLiteral("bansLabel"));
-    ASSERT_TRUE(teamTitle && shown(bans));
-    EXPECT_GE(teamTitle->property("lineCount").toInt(), 2) << "the title wraps";
-    EXPECT_GE(box(bans).left(), box(teamTitle).right() + 4 - 0.5);
-    EXPECT_LT(box(bans).top(), box(teamTitle).bottom()) << "the bans stay on the title's row";
-    EXPECT_EQ(bans->property("lineCount").toInt(), 1);
+    // The medium class: the title stays on one line and the "Bans" text gives way, beside it while
+    // the line has room, under it otherwise; only a title too long for the whole row wraps.
+    struct TitleCase {
+        const char* title;
+        bool wraps;
+        bool beside;
+    };
+    for (const TitleCase& c : {TitleCase{"Our team", false, true}, TitleCase{"Az ellenfél csapata, hosszú", false, false},
+                               TitleCase{"Az ellenfél csapata, hosszú címmel és még sok szóval", true, false}}) {
+        SCOPED_TRACE(c.title);
+        draft.ours.title = c.title;
+        panelSize(1400, 1000);
+        QQuickItem* ours = nullptr;
+        visit(loaded.window->contentItem(), [&](QQuickItem* i) {
+            if (!ours && i->objectName() == QStringLiteral("ourTeam") && shown(i)) ours = i;
+        });
+        ASSERT_TRUE(ours);
+        QQuickItem* teamTitle = findItem(ours, QStringLiteral("teamTitle"));
+        QQuickItem* bans = findItem(ours, QStringLiteral("bansLabel"));
+        QQuickItem* titleRow = findItem(ours, QStringLiteral("teamTitleRow"));
+        ASSERT_TRUE(teamTitle && shown(bans) && titleRow);
+        EXPECT_EQ(teamTitle->property("lineCount").toInt() > 1, c.wraps);
+        EXPECT_LE(box(teamTitle).right(), box(titleRow).right() + 0.5);
+        EXPECT_LE(box(bans).right(), box(titleRow).right() + 0.5);
+        EXPECT_FALSE(bans->property("truncated").toBool());
+        EXPECT_EQ(titleRow->property("stacked").toBool(), !c.beside);
+        if (c.beside) {
+            EXPECT_GE(box(bans).left(), box(teamTitle).right() + 4 - 0.5);
+            EXPECT_LT(box(bans).top(), box(teamTitle).bottom()) << "the bans stay on the title's row";
+        } else {
+            EXPECT_GE(box(bans).top(), box(teamTitle).bottom() - 0.5) << "the text under the title";
+        }
+    }
 
     // The scout's own row: the medium class in the ban phase.
     draft.banPhase = true;

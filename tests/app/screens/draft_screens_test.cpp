@@ -4,7 +4,10 @@
 #include "scene_shots.h"
 #include "layout_check.h"
 
+#include "client/swap.h"
+#include "client/team_signals.h"
 #include "foundation/json_record.h"
+#include "league/build.h"
 #include "model/champ_select.h"
 #include "model/gameflow.h"
 #include "model/navigation.h"
@@ -29,7 +32,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +42,7 @@ namespace tovlin::app {
 namespace {
 
 using preview::Scene;
+using namespace std::chrono_literals;
 
 // The window is the panel and the rail: the sizes below are the panel's.
 constexpr int rail = 64;
@@ -245,6 +251,90 @@ TEST_F(DraftBuildScenes, DraftBuildAreaWhileTheBuildLoads) {
     visit(column);
     EXPECT_EQ(heights, (std::vector<double>{110, 66, 180, 250}));
     check(QStringLiteral("draft-build-loading"), picture, size);
+}
+
+// States the preview's answers never reach, staged over the full draft: the enemy's signals with
+// their based-on note and frontline line, a neutral and a muted lane verdict, the enemy's
+// dashed curve apart from ours in the scaling card, and a swap running after the last one failed
+// (its rows waiting, the failure line under them).
+TEST_F(DraftScenes, TheStatesNoAnswerReaches) {
+    const QSize size(2300 + rail, 1000);
+    const QImage picture = shoot(Scene::draftAll, inDraft, size, [this](model::TovlinModel& m) {
+        // The scene's own staging ends with the synergy notes; these go over what it staged.
+        const auto staged = [&m] { return m.current().synergyByLane->count(QStringLiteral("mid")) > 0; };
+        for (int i = 0; i < 500 && !staged(); ++i) {
+            test::drainEvents();
+            clock.advance(20ms);
+        }
+        ASSERT_TRUE(staged());
+        std::vector<int> cells;
+        for (const model::StripSlot& seat : m.champSelect().stripSlots().first)
+            if (seat.champion > 0) cells.push_back(seat.id);
+        std::vector<std::int64_t> theirs;
+        for (const model::StripSlot& seat : m.champSelect().stripSlots().second)
+            if (seat.champion > 0) theirs.push_back(seat.champion);
+        ASSERT_GE(cells.size(), 2U);
+        ASSERT_FALSE(theirs.empty());
+        m.champSelect().stagePreview([&](model::Match& match) {
+            client::TeamSignals ourSignals;
+            ourSignals.count = static_cast<std::int64_t>(cells.size());
+            ourSignals.magic = 2;
+            ourSignals.physical = ourSignals.count - 2;
+            ourSignals.crowdControl = ourSignals.count;
+            match.ourSignals.set(ourSignals);
+            client::TeamSignals signals;
+            signals.count = 3;  // fewer than five: the based-on note
+            signals.magic = 1;
+            signals.physical = 2;
+            signals.crowdControl = 1;
+            signals.frontline = {theirs.front()};
+            match.theirSignals.set(signals);
+            match.ourScaling.set(model::Match::Scaling{{2, 0, -2}, {}});
+            match.theirScaling.set(model::Match::Scaling{{-2, 0, 2}, {}});
+            std::map<std::int64_t, league::Counter> verdicts;
+            verdicts[cells[0]] = league::Counter{134, QStringLiteral("Syndra"), 4120, 2060, 0.5};
+            verdicts[cells[1]] = league::Counter{134, QStringLiteral("Syndra"), 640, 352, 0.55};
+            match.laneVerdicts.set(std::move(verdicts));
+            match.swapFailed.set(true);
+            client::Swap running;
+            running.id = 7;
+            running.state = QStringLiteral("SENT");
+            match.swapping.set(running);
+        });
+    });
+    ASSERT_TRUE(loaded.window);
+    // The first shown item of the name: the other arrangements' items stand hidden beside.
+    const std::function<QQuickItem*(QQuickItem*, const QString&)> shownNamed = [&](QQuickItem* under, const QString& name) -> QQuickItem* {
+        if (!under || !under->isVisible() || under->objectName() == QLatin1String("panelPage.leaving")) return nullptr;
+        if (under->objectName() == name) return under;
+        for (QQuickItem* child : under->childItems())
+            if (QQuickItem* found = shownNamed(child, name)) return found;
+        return nullptr;
+    };
+    QQuickItem* root = shownNamed(loaded.window->contentItem(), QStringLiteral("draftWideBody"));
+    ASSERT_TRUE(root);
+    QQuickItem* enemy = shownNamed(root, QStringLiteral("theirTeam"));
+    ASSERT_TRUE(enemy);
+    QQuickItem* label = shownNamed(enemy, QStringLiteral("damageLabel"));
+    ASSERT_TRUE(label) << "the enemy's signals";
+    EXPECT_TRUE(label->property("text").toString().contains(QStringLiteral("based on 3/5"))) << label->property("text").toString().toStdString();
+    std::vector<QString> tones;
+    const std::function<void(QQuickItem*)> visit = [&](QQuickItem* i) {
+        if (!i->isVisible()) return;
+        if (i->objectName() == QStringLiteral("verdictChip")) tones.push_back(i->property("tone").toString());
+        for (QQuickItem* child : i->childItems()) visit(child);
+    };
+    visit(shownNamed(root, QStringLiteral("ourTeam")));
+    std::sort(tones.begin(), tones.end());
+    EXPECT_EQ(tones, (std::vector<QString>{QStringLiteral("muted"), QStringLiteral("neutral")}));
+    ASSERT_TRUE(shownNamed(root, QStringLiteral("swapFailed")));
+    QQuickItem* notice = shownNamed(root, QStringLiteral("swapNotice"));
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->property("busy").toBool());
+    QQuickItem* accept = shownNamed(notice, QStringLiteral("swapAccept"));
+    ASSERT_TRUE(accept);
+    EXPECT_FALSE(accept->isEnabled()) << "the rows wait while a swap runs";
+    check(QStringLiteral("draft-staged-states"), picture, size);
 }
 
 TEST_F(DraftBuildScenes, TheBuildAreaAndTheBuildTitleWithTheirBuild) {

@@ -24,14 +24,13 @@ Item {
     Component { id: primary; Item { width: 120; height: 10; PrimaryButton { objectName: "button"; width: parent.width; text: "Accept the match now" } } }
 
     Component { id: laneRow; LaneRow { width: 780; height: 150; laneGold: "lane gold" } }
-    Component {
-        id: checkRow
-        RowLayout {
-            spacing: 12
-            CheckLine { objectName: "first"; title: "Idézői varázslatok"; givesWay: true }
-            CheckLine { objectName: "second"; title: "Rune page"; givesWay: true }
-        }
+    ListModel {
+        id: applyLines
+        ListElement { key: "optRunes"; title: "Rúnaoldal"; on: true; enabled: true }
+        ListElement { key: "optSpells"; title: "Idézői varázslatok"; on: true; enabled: true }
+        ListElement { key: "optItems"; title: "Tárgy szett"; on: false; enabled: true }
     }
+    Component { id: checkRow; ApplyChecks { apply: ({ checks: applyLines }) } }
     Component { id: pressedRow; PressedRow { width: 100; height: 30 } }
     Component { id: startLine; SkillStartLine { label: "Start"; levelUpFormat: "Level up: %1"; size: 20 } }
     Component {
@@ -85,6 +84,33 @@ Item {
             compare(theirs.width, 0)
             bar.winRate = -0.1
             compare(ours.width, 0)
+        }
+
+        // The bar always holds both names: whole while there is room, cut at their ends beside
+        // the rates where the row is short, and on a line of their own over the rates where
+        // they would get less than a few letters; never under a rate.
+        function test_matchupBarKeepsBothNames() {
+            const bar = createTemporaryObject(matchup, scene, {ourName: "Aurelion Sol", theirName: "Syndra"})
+            for (const width of [600, 260]) {
+                bar.width = width
+                waitForRendering(bar)
+                const ours = findChild(bar, "ourName")
+                const theirs = findChild(bar, "theirName")
+                verify(ours.visible && theirs.visible, "width " + width)
+                verify(ours.width > 10 && theirs.width > 10, "width " + width)
+                const row = ours.parent
+                const rates = Array.from(row.children).filter(c => c.text === "55.0%" || c.text === "45.0%")
+                compare(rates.length, 2)
+                compare(bar.namesOwnLine, width < 600, "width " + width)
+                if (bar.namesOwnLine) {
+                    verify(rates[0].y >= ours.y + ours.height - 0.5 && rates[1].y >= theirs.y + theirs.height - 0.5)
+                    verify(ours.x + ours.width <= theirs.x, "the names apart")
+                } else {
+                    verify(rates[0].x >= ours.x + ours.width, "our rate after our name")
+                    verify(rates[1].x + rates[1].implicitWidth <= theirs.x, "their rate before their name")
+                }
+                if (width === 600) verify(!ours.truncated && !theirs.truncated)
+            }
         }
 
         function test_emphasisText_data() {
@@ -192,22 +218,32 @@ Item {
             }
         }
 
-        // A tick box line keeps its own width while there is room and, short of room, wraps its
-        // label between words, never narrower than the widest word.
-        function test_checkLineWrapsBetweenItsWords() {
+        // The apply row's tick boxes keep their one-line widths while the row has room; short of
+        // it, only the label that saves the most wraps at its widest word, and every label once
+        // that one is not enough.
+        function test_applyChecksWrapOnlyWhatTheRowLacks() {
             const row = createTemporaryObject(checkRow, scene)
             waitForRendering(row)
-            const first = findChild(row, "first")
-            const roomy = first.implicitWidth
-            row.width = row.implicitWidth + 100
-            waitForRendering(row)
-            compare(first.width, roomy)
-            row.width = row.implicitWidth - 40
-            waitForRendering(row)
-            verify(first.width < roomy)
-            const label = findChild(first, "checkLabel")
-            verify(label.lineCount > 1)
-            verify(label.width >= label.contentWidth - 0.5)
+            const lines = ["optRunes", "optSpells", "optItems"].map(key => findChild(row, "applyCheck." + key))
+            const labels = lines.map(line => findChild(line, "checkLabel"))
+            const wraps = () => labels.map(label => label.lineCount > 1)
+            const natural = row.naturalWidth
+            verify(natural > 0)
+            const cases = [
+                { room: natural + 200, wrapped: [false, false, false] },
+                { room: natural, wrapped: [false, false, false] },
+                { room: natural - 10, wrapped: [false, true, false] },
+                { room: natural - 200, wrapped: [false, true, true] },
+            ]
+            for (const c of cases) {
+                row.room = c.room
+                waitForRendering(row)
+                compare(wraps(), c.wrapped, "room " + c.room)
+                for (let i = 0; i < lines.length; ++i) {
+                    compare(lines[i].width, c.wrapped[i] ? lines[i].leastWidth : lines[i].implicitWidth)
+                    verify(labels[i].width >= labels[i].contentWidth - 0.5)
+                }
+            }
         }
 
         function test_statTileKeepsThreeLines() {

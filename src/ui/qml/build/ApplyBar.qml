@@ -27,14 +27,18 @@ ColumnLayout {
         implicitHeight: 1
         color: Theme.line
     }
-    // The full form's row: short of room, the tick boxes' labels wrap beside Apply's 160.
+    // The full form's row: the tick boxes at their width; short of room, labels wrap beside Apply's 160.
     RowLayout {
         id: applyRow
         objectName: "applyRow"
         visible: bar.full && !bar.limited
         Layout.fillWidth: true
         spacing: 12
-        ApplyChecks { apply: bar.apply; panel: bar.panel; givesWay: true }
+        ApplyChecks {
+            apply: bar.apply
+            panel: bar.panel
+            room: applyRow.width - (rowButton.visible ? applyRow.spacing * 2 + 160 : 0)
+        }
         Item { Layout.fillWidth: true }
         ApplyButton {
             id: rowButton

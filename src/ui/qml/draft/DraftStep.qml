@@ -587,24 +587,14 @@ Item {
         }
     }
 
-    // Without the pick: the draft column, 320 to 360 wide.
+    // Without the pick: the draft column, 320 to 360 wide; the header stands only in the other
+    // two arrangements.
     Component {
         id: draftColumn
         ColumnLayout {
             objectName: "draftColumn"
             width: Math.max(Math.min(step.width, 360), Math.min(320, step.width))
             spacing: 12
-            BoundLoader {
-                id: columnHeader
-                Layout.fillWidth: true
-                sourceComponent: header
-                onItemChanged: Qt.callLater(step.measureHeader, columnHeader) // qmllint disable type
-                // A line that comes or goes moves where the texts end.
-                Connections {
-                    target: columnHeader.item as DraftHeader
-                    function onTextEndChanged() { Qt.callLater(step.measureHeader, columnHeader) } // qmllint disable type
-                }
-            }
             BoundLoader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && (item as SwapNotice).shown }
             BoundLoader {
                 Layout.fillWidth: true

@@ -38,6 +38,7 @@ RowLayout {
         font: Theme.calloutFont
     }
     PlainText {
+        id: mark
         objectName: "scoutRowMark"
         Layout.alignment: Qt.AlignLeft | Qt.AlignBaseline
         text: Icons.glyph("info.circle")
@@ -45,6 +46,10 @@ RowLayout {
         font.pixelSize: Theme.captionFont.pixelSize
         color: Theme.textSecondary
         Accessible.ignored: true
+        // The symbol's drawn bottom on the text's baseline, as a letter stands.
+        readonly property real drop: -(markShape.tightBoundingRect.y + markShape.tightBoundingRect.height)
+        transform: Translate { y: mark.drop }
+        TextMetrics { id: markShape; font: mark.font; text: mark.text }
     }
     TextMetrics { id: lineWidth; font: Theme.calloutFont; text: row.shown ? row.scout.line : "" }
     // The row's spare width goes after the mark, so the three stand 10 apart.

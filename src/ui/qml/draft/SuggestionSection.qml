@@ -205,23 +205,9 @@ Item {
             delegate: Item {
                 id: found
                 required property var model
-                readonly property bool target: (section.editor?.target ?? null) !== null
-                                               && model.id === section.editor.target
                 objectName: "draftFound." + model.id
                 Layout.fillWidth: true
                 implicitHeight: foundRow.implicitHeight
-                Rectangle {
-                    objectName: "foundTarget"
-                    anchors.fill: parent
-                    anchors.margins: -2
-                    anchors.leftMargin: -6
-                    anchors.rightMargin: -6
-                    radius: 8
-                    // Lighter than the turn card's ground, outlined, so it shows on both grounds.
-                    color: found.target ? Theme.selected : "transparent"
-                    border.width: found.target ? 1 : 0
-                    border.color: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.35)
-                }
                 SuggestionRow {
                     id: foundRow
                     anchors.left: parent.left

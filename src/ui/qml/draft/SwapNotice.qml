@@ -60,6 +60,8 @@ Card {
                 RowLayout {
                     objectName: "swapAnswers"
                     spacing: 10
+                    // Dimmed while they wait, as a disabled primary button is.
+                    opacity: enabled ? 1 : 0.45
                     SecondaryButton {
                         objectName: "swapAccept"
                         text: notice.swaps?.accept ?? ""
@@ -81,22 +83,30 @@ Card {
                     Layout.alignment: notice.wide ? Qt.AlignVCenter : Qt.AlignBaseline
                     kind: offer.model.kind
                 }
-                // Wide: the text and the outcome side by side, each wrapping in its own column.
-                RowLayout {
+                // Wide: the text and the outcome side by side, each wrapping in its own column, the
+                // outcome 4 after the text's widest line. Placed by hand so the gap follows the wrap.
+                Item {
+                    id: pair
+                    objectName: "swapPair"
                     visible: notice.wide
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignVCenter
-                    spacing: 4
-                    // The one-line widths, apart from the wrapped layout.
+                    readonly property real gap: 4
+                    // The one-line widths, apart from the wrapped texts.
                     TextMetrics { id: textWidth; readonly property real oneLine: Math.ceil(advanceWidth); font: swapText.font; text: swapText.text }
                     TextMetrics { id: outcomeWidth; readonly property real oneLine: Math.ceil(advanceWidth); font: swapOutcome.font; text: swapOutcome.text }
+                    readonly property real outcomeOneLine: swapOutcome.visible ? outcomeWidth.oneLine : 0
+                    readonly property real oneLine: textWidth.oneLine + (swapOutcome.visible ? gap + outcomeOneLine : 0)
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: oneLine
+                    Layout.alignment: Qt.AlignVCenter
+                    implicitWidth: oneLine
+                    implicitHeight: Math.max(swapText.implicitHeight, swapOutcome.visible ? swapOutcome.implicitHeight : 0)
                     PlainText {
                         id: swapText
                         objectName: "swapText"
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: textWidth.oneLine
-                        Layout.maximumWidth: textWidth.oneLine
-                        Layout.alignment: Qt.AlignLeft | Qt.AlignBaseline
+                        // Short of room, the two share the width as their one-line widths do.
+                        width: pair.width >= pair.oneLine || !swapOutcome.visible
+                               ? Math.min(pair.width, textWidth.oneLine)
+                               : Math.max(1, Math.floor((pair.width - pair.gap) * textWidth.oneLine / (textWidth.oneLine + pair.outcomeOneLine)))
                         wrapMode: Text.Wrap
                         text: offer.model.text
                         font: Theme.calloutFont
@@ -105,10 +115,8 @@ Card {
                         id: swapOutcome
                         objectName: "swapOutcome"
                         visible: text.length > 0
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: outcomeWidth.oneLine
-                        Layout.maximumWidth: outcomeWidth.oneLine
-                        Layout.alignment: Qt.AlignLeft | Qt.AlignBaseline
+                        x: Math.ceil(Math.min(swapText.width, swapText.contentWidth)) + pair.gap
+                        width: Math.max(1, pair.width - x)
                         wrapMode: Text.Wrap
                         text: offer.model.outcome ? "\u00b7 " + offer.model.outcome : ""
                         font.family: Theme.family

@@ -34,13 +34,19 @@ Card {
         objectName: "teamTitleRow"
         Layout.fillWidth: true
         readonly property real trailingWidth: Math.max(besideBans.visible ? besideBans.implicitWidth : 0,
-                                                       bansLabel.visible ? bansLabel.implicitWidth : 0)
+                                                       column.widthClass === 1 ? bansLabel.implicitWidth : 0)
         readonly property real trailingHeight: Math.max(besideBans.visible ? besideBans.implicitHeight : 0,
-                                                        bansLabel.visible ? bansLabel.implicitHeight : 0)
-        // One row: the title, a gap of at least 4 and the bans; a long title wraps in the width
-        // the bans leave it. Only where the title would get almost nothing do the bans go under it.
-        readonly property real titleRoom: width - (trailingWidth > 0 ? 4 + trailingWidth : 0)
-        readonly property bool stacked: trailingWidth > 0 && titleRoom < Math.min(titleMeasure.implicitWidth, 60)
+                                                        column.widthClass === 1 ? bansLabel.implicitHeight : 0)
+        // One row: the title, a gap of at least 4 and the trailing item. Beside the "Bans" text the
+        // title keeps its one line and the text gives way, under the title where the line has no
+        // room for it (the title wraps only where it alone is too long for the row); beside the
+        // ban row a long title wraps in the width the icons leave it, and only where it would get
+        // almost nothing do the bans go under it.
+        readonly property bool labelGivesWay: column.widthClass === 1
+        readonly property real titleRoom: labelGivesWay ? width : width - (trailingWidth > 0 ? 4 + trailingWidth : 0)
+        readonly property bool stacked: trailingWidth > 0
+                                        && (labelGivesWay ? titleMeasure.implicitWidth + 4 + trailingWidth > width
+                                                          : titleRoom < Math.min(titleMeasure.implicitWidth, 60))
         implicitWidth: titleMeasure.implicitWidth + (trailingWidth > 0 ? 4 + trailingWidth : 0)
         // The title's one-line width, apart from its wrapped layout.
         SectionLabel { id: titleMeasure; visible: false; title: column.team.title ?? "" }

@@ -3,24 +3,24 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// A tick box with its label; a click asks for the other state. Where it `givesWay` and gets less
-// than its width, the label wraps between its words, never narrower than its widest word. Placed by hand: one item
-// to the layout that holds it, whose bounds follow the label's text at once.
+// A tick box with its label; a click asks for the other state. Where it `givesWay`, the label
+// wraps between its words at its widest word's width. Placed by hand: one item to the layout that
+// holds it, whose bounds follow the label's text at once.
 Item {
     id: line
     property string title
     property bool checked: false
     property font font: Theme.bodyFont
-    // Whether a layout short of room may give it less than its width, down to its widest word.
+    // Whether the holder gives it its wrapped width (`leastWidth`) for a row short of room.
     property bool givesWay: false
+    readonly property real leastWidth: box.width + gap + widest.contentWidth
     signal toggled(bool checked)
 
     readonly property real gap: 6
     implicitWidth: box.width + gap + natural.implicitWidth
     implicitHeight: Math.max(box.height, label.implicitHeight)
-    Layout.fillWidth: givesWay
+    Layout.fillWidth: false
     Layout.maximumWidth: implicitWidth
-    Layout.minimumWidth: givesWay ? box.width + gap + widest.contentWidth : implicitWidth
     Accessible.role: Accessible.CheckBox
     Accessible.name: title
     Accessible.checked: checked

@@ -19,7 +19,7 @@ ColumnLayout {
     property font titleFont: Qt.font({ family: Theme.family, pixelSize: 12, weight: Font.Bold })
     property font lineFont: Theme.captionFont
     // The popover's arrow on its leading edge, pointing at the title.
-    property bool arrowed: false
+    property bool arrowed: true
     // The pieces' names, for the tests that find them.
     property string headerName: "disclosureHeader"
     property string chevronName: "disclosureChevron"
@@ -79,25 +79,47 @@ ColumnLayout {
             id: linesPopover
             objectName: disclosure.popoverName
             visible: disclosure.popover && disclosure.popoverShown
-            x: header.width + (disclosure.arrowed ? 10 : 8)
-            y: (header.height - height) / 2
+            // After the header's trailing edge, its top level with the header's, so it opens
+            // downward, away from the lines above the header; the arrow points at the header.
+            x: header.width + 10
+            y: -6
             preferredWidth: 320
             padding: 12
             onClosed: disclosure.popoverClosed()
-            background: Rectangle {
-                radius: 8
-                color: Theme.popover
-                // A turned square on the leading edge, level with the title; its inner half lies
-                // under the ground, so only the point shows.
+            // Where the header's middle falls on the pop-up once placed (the window may move it).
+            property real arrowAt: 6 + header.height / 2
+            function aim() {
+                const at = linesPopover.background.mapFromItem(header, 0, header.height / 2).y
+                linesPopover.arrowAt = Math.max(10, Math.min(linesPopover.height - 10, at))
+            }
+            onOpened: aim()
+            onHeightChanged: if (opened) aim()
+            background: Item {
+                objectName: "popoverGround"
                 Rectangle {
                     objectName: disclosure.popoverName + "Arrow"
                     visible: disclosure.arrowed
-                    x: -width / 2
-                    y: Math.max(8, Math.min(parent.height - 8, -linesPopover.y + header.height / 2)) - height / 2
-                    z: -1
-                    width: 12
-                    height: 12
+                    width: 10
+                    height: 10
                     rotation: 45
+                    x: -5
+                    y: linesPopover.arrowAt - 5
+                    color: Theme.popover
+                    border.width: 1
+                    border.color: Theme.line
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 8
+                    color: Theme.popover
+                    border.width: 1
+                    border.color: Theme.line
+                }
+                Rectangle {  // covers the arrow's inner half of the border
+                    visible: disclosure.arrowed
+                    width: 2
+                    height: 12
+                    y: linesPopover.arrowAt - 6
                     color: Theme.popover
                 }
             }

@@ -18,46 +18,61 @@ RowLayout {
 
     spacing: 12
     // Set after each change of the row's width or texts, never bound: the layout sets the width
-    // while it arranges the row.
-    property bool namesFit: true
+    // while it arranges the row. Short of room, the names share what the rates leave, cut at
+    // their ends; where that would leave them less than a few letters, they take a line of their
+    // own over the rates.
+    property real ourNameRoom: 0
+    property real theirNameRoom: 0
+    property bool namesOwnLine: false
+    readonly property real leastName: 36
     function fit() {
-        namesFit = rateRow.width >= rateRow.implicitWidth + ourNameText.implicitWidth + theirNameText.implicitWidth
-                   + 2 * rateRow.gap
+        const ours = Math.ceil(ourNameWidth.advanceWidth)
+        const theirs = Math.ceil(theirNameWidth.advanceWidth)
+        const beside = Math.max(0, rateRow.width - rateRow.implicitWidth)
+        namesOwnLine = beside < Math.min(ours, leastName) + Math.min(theirs, leastName)
+        const room = namesOwnLine ? Math.max(0, rateRow.width - 8) : beside
+        ourNameRoom = Math.floor(Math.min(ours, Math.max(room / 2, room - theirs)))
+        theirNameRoom = Math.floor(Math.min(theirs, Math.max(room / 2, room - ours)))
     }
+    Component.onCompleted: fit()
     Accessible.role: Accessible.StaticText
     Accessible.name: root.ourName + " " + root.ourRate + ", " + root.theirName + " " + root.theirRate
-
-    Component.onCompleted: fit()
 
     Icon { objectName: "ourIcon"; size: 40; round: true; source: root.ourIcon }
 
     ColumnLayout {
         Layout.fillWidth: true
         spacing: 8
-        // Placed by hand: where the row is too short for the names beside the rates, the icons
-        // stand for them.
+        // Placed by hand (see `fit`).
         Item {
             id: rateRow
             readonly property real gap: 5
-            Layout.fillWidth: true
-            implicitWidth: ourRateText.implicitWidth + 8 + theirRateText.implicitWidth + 2 * gap
-            implicitHeight: Math.max(ourNameText.implicitHeight, ourRateText.implicitHeight)
             onWidthChanged: root.fit()
             onImplicitWidthChanged: root.fit()
+            Layout.fillWidth: true
+            implicitWidth: ourRateText.implicitWidth + 8 + theirRateText.implicitWidth + 2 * gap
+            // Apart from the names' cut layout, which follows the width.
+            readonly property real nameHeight: Math.ceil(nameLine.height)
+            readonly property real rateY: root.namesOwnLine ? nameHeight + 2 : (height - ourRateText.implicitHeight) / 2
+            implicitHeight: root.namesOwnLine ? nameHeight + 2 + ourRateText.implicitHeight
+                                              : Math.max(nameHeight, ourRateText.implicitHeight)
+            FontMetrics { id: nameLine; font: Theme.headlineFont }
+            TextMetrics { id: ourNameWidth; font: ourNameText.font; text: ourNameText.text; onAdvanceWidthChanged: root.fit() }
+            TextMetrics { id: theirNameWidth; font: theirNameText.font; text: theirNameText.text; onAdvanceWidthChanged: root.fit() }
             PlainText {
                 id: ourNameText
                 objectName: "ourName"
-                visible: root.namesFit
-                anchors.verticalCenter: parent.verticalCenter
+                width: root.ourNameRoom
+                y: root.namesOwnLine ? 0 : (rateRow.height - height) / 2
                 text: root.ourName
+                elide: Text.ElideRight
                 font: Theme.headlineFont
                 color: Theme.text
-                onImplicitWidthChanged: root.fit()
             }
             PlainText {
                 id: ourRateText
-                x: ourNameText.visible ? ourNameText.implicitWidth + rateRow.gap : 0
-                anchors.verticalCenter: parent.verticalCenter
+                x: root.namesOwnLine ? 0 : ourNameText.width + rateRow.gap
+                y: rateRow.rateY
                 text: root.ourRate
                 font: Theme.numberFont
                 color: Theme.tone(root.tone)
@@ -65,18 +80,18 @@ RowLayout {
             PlainText {
                 id: theirNameText
                 objectName: "theirName"
-                visible: root.namesFit
-                x: rateRow.width - implicitWidth
-                anchors.verticalCenter: parent.verticalCenter
+                width: root.theirNameRoom
+                x: rateRow.width - width
+                y: root.namesOwnLine ? 0 : (rateRow.height - height) / 2
                 text: root.theirName
+                elide: Text.ElideRight
                 font: Theme.headlineFont
                 color: Theme.text
-                onImplicitWidthChanged: root.fit()
             }
             PlainText {
                 id: theirRateText
-                x: (theirNameText.visible ? theirNameText.x - rateRow.gap : rateRow.width) - implicitWidth
-                anchors.verticalCenter: parent.verticalCenter
+                x: (root.namesOwnLine ? rateRow.width : theirNameText.x - rateRow.gap) - implicitWidth
+                y: rateRow.rateY
                 text: root.theirRate
                 font: Theme.numberFont
                 color: Theme.textSecondary

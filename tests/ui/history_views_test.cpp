@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QSignalSpy>
+#include <QTextLayout>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -650,6 +651,103 @@ TEST_F(History, TheChartsMarksStandOnTheCurveAndInsideThePlot) {
         const auto epics = items("goldEpic");
         ASSERT_EQ(epics.size(), 1u);
         EXPECT_LE(epics[0]->x() + epics[0]->width(), plot->width() + 0.5) << "clear of the labels";
+    }
+}
+
+// The minute marks keep their grid line every five minutes at every width; where the plot is short
+// only every n-th mark is labelled, the first one always, and no two shown labels touch (at 465 the
+// plot is as short as the window's narrowest, about 75 wide). A wide plot labels every mark.
+TEST_F(History, TheMinuteLabelsStandApartAtEveryWidth) {
+    storeFive();
+    openDetail(50, riftDetail());
+    for (const int width : {1920, 600, 480, 465, 1920}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 1000);
+        update();
+        QQuickItem* plot = shownItem("goldPlot");
+        ASSERT_TRUE(plot);
+        // The minute marks of the shown chart, in order.
+        std::vector<QQuickItem*> labels;
+        int grids = 0;
+        for (QQuickItem* mark : plot->childItems()) {
+            QQuickItem* label = findItem(mark, QStringLiteral("goldXLabel"));
+            if (!label) continue;
+            labels.push_back(label);
+            grids += findItem(mark, QStringLiteral("goldXGrid")) ? 1 : 0;
+        }
+        ASSERT_GE(labels.size(), 5u) << "a game of more than twenty minutes";
+        EXPECT_EQ(grids, static_cast<int>(labels.size())) << "a grid line at every mark";
+        std::vector<QRectF> boxes;
+        for (QQuickItem* label : labels)
+            if (label->isVisible()) boxes.push_back(label->mapRectToItem(plot, QRectF(0, 0, label->width(), label->height())));
+        EXPECT_TRUE(labels.front()->isVisible());
+        EXPECT_EQ(labels.front()->property("text").toString(), QStringLiteral("0'"));
+        ASSERT_GE(boxes.size(), 2u);
+        if (width == 1920) { EXPECT_EQ(boxes.size(), labels.size()) << "room for every label"; }
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_GE(boxes[i].left(), -0.5);
+            EXPECT_LE(boxes[i].right(), plot->width() + 0.5) << "inside the plot";
+            if (i > 0) { EXPECT_GE(boxes[i].left(), boxes[i - 1].right() + 2) << "label " << i << " apart from the one before"; }
+        }
+    }
+}
+
+// The legend stands in one row where its parts fit; narrower, it goes on between parts, and the
+// sides' note never breaks inside one of its phrases (its lines laid out as the text lays them).
+TEST_F(History, TheLegendKeepsOneRowWhereItFitsAndItsPhrasesWhole) {
+    storeFive();
+    const struct {
+        Lang lang;
+        std::vector<QString> phrases;
+    } langs[] = {
+        {Lang::en, {QStringLiteral("green: us, red: them"), QStringLiteral("+ your team ahead"), QStringLiteral("− theirs")}},
+        {Lang::hu, {QStringLiteral("zöld: mi, piros: ők"), QStringLiteral("+ a csapatod előnye"), QStringLiteral("− az övék")}},
+    };
+    for (const auto& l : langs) {
+        model->settings().setLang(l.lang);
+        openDetail(50, riftDetail());
+        for (const int width : {1920, 600, 560, 480}) {
+            SCOPED_TRACE(width);
+            window->resize(width, 1200);
+            update();
+            QQuickItem* legend = shownItem("goldLegend");
+            QQuickItem* note = shownItem("goldNote");
+            ASSERT_TRUE(legend && note);
+            if (width == 1920) {
+                for (QQuickItem* part : legend->childItems()) {
+                    if (part->isVisible() && part->width() > 0) { EXPECT_EQ(part->y(), 0) << "one row"; }
+                }
+            }
+            EXPECT_LE(note->width(), legend->width() + 0.5);
+
+            const QString text = note->property("text").toString();
+            QTextLayout layout(text, note->property("font").value<QFont>());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            std::vector<std::pair<int, int>> lines;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(note->width());
+                lines.emplace_back(line.textStart(), line.textStart() + line.textLength());
+            }
+            layout.endLayout();
+            ASSERT_EQ(static_cast<int>(lines.size()), note->property("lineCount").toInt()) << "laid out as the text is";
+            QString plain = text;
+            plain.replace(QChar(0xa0), QLatin1Char(' '));
+            for (const QString& phrase : l.phrases) {
+                SCOPED_TRACE(phrase.toStdString());
+                const int start = static_cast<int>(plain.indexOf(phrase));
+                ASSERT_GE(start, 0);
+                const int end = start + static_cast<int>(phrase.size()) - 1;
+                const auto lineOf = [&](int at) {
+                    for (std::size_t i = 0; i < lines.size(); ++i)
+                        if (at >= lines[i].first && at < lines[i].second) return static_cast<int>(i);
+                    return -1;
+                };
+                EXPECT_EQ(lineOf(start), lineOf(end)) << "the phrase on one line";
+            }
+        }
     }
 }
 

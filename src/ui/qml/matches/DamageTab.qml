@@ -219,6 +219,8 @@ GridLayout {
                                 strokeColor: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.7)
                                 strokeStyle: ShapePath.DashLine
                                 dashPattern: [3, 3]
+                                // Square caps would lengthen each dash by the line's width.
+                                capStyle: ShapePath.FlatCap
                                 fillColor: "transparent"
                                 PathSvg { path: GameTexts.roundedFrame(bar.beforeWidth, bar.height, 4, 0.5) }
                             }

@@ -36,6 +36,35 @@ ColumnLayout {
     // The gold difference at a moment (fractional minutes).
     function goldAt(minute) { return ChartKit.valueAt(root.minutes, root.diffs, minute) }
 
+    // A mark every five minutes; where the plot is short only every n-th one is labelled, the
+    // first always, the smallest n that keeps each shown label clear of the next.
+    readonly property var xMarks: ChartKit.strideMarks(0, root.lastMinute, 5)
+    readonly property real xLabelGap: 6
+    function xLabelText(minute) { return Math.round(minute) + "'" }
+    // A label's left edge: centred on its mark, held inside the plot's width.
+    function xLabelLeft(minute, labelWidth) {
+        return Math.max(0, Math.min(plot.width - labelWidth, ChartKit.x(minute, root.frame) - labelWidth / 2))
+    }
+    readonly property int xLabelEvery: {
+        var count = root.xMarks.length
+        var widths = root.xMarks.map(function (m) { return Math.ceil(xLabelMetrics.advanceWidth(root.xLabelText(m))) })
+        for (var every = 1; every < count; ++every) {
+            var clear = true
+            for (var i = every; i < count && clear; i += every) {
+                var before = root.xLabelLeft(root.xMarks[i - every], widths[i - every]) + widths[i - every]
+                clear = before + root.xLabelGap <= root.xLabelLeft(root.xMarks[i], widths[i])
+            }
+            if (clear) return every
+        }
+        return Math.max(1, count)
+    }
+    FontMetrics { id: xLabelMetrics; font.family: Theme.family; font.pixelSize: 11 }
+
+    // The sides' note with its phrases held whole: a line may break only after a " · ".
+    function phrasesWhole(text) {
+        return (text || "").split(" · ").map(function (p) { return p.replace(/ /g, "\u00a0") }).join("\u00a0· ")
+    }
+
     RowLayout {
         Layout.fillWidth: true
         // Wraps beside the final difference where the column is narrow, never under it.
@@ -97,20 +126,21 @@ ColumnLayout {
             }
             // A minute mark every five minutes, its grid line over the plot and "10'" below it.
             Repeater {
-                model: ChartKit.strideMarks(0, root.lastMinute, 5)
+                model: root.xMarks
                 Item {
                     id: xMark
                     required property var modelData
+                    required property int index
                     x: ChartKit.x(xMark.modelData, root.frame)
                     width: 1
                     height: plot.height
-                    Rectangle { width: 1; height: plot.height; color: Theme.line }
+                    Rectangle { objectName: "goldXGrid"; width: 1; height: plot.height; color: Theme.line }
                     PlainText {
                         objectName: "goldXLabel"
+                        visible: xMark.index % root.xLabelEvery === 0
                         y: plot.height + 3
-                        // Centred on its mark, held inside the plot's width.
-                        x: Math.max(-xMark.x, Math.min(plot.width - xMark.x - width, -width / 2))
-                        text: Math.round(xMark.modelData) + "'"
+                        x: root.xLabelLeft(xMark.modelData, width) - xMark.x
+                        text: root.xLabelText(xMark.modelData)
                         font.family: Theme.family
                         font.pixelSize: 11
                         color: Theme.textSecondary
@@ -216,7 +246,8 @@ ColumnLayout {
     }
     // The legend: kills, deaths, each monster taken, the sides' note and, with a recording, the hint,
     // in one row, 14 apart, each part centred on its line. Where the column is short the parts go
-    // on to the next line whole; a part wider than the column alone wraps between its words.
+    // on to the next line whole; a part wider than the column alone wraps between its words (the
+    // sides' note between its phrases).
     Flow {
         id: goldLegend
         objectName: "goldLegend"
@@ -270,10 +301,11 @@ ColumnLayout {
                 objectName: "goldNote"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
-                text: root.gold.note || ""
+                text: root.phrasesWhole(root.gold.note)
                 font: Theme.captionFont
                 color: Theme.textTertiary
-                wrapMode: Text.WordWrap
+                // A phrase wider than the column alone breaks inside itself.
+                wrapMode: Text.Wrap
             }
         }
         Item {

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build ccache g++ lld pkg-config
   qt6-base-dev qt6-websockets-dev qcoro-qt6-dev
-  nlohmann-json3-dev libsimdjson-dev libsqlite3-dev
+  nlohmann-json3-dev libsimdjson-dev libsqlite3-dev libssl-dev
   libavformat-dev libavcodec-dev libavutil-dev libavdevice-dev libswscale-dev libswresample-dev
   libxcb1-dev libxcb-randr0-dev libxcb-xtest0-dev libxcb-keysyms1-dev libxcb-shape0-dev
   libxcb-xfixes0-dev xvfb xcompmgr pulseaudio

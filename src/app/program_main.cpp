@@ -13,6 +13,7 @@
 #include "app/tool_coach_check.h"
 #include "app/tool_one_trick.h"
 #include "app/tool_player_lookup.h"
+#include "app/tls_library_exit.h"
 #include "coach/claude_runner.h"
 #include "foundation/log.h"
 #include "foundation/process.h"
@@ -87,6 +88,7 @@ int startWindowProgram(char** argv) {
 }  // namespace
 
 int programMain(int argc, char** argv, const WindowedProgram* windowed) {
+    keepTlsLibraryToExit();
     QStringList early;
     for (int i = 0; i < argc; ++i) early.push_back(QString::fromLocal8Bit(argv[i]));
     const bool windowMode = windowedMode(modeFor(early));

@@ -26,6 +26,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <gtest/gtest.h>
 
@@ -1416,6 +1417,8 @@ TEST_F(ChampionsScreen, PatchChangeLinesTakeTheirTone) {
         popup = overflow->findChild<QObject*>(QStringLiteral("hoverCardPopup"));
         return popup && popup->property("visible").toBool();
     }));
+    // The card's rows are laid out on the window's next polish, not when it turns visible.
+    ASSERT_TRUE(QQuickTest::qWaitForPolish(loaded.window));
     std::vector<QQuickItem*> rows;
     std::function<void(QQuickItem*)> walk = [&](QQuickItem* under) {
         if (under->objectName() == QStringLiteral("changeRow")) rows.push_back(under);

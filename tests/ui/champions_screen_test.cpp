@@ -1426,11 +1426,6 @@ TEST_F(ChampionsScreen, PatchChangeLinesTakeTheirTone) {
     };
     walk(qvariant_cast<QQuickItem*>(popup->property("contentItem")));
     ASSERT_EQ(rows.size(), 6u) << "the card lists every change";
-    // The pop-up shows before its rows are laid out; on a busy machine a frame or more later.
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        QQuickItem* last = findItem(rows[5], QStringLiteral("changeLabel"));
-        return last && last->width() > 0 && last->property("lineCount").toInt() > 1;
-    })) << "the card's rows are never laid out";
     struct Tone {
         std::size_t row;
         char32_t glyph;

@@ -273,8 +273,9 @@ TEST_F(RecordingPlayerView, WithoutHighlightsTheClipHereRowStillWorks) {
 }
 
 // The video's own controls: play and pause as symbols named in the language, the full-screen
-// toggle there and back (the window as it was), Escape closing the player; the video keeps
-// 960 x 540 where the window has the room.
+// toggle there and back (the window as it was) showing the video alone over the whole window,
+// Escape leaving full screen first and then closing the player; the video keeps 960 x 540
+// where the window has the room.
 TEST_F(RecordingPlayerView, TheControlsAreSymbolsAndEscapeCloses) {
     view::Player player;
     player.video = "m7";
@@ -300,14 +301,41 @@ TEST_F(RecordingPlayerView, TheControlsAreSymbolsAndEscapeCloses) {
     QQuickItem* toggle = findItem(root, QStringLiteral("fullScreenToggle"));
     ASSERT_TRUE(toggle);
     EXPECT_EQ(toggle->property("label").toString(), QStringLiteral("Teljes képernyő"));
+    QQuickItem* side = findItem(root, QStringLiteral("sideColumn"));
+    ASSERT_TRUE(side);
+    const auto layer = [&] { return findItem(window->contentItem(), QStringLiteral("fullScreenVideo")); };
+    const auto shownToggle = [&]() -> QQuickItem* {
+        QQuickItem* full = layer();
+        return full && full->isVisible() ? findItem(full, QStringLiteral("fullScreenToggle"))
+                                         : findItem(root, QStringLiteral("fullScreenToggle"));
+    };
     click(toggle);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->visibility() == QWindow::FullScreen; }, 2000));
-    EXPECT_EQ(toggle->property("label").toString(), QStringLiteral("Kilépés a teljes képernyőből"));
-    // Full screen here is the offscreen screen, smaller than the item: the toggle is pressed
-    // through its signal.
-    QMetaObject::invokeMethod(toggle, "clicked");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->visibility() != QWindow::FullScreen; }, 2000));
+    QQuickItem* full = layer();
+    ASSERT_TRUE(full);
+    EXPECT_TRUE(full->isVisible());
+    EXPECT_EQ(full->parentItem(), window->contentItem()) << "over the whole window, not inside the player";
+    EXPECT_EQ(full->size(), window->contentItem()->size());
+    EXPECT_GT(full->z(), root->z());
+    EXPECT_FALSE(findItem(full, QStringLiteral("sideColumn"))) << "the video alone, no highlights";
+    ASSERT_TRUE(shownToggle());
+    EXPECT_EQ(shownToggle()->property("label").toString(), QStringLiteral("Kilépés a teljes képernyőből"));
 
+    // The first Escape leaves full screen and keeps the player.
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->visibility() != QWindow::FullScreen; }, 2000));
+    EXPECT_FALSE(full->isVisible());
+    for (const auto& sent : log.sent) EXPECT_NE(sent.first, QStringLiteral("playClose"));
+
+    // There and back by the toggle. Full screen here is the offscreen screen, smaller than the
+    // item: the toggle is pressed through its signal.
+    QMetaObject::invokeMethod(shownToggle(), "clicked");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->visibility() == QWindow::FullScreen; }, 2000));
+    QMetaObject::invokeMethod(shownToggle(), "clicked");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->visibility() != QWindow::FullScreen; }, 2000));
+    EXPECT_EQ(shownToggle()->property("label").toString(), QStringLiteral("Teljes képernyő"));
+
+    // Out of full screen, Escape closes the player.
     QTest::keyClick(window.get(), Qt::Key_Escape);
     ASSERT_FALSE(log.sent.empty());
     EXPECT_EQ(log.sent.back().first, QStringLiteral("playClose"));

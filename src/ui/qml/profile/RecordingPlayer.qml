@@ -8,8 +8,9 @@ import Tovlin
 // One saved recording over the matches tab: the video with its controls and, in a 280 column
 // beside it, the highlights (a click jumps exactly there and plays; the scissors save its clip),
 // the clip around the playhead, the last clip failure and the button that shows the file.
-// Opened at a start it shows that frame, paused; closing it pauses, Escape closes it, and the
-// full-screen toggle puts the window in full screen (back as it was when the player closes).
+// Opened at a start it shows that frame, paused; closing it pauses. The full-screen toggle shows the
+// video alone over the whole window in full screen (back as it was on the toggle, Escape or closing);
+// Escape otherwise closes it.
 Rectangle {
     id: root
     objectName: "recordingPlayer"
@@ -48,14 +49,109 @@ Rectangle {
         host: root.host
         start: root.player.start === undefined ? null : root.player.start
         video: root.player.video || ""
-        videoSink: output.videoSink
+        videoSink: root.fullScreen ? fullOutput.videoSink : output.videoSink
     }
 
     // Over the matches tab: what lies under the player is not hovered (its tips stay closed).
     MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
     Keys.onSpacePressed: playback.toggle()
-    // Escape closes the player wherever the focus is in the window.
-    Shortcut { sequence: "Escape"; onActivated: root.close() }
+    // Escape leaves full screen first, then closes the player, wherever the focus is in the window.
+    Shortcut {
+        sequence: "Escape"
+        onActivated: {
+            if (root.fullScreen) root.toggleFullScreen()
+            else root.close()
+        }
+    }
+
+    // The inline controls: play or pause, the playhead over the length, the times, the
+    // full-screen toggle and Close; under the video, in its place or in full screen.
+    Item {
+        parent: root.fullScreen ? fullControls : inlineControls
+        anchors.fill: parent
+        RowLayout {
+            id: controls
+            objectName: "controls"
+            spacing: 12
+            anchors.fill: parent
+            SymbolButton {
+                objectName: "playPause"
+                symbol: playback.playing ? "pause.fill" : "play.fill"
+                label: playback.playing ? (root.player.pause || "") : (root.player.play || "")
+                size: 22
+                implicitWidth: 32
+                implicitHeight: 32
+                onClicked: playback.toggle()
+            }
+            Slider {
+                id: scrub
+                objectName: "scrubber"
+                from: 0
+                to: Math.max(playback.duration, 0.001)
+                value: playback.position
+                live: true
+                onMoved: playback.seekTo(value)
+                Layout.fillWidth: true
+            }
+            PlainText {
+                objectName: "times"
+                text: root.clock(playback.position) + " / " + root.clock(playback.duration)
+                font: Theme.clockFont
+                color: Theme.textSecondary
+            }
+            SymbolButton {
+                objectName: "fullScreenToggle"
+                symbol: root.fullScreen ? "arrow.down.right.and.arrow.up.left" : "arrow.up.left.and.arrow.down.right"
+                label: root.fullScreen ? (root.player.windowed || "") : (root.player.fullScreen || "")
+                size: 20
+                implicitWidth: 32
+                implicitHeight: 32
+                onClicked: root.toggleFullScreen()
+            }
+            RowButton {
+                objectName: "closePlayer"
+                text: root.player.close || "✕"
+                onClicked: root.close()
+            }
+        }
+    }
+
+    // Full screen: the video alone over the whole window, its controls under it.
+    Rectangle {
+        objectName: "fullScreenVideo"
+        parent: root.fullScreen && root.Window.window ? root.Window.window.contentItem : root
+        visible: root.fullScreen
+        z: 1000
+        anchors.fill: parent
+        color: "black"
+        MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 8
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                VideoOutput {
+                    id: fullOutput
+                    anchors.fill: parent
+                    fillMode: VideoOutput.PreserveAspectFit
+                }
+                TapHandler { onTapped: playback.toggle() }
+                PlainText {
+                    anchors.centerIn: parent
+                    visible: playback.error.length > 0
+                    text: playback.error
+                    color: Theme.red
+                }
+            }
+            Item {
+                id: fullControls
+                Layout.fillWidth: true
+                Layout.preferredHeight: controls.implicitHeight
+            }
+        }
+    }
 
     RowLayout {
         anchors.fill: parent
@@ -89,50 +185,10 @@ Rectangle {
                 }
             }
 
-            // The inline controls: play or pause, the playhead over the length, the times.
-            RowLayout {
-                objectName: "controls"
-                spacing: 12
+            Item {
+                id: inlineControls
                 Layout.fillWidth: true
-                SymbolButton {
-                    objectName: "playPause"
-                    symbol: playback.playing ? "pause.fill" : "play.fill"
-                    label: playback.playing ? (root.player.pause || "") : (root.player.play || "")
-                    size: 22
-                    implicitWidth: 32
-                    implicitHeight: 32
-                    onClicked: playback.toggle()
-                }
-                Slider {
-                    id: scrub
-                    objectName: "scrubber"
-                    from: 0
-                    to: Math.max(playback.duration, 0.001)
-                    value: playback.position
-                    live: true
-                    onMoved: playback.seekTo(value)
-                    Layout.fillWidth: true
-                }
-                PlainText {
-                    objectName: "times"
-                    text: root.clock(playback.position) + " / " + root.clock(playback.duration)
-                    font: Theme.clockFont
-                    color: Theme.textSecondary
-                }
-                SymbolButton {
-                    objectName: "fullScreenToggle"
-                    symbol: root.fullScreen ? "arrow.down.right.and.arrow.up.left" : "arrow.up.left.and.arrow.down.right"
-                    label: root.fullScreen ? (root.player.windowed || "") : (root.player.fullScreen || "")
-                    size: 20
-                    implicitWidth: 32
-                    implicitHeight: 32
-                    onClicked: root.toggleFullScreen()
-                }
-                RowButton {
-                    objectName: "closePlayer"
-                    text: root.player.close || "✕"
-                    onClicked: root.close()
-                }
+                Layout.preferredHeight: controls.implicitHeight
             }
         }
 

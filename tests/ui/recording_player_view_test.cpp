@@ -18,9 +18,12 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tovlin::ui {
 namespace {
@@ -296,7 +299,18 @@ TEST_F(RecordingPlayerView, TheControlsAreSymbolsAndEscapeCloses) {
     QQuickItem* video = findItem(root, QStringLiteral("video"));
     ASSERT_TRUE(video);
     EXPECT_GE(video->width(), 960);
-    EXPECT_GE(video->height(), 500);
+    EXPECT_GE(video->height(), 540);
+    // While open, the window keeps the room of the video's 960 x 540 beside the highlights
+    // (its minimum, where the platform's windows take size hints).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return root->property("windowRoom").toSizeF().width() > 0; }, 2000));
+    const QSizeF room = root->property("windowRoom").toSizeF();
+    // Within the screen (the offscreen one is smaller than that).
+    const QSize screen = window->screen()->availableVirtualSize();
+    EXPECT_EQ(room.width(), std::min(32 + 960 + 16 + 280, screen.width()));
+    EXPECT_EQ(room.height(), std::min(32 + 540 + 8 + 32, screen.height()));
+    if (root->property("sizeHints").toBool()) {
+        EXPECT_EQ(window->minimumSize(), room.toSize());
+    }
 
     QQuickItem* toggle = findItem(root, QStringLiteral("fullScreenToggle"));
     ASSERT_TRUE(toggle);
@@ -339,8 +353,10 @@ TEST_F(RecordingPlayerView, TheControlsAreSymbolsAndEscapeCloses) {
     QTest::keyClick(window.get(), Qt::Key_Escape);
     ASSERT_FALSE(log.sent.empty());
     EXPECT_EQ(log.sent.back().first, QStringLiteral("playClose"));
-    // Gone with its window: no hover help of its buttons comes up after the test.
+    // Closed (gone with its window: no hover help of its buttons comes up after the test), the
+    // window's own minimum comes back.
     made.reset();
+    EXPECT_EQ(window->minimumSize(), QSize(0, 0));
 }
 
 }  // namespace

@@ -35,7 +35,40 @@ Rectangle {
         }
     }
     function close() { root.send("playClose", {}) }
-    Component.onDestruction: if (root.fullScreen && root.Window.window) root.Window.window.visibility = root.windowedAs
+    Component.onDestruction: {
+        const window = root.Window.window
+        if (!window) return
+        if (root.fullScreen) window.visibility = root.windowedAs
+        if (root.windowMinimum.width >= 0) {
+            window.minimumWidth = root.windowMinimum.width
+            window.minimumHeight = root.windowMinimum.height
+        }
+    }
+
+    // While it is open the window is at least as large as the video's 960 x 540 beside the
+    // highlights asks (where the screen has the room); its own minimum comes back on closing.
+    readonly property int videoRoomWidth: 32 + 960 + 16 + 280
+    readonly property int videoRoomHeight: 32 + 540 + 8 + controls.implicitHeight
+    property size windowMinimum: Qt.size(-1, -1)
+    // The window's size that gives the player that room, within the screen.
+    property size windowRoom: Qt.size(0, 0)
+    // Platforms without windows of their own take no size hints.
+    readonly property bool sizeHints: ["offscreen", "minimal"].indexOf(Qt.platform.pluginName) < 0
+    function keepVideoRoom() {
+        const window = root.Window.window
+        if (!window || root.width <= 0 || root.height <= 0) return
+        const wide = Math.min(Math.ceil(window.width - root.width) + root.videoRoomWidth, root.Screen.desktopAvailableWidth)
+        const high = Math.min(Math.ceil(window.height - root.height) + root.videoRoomHeight, root.Screen.desktopAvailableHeight)
+        // Only ever up while open: a wider window may bring back the rail beside the player.
+        root.windowRoom = Qt.size(Math.max(root.windowRoom.width, wide), Math.max(root.windowRoom.height, high))
+        if (!root.sizeHints) return
+        if (root.windowMinimum.width < 0) root.windowMinimum = Qt.size(window.minimumWidth, window.minimumHeight)
+        window.minimumWidth = Math.max(root.windowMinimum.width, root.windowRoom.width)
+        window.minimumHeight = Math.max(root.windowMinimum.height, root.windowRoom.height)
+    }
+    onWidthChanged: Qt.callLater(root.keepVideoRoom)
+    onHeightChanged: Qt.callLater(root.keepVideoRoom)
+    Window.onWindowChanged: Qt.callLater(root.keepVideoRoom)
 
     function send(name, fields) { return root.host ? root.host.command(name, fields) : "" }
     function clock(seconds) {
@@ -167,7 +200,8 @@ Rectangle {
                 color: "black"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                // At least 960 x 540 where the window has the room beside the column.
+                // At least 960 x 540 where the window has the room beside the column (a screen
+                // too small for the window's minimum).
                 Layout.minimumWidth: Math.min(960, Math.max(0, root.width - 32 - 16 - 280))
                 Layout.minimumHeight: Math.min(540, Math.max(0, root.height - 32 - 8 - 40))
                 VideoOutput {

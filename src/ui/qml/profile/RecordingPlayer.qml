@@ -53,7 +53,7 @@ Rectangle {
     // The window's size that gives the player that room, within the screen.
     property size windowRoom: Qt.size(0, 0)
     // Platforms without windows of their own take no size hints.
-    readonly property bool sizeHints: ["offscreen", "minimal"].indexOf(Qt.platform.pluginName) < 0
+    readonly property bool sizeHints: Qt.platform.pluginName !== "offscreen" && Qt.platform.pluginName !== "minimal"
     function keepVideoRoom() {
         const window = root.Window.window
         if (!window || root.width <= 0 || root.height <= 0) return
@@ -66,9 +66,10 @@ Rectangle {
         window.minimumWidth = Math.max(root.windowMinimum.width, root.windowRoom.width)
         window.minimumHeight = Math.max(root.windowMinimum.height, root.windowRoom.height)
     }
-    onWidthChanged: Qt.callLater(root.keepVideoRoom)
-    onHeightChanged: Qt.callLater(root.keepVideoRoom)
-    Window.onWindowChanged: Qt.callLater(root.keepVideoRoom)
+    // Qt 6.4's lint types Qt.callLater as a plain value.
+    onWidthChanged: Qt.callLater(root.keepVideoRoom)  // qmllint disable type
+    onHeightChanged: Qt.callLater(root.keepVideoRoom)  // qmllint disable type
+    Window.onWindowChanged: Qt.callLater(root.keepVideoRoom)  // qmllint disable type
 
     function send(name, fields) { return root.host ? root.host.command(name, fields) : "" }
     function clock(seconds) {

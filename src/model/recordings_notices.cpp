@@ -42,11 +42,18 @@ void Recordings::checkRecordFolder() {
 }
 
 void Recordings::refreshRecordingAccess() {
-    if (!m_reads.nativeParts() || m_reads.preview()) return;
+    const ModelFunctions& functions = m_reads.functions();
+    // A preview records nothing; only the screen's mode is read, for the size labels.
+    if (m_reads.preview()) {
+        if (functions.screenCapture && functions.screenCapture->display) {
+            if (const auto size = functions.screenCapture->display()) m_display.set(Display{size->first, size->second});
+        }
+        return;
+    }
+    if (!m_reads.nativeParts()) return;
     std::optional<bool> permitted;
     std::optional<Display> display;
     bool mediaMissing = false;
-    const ModelFunctions& functions = m_reads.functions();
     if (functions.screenCapture) {
         if (functions.screenCapture->permitted) permitted = functions.screenCapture->permitted();
         if (permitted == false && functions.screenCapture->mediaMissing)

@@ -199,8 +199,14 @@ TEST(RecordingAccess, RefreshTakesWhatScreenCaptureAnswers) {
     EXPECT_EQ(m.recordings().recordPermitted(), std::optional<bool>(false));
     m.setNativeParts(true);
     m.setPreview(true);
+    m.functions.screenCapture->display = [] { return std::optional<std::pair<int, int>>(std::pair{3840, 2160}); };
     m.recordings().refreshRecordingAccess();
     EXPECT_EQ(m.recordings().recordPermitted(), std::optional<bool>(false));
+    // A preview reads the screen's mode alone, and keeps it when none is known.
+    EXPECT_EQ(m.recordings().recordDisplay(), std::optional<Display>(Display{3840, 2160}));
+    m.functions.screenCapture->display = [] { return std::optional<std::pair<int, int>>(); };
+    m.recordings().refreshRecordingAccess();
+    EXPECT_EQ(m.recordings().recordDisplay(), std::optional<Display>(Display{3840, 2160}));
     m.setPreview(false);
     m.recordings().refreshRecordingAccess();
     EXPECT_EQ(m.recordings().recordPermitted(), std::optional<bool>(true));

@@ -233,6 +233,18 @@ std::vector<CommandDispatchCase> cases() {
         [](auto&, TovlinModel& m) { EXPECT_FALSE(m.settings().cardTimers()); });
     add("setting a Discord key without native parts", c::Setting{q("discordPresence"), true},
         [](auto&, TovlinModel& m) { m.setNativeParts(false); }, q("setting: discordPresence is Mac only"));
+    add("setting a card key in a preview without native parts", c::Setting{q("cardItems"), false},
+        [](auto&, TovlinModel& m) {
+            m.setNativeParts(false);
+            m.setPreview(true);
+        },
+        std::nullopt, [](auto&, TovlinModel& m) { EXPECT_FALSE(m.settings().cardItems()); });
+    add("setting discordPresence in a preview without native parts", c::Setting{q("discordPresence"), true},
+        [](auto&, TovlinModel& m) {
+            m.setNativeParts(false);
+            m.setPreview(true);
+        },
+        std::nullopt, [](auto&, TovlinModel& m) { EXPECT_TRUE(m.settings().discordPresence()); });
     add("setting discordStats with the Discord status off", c::Setting{q("discordStats"), false}, nothing,
         q("setting: the Discord status is off"));
     add("setting discordPresence is always switchable", c::Setting{q("discordPresence"), true}, nothing,
@@ -291,6 +303,13 @@ std::vector<CommandDispatchCase> cases() {
     // Settings page: the value settings.
     add("inGameMode without native parts", c::InGameMode{settings::InGameMode::hold},
         [](auto&, TovlinModel& m) { m.setNativeParts(false); }, q("setting: inGameMode is Mac only"));
+    add("inGameMode in a preview without native parts", c::InGameMode{settings::InGameMode::hold},
+        [](auto&, TovlinModel& m) {
+            m.setNativeParts(false);
+            m.setPreview(true);
+        },
+        std::nullopt,
+        [](auto&, TovlinModel& m) { EXPECT_EQ(m.settings().inGameMode(), settings::InGameMode::hold); });
     add("inGameMode", c::InGameMode{settings::InGameMode::hold}, nothing, std::nullopt,
         [](auto&, TovlinModel& m) { EXPECT_EQ(m.settings().inGameMode(), settings::InGameMode::hold); });
     add("coachProvider apple without native parts", c::CoachProvider{coach::Engine::apple},

@@ -179,16 +179,21 @@ TEST_F(RecordingSettings, TheCurrentScaleFollowsTheDisplayAndTheSetting) {
         ASSERT_TRUE(scale.options);
         EXPECT_EQ((*scale.options)[2].title, c.third);
     }
-    // A preview reads no display: its labels are those of a display without a mode.
-    tovlin::model::test::RecordingsSeam::recordDisplay(m.model().recordings()).set(model::Display{3840, 2160});
+    // A preview uses the screen's mode when one is known, and 2560 × 1440 only without one.
     m.settings().setRecordScale(0);
     m.model().setPreview(true);
-    const Row scale = rowOf(rows(), "recordScale");
+    tovlin::model::test::RecordingsSeam::recordDisplay(m.model().recordings()).set(model::Display{3840, 2160});
+    const Row known = rowOf(rows(), "recordScale");
+    tovlin::model::test::RecordingsSeam::recordDisplay(m.model().recordings()).set(std::nullopt);
+    const Row unknown = rowOf(rows(), "recordScale");
     m.model().setPreview(false);
-    ASSERT_TRUE(scale.options);
-    EXPECT_EQ(scale.value, "0");
-    EXPECT_EQ(scale.options->front().title, "Native · 2560 × 1440");
-    EXPECT_EQ(scale.options->back().title, "1/3 · 852 × 480");
+    ASSERT_TRUE(known.options);
+    EXPECT_EQ(known.value, "2");
+    EXPECT_EQ(known.options->front().title, "Native · 3840 × 2160");
+    ASSERT_TRUE(unknown.options);
+    EXPECT_EQ(unknown.value, "0");
+    EXPECT_EQ(unknown.options->front().title, "Native · 2560 × 1440");
+    EXPECT_EQ(unknown.options->back().title, "1/3 · 852 × 480");
 }
 
 // The label of the chosen resolution names the size of the file the recorder then writes, for

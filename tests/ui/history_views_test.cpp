@@ -1084,8 +1084,8 @@ TEST_F(History, TheSeasonCardDrawsItsMonthsAndLanes) {
     EXPECT_FALSE(shown(item("seasonEmpty")));
     for (const char* name : {"seasonTop", "seasonMonths", "seasonBest", "seasonLanes", "laneRing"})
         EXPECT_TRUE(shown(item(name))) << name;
-    // Side by side, the three middle cards share the row equally, and with their two gaps
-    // they end where the top card ends, whatever the row's width leaves over a third.
+    // Side by side, the three middle cards share the row in whole pixels, 16 apart, and end
+    // where the top card ends: what the row's width leaves over a third goes to the last card.
     const auto left = [](QQuickItem* card) { return card->mapToScene(QPointF(0, 0)).x(); };
     const auto right = [](QQuickItem* card) { return card->mapToScene(QPointF(card->width(), 0)).x(); };
     for (int width : {1400, 1401, 1402}) {
@@ -1096,15 +1096,16 @@ TEST_F(History, TheSeasonCardDrawsItsMonthsAndLanes) {
         for (const char* name : {"seasonBest", "seasonLanes"}) {
             QQuickItem* other = item(name);
             EXPECT_DOUBLE_EQ(other->y(), months->y()) << name;
-            EXPECT_DOUBLE_EQ(other->width(), months->width()) << name;
+            EXPECT_EQ(months->width(), std::floor(months->width()));
+            EXPECT_GE(other->width(), months->width()) << name;
+            EXPECT_LE(other->width(), months->width() + 2) << name;
         }
+        EXPECT_DOUBLE_EQ(item("seasonBest")->width(), months->width());
         QQuickItem* top = item("seasonTop");
         EXPECT_DOUBLE_EQ(left(months), left(top));
         EXPECT_DOUBLE_EQ(right(item("seasonLanes")), right(top));
         for (const auto& [before, after] : {std::pair{"seasonMonths", "seasonBest"}, std::pair{"seasonBest", "seasonLanes"}}) {
-            const double gap = left(item(after)) - right(item(before));
-            EXPECT_GE(gap, 16.0) << after;
-            EXPECT_LE(gap, 17.0) << after;
+            EXPECT_DOUBLE_EQ(left(item(after)) - right(item(before)), 16.0) << after;
         }
     }
     // Games without a date: the one line alone.

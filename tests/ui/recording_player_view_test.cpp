@@ -18,9 +18,12 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tovlin::ui {
 namespace {
@@ -273,8 +276,9 @@ TEST_F(RecordingPlayerView, WithoutHighlightsTheClipHereRowStillWorks) {
 }
 
 // The video's own controls: play and pause as symbols named in the language, the full-screen
-// toggle there and back (the window as it was), Escape closing the player; the video keeps
-// 960 x 540 where the window has the room.
+// toggle there and back (the window as it was) showing the video alone over the whole window,
+// Escape leaving full screen first and then closing the player; the video keeps 960 x 540
+// where the window has the room.
 TEST_F(RecordingPlayerView, TheControlsAreSymbolsAndEscapeCloses) {
     view::Player player;
     player.video = "m7";
@@ -295,24 +299,64 @@ TEST_F(RecordingPlayerView, TheControlsAreSymbolsAndEscapeCloses) {
     QQuickItem* video = findItem(root, QStringLiteral("video"));
     ASSERT_TRUE(video);
     EXPECT_GE(video->width(), 960);
-    EXPECT_GE(video->height(), 500);
+    EXPECT_GE(video->height(), 540);
+    // While open, the window keeps the room of the video's 960 x 540 beside the highlights
+    // (its minimum, where the platform's windows take size hints).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return root->property("windowRoom").toSizeF().width() > 0; }, 2000));
+    const QSizeF room = root->property("windowRoom").toSizeF();
+    // Within the screen (the offscreen one is smaller than that).
+    const QSize screen = window->screen()->availableVirtualSize();
+    EXPECT_EQ(room.width(), std::min(32 + 960 + 16 + 280, screen.width()));
+    EXPECT_EQ(room.height(), std::min(32 + 540 + 8 + 32, screen.height()));
+    if (root->property("sizeHints").toBool()) {
+        EXPECT_EQ(window->minimumSize(), room.toSize());
+    }
 
     QQuickItem* toggle = findItem(root, QStringLiteral("fullScreenToggle"));
     ASSERT_TRUE(toggle);
     EXPECT_EQ(toggle->property("label").toString(), QStringLiteral("Teljes képernyő"));
+    QQuickItem* side = findItem(root, QStringLiteral("sideColumn"));
+    ASSERT_TRUE(side);
+    const auto layer = [&] { return findItem(window->contentItem(), QStringLiteral("fullScreenVideo")); };
+    const auto shownToggle = [&]() -> QQuickItem* {
+        QQuickItem* full = layer();
+        return full && full->isVisible() ? findItem(full, QStringLiteral("fullScreenToggle"))
+                                         : findItem(root, QStringLiteral("fullScreenToggle"));
+    };
     click(toggle);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->visibility() == QWindow::FullScreen; }, 2000));
-    EXPECT_EQ(toggle->property("label").toString(), QStringLiteral("Kilépés a teljes képernyőből"));
-    // Full screen here is the offscreen screen, smaller than the item: the toggle is pressed
-    // through its signal.
-    QMetaObject::invokeMethod(toggle, "clicked");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->visibility() != QWindow::FullScreen; }, 2000));
+    QQuickItem* full = layer();
+    ASSERT_TRUE(full);
+    EXPECT_TRUE(full->isVisible());
+    EXPECT_EQ(full->parentItem(), window->contentItem()) << "over the whole window, not inside the player";
+    EXPECT_EQ(full->size(), window->contentItem()->size());
+    EXPECT_GT(full->z(), root->z());
+    EXPECT_FALSE(findItem(full, QStringLiteral("sideColumn"))) << "the video alone, no highlights";
+    ASSERT_TRUE(shownToggle());
+    EXPECT_EQ(shownToggle()->property("label").toString(), QStringLiteral("Kilépés a teljes képernyőből"));
 
+    // The first Escape leaves full screen and keeps the player.
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->visibility() != QWindow::FullScreen; }, 2000));
+    EXPECT_FALSE(full->isVisible());
+    for (const auto& sent : log.sent) EXPECT_NE(sent.first, QStringLiteral("playClose"));
+
+    // There and back by the toggle. Full screen here is the offscreen screen, smaller than the
+    // item: the toggle is pressed through its signal.
+    QMetaObject::invokeMethod(shownToggle(), "clicked");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->visibility() == QWindow::FullScreen; }, 2000));
+    QMetaObject::invokeMethod(shownToggle(), "clicked");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->visibility() != QWindow::FullScreen; }, 2000));
+    EXPECT_EQ(shownToggle()->property("label").toString(), QStringLiteral("Teljes képernyő"));
+
+    // Out of full screen, Escape closes the player.
     QTest::keyClick(window.get(), Qt::Key_Escape);
     ASSERT_FALSE(log.sent.empty());
     EXPECT_EQ(log.sent.back().first, QStringLiteral("playClose"));
-    // Gone with its window: no hover help of its buttons comes up after the test.
+    // Closed (gone with its window: no hover help of its buttons comes up after the test), the
+    // window's own minimum comes back.
     made.reset();
+    EXPECT_EQ(window->minimumSize(), QSize(0, 0));
 }
 
 }  // namespace

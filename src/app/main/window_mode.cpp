@@ -16,6 +16,7 @@
 #include "foundation/log.h"
 #include "foundation/task.h"
 #include "foundation/task_wind_down.h"
+#include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "ui/autostart.h"
 #include "ui/champion_art.h"
@@ -90,6 +91,7 @@ int showModel(model::TovlinModel& model, bool preview, const std::function<void(
     // In a preview too: no review runs there, and the coach panel tells what a review would send.
     model.functions.deathFrames = [](recording::Saved saved) { return ui::deathFrames(std::move(saved)); };
     if (model.functions.screenCapture) model.functions.screenCapture->display = [] { return mainDisplaySize(); };
+    if (preview) model.recordings().refreshRecordingAccess();
     // The desktop's double-click interval decides when a second click on a champion locks it in.
     model.functions.doubleClickInterval = [] { return QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0; };
     if (!preview && model.nativeParts()) {

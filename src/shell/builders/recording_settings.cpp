@@ -58,7 +58,7 @@ std::vector<Row> recordingSettingsRows(const model::TovlinModel& model) {
     const bool permissionMissing = s.recordGames() && !model.preview() && model.recordings().recordPermitted() == false;
     const std::optional<std::int64_t> bytes = model.recordings().recordingsBytes();
     model::Display display{2560, 1440};
-    if (!model.preview() && model.recordings().recordDisplay()) display = *model.recordings().recordDisplay();
+    if (model.recordings().recordDisplay()) display = *model.recordings().recordDisplay();
     const auto& ask = model.recordings().folderAsk();
     const auto asked = [&](const char* role) { return ask && ask->role == QLatin1String(role); };
     const QString home = QDir::homePath();

@@ -72,7 +72,8 @@ Refusal handle(const commands::Setting& c, model::TovlinModel& m) {
     if (!toggle) return QStringLiteral("setting: unknown key");
     settings::AppSettings& s = m.settings();
     const QString prefix = QStringLiteral("setting: ");
-    if ((toggle->kind == Kind::card || toggle->kind == Kind::discord) && !m.nativeParts()) {
+    // A preview keeps these in memory like its other settings.
+    if ((toggle->kind == Kind::card || toggle->kind == Kind::discord) && !m.nativeParts() && !m.preview()) {
         return prefix + c.key + QStringLiteral(" is Mac only");
     }
     if (toggle->kind == Kind::card && s.inGameMode() == settings::InGameMode::off) {
@@ -109,7 +110,7 @@ Refusal handle(const commands::Setting& c, model::TovlinModel& m) {
 }
 
 Refusal handle(const commands::InGameMode& c, model::TovlinModel& m) {
-    if (!m.nativeParts()) return QStringLiteral("setting: inGameMode is Mac only");
+    if (!m.nativeParts() && !m.preview()) return QStringLiteral("setting: inGameMode is Mac only");
     m.settings().setInGameMode(c.mode);
     return std::nullopt;
 }

@@ -401,7 +401,7 @@ TEST_F(HistoryShots, TheMatchesPageWithItsRecordingsUnderTheFullNotice) {
 }
 
 // The trash's question over a recording with clips: the wide card with its three answers, Cancel
-// first, its arrow's point under the asking button, 2 over it.
+// first, below the asking button, its arrow's point 2 under the button.
 TEST_F(HistoryShots, TheTrashQuestionPointsAtItsButton) {
     showRecordedMatches();
     // The first trash whose recording has clips: its question offers the choice.
@@ -420,11 +420,11 @@ TEST_F(HistoryShots, TheTrashQuestionPointsAtItsButton) {
     ASSERT_TRUE(trash) << "no recording with clips offers the choice";
     QQuickItem* arrow = shownItem("askArrow");
     ASSERT_TRUE(arrow);
-    const QPointF button = trash->mapToScene(QPointF(trash->width() / 2, 0));
+    const QPointF button = trash->mapToScene(QPointF(trash->width() / 2, trash->height()));
     const QPointF centre = arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2));
-    const double point = centre.y() + arrow->width() / std::sqrt(2.0);
-    EXPECT_NEAR(centre.x(), button.x(), 1.0) << "the point under the asking button";
-    EXPECT_NEAR(button.y() - point, 2.0, 1.0) << "the point 2 over the button";
+    const double point = centre.y() - arrow->width() / std::sqrt(2.0);
+    EXPECT_NEAR(centre.x(), button.x(), 1.0) << "the point over the asking button";
+    EXPECT_NEAR(point - button.y(), 2.0, 1.0) << "the point 2 under the button, the question below it";
     for (const char* answer : {"askCancel", "askVideoOnly", "askWithClips"}) ASSERT_TRUE(shownItem(answer)) << answer;
     EXPECT_LT(shownItem("askCancel")->mapToScene(QPointF(0, 0)).x(), shownItem("askVideoOnly")->mapToScene(QPointF(0, 0)).x());
     check(QStringLiteral("history-matches-recording-ask"), still());

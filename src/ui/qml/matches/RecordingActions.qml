@@ -69,8 +69,15 @@ RowLayout {
         // Wider where it offers the choice of the clips.
         readonly property bool clipChoice: !!ask.question.videoOnly
         preferredWidth: clipChoice ? 360 : 260
-        // Above the button, the arrow's point 2 over it.
-        y: -height - 9
+        // Below the button, the arrow's point 2 under it; above it where the window has no room
+        // below (the popover flips).
+        readonly property bool below: {
+            const w = root.Window.window
+            if (!w || !ask.visible) return true
+            const bottom = root.mapToItem(null, 0, root.height).y
+            return bottom + 9 + ask.height <= w.height - ask.margins || bottom - root.height - 9 - ask.height < ask.margins
+        }
+        y: below ? root.height + 9 : -height - 9
         padding: 16
         modal: false
         // Escape is the question's Cancel.
@@ -79,12 +86,12 @@ RowLayout {
             radius: 12
             color: Theme.popover
             border.color: Theme.line
-            // The arrow: a turned square on the bottom edge under the asking button, its inner
-            // half covered by the ground so that only the point shows, edged like the card.
+            // The arrow: a turned square on the edge facing the asking button, its inner half
+            // covered by the ground so that only the point shows, edged like the card.
             Rectangle {
                 objectName: "askArrow"
                 x: Math.max(14, Math.min(parent.width - 14, ask.pointAt - ask.x)) - width / 2
-                y: parent.height - height / 2
+                y: ask.below ? -height / 2 : parent.height - height / 2
                 width: 10
                 height: 10
                 rotation: 45
@@ -93,7 +100,7 @@ RowLayout {
             }
             Rectangle {
                 x: Math.max(14, Math.min(parent.width - 14, ask.pointAt - ask.x)) - width / 2
-                y: parent.height - 1 - height
+                y: ask.below ? 1 : parent.height - 1 - height
                 width: 14
                 height: 7
                 color: Theme.popover

@@ -91,15 +91,16 @@ ColumnLayout {
         visible: !root.season.empty
         Layout.fillWidth: true
         columns: MatchLayout.cardColumns(root.screenWidth)
-        // The pixels a whole card width leaves over go to the gaps, so the row ends exactly
-        // where the top card ends.
-        columnSpacing: columns > 1 ? (root.width - shownCards * cardWidth) / (shownCards - 1) : 16
+        columnSpacing: 16
         rowSpacing: 16
-        // Side by side every middle card gets the same whole width, whatever its content asks.
+        // Side by side every middle card gets the same whole width, whatever its content asks;
+        // the pixels a whole width leaves over go to the last card, so the gaps stay 16 and
+        // the row ends exactly where the top card ends.
         readonly property int shownCards: root.lanes.length > 0 ? 3 : 2
         // (From the view's width: the grid's own width follows its cards' widths.)
         readonly property real cardWidth: columns > 1 ? Math.floor((root.width - (shownCards - 1) * 16) / shownCards)
                                                       : root.width
+        readonly property real lastWidth: columns > 1 ? root.width - (shownCards - 1) * (cardWidth + 16) : root.width
         Card {
             capsExpanded: true
             flat: true
@@ -153,9 +154,10 @@ ColumnLayout {
             capsExpanded: true
             flat: true
             objectName: "seasonBest"
-            Layout.minimumWidth: middle.cardWidth
-            Layout.preferredWidth: middle.cardWidth
-            Layout.maximumWidth: middle.cardWidth
+            readonly property real cardShare: middle.shownCards === 2 ? middle.lastWidth : middle.cardWidth
+            Layout.minimumWidth: cardShare
+            Layout.preferredWidth: cardShare
+            Layout.maximumWidth: cardShare
             Layout.alignment: Qt.AlignTop
             CaptionText { text: (root.season.bestTitle || "").toUpperCase() }
             RowLayout {
@@ -195,9 +197,9 @@ ColumnLayout {
             flat: true
             objectName: "seasonLanes"
             visible: root.lanes.length > 0
-            Layout.minimumWidth: middle.cardWidth
-            Layout.preferredWidth: middle.cardWidth
-            Layout.maximumWidth: middle.cardWidth
+            Layout.minimumWidth: middle.lastWidth
+            Layout.preferredWidth: middle.lastWidth
+            Layout.maximumWidth: middle.lastWidth
             Layout.alignment: Qt.AlignTop
             CaptionText { text: (root.season.lanesTitle || "").toUpperCase() }
             RowLayout {

@@ -8,8 +8,9 @@ import Tovlin
 // One saved recording over the matches tab: the video with its controls and, in a 280 column
 // beside it, the highlights (a click jumps exactly there and plays; the scissors save its clip),
 // the clip around the playhead, the last clip failure and the button that shows the file.
-// Opened at a start it shows that frame, paused; closing it pauses, Escape closes it, and the
-// full-screen toggle puts the window in full screen (back as it was when the player closes).
+// Opened at a start it shows that frame, paused; closing it pauses. The full-screen toggle shows the
+// video alone over the whole window in full screen (back as it was on the toggle, Escape or closing);
+// Escape otherwise closes it.
 Rectangle {
     id: root
     objectName: "recordingPlayer"
@@ -34,7 +35,41 @@ Rectangle {
         }
     }
     function close() { root.send("playClose", {}) }
-    Component.onDestruction: if (root.fullScreen && root.Window.window) root.Window.window.visibility = root.windowedAs
+    Component.onDestruction: {
+        const window = root.Window.window
+        if (!window) return
+        if (root.fullScreen) window.visibility = root.windowedAs
+        if (root.windowMinimum.width >= 0) {
+            window.minimumWidth = root.windowMinimum.width
+            window.minimumHeight = root.windowMinimum.height
+        }
+    }
+
+    // While it is open the window is at least as large as the video's 960 x 540 beside the
+    // highlights asks (where the screen has the room); its own minimum comes back on closing.
+    readonly property int videoRoomWidth: 32 + 960 + 16 + 280
+    readonly property int videoRoomHeight: 32 + 540 + 8 + controls.implicitHeight
+    property size windowMinimum: Qt.size(-1, -1)
+    // The window's size that gives the player that room, within the screen.
+    property size windowRoom: Qt.size(0, 0)
+    // Platforms without windows of their own take no size hints.
+    readonly property bool sizeHints: Qt.platform.pluginName !== "offscreen" && Qt.platform.pluginName !== "minimal"
+    function keepVideoRoom() {
+        const window = root.Window.window
+        if (!window || root.width <= 0 || root.height <= 0) return
+        const wide = Math.min(Math.ceil(window.width - root.width) + root.videoRoomWidth, root.Screen.desktopAvailableWidth)
+        const high = Math.min(Math.ceil(window.height - root.height) + root.videoRoomHeight, root.Screen.desktopAvailableHeight)
+        // Only ever up while open: a wider window may bring back the rail beside the player.
+        root.windowRoom = Qt.size(Math.max(root.windowRoom.width, wide), Math.max(root.windowRoom.height, high))
+        if (!root.sizeHints) return
+        if (root.windowMinimum.width < 0) root.windowMinimum = Qt.size(window.minimumWidth, window.minimumHeight)
+        window.minimumWidth = Math.max(root.windowMinimum.width, root.windowRoom.width)
+        window.minimumHeight = Math.max(root.windowMinimum.height, root.windowRoom.height)
+    }
+    // Qt 6.4's lint types Qt.callLater as a plain value.
+    onWidthChanged: Qt.callLater(root.keepVideoRoom)  // qmllint disable type
+    onHeightChanged: Qt.callLater(root.keepVideoRoom)  // qmllint disable type
+    Window.onWindowChanged: Qt.callLater(root.keepVideoRoom)  // qmllint disable type
 
     function send(name, fields) { return root.host ? root.host.command(name, fields) : "" }
     function clock(seconds) {
@@ -48,14 +83,109 @@ Rectangle {
         host: root.host
         start: root.player.start === undefined ? null : root.player.start
         video: root.player.video || ""
-        videoSink: output.videoSink
+        videoSink: root.fullScreen ? fullOutput.videoSink : output.videoSink
     }
 
     // Over the matches tab: what lies under the player is not hovered (its tips stay closed).
     MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
     Keys.onSpacePressed: playback.toggle()
-    // Escape closes the player wherever the focus is in the window.
-    Shortcut { sequence: "Escape"; onActivated: root.close() }
+    // Escape leaves full screen first, then closes the player, wherever the focus is in the window.
+    Shortcut {
+        sequence: "Escape"
+        onActivated: {
+            if (root.fullScreen) root.toggleFullScreen()
+            else root.close()
+        }
+    }
+
+    // The inline controls: play or pause, the playhead over the length, the times, the
+    // full-screen toggle and Close; under the video, in its place or in full screen.
+    Item {
+        parent: root.fullScreen ? fullControls : inlineControls
+        anchors.fill: parent
+        RowLayout {
+            id: controls
+            objectName: "controls"
+            spacing: 12
+            anchors.fill: parent
+            SymbolButton {
+                objectName: "playPause"
+                symbol: playback.playing ? "pause.fill" : "play.fill"
+                label: playback.playing ? (root.player.pause || "") : (root.player.play || "")
+                size: 22
+                implicitWidth: 32
+                implicitHeight: 32
+                onClicked: playback.toggle()
+            }
+            Slider {
+                id: scrub
+                objectName: "scrubber"
+                from: 0
+                to: Math.max(playback.duration, 0.001)
+                value: playback.position
+                live: true
+                onMoved: playback.seekTo(value)
+                Layout.fillWidth: true
+            }
+            PlainText {
+                objectName: "times"
+                text: root.clock(playback.position) + " / " + root.clock(playback.duration)
+                font: Theme.clockFont
+                color: Theme.textSecondary
+            }
+            SymbolButton {
+                objectName: "fullScreenToggle"
+                symbol: root.fullScreen ? "arrow.down.right.and.arrow.up.left" : "arrow.up.left.and.arrow.down.right"
+                label: root.fullScreen ? (root.player.windowed || "") : (root.player.fullScreen || "")
+                size: 20
+                implicitWidth: 32
+                implicitHeight: 32
+                onClicked: root.toggleFullScreen()
+            }
+            RowButton {
+                objectName: "closePlayer"
+                text: root.player.close || "✕"
+                onClicked: root.close()
+            }
+        }
+    }
+
+    // Full screen: the video alone over the whole window, its controls under it.
+    Rectangle {
+        objectName: "fullScreenVideo"
+        parent: root.fullScreen && root.Window.window ? root.Window.window.contentItem : root
+        visible: root.fullScreen
+        z: 1000
+        anchors.fill: parent
+        color: "black"
+        MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 8
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                VideoOutput {
+                    id: fullOutput
+                    anchors.fill: parent
+                    fillMode: VideoOutput.PreserveAspectFit
+                }
+                TapHandler { onTapped: playback.toggle() }
+                PlainText {
+                    anchors.centerIn: parent
+                    visible: playback.error.length > 0
+                    text: playback.error
+                    color: Theme.red
+                }
+            }
+            Item {
+                id: fullControls
+                Layout.fillWidth: true
+                Layout.preferredHeight: controls.implicitHeight
+            }
+        }
+    }
 
     RowLayout {
         anchors.fill: parent
@@ -71,7 +201,8 @@ Rectangle {
                 color: "black"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                // At least 960 x 540 where the window has the room beside the column.
+                // At least 960 x 540 where the window has the room beside the column (a screen
+                // too small for the window's minimum).
                 Layout.minimumWidth: Math.min(960, Math.max(0, root.width - 32 - 16 - 280))
                 Layout.minimumHeight: Math.min(540, Math.max(0, root.height - 32 - 8 - 40))
                 VideoOutput {
@@ -89,50 +220,10 @@ Rectangle {
                 }
             }
 
-            // The inline controls: play or pause, the playhead over the length, the times.
-            RowLayout {
-                objectName: "controls"
-                spacing: 12
+            Item {
+                id: inlineControls
                 Layout.fillWidth: true
-                SymbolButton {
-                    objectName: "playPause"
-                    symbol: playback.playing ? "pause.fill" : "play.fill"
-                    label: playback.playing ? (root.player.pause || "") : (root.player.play || "")
-                    size: 22
-                    implicitWidth: 32
-                    implicitHeight: 32
-                    onClicked: playback.toggle()
-                }
-                Slider {
-                    id: scrub
-                    objectName: "scrubber"
-                    from: 0
-                    to: Math.max(playback.duration, 0.001)
-                    value: playback.position
-                    live: true
-                    onMoved: playback.seekTo(value)
-                    Layout.fillWidth: true
-                }
-                PlainText {
-                    objectName: "times"
-                    text: root.clock(playback.position) + " / " + root.clock(playback.duration)
-                    font: Theme.clockFont
-                    color: Theme.textSecondary
-                }
-                SymbolButton {
-                    objectName: "fullScreenToggle"
-                    symbol: root.fullScreen ? "arrow.down.right.and.arrow.up.left" : "arrow.up.left.and.arrow.down.right"
-                    label: root.fullScreen ? (root.player.windowed || "") : (root.player.fullScreen || "")
-                    size: 20
-                    implicitWidth: 32
-                    implicitHeight: 32
-                    onClicked: root.toggleFullScreen()
-                }
-                RowButton {
-                    objectName: "closePlayer"
-                    text: root.player.close || "✕"
-                    onClicked: root.close()
-                }
+                Layout.preferredHeight: controls.implicitHeight
             }
         }
 

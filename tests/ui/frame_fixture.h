@@ -49,6 +49,15 @@ inline QQuickItem* findItem(QQuickItem* under, const QString& name) {
     return firstShown ? firstShown : first;
 }
 
+// The first item named `name` in the shown part of the tree (hidden branches are skipped).
+inline QQuickItem* findShownItem(QQuickItem* under, const QString& name) {
+    if (!under->isVisible()) return nullptr;
+    if (under->objectName() == name) return under;
+    for (QQuickItem* child : under->childItems())
+        if (QQuickItem* found = findShownItem(child, name)) return found;
+    return nullptr;
+}
+
 // True when the item and all its ancestors are visible.
 inline bool shown(QQuickItem* item) { return item && item->isVisible(); }
 

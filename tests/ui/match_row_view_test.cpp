@@ -31,14 +31,6 @@ QVariantMap row() {
             {QStringLiteral("lpUp"), true}};
 }
 
-QQuickItem* shownNamed(QQuickItem* item, const QString& name) {
-    if (!item->isVisible()) return nullptr;
-    if (item->objectName() == name) return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = shownNamed(child, name)) return found;
-    return nullptr;
-}
-
 void visibleTexts(QQuickItem* item, QStringList& out) {
     if (!item->isVisible()) return;
     const QVariant text = item->property("text");
@@ -46,21 +38,22 @@ void visibleTexts(QQuickItem* item, QStringList& out) {
     for (QQuickItem* child : item->childItems()) visibleTexts(child, out);
 }
 
-// A 900-wide match row alone in `scene`, named "row".
-bool loadRow(QmlScene& scene) {
-    return scene.load(R"(
+// A 900-wide match row alone in `scene`: the row, or none where it did not load.
+QQuickItem* loadRow(QmlScene& scene) {
+    if (!scene.load(R"(
         import QtQuick
         import Tovlin
         Item { width: 900; height: 200; MatchRow { objectName: "row"; width: parent.width } }
     )",
-                      QStringLiteral("qrc:/tests/test.qml"), 900, 200);
+                    QStringLiteral("qrc:/tests/test.qml"), 900, 200))
+        return nullptr;
+    return scene.item(QStringLiteral("row"));
 }
 
 TEST(MatchRowView, TheHelpIsHoverTextAndTheDateEndsTheRow) {
     shell::test::ShellModel m;
     QmlScene scene(m.model(), m.rig.dir.file(QStringLiteral("Icons")));
-    ASSERT_TRUE(loadRow(scene));
-    QQuickItem* shownRow = scene.item(QStringLiteral("row"));
+    QQuickItem* shownRow = loadRow(scene);
     ASSERT_TRUE(shownRow);
     shownRow->setProperty("row", row());
     for (const bool compact : {false, true}) {
@@ -72,17 +65,17 @@ TEST(MatchRowView, TheHelpIsHoverTextAndTheDateEndsTheRow) {
         EXPECT_FALSE(texts.contains(kpHelp)) << texts.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(texts.filter(QStringLiteral("KP 62%")).size(), 1)
             << texts.join(QStringLiteral(" | ")).toStdString();
-        QQuickItem* kp = shownNamed(shownRow, QStringLiteral("rowKp"));
+        QQuickItem* kp = findShownItem(shownRow, QStringLiteral("rowKp"));
         ASSERT_TRUE(kp);
         EXPECT_EQ(kp->property("help").toString(), kpHelp);
         // The date whole, after every other part of the row but the full row's chevron.
-        QQuickItem* when = shownNamed(shownRow, QStringLiteral("rowWhen"));
+        QQuickItem* when = findShownItem(shownRow, QStringLiteral("rowWhen"));
         ASSERT_TRUE(when);
         EXPECT_FALSE(when->property("truncated").toBool());
         const double end = when->mapToItem(shownRow, QPointF(when->width(), 0)).x();
         EXPECT_GT(end, shownRow->width() - (compact ? 40 : 50));
         if (!compact) {
-            QQuickItem* chevron = shownNamed(shownRow, QStringLiteral("rowChevron"));
+            QQuickItem* chevron = findShownItem(shownRow, QStringLiteral("rowChevron"));
             ASSERT_TRUE(chevron);
             EXPECT_GT(chevron->mapToItem(shownRow, QPointF(0, 0)).x(), end);
         }
@@ -95,8 +88,7 @@ TEST(MatchRowView, TheHelpIsHoverTextAndTheDateEndsTheRow) {
 TEST(MatchRowView, TheCompactPartsStayTenApartWhateverTheWidth) {
     shell::test::ShellModel m;
     QmlScene scene(m.model(), m.rig.dir.file(QStringLiteral("Icons")));
-    ASSERT_TRUE(loadRow(scene));
-    QQuickItem* shownRow = scene.item(QStringLiteral("row"));
+    QQuickItem* shownRow = loadRow(scene);
     ASSERT_TRUE(shownRow);
     shownRow->setProperty("row", row());
     shownRow->setProperty("compact", true);
@@ -104,13 +96,13 @@ TEST(MatchRowView, TheCompactPartsStayTenApartWhateverTheWidth) {
         SCOPED_TRACE(width);
         shownRow->setWidth(width);
         scene.render();
-        QQuickItem* icon = shownNamed(shownRow, QStringLiteral("compactIcon"));
-        QQuickItem* text = shownNamed(shownRow, QStringLiteral("compactText"));
+        QQuickItem* icon = findShownItem(shownRow, QStringLiteral("compactIcon"));
+        QQuickItem* text = findShownItem(shownRow, QStringLiteral("compactText"));
         ASSERT_TRUE(icon && text);
         const auto left = [&](QQuickItem* i) { return i->mapToItem(shownRow, QPointF(0, 0)).x(); };
         EXPECT_NEAR(left(text), left(icon) + icon->width() + 10, 0.5);
         EXPECT_DOUBLE_EQ(text->width(), 140.0);
-        if (QQuickItem* stack = shownNamed(shownRow, QStringLiteral("compactStack"))) {
+        if (QQuickItem* stack = findShownItem(shownRow, QStringLiteral("compactStack"))) {
             EXPECT_NEAR(left(stack), left(text) + 140 + 10, 0.5) << "the stacked rest right after the text";
         }
     }
@@ -121,8 +113,7 @@ TEST(MatchRowView, TheCompactPartsStayTenApartWhateverTheWidth) {
 TEST(MatchRowView, WithoutANamedQueueTheCompactLineIsTheResultAlone) {
     shell::test::ShellModel m;
     QmlScene scene(m.model(), m.rig.dir.file(QStringLiteral("Icons")));
-    ASSERT_TRUE(loadRow(scene));
-    QQuickItem* shownRow = scene.item(QStringLiteral("row"));
+    QQuickItem* shownRow = loadRow(scene);
     ASSERT_TRUE(shownRow);
     const struct {
         bool named;
@@ -153,8 +144,7 @@ TEST(MatchRowView, WithoutANamedQueueTheCompactLineIsTheResultAlone) {
 TEST(MatchRowView, TheCompactTextBlockNeverGivesWayAtAnyWidth) {
     shell::test::ShellModel m;
     QmlScene scene(m.model(), m.rig.dir.file(QStringLiteral("Icons")));
-    ASSERT_TRUE(loadRow(scene));
-    QQuickItem* shownRow = scene.item(QStringLiteral("row"));
+    QQuickItem* shownRow = loadRow(scene);
     ASSERT_TRUE(shownRow);
     for (const char* when : {"yesterday 11:48 PM", "2026. jún. 17."}) {
         QVariantMap r = row();
@@ -165,8 +155,8 @@ TEST(MatchRowView, TheCompactTextBlockNeverGivesWayAtAnyWidth) {
             SCOPED_TRACE(std::string(when) + " at " + std::to_string(width));
             shownRow->setWidth(width);
             scene.render();
-            QQuickItem* text = shownNamed(shownRow, QStringLiteral("compactText"));
-            QQuickItem* date = shownNamed(shownRow, QStringLiteral("rowWhen"));
+            QQuickItem* text = findShownItem(shownRow, QStringLiteral("compactText"));
+            QQuickItem* date = findShownItem(shownRow, QStringLiteral("rowWhen"));
             ASSERT_TRUE(text && date);
             EXPECT_DOUBLE_EQ(text->width(), 140.0);
             EXPECT_GE(date->width(), date->property("implicitWidth").toDouble() - 0.01);
@@ -224,7 +214,7 @@ TEST(MatchRowView, TheSameCompactLineIsCutAlikeWhateverTheRowShowedBefore) {
     scene.render();
 
     const auto queueText = [](QQuickItem* row) -> QQuickItem* {
-        QQuickItem* block = shownNamed(row, QStringLiteral("compactText"));
+        QQuickItem* block = findShownItem(row, QStringLiteral("compactText"));
         if (!block) return nullptr;
         std::vector<QQuickItem*> todo{block};
         while (!todo.empty()) {
@@ -246,7 +236,7 @@ TEST(MatchRowView, TheSameCompactLineIsCutAlikeWhateverTheRowShowedBefore) {
         EXPECT_EQ(text->property("truncated").toBool(), model->property("truncated").toBool());
         EXPECT_DOUBLE_EQ(text->width(), model->width());
         EXPECT_LE(text->mapToItem(other, QPointF(text->property("contentWidth").toDouble(), 0)).x(),
-                  shownNamed(other, QStringLiteral("compactText"))->mapToItem(other, QPointF(140, 0)).x() + 0.5)
+                  findShownItem(other, QStringLiteral("compactText"))->mapToItem(other, QPointF(140, 0)).x() + 0.5)
             << "drawn inside the block";
         EXPECT_DOUBLE_EQ(text->mapToItem(other, QPointF(0, 0)).x(), model->mapToItem(fresh, QPointF(0, 0)).x());
     }

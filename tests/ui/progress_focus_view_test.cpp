@@ -11,14 +11,6 @@ namespace {
 
 using test::QmlScene;
 
-QQuickItem* shownNamed(QQuickItem* item, const QString& name) {
-    if (!item->isVisible()) return nullptr;
-    if (item->objectName() == name) return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = shownNamed(child, name)) return found;
-    return nullptr;
-}
-
 // However the row got there (its count coming after the row, a shorter count first, the page
 // narrow or without a width first), the count that fits stands on one line on the name's baseline.
 TEST(ProgressFocusView, TheCountThatFitsIsOneLineWhateverCameFirst) {
@@ -68,8 +60,8 @@ TEST(ProgressFocusView, TheCountThatFitsIsOneLineWhateverCameFirst) {
         scene.render();
         root->setProperty("pageWidth", 1326.0);
         scene.render();
-        QQuickItem* shownCount = shownNamed(root, QStringLiteral("focusCount"));
-        QQuickItem* name = shownNamed(root, QStringLiteral("focusName"));
+        QQuickItem* shownCount = findShownItem(root, QStringLiteral("focusCount"));
+        QQuickItem* name = findShownItem(root, QStringLiteral("focusName"));
         ASSERT_TRUE(shownCount && name);
         EXPECT_EQ(shownCount->property("text").toString(), count);
         EXPECT_EQ(shownCount->property("lineCount").toInt(), 1);

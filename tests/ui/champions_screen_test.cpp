@@ -752,7 +752,7 @@ TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
         bool grid;
     };
     for (const Width w : {Width{420, false}, Width{700, false}, Width{1000, false}, Width{1100, false}, Width{1180, false},
-                          Width{1600, false}, Width{1856, true}}) {
+                          Width{1207, false}, Width{1208, false}, Width{1600, false}, Width{1856, true}}) {
         SCOPED_TRACE(w.width);
         model::test::ChampionPageSeam::browse(page()).mutate([&](model::ChampionBrowse& b) { b.grid = w.grid; });
         resize(w.width);

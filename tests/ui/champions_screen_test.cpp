@@ -722,6 +722,29 @@ TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
     EXPECT_EQ(games->property("text").toString(), QStringLiteral("1,234 games"));
     EXPECT_EQ(games->x(), lastRune->x() + lastRune->width() + 6 + 4) << "the games follow the runes, not the row's end";
 
+    // The table's games, the guide's rate line, labels, facts and notes in the subheadline face
+    // (11), the labels and values bold; the opponent's name in the callout face (12).
+    struct Face {
+        QQuickItem* text;
+        int size;
+        bool bold;
+    };
+    QQuickItem* rateLine = item("guideRateLine");
+    QQuickItem* fact = item("guideFact");
+    ASSERT_TRUE(shown(rateLine) && shown(fact) && shown(item("matchupGames")));
+    const QList<QQuickItem*> rate = rateLine->childItems();
+    const QList<QQuickItem*> factTexts = fact->childItems();
+    ASSERT_GE(rate.size(), 2);
+    ASSERT_GE(factTexts.size(), 3);
+    for (const Face f : {Face{item("matchupGames"), 11, false}, Face{rate[0], 11, true}, Face{rate[1], 11, false},
+                         Face{findItem(runes, QStringLiteral("partLabel")), 11, true}, Face{games, 11, false},
+                         Face{factTexts[0], 11, false}, Face{factTexts[2], 11, true}}) {
+        SCOPED_TRACE(f.text->property("text").toString().toStdString());
+        const QFont font = f.text->property("font").value<QFont>();
+        EXPECT_EQ(font.pixelSize(), f.size);
+        EXPECT_EQ(font.bold(), f.bold);
+    }
+
     // On a narrow page, beside a table with little room and in the wide grid's champion area, the
     // six runes and their games, the facts and every other piece stand inside the card; beside
     // the table only where they fit there, else below it, and never past the page's edge.
@@ -730,7 +753,7 @@ TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
         bool grid;
     };
     for (const Width w : {Width{420, false}, Width{700, false}, Width{1000, false}, Width{1100, false}, Width{1180, false},
-                          Width{1600, false}, Width{1856, true}}) {
+                          Width{1207, false}, Width{1208, false}, Width{1600, false}, Width{1856, true}}) {
         SCOPED_TRACE(w.width);
         model::test::ChampionPageSeam::browse(page()).mutate([&](model::ChampionBrowse& b) { b.grid = w.grid; });
         resize(w.width);
@@ -981,6 +1004,29 @@ TEST_F(ChampionsScreen, TableRowsOfferTheMenusEntryToTheReader) {
         });
         update();
         const std::string prefix = mine ? "poolRow." : "metaRow.";
+        if (mine) {
+            // The column titles' row is 30 high over the first row.
+            QQuickItem* heads = item("poolHeads");
+            ASSERT_TRUE(shown(heads));
+            EXPECT_DOUBLE_EQ(heads->height(), 30);
+            EXPECT_GE(item((prefix + "103").c_str())->mapToScene({0, 0}).y(), heads->mapToScene({0, heads->height()}).y() - 0.5);
+        }
+        // The menu's remove entry carries its own text as hover help and accessibility hint.
+        QQuickItem* row = item((prefix + "103").c_str());
+        QTest::mouseClick(loaded.window, Qt::RightButton, {}, row->mapToScene({row->width() / 2, row->height() / 2}).toPoint());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown(item("listMenuEntry")); }, 3000));
+        QQuickItem* entry = item("listMenuEntry");
+        QAccessibleInterface* entryRead = QAccessible::queryAccessibleInterface(entry);
+        ASSERT_TRUE(entryRead);
+        EXPECT_EQ(entryRead->text(QAccessible::Name), remove);
+        EXPECT_EQ(entryRead->text(QAccessible::Description), remove);
+        QQuickItem* tip = nullptr;
+        for (QQuickItem* child : entry->childItems())
+            if (child->property("delay").isValid() && child->property("text").isValid()) tip = child;
+        ASSERT_TRUE(tip);
+        EXPECT_EQ(tip->property("text").toString(), remove);
+        QTest::keyClick(loaded.window, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(item("listMenuEntry")); }, 3000));
         QAccessibleActionInterface* ahri = actionsOf(prefix + "103");
         ASSERT_TRUE(ahri);
         EXPECT_EQ(QAccessible::queryAccessibleInterface(findItem(item((prefix + "103").c_str()), QStringLiteral("rowActions")))
@@ -1156,7 +1202,7 @@ TEST_F(ChampionsScreen, MatchupRowsAreClearUnderThePointerUnlessChosen) {
         }
     };
     texts(other);
-    EXPECT_EQ(sizes, (std::vector<double>{12, 12, 13})) << "name and rate callout, games subheadline";
+    EXPECT_EQ(sizes, (std::vector<double>{12, 12, 11})) << "name and rate callout, games subheadline";
 }
 
 // The outlined chips (class, difficulty) are 20 high and, where the line has room, take their
@@ -1223,6 +1269,23 @@ TEST_F(ChampionsScreen, ChromaDotsAndTheViewersChromaLine) {
     EXPECT_TRUE(hollow(each[2]));
     if (QQuickItem* plain = findItem(item("skinTile.0"), QStringLiteral("chromaDots"))) {
         EXPECT_FALSE(shown(plain)) << "no row without chromas";
+    }
+    // The tile with the most chromas keeps its column: as wide as the base skin's tile, its dots
+    // inside it.
+    for (const int width : {1400, 1280, 764}) {
+        SCOPED_TRACE(width);
+        resize(width);
+        QQuickItem* many = findItem(loaded.window->contentItem(), QStringLiteral("skinTile.%1").arg(base));
+        QQuickItem* first = item("skinTile.0");
+        ASSERT_TRUE(shown(many) && shown(first));
+        EXPECT_DOUBLE_EQ(many->width(), first->width());
+        const QRectF tileRect = many->mapRectToScene(many->boundingRect());
+        QQuickItem* manyDots = findItem(many, QStringLiteral("chromaDots"));
+        const QRectF dotsRect = manyDots->mapRectToScene(manyDots->boundingRect());
+        EXPECT_GE(dotsRect.left(), tileRect.left() - 0.5);
+        EXPECT_LE(dotsRect.right(), tileRect.right() + 0.5);
+        QQuickItem* art = findItem(many, QStringLiteral("skinArtGround"));
+        EXPECT_NEAR(art->width(), many->width(), 0.5);
     }
 
     for (const int width : {1400, 699}) {
@@ -1375,6 +1438,45 @@ TEST_F(ChampionsScreen, AugmentsStandRankedInTwoColumnsUnderTheirCaption) {
     EXPECT_NEAR(cells[2].top() - cells[0].bottom(), 16, 0.5);
     EXPECT_DOUBLE_EQ(cells[6].left(), cells[0].left());
     EXPECT_GT(cells[6].top(), cells[4].bottom());
+}
+
+// The augment's name in bold callout (12) wraps rather than being cut, its text in the
+// subheadline face (11); the card and the 420 side column stand side by side wherever both fit
+// (the card down to its two columns' least), also on pages where the title then wraps.
+TEST_F(ChampionsScreen, AugmentsStandBesideTheSideColumnWhereverItFits) {
+    const auto rect = [](QQuickItem* i) { return i->mapRectToScene(i->boundingRect()); };
+    page().chooseAram(true);
+    page().chooseTab(model::championTabs::augments);
+    const QString longName = QStringLiteral("Wizard Moment of the Very Long Name");
+    std::vector<opgg::AramAugment> augments{{1, longName, QStringLiteral("What it does."), 1},
+                                            {2, QStringLiteral("Quick"), QStringLiteral("What it does."), 1}};
+    model::test::ChampionPageSeam::augmentRanks(page()).set(model::ChampionPage::AugmentRanks{103, Lang::en, augments});
+    bool sawBeside = false;
+    bool sawWrapped = false;
+    for (const int width : {699, 764, 1000, 1100, 1208, 1400}) {
+        SCOPED_TRACE(width);
+        resize(width);
+        QQuickItem* tab = item("augmentsTab");
+        QQuickItem* card = item("augmentsCard");
+        QQuickItem* name = findItem(item("augment.1"), QStringLiteral("augmentName"));
+        QQuickItem* text = findItem(item("augment.1"), QStringLiteral("augmentText"));
+        ASSERT_TRUE(shown(tab) && shown(card) && shown(name) && shown(text));
+        const QFont nameFont = name->property("font").value<QFont>();
+        EXPECT_EQ(nameFont.pixelSize(), 12);
+        EXPECT_TRUE(nameFont.bold());
+        EXPECT_EQ(text->property("font").value<QFont>().pixelSize(), 11);
+        EXPECT_FALSE(name->property("truncated").toBool()) << "the whole name";
+        sawWrapped = sawWrapped || name->property("lineCount").toInt() > 1;
+        const bool fits = width >= 700 && tab->width() >= 420 + 16 + 148;
+        const bool beside = rect(card).right() < rect(tab).right() - 400;
+        EXPECT_EQ(beside, fits) << "tab " << tab->width();
+        sawBeside = sawBeside || beside;
+        // The card's pieces keep inside it.
+        EXPECT_LE(rect(item("augmentsTitle")).right(), rect(card).right() - 16 + 0.5);
+        EXPECT_LE(rect(name).right(), rect(card).right() - 16 + 0.5);
+    }
+    EXPECT_TRUE(sawBeside);
+    EXPECT_TRUE(sawWrapped) << "the long name wraps somewhere rather than being cut";
 }
 
 // A patch change's line: the circled arrow of its tone, the values bold in the tone's colour

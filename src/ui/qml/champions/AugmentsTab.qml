@@ -12,9 +12,8 @@ GridLayout {
     property var screen: null
     property real screenWidth: 0
     readonly property var augments: page.augments || null
-    // The card gives way down to its whole title inside its padding (its grid's own least is
-    // the layout's).
-    readonly property var blocks: ChampionLayout.augmentColumns(screenWidth, width, augmentsTitle.implicitWidth + 32)
+    // The card gives way down to its grid's least (the layout's); its title and note wrap there.
+    readonly property var blocks: ChampionLayout.augmentColumns(screenWidth, width, 0)
 
     columns: tab.blocks.beside ? 2 : 1
     columnSpacing: 16
@@ -32,6 +31,9 @@ GridLayout {
                 id: augmentsTitle
                 objectName: "augmentsTitle"
                 Layout.alignment: Qt.AlignBaseline
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
+                wrapMode: Text.Wrap
                 text: tab.augments ? tab.augments.title.toUpperCase() : ""
             }
             Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
@@ -91,12 +93,13 @@ GridLayout {
                         spacing: 3
                         PlainText {
                             id: augmentName
+                            objectName: "augmentName"
                             Layout.fillWidth: true
                             text: augment.name
-                            font.family: Theme.family
-                            font.pixelSize: 14
+                            font.family: Theme.calloutFont.family
+                            font.pixelSize: Theme.calloutFont.pixelSize
                             font.weight: Font.Bold
-                            elide: Text.ElideRight
+                            wrapMode: Text.Wrap
                             Accessible.ignored: true
                         }
                         PlainText {
@@ -104,7 +107,7 @@ GridLayout {
                             objectName: "augmentText"
                             Layout.fillWidth: true
                             text: augment.text
-                            font: Theme.captionFont
+                            font: Theme.subheadlineFont
                             color: Theme.textSecondary
                             wrapMode: Text.Wrap
                             maximumLineCount: 2
@@ -152,8 +155,8 @@ GridLayout {
                     Icon { size: 32; source: similar.champion.icon || "" }
                     ColumnLayout {
                         spacing: 1
-                        PlainText { text: similar.champion.name; font.family: Theme.family; font.pixelSize: 14; font.weight: Font.Bold }
-                        PlainText { text: similar.classes; font: Theme.captionFont; color: Theme.textSecondary }
+                        PlainText { text: similar.champion.name; font.family: Theme.calloutFont.family; font.pixelSize: Theme.calloutFont.pixelSize; font.weight: Font.Bold }
+                        PlainText { text: similar.classes; font: Theme.subheadlineFont; color: Theme.textSecondary }
                     }
                 }
             }
@@ -217,7 +220,7 @@ GridLayout {
                         Layout.alignment: Qt.AlignTop
                         Layout.fillWidth: true
                         spacing: 2
-                        PlainText { text: itemRow.item.name; font.family: Theme.family; font.pixelSize: 14; font.weight: Font.Bold; Accessible.ignored: true }
+                        PlainText { text: itemRow.item.name; font.family: Theme.calloutFont.family; font.pixelSize: Theme.calloutFont.pixelSize; font.weight: Font.Bold; Accessible.ignored: true }
                         Repeater {
                             model: itemRow.lines
                             PlainText {
@@ -225,7 +228,7 @@ GridLayout {
                                 required property string modelData
                                 Layout.fillWidth: true
                                 text: modelData
-                                font: Theme.captionFont
+                                font: Theme.subheadlineFont
                                 color: Theme.textSecondary
                                 wrapMode: Text.Wrap
                                 maximumLineCount: 2
@@ -235,7 +238,7 @@ GridLayout {
                                 HelpTip { shown: lineHover.hovered; text: line.text }
                             }
                         }
-                        PlainText { visible: !!itemRow.cost; text: itemRow.cost || ""; font: Theme.captionFont; color: Theme.textSecondary; Accessible.ignored: true }
+                        PlainText { visible: !!itemRow.cost; text: itemRow.cost || ""; font: Theme.subheadlineFont; color: Theme.textSecondary; Accessible.ignored: true }
                     }
                 }
             }

@@ -31,6 +31,9 @@ Popover {
         implicitWidth: label.implicitWidth + 24
         implicitHeight: 28
         radius: 6
+        Accessible.role: Accessible.MenuItem
+        Accessible.name: label.text
+        Accessible.description: entry.toggle && entry.toggle.help ? entry.toggle.help : ""
         color: hover.hovered && entry.usable ? Theme.raised : "transparent"
         PlainText {
             id: label
@@ -41,6 +44,8 @@ Popover {
             color: entry.usable ? Theme.text : Theme.textFaint
         }
         HoverHandler { id: hover }
+        // The remove entry's own text as its help; the add entry has none.
+        HelpTip { shown: hover.hovered && !!entry.toggle && !!entry.toggle.help; text: entry.toggle && entry.toggle.help ? entry.toggle.help : "" }
         TapHandler {
             enabled: entry.usable
             onTapped: entry.picked()

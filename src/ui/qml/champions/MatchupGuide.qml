@@ -11,7 +11,7 @@ Card {
     objectName: "matchupGuide"
     property var guide: null
     readonly property string state: !guide ? "" : guide.loading ? "loading" : guide.failed ? "failed" : "loaded"
-    readonly property font rowLabelFont: Qt.font({ family: Theme.family, pixelSize: Theme.bodyFont.pixelSize, weight: Font.Bold })
+    readonly property font rowLabelFont: Qt.font({ family: Theme.family, pixelSize: Theme.subheadlineFont.pixelSize, weight: Font.Bold })
     // The width its rows need (the labels' 130, the icons at their sizes, the games note down to
     // its widest word): the tab puts the card beside the table only where this fits.
     readonly property real leastWidth: {
@@ -46,14 +46,14 @@ Card {
                     id: headRate
                     text: card.guide ? card.guide.rate : ""
                     font.family: Theme.family
-                    font.pixelSize: Theme.bodyFont.pixelSize
+                    font.pixelSize: Theme.subheadlineFont.pixelSize
                     font.weight: Font.Bold
                     color: Theme.tone(card.guide ? card.guide.tone : "muted")
                 }
                 PlainText {
                     id: headGames
                     text: card.guide && card.guide.games ? " · " + card.guide.games : ""
-                    font: Theme.bodyFont
+                    font: Theme.subheadlineFont
                     color: Theme.textSecondary
                 }
             }
@@ -87,6 +87,7 @@ Card {
             label: fact.model.label
             value: fact.model.value
             valueColor: Theme.tint(fact.model.tint)
+            textFont: Theme.subheadlineFont
         }
     }
     // OP.GG's tip, with the "EN" badge before it in a Hungarian interface.
@@ -122,7 +123,7 @@ Card {
             objectName: "tipText"
             Layout.fillWidth: true
             text: card.guide && card.guide.tip ? card.guide.tip : ""
-            font: Theme.bodyFont
+            font: Theme.subheadlineFont
             color: Theme.textSecondary
             wrapMode: Text.Wrap
         }
@@ -185,7 +186,7 @@ Card {
             spacing: 2
             FontMetrics {
                 id: noteMetrics
-                font: Theme.bodyFont
+                font: Theme.subheadlineFont
             }
             RowLayout {
                 objectName: "guidePart." + part.index
@@ -234,7 +235,7 @@ Card {
                     // Centred on the icons also while its box still holds the lines of a narrower pass.
                     verticalAlignment: Text.AlignVCenter
                     text: part.games || ""
-                    font: Theme.bodyFont
+                    font: Theme.subheadlineFont
                     color: Theme.textSecondary
                     Accessible.ignored: true
                 }
@@ -247,7 +248,7 @@ Card {
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 text: part.games || ""
-                font: Theme.bodyFont
+                font: Theme.subheadlineFont
                 color: Theme.textSecondary
                 Accessible.ignored: true
             }

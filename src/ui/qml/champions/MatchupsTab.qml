@@ -130,10 +130,11 @@ Item {
                             PlainText { text: row.champion.name; font: Theme.calloutFont; Layout.fillWidth: true; elide: Text.ElideRight }
                             PlainText { Layout.preferredWidth: 110; horizontalAlignment: Text.AlignRight; text: row.rate; font.family: Theme.family; font.pixelSize: Theme.calloutFont.pixelSize; font.weight: Font.Bold; color: Theme.tone(row.tone) }
                             PlainText {
+                                objectName: "matchupGames"
                                 Layout.preferredWidth: 84
                                 horizontalAlignment: Text.AlignRight
                                 text: row.games
-                                font: Theme.bodyFont
+                                font: Theme.subheadlineFont
                                 color: Theme.skin === "b" ? Theme.textSecondary : Theme.textTertiary
                             }
                         }

@@ -23,7 +23,7 @@ Card {
         Layout.fillWidth: true
         Layout.leftMargin: 8
         Layout.rightMargin: 8
-        implicitHeight: 30
+        Layout.preferredHeight: 30
         spacing: 12
         Repeater {
             model: table.pool.heads || []

@@ -110,11 +110,14 @@ Item {
                         maximumLineCount: 2
                         elide: Text.ElideRight
                     }
-                    // One element for accessibility, read as the number of chromas.
-                    Row {
+                    // One element for accessibility, read as the number of chromas. One centred
+                    // line; where the tile is narrower than the dots, they go on in further lines
+                    // so that the tile keeps its column.
+                    Grid {
                         objectName: "chromaDots"
                         Layout.alignment: Qt.AlignHCenter
                         visible: tile.chromas.count > 0
+                        columns: Math.max(1, Math.min(tile.chromas.count, Math.floor((tile.width + 4) / (14 + 4))))
                         spacing: 4
                         Accessible.role: Accessible.StaticText
                         Accessible.name: tile.chromasLabel || ""

@@ -107,7 +107,7 @@ Item {
                         PlainText {
                             Layout.fillWidth: true
                             text: row.games
-                            font: Theme.captionFont
+                            font: Theme.subheadlineFont
                             color: Theme.skin === "b" ? Theme.textSecondary : Theme.textTertiary
                             elide: Text.ElideRight
                         }

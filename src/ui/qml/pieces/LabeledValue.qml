@@ -9,8 +9,10 @@ RowLayout {
     property string label
     property string value
     property color valueColor: Theme.text
+    // The label's face; the value is its bold form.
+    property font textFont: Theme.bodyFont
 
-    PlainText { text: row.label; font: Theme.bodyFont; color: Theme.textSecondary }
+    PlainText { text: row.label; font: row.textFont; color: Theme.textSecondary }
     Item { Layout.fillWidth: true }
-    PlainText { text: row.value; font.pixelSize: Theme.bodyFont.pixelSize; font.bold: true; color: row.valueColor }
+    PlainText { text: row.value; font.family: row.textFont.family; font.pixelSize: row.textFont.pixelSize; font.bold: true; color: row.valueColor }
 }

@@ -47,6 +47,31 @@ protected:
         update();
     }
     model::ChampionPage& page() { return model->championPage(); }
+    // The build the matchups tab's guide shows against Zed: runes, core items and spells.
+    static model::BuildDisplay zedGuideBuild() {
+        const auto named = [](const char* name) { return gamedata::Described{QString::fromUtf8(name), {}, {}, {}}; };
+        model::BuildDisplay against;
+        against.keystone = named("Electrocute");
+        against.primaryRunes = {named("Taste of Blood"), named("Eyeball Collection"), named("Treasure Hunter")};
+        against.secondaryRunes = {named("Manaflow Band"), named("Transcendence")};
+        against.core = {named("Luden's Companion"), named("Shadowflame")};
+        against.spells = {named("Flash"), named("Ignite")};
+        return against;
+    }
+    // On the chosen champion's matchups tab: a mid build with Zed its one counter, and the guide
+    // against him.
+    void giveZedGuide(const model::BuildDisplay& against, const opgg::Matchup& matchup = {}) {
+        league::Build build;
+        build.position = QStringLiteral("mid");
+        build.counters = {league::Counter{238, QStringLiteral("Zed"), 420, 189, 0.45}};
+        const std::optional<QString> key = page().championBuildKey();
+        ASSERT_TRUE(key);
+        model::test::ChampionPageSeam::built(page()).set(model::ChampionPage::KeyedBuild{*key, std::pair{build, model::BuildDisplay{}}});
+        const std::optional<QString> guideKey = page().championGuideKey();
+        ASSERT_TRUE(guideKey);
+        model::test::ChampionPageSeam::guide(page()).set(model::ChampionPage::KeyedGuide{*guideKey, std::pair{matchup, against}});
+        update();
+    }
     std::optional<std::int64_t> chosen() { return page().chosen(); }
     void key(Qt::Key k) {
         QTest::keyClick(loaded.window, k);
@@ -611,24 +636,9 @@ TEST_F(ChampionsScreen, TheGuidesRowsKeepTheirHeightsAcrossResizes) {
         update();
         page().chooseTab(model::championTabs::matchups);
         update();
-        league::Build build;
-        build.position = QStringLiteral("mid");
-        build.counters = {league::Counter{238, QStringLiteral("Zed"), 420, 189, 0.45}};
-        const std::optional<QString> key = page().championBuildKey();
-        ASSERT_TRUE(key);
-        model::test::ChampionPageSeam::built(page()).set(model::ChampionPage::KeyedBuild{*key, std::pair{build, model::BuildDisplay{}}});
-        const std::optional<QString> guideKey = page().championGuideKey();
-        ASSERT_TRUE(guideKey);
-        const auto named = [](const char* name) { return gamedata::Described{QString::fromUtf8(name), {}, {}, {}}; };
-        model::BuildDisplay against;
-        against.keystone = named("Electrocute");
-        against.primaryRunes = {named("Taste of Blood"), named("Eyeball Collection"), named("Treasure Hunter")};
-        against.secondaryRunes = {named("Manaflow Band"), named("Transcendence")};
-        against.core = {named("Luden's Companion"), named("Shadowflame")};
-        against.spells = {named("Flash"), named("Ignite")};
+        model::BuildDisplay against = zedGuideBuild();
         against.games = 1910;
-        model::test::ChampionPageSeam::guide(page()).set(model::ChampionPage::KeyedGuide{*guideKey, std::pair{opgg::Matchup{}, against}});
-        update();
+        ASSERT_NO_FATAL_FAILURE(giveZedGuide(against));
         const auto measure = [&] {
             std::vector<double> out;
             for (const char* name : {"guidePart.0", "guidePart.1", "guidePart.2"}) {
@@ -660,28 +670,14 @@ TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
     model::test::ChampionPageSeam::chosen(page()).set(103);
     page().chooseTab(model::championTabs::matchups);
     update();
-    league::Build build;
-    build.position = QStringLiteral("mid");
-    build.counters = {league::Counter{238, QStringLiteral("Zed"), 420, 189, 0.45}};
-    const std::optional<QString> key = page().championBuildKey();
-    ASSERT_TRUE(key);
-    model::test::ChampionPageSeam::built(page()).set(model::ChampionPage::KeyedBuild{*key, std::pair{build, model::BuildDisplay{}}});
-    const std::optional<QString> guideKey = page().championGuideKey();
-    ASSERT_TRUE(guideKey);
-    const auto named = [](const char* name) { return gamedata::Described{QString::fromUtf8(name), {}, {}, {}}; };
-    model::BuildDisplay against;
-    against.keystone = named("Electrocute");
-    against.primaryRunes = {named("Taste of Blood"), named("Eyeball Collection"), named("Treasure Hunter")};
-    against.secondaryRunes = {named("Manaflow Band"), named("Transcendence")};
-    against.core = {named("Luden's Companion"), named("Shadowflame")};
-    against.boots = named("Sorcerer's Shoes");
-    against.spells = {named("Flash"), named("Ignite")};
+    model::BuildDisplay against = zedGuideBuild();
+    against.boots = gamedata::Described{QStringLiteral("Sorcerer's Shoes"), {}, {}, {}};
     against.skillMax = {QStringLiteral("Q"), QStringLiteral("W"), QStringLiteral("E")};
     against.games = 1234;
     opgg::Matchup matchup;
     matchup.advantage = opgg::Matchup::Side::me;
     matchup.soloKill = opgg::Matchup::Side::even;
-    model::test::ChampionPageSeam::guide(page()).set(model::ChampionPage::KeyedGuide{*guideKey, std::pair{matchup, against}});
+    ASSERT_NO_FATAL_FAILURE(giveZedGuide(against, matchup));
     update();
 
     QQuickItem* guide = item("matchupGuide");

@@ -108,7 +108,12 @@ struct PageInputs {
 // The home step's cards sit side by side from 1100 wide.
 [[nodiscard]] bool homeSideBySide(double width);
 
-// The width of a card of an ARAM champion grid `width` wide: five equal columns 12 apart,
+// The narrowest ARAM champion card that still shows its name, tier, win rate and games.
+inline constexpr double aramCardLeast = 120;
+// The columns of an ARAM champion grid `width` wide: five, fewer where five cards would be
+// narrower than `aramCardLeast`, never under one.
+[[nodiscard]] int aramGridColumns(double width);
+// The width of a card of an ARAM champion grid `width` wide: its columns equal, 12 apart,
 // never under 10.
 [[nodiscard]] double aramGridCell(double width);
 // The ARAM page's columns in `room` (the page less its padding).
@@ -170,6 +175,7 @@ public:
     Q_INVOKABLE bool buildTitleUnder(bool buildTitle, double height, double columnsBottom, double leftover) const;
     Q_INVOKABLE double lobbyHeaderMaxWidth(bool veryNarrow, bool aram, double columnsWidth) const;
     Q_INVOKABLE bool homeSideBySide(double width) const;
+    Q_INVOKABLE int aramGridColumns(double width) const;
     Q_INVOKABLE double aramGridCell(double width) const;
     Q_INVOKABLE tovlin::ui::AramColumns aramColumns(double room) const;
     Q_INVOKABLE int stepDirection(const QString& step, const QString& shown, bool hadShown) const;

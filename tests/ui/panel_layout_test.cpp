@@ -118,17 +118,29 @@ TEST(PanelLayout, HomeCardsSideBySideFromElevenHundred) {
     EXPECT_TRUE(homeSideBySide(1100));
 }
 
-// Five equal columns 12 apart at every width, however narrow their cards get (10 at least).
-TEST(PanelLayout, TheAramGridKeepsFiveColumns) {
+// Five equal columns 12 apart while each card keeps 120; fewer where it would not, one at least
+// (10 at least however narrow).
+TEST(PanelLayout, TheAramGridGivesUpColumnsBeforeItsCardsGetUnreadable) {
     struct Case {
-        double width, cell;
+        double width;
+        int columns;
+        double cell;
     };
     // The bench's grid at the laptop panels (1036, 1216, 1302, 1472) and at 1856: the sections'
-    // width less the card's padding of 12 a side.
-    const std::vector<Case> cases{{132, 16.8}, {312, 52.8}, {398, 70}, {568, 104}, {952, 180.8}, {5 * 150 + 4 * 12, 150},
-                                  {0, 10},     {98, 10}};
+    // width less the card's padding of 12 a side; then the edges of the column counts.
+    const std::vector<Case> cases{{132, 1, 132},
+                                  {312, 2, 150},
+                                  {398, 3, 398.0 / 3 - 8},
+                                  {568, 4, 133},
+                                  {952, 5, 180.8},
+                                  {5 * 120 + 4 * 12, 5, 120},
+                                  {5 * 120 + 4 * 12 - 1, 4, (647 - 36) / 4.0},
+                                  {2 * 120 + 12 - 1, 1, 251},
+                                  {0, 1, 10},
+                                  {-20, 1, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
+        EXPECT_EQ(aramGridColumns(c.width), c.columns);
         EXPECT_DOUBLE_EQ(aramGridCell(c.width), c.cell);
     }
 }

@@ -1,5 +1,5 @@
 // The ARAM step of the preview scenes with the pick's build loaded: its three columns and the
-// bench's five at every width of a wide panel.
+// bench's readable cards at every width of a wide panel.
 #include "build_scenes.h"
 #include "layout_check.h"
 #include "scene_shots.h"
@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 namespace tovlin::app {
@@ -29,10 +30,11 @@ constexpr double margin = 16;
 // The Mayhem champion select with Ahri's build and its apply bar, at the laptop panels and at
 // 1856: the team 320 from 16 past the rail, the sections, the build card 500 wide ending 16 short
 // of the window's right edge with Apply's 160 inside it, side by side at every width; the
-// bench's first five cards in one row of equal widths and heights, each padded 12; the augments
+// bench's first row of up to five cards of equal widths and heights, each at least 120 wide and
+// padded 12, its name, tier, games and win rate uncut; the augments
 // begin above the fold of a 1280x720 window; the figures on one line from a 1302 panel; nothing
 // is out of place.
-TEST_F(BuildScenes, AramPageKeepsItsThreeColumnsAndFiveBenchColumnsAtEveryWidth) {
+TEST_F(BuildScenes, AramPageKeepsItsThreeColumnsAndReadableBenchCardsAtEveryWidth) {
     struct Case {
         int panel, height;
     };
@@ -67,8 +69,10 @@ TEST_F(BuildScenes, AramPageKeepsItsThreeColumnsAndFiveBenchColumnsAtEveryWidth)
         std::vector<const QQuickItem*> shown;
         for (const QQuickItem* item : cards)
             if (item->isVisible() && item->objectName().startsWith(QStringLiteral("benched."))) shown.push_back(item);
-        ASSERT_GE(shown.size(), 5u);
-        for (std::size_t i = 0; i < 5; ++i) {
+        const std::size_t columns = static_cast<std::size_t>(grid->property("columns").toInt());
+        EXPECT_EQ(columns, c.panel >= 1856 ? 5u : c.panel >= 1472 ? 4u : c.panel >= 1302 ? 3u : c.panel >= 1216 ? 2u : 1u);
+        ASSERT_GE(shown.size(), columns);
+        for (std::size_t i = 0; i < columns; ++i) {
             SCOPED_TRACE(i);
             EXPECT_NEAR(inWindow(shown[i]).top(), inWindow(shown[0]).top(), 0.5);
             EXPECT_NEAR(shown[i]->width(), shown[0]->width(), 0.5);
@@ -76,9 +80,22 @@ TEST_F(BuildScenes, AramPageKeepsItsThreeColumnsAndFiveBenchColumnsAtEveryWidth)
             const QQuickItem* name = findNamed(const_cast<QQuickItem*>(shown[i]), QStringLiteral("benchName"));
             ASSERT_TRUE(name);
             EXPECT_NEAR(inWindow(name).left() - inWindow(shown[i]).left(), 12, 0.5);
+            EXPECT_GE(shown[i]->width(), 120 - 0.5);
+            const bool hasStats = shown[i]->property("hasStats").toBool();
+            for (const char* part : {"benchGames", "benchRate", "benchTier"}) {
+                SCOPED_TRACE(part);
+                if (!hasStats && part != std::string_view("benchRate")) continue;
+                const QQuickItem* text = findNamed(const_cast<QQuickItem*>(shown[i]), QString::fromLatin1(part));
+                ASSERT_TRUE(text);
+                ASSERT_TRUE(text->isVisible());
+                EXPECT_LE(inWindow(text).right(), inWindow(shown[i]).right() - 12 + 0.5);
+                if (text->property("truncated").isValid()) {
+                    EXPECT_FALSE(text->property("truncated").toBool());
+                }
+            }
         }
-        if (shown.size() > 5) {
-            EXPECT_GT(inWindow(shown[5]).top(), inWindow(shown[0]).bottom());
+        if (shown.size() > columns) {
+            EXPECT_GT(inWindow(shown[columns]).top(), inWindow(shown[0]).bottom());
         }
         if (c.panel == 1216) {
             EXPECT_LT(inWindow(augments).top(), Scenes::loaded.window->height());

@@ -14,6 +14,7 @@ Item {
     Component { id: stepDot; StepDot {} }
     Component { id: matchup; MatchupBar { width: 400; ourName: "Ahri"; theirName: "Zed"; ourRate: "55.0%"; theirRate: "45.0%" } }
     Component { id: bench; BenchCard { width: 200; name: "Lux"; hasStats: true; rateText: "51.0%"; gamesText: "12,345 games"; tone: "positive" } }
+    Component { id: aramSection; AramSection { heading: "Available champions · 10"; hint: "switch after you pick"; Item { implicitHeight: 10 } } }
     Component { id: statTile; StatTile { width: 200; label: "KDA"; value: "3.2" } }
     Component { id: icon; Icon {} }
     Component { id: emphasis; EmphasisText { width: 300 } }
@@ -219,6 +220,34 @@ Item {
                 for (const text of [games, rate])
                     verify(!text.truncated, text.objectName)
                 compare(tier.mapToItem(card, tier.width, 0).x <= card.width - 12 + 0.5, true)
+            }
+        }
+
+        // An ARAM section's title keeps one line at its own size: the hint beside it while both
+        // fit, else under it; a line narrower than the title itself cuts the title, never wraps it.
+        function test_aramSectionTitleNeverWraps_data() {
+            return [{tag: "both fit", width: 500, beside: true, cut: false},
+                    {tag: "the hint gives way", width: 230, beside: false, cut: false},
+                    {tag: "narrower than the title", width: 120, beside: false, cut: true}]
+        }
+        function test_aramSectionTitleNeverWraps(data) {
+            const section = createTemporaryObject(aramSection, scene, {width: data.width})
+            waitForRendering(section)
+            const line = findChild(section, "sectionTitleLine")
+            const title = findChild(section, "sectionTitle")
+            const hint = findChild(section, "sectionHint")
+            compare(line.beside, data.beside)
+            compare(title.lineCount, 1)
+            compare(title.truncated, data.cut)
+            if (!data.cut) compare(title.width, title.implicitWidth)
+            verify(title.mapToItem(section, title.width, 0).x <= section.width - 12 + 0.5)
+            verify(hint.mapToItem(section, hint.width, 0).x <= section.width - 12 + 0.5)
+            if (data.beside) {
+                compare(hint.lineCount, 1)
+                fuzzyCompare(hint.mapToItem(section, 0, hint.height / 2).y, title.mapToItem(section, 0, title.height / 2).y, 1)
+            } else {
+                verify(hint.mapToItem(section, 0, 0).y >= title.mapToItem(section, 0, title.height).y)
+                compare(hint.mapToItem(section, 0, 0).x, 12)
             }
         }
 

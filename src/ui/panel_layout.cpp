@@ -127,7 +127,9 @@ double aramGridCell(double width) {
 
 AramColumns aramColumns(double room) {
     AramColumns c;
-    c.sectionsWidth = std::max(0.0, room - c.teamWidth - c.buildWidth - 2 * c.gap);
+    const double beside = room - c.teamWidth - c.buildWidth - 2 * c.gap;
+    c.buildUnder = beside < aramSectionsLeast;
+    c.sectionsWidth = std::max(0.0, c.buildUnder ? room - c.teamWidth - c.gap : beside);
     return c;
 }
 

@@ -146,19 +146,23 @@ TEST(PanelLayout, TheAramGridGivesUpColumnsBeforeItsCardsGetUnreadable) {
 }
 
 // The ARAM columns at every width of a wide panel: team 320, sections, build 500, 14 apart; the
-// sections take what is left, nothing below 0.
-TEST(PanelLayout, TheAramColumnsStandSideBySideAtEveryWidth) {
+// sections take what is left, and where that is less than two readable cards (276) the build
+// stands under them and they take its width too; nothing below 0.
+TEST(PanelLayout, TheAramColumnsPutTheBuildUnderTheSectionsWhereTheyWouldNotBeRead) {
     struct Case {
         const char* what;
         double room;
         double sectionsWidth;
+        bool buildUnder;
     };
     const std::vector<Case> cases{
-        {"the narrowest wide panel, 1036", 1004, 156},
-        {"1280 with the rail", 1184, 336},
-        {"1366 with the rail", 1270, 422},
-        {"1536 with the rail", 1440, 592},
-        {"no room", 0, 0},
+        {"the narrowest wide panel, 1036", 1004, 670, true},
+        {"1280 with the rail", 1184, 336, false},
+        {"1366 with the rail", 1270, 422, false},
+        {"1536 with the rail", 1440, 592, false},
+        {"just two cards beside the build", 320 + 500 + 28 + 276, 276, false},
+        {"just short of two cards", 320 + 500 + 28 + 275, 275 + 514, true},
+        {"no room", 0, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -166,6 +170,7 @@ TEST(PanelLayout, TheAramColumnsStandSideBySideAtEveryWidth) {
         EXPECT_EQ(a.teamWidth, 320);
         EXPECT_EQ(a.buildWidth, 500);
         EXPECT_DOUBLE_EQ(a.sectionsWidth, c.sectionsWidth);
+        EXPECT_EQ(a.buildUnder, c.buildUnder);
         EXPECT_EQ(a.gap, 14);
     }
 }

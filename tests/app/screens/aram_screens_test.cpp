@@ -28,13 +28,13 @@ constexpr int rail = 64;
 constexpr double margin = 16;
 
 // The Mayhem champion select with Ahri's build and its apply bar, at the laptop panels and at
-// 1856: the team 320 from 16 past the rail, the sections, the build card 500 wide ending 16 short
-// of the window's right edge with Apply's 160 inside it, side by side at every width; the
-// bench's first row of up to five cards of equal widths and heights, each at least 120 wide and
-// padded 12, its name, tier, games and win rate uncut; the augments
-// begin above the fold of a 1280x720 window; the figures on one line from a 1302 panel; nothing
-// is out of place.
-TEST_F(BuildScenes, AramPageKeepsItsThreeColumnsAndReadableBenchCardsAtEveryWidth) {
+// 1856: the team 320 from 16 past the rail, the sections, the build card 500 wide with Apply's
+// 160 inside it: beside the sections ending 16 short of the window's right edge from a 1216
+// panel, under the sections at 1036 (where the sections reach the right edge); the bench's
+// first row of up to five cards of equal widths and heights, each at least 120 wide and padded
+// 12, its name, tier, games and win rate uncut; the augments begin above the fold of a
+// 1280x720 window; the figures on one line from a 1302 panel; nothing is out of place.
+TEST_F(BuildScenes, AramPageKeepsItsColumnsAndReadableBenchCardsAtEveryWidth) {
     struct Case {
         int panel, height;
     };
@@ -53,7 +53,8 @@ TEST_F(BuildScenes, AramPageKeepsItsThreeColumnsAndReadableBenchCardsAtEveryWidt
         const QQuickItem* grid = findNamed(root, QStringLiteral("benchGrid"));
         ASSERT_TRUE(step && build && team && row && sections && augments && grid);
         const QRectF card = inWindow(build);
-        EXPECT_NEAR(Scenes::loaded.window->width() - card.right(), margin, 0.5);
+        const bool under = c.panel < 1216;
+        EXPECT_NEAR(Scenes::loaded.window->width() - (under ? inWindow(sections) : card).right(), margin, 0.5);
         EXPECT_NEAR(card.width(), 500, 0.5);
         EXPECT_NEAR(inWindow(team).left() - rail, margin, 0.5);
         EXPECT_NEAR(inWindow(team).width(), 320, 0.5);
@@ -63,14 +64,20 @@ TEST_F(BuildScenes, AramPageKeepsItsThreeColumnsAndReadableBenchCardsAtEveryWidt
         EXPECT_NEAR(apply->width(), 160, 0.5);
         EXPECT_LE(inWindow(apply).right(), card.right() - 14 + 0.5);
         EXPECT_NEAR(inWindow(sections).left() - inWindow(team).right(), 14, 0.5);
-        EXPECT_NEAR(card.left() - inWindow(sections).right(), 14, 0.5);
+        if (under) {
+            EXPECT_NEAR(card.left(), inWindow(sections).left(), 0.5);
+            EXPECT_NEAR(card.top() - inWindow(sections).bottom(), 14, 0.5);
+        } else {
+            EXPECT_NEAR(card.left() - inWindow(sections).right(), 14, 0.5);
+            EXPECT_NEAR(card.top(), inWindow(sections).top(), 0.5);
+        }
 
         const QList<QQuickItem*> cards = grid->childItems();
         std::vector<const QQuickItem*> shown;
         for (const QQuickItem* item : cards)
             if (item->isVisible() && item->objectName().startsWith(QStringLiteral("benched."))) shown.push_back(item);
         const std::size_t columns = static_cast<std::size_t>(grid->property("columns").toInt());
-        EXPECT_EQ(columns, c.panel >= 1856 ? 5u : c.panel >= 1472 ? 4u : c.panel >= 1302 ? 3u : c.panel >= 1216 ? 2u : 1u);
+        EXPECT_EQ(columns, c.panel >= 1856 ? 5u : c.panel >= 1472 ? 4u : c.panel >= 1302 ? 3u : c.panel >= 1216 ? 2u : 4u);
         ASSERT_GE(shown.size(), columns);
         for (std::size_t i = 0; i < columns; ++i) {
             SCOPED_TRACE(i);

@@ -41,8 +41,10 @@ void CountdownClock::follow() {
         const std::int64_t start = !newDeadline ? m_start
                                    : deadline   ? ui::secondsLeft(*deadline, alignedStart(*deadline, m_now()))
                                                 : 0;
-        const bool startMoved = start != m_start;
+        const std::int64_t spoken = !newDeadline ? m_spoken : deadline ? ui::secondsLeft(*deadline, m_now()) : 0;
+        const bool startMoved = start != m_start || spoken != m_spoken;
         m_start = start;
+        m_spoken = spoken;
         restartDeadline();
         if (startMoved) Q_EMIT deadlineChanged();
     }
@@ -105,6 +107,8 @@ void CountdownClock::showQueue(Date shown) {
 }
 
 QString CountdownClock::deadlineText() const { return clockText(m_left); }
+
+QString CountdownClock::spokenText() const { return clockText(m_spoken); }
 
 QString CountdownClock::queueText() const {
     return L10n::text(L10n::Key::inQueue, m_model.settings().lang()) + QStringLiteral(" · ") + clockText(m_queued);

@@ -28,6 +28,7 @@ class CountdownClock : public QObject {
     Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY deadlineChanged)
     Q_PROPERTY(int startSeconds READ startSeconds NOTIFY deadlineChanged)
     Q_PROPERTY(QString deadlineText READ deadlineText NOTIFY deadlineChanged)
+    Q_PROPERTY(QString spokenText READ spokenText NOTIFY deadlineChanged)
     Q_PROPERTY(bool hasRing READ hasRing NOTIFY deadlineChanged)
     Q_PROPERTY(double ringFill READ ringFill NOTIFY deadlineChanged)
     Q_PROPERTY(bool queueing READ queueing NOTIFY queueChanged)
@@ -48,6 +49,9 @@ public:
     // The seconds left at the current deadline's aligned start: the largest value its countdown
     // shows, which sizes the clock. Taken anew for every new deadline, lower ones too.
     [[nodiscard]] int startSeconds() const { return static_cast<int>(m_start); }
+    // The countdown's spoken label: the clock text of the seconds strictly left when the
+    // deadline came, kept while the count falls (it does not tick).
+    [[nodiscard]] QString spokenText() const;
     // Whether the countdown draws a ring (a phase longer than one second), and its fill.
     [[nodiscard]] bool hasRing() const { return m_fill.has_value(); }
     [[nodiscard]] double ringFill() const { return m_fill.value_or(0.0); }
@@ -85,6 +89,7 @@ private:
     std::optional<double> m_total;
     std::int64_t m_left = 0;
     std::int64_t m_start = 0;
+    std::int64_t m_spoken = 0;
     std::optional<double> m_fill;
     bool m_announcedDeadline = false;
 

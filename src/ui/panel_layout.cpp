@@ -110,15 +110,26 @@ double lobbyHeaderMaxWidth(bool isVeryNarrow, bool aram, double columnsWidth) {
 
 bool homeSideBySide(double width) { return width >= bp::homeSideBySideFrom; }
 
+namespace {
+constexpr int aramMostColumns = 5;
+constexpr double aramGridGap = 12;
+}  // namespace
+
+int aramGridColumns(double width) {
+    const double fit = std::floor((width + aramGridGap) / (aramCardLeast + aramGridGap));
+    return static_cast<int>(std::clamp(fit, 1.0, static_cast<double>(aramMostColumns)));
+}
+
 double aramGridCell(double width) {
-    constexpr int columns = 5;
-    constexpr double gap = 12;
-    return std::max(10.0, (width - (columns - 1) * gap) / columns);
+    const int columns = aramGridColumns(width);
+    return std::max(10.0, (width - (columns - 1) * aramGridGap) / columns);
 }
 
 AramColumns aramColumns(double room) {
     AramColumns c;
-    c.sectionsWidth = std::max(0.0, room - c.teamWidth - c.buildWidth - 2 * c.gap);
+    const double beside = room - c.teamWidth - c.buildWidth - 2 * c.gap;
+    c.buildUnder = beside < aramSectionsLeast;
+    c.sectionsWidth = std::max(0.0, c.buildUnder ? room - c.teamWidth - c.gap : beside);
     return c;
 }
 
@@ -202,6 +213,7 @@ double PanelLayout::lobbyHeaderMaxWidth(bool veryNarrow, bool aram, double colum
 
 bool PanelLayout::homeSideBySide(double width) const { return panel_layout::homeSideBySide(width); }
 
+int PanelLayout::aramGridColumns(double width) const { return panel_layout::aramGridColumns(width); }
 double PanelLayout::aramGridCell(double width) const { return panel_layout::aramGridCell(width); }
 
 

@@ -34,8 +34,9 @@ public:
     bool operator==(const PanelArrangement&) const = default;
 };
 
-// The ARAM page's columns side by side at every width of a wide panel: the team 320, the
-// sections in what is left, the build 500, 14 apart.
+// The ARAM page's columns: the team 320, the sections in what is left, the build 500, 14
+// apart; where that would leave the sections narrower than two readable champion cards, the
+// build stands under the sections and they take its width too.
 struct AramColumns {
     Q_GADGET
     QML_VALUE_TYPE(aramColumns)
@@ -43,11 +44,13 @@ struct AramColumns {
     Q_PROPERTY(double buildWidth MEMBER buildWidth)
     Q_PROPERTY(double sectionsWidth MEMBER sectionsWidth)
     Q_PROPERTY(double gap MEMBER gap)
+    Q_PROPERTY(bool buildUnder MEMBER buildUnder)
 public:
     double teamWidth = 320;
     double buildWidth = 500;
     double sectionsWidth = 0;  // what the sections' column is left
     double gap = 14;
+    bool buildUnder = false;
     bool operator==(const AramColumns&) const = default;
 };
 
@@ -108,9 +111,17 @@ struct PageInputs {
 // The home step's cards sit side by side from 1100 wide.
 [[nodiscard]] bool homeSideBySide(double width);
 
-// The width of a card of an ARAM champion grid `width` wide: five equal columns 12 apart,
+// The narrowest ARAM champion card that still shows its name, tier, win rate and games.
+inline constexpr double aramCardLeast = 120;
+// The columns of an ARAM champion grid `width` wide: five, fewer where five cards would be
+// narrower than `aramCardLeast`, never under one.
+[[nodiscard]] int aramGridColumns(double width);
+// The width of a card of an ARAM champion grid `width` wide: its columns equal, 12 apart,
 // never under 10.
 [[nodiscard]] double aramGridCell(double width);
+// The ARAM sections' narrowest beside the build: two cards of `aramCardLeast` 12 apart in the
+// card's padding of 12 a side.
+inline constexpr double aramSectionsLeast = 2 * aramCardLeast + 12 + 2 * 12;
 // The ARAM page's columns in `room` (the page less its padding).
 [[nodiscard]] AramColumns aramColumns(double room);
 
@@ -170,6 +181,7 @@ public:
     Q_INVOKABLE bool buildTitleUnder(bool buildTitle, double height, double columnsBottom, double leftover) const;
     Q_INVOKABLE double lobbyHeaderMaxWidth(bool veryNarrow, bool aram, double columnsWidth) const;
     Q_INVOKABLE bool homeSideBySide(double width) const;
+    Q_INVOKABLE int aramGridColumns(double width) const;
     Q_INVOKABLE double aramGridCell(double width) const;
     Q_INVOKABLE tovlin::ui::AramColumns aramColumns(double room) const;
     Q_INVOKABLE int stepDirection(const QString& step, const QString& shown, bool hadShown) const;

@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 namespace tovlin::ui {
 namespace {
@@ -160,6 +161,27 @@ TEST_F(CountdownClockTest, TheStartingValueFollowsEachNewDeadline) {
     model::test::editMatch(*m).deadline.set(std::nullopt);
     clock->follow();
     EXPECT_EQ(clock->startSeconds(), 0);
+}
+
+// The spoken label is the seconds strictly left when the deadline came, one under the first
+// shown value unless the deadline fell on a whole second; it does not tick.
+TEST_F(CountdownClockTest, TheSpokenLabelIsTakenOncePerDeadline) {
+    struct Case {
+        double ahead;
+        int start;
+        const char* spoken;
+    };
+    const std::vector<Case> cases{{75.4, 75, "1:14"}, {75.0, 74, "1:14"}, {0.5, 0, "0:00"}, {-3.0, 0, "0:00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ahead);
+        setDeadline(c.ahead);
+        EXPECT_EQ(clock->startSeconds(), c.start);
+        EXPECT_EQ(clock->spokenText(), QString::fromLatin1(c.spoken));
+    }
+    setDeadline(75.4);
+    advance(milliseconds(10'000));
+    EXPECT_EQ(clock->deadlineText(), QStringLiteral("1:05"));
+    EXPECT_EQ(clock->spokenText(), QStringLiteral("1:14")) << "the label does not tick";
 }
 
 TEST_F(CountdownClockTest, TheRingFillsFromTheSessionsPhaseLength) {

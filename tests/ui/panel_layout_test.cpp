@@ -118,35 +118,51 @@ TEST(PanelLayout, HomeCardsSideBySideFromElevenHundred) {
     EXPECT_TRUE(homeSideBySide(1100));
 }
 
-// Five equal columns 12 apart at every width, however narrow their cards get (10 at least).
-TEST(PanelLayout, TheAramGridKeepsFiveColumns) {
+// Five equal columns 12 apart while each card keeps 120; fewer where it would not, one at least
+// (10 at least however narrow).
+TEST(PanelLayout, TheAramGridGivesUpColumnsBeforeItsCardsGetUnreadable) {
     struct Case {
-        double width, cell;
+        double width;
+        int columns;
+        double cell;
     };
     // The bench's grid at the laptop panels (1036, 1216, 1302, 1472) and at 1856: the sections'
-    // width less the card's padding of 12 a side.
-    const std::vector<Case> cases{{132, 16.8}, {312, 52.8}, {398, 70}, {568, 104}, {952, 180.8}, {5 * 150 + 4 * 12, 150},
-                                  {0, 10},     {98, 10}};
+    // width less the card's padding of 12 a side; then the edges of the column counts.
+    const std::vector<Case> cases{{132, 1, 132},
+                                  {312, 2, 150},
+                                  {398, 3, 398.0 / 3 - 8},
+                                  {568, 4, 133},
+                                  {952, 5, 180.8},
+                                  {5 * 120 + 4 * 12, 5, 120},
+                                  {5 * 120 + 4 * 12 - 1, 4, (647 - 36) / 4.0},
+                                  {2 * 120 + 12 - 1, 1, 251},
+                                  {0, 1, 10},
+                                  {-20, 1, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
+        EXPECT_EQ(aramGridColumns(c.width), c.columns);
         EXPECT_DOUBLE_EQ(aramGridCell(c.width), c.cell);
     }
 }
 
 // The ARAM columns at every width of a wide panel: team 320, sections, build 500, 14 apart; the
-// sections take what is left, nothing below 0.
-TEST(PanelLayout, TheAramColumnsStandSideBySideAtEveryWidth) {
+// sections take what is left, and where that is less than two readable cards (276) the build
+// stands under them and they take its width too; nothing below 0.
+TEST(PanelLayout, TheAramColumnsPutTheBuildUnderTheSectionsWhereTheyWouldNotBeRead) {
     struct Case {
         const char* what;
         double room;
         double sectionsWidth;
+        bool buildUnder;
     };
     const std::vector<Case> cases{
-        {"the narrowest wide panel, 1036", 1004, 156},
-        {"1280 with the rail", 1184, 336},
-        {"1366 with the rail", 1270, 422},
-        {"1536 with the rail", 1440, 592},
-        {"no room", 0, 0},
+        {"the narrowest wide panel, 1036", 1004, 670, true},
+        {"1280 with the rail", 1184, 336, false},
+        {"1366 with the rail", 1270, 422, false},
+        {"1536 with the rail", 1440, 592, false},
+        {"just two cards beside the build", 320 + 500 + 28 + 276, 276, false},
+        {"just short of two cards", 320 + 500 + 28 + 275, 275 + 514, true},
+        {"no room", 0, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -154,6 +170,7 @@ TEST(PanelLayout, TheAramColumnsStandSideBySideAtEveryWidth) {
         EXPECT_EQ(a.teamWidth, 320);
         EXPECT_EQ(a.buildWidth, 500);
         EXPECT_DOUBLE_EQ(a.sectionsWidth, c.sectionsWidth);
+        EXPECT_EQ(a.buildUnder, c.buildUnder);
         EXPECT_EQ(a.gap, 14);
     }
 }

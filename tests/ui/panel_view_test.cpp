@@ -369,7 +369,7 @@ TEST_F(Panel, APickListsSearchAddsToItsLane) {
     EXPECT_TRUE(shown(item("pick.1")));
 }
 
-// A lane's search result is the icon over the bold name, "not owned" only for a champion the
+// A lane's search result is the icon with the bold name beside it, "not owned" only for a champion the
 // player lacks; the ban search's are the panel's champion rows. The best match's ground reaches
 // past its row, which takes only its content's height.
 TEST_F(Panel, SearchResultsTakeTheirListsForm) {
@@ -394,6 +394,7 @@ TEST_F(Panel, SearchResultsTakeTheirListsForm) {
     ASSERT_TRUE(shown(name));
     EXPECT_EQ(name->property("text").toString(), QStringLiteral("Annie"));
     EXPECT_TRUE(name->property("font").value<QFont>().bold());
+    EXPECT_NEAR(name->mapToItem(annie, QPointF(0, 0)).x(), 26 + 8, 0.5) << "the name beside the icon, not centred";
     EXPECT_FALSE(shown(findItem(annie, QStringLiteral("foundNotOwned"))));
     EXPECT_FALSE(shown(findItem(annie, QStringLiteral("championName"))));
     EXPECT_DOUBLE_EQ(annie->opacity(), 1.0);

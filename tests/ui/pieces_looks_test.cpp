@@ -299,6 +299,10 @@ TEST_F(CountdownRingTest, ShowsTheSecondsLeftAsARingOrAClock) {
     QQuickItem* clock = findItem(big, QStringLiteral("countdownClock"));
     ASSERT_TRUE(shown(clock));
     EXPECT_EQ(clock->property("text").toString(), QStringLiteral("0:20"));
+    QQuickItem* sizing = findItem(big, QStringLiteral("countdownSizing"));
+    ASSERT_TRUE(sizing);
+    EXPECT_EQ(sizing->property("text").toString(), QStringLiteral("0:20")) << "the starting value sizes the plain clock";
+    EXPECT_DOUBLE_EQ(big->implicitWidth(), sizing->implicitWidth());
     made.reset();
 }
 

@@ -1,5 +1,5 @@
 // The ARAM step of the preview scenes with the pick's build loaded: its three columns and the
-// bench's five at every width of a wide panel.
+// bench's readable cards at every width of a wide panel.
 #include "build_scenes.h"
 #include "layout_check.h"
 #include "scene_shots.h"
@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 namespace tovlin::app {
@@ -27,12 +28,13 @@ constexpr int rail = 64;
 constexpr double margin = 16;
 
 // The Mayhem champion select with Ahri's build and its apply bar, at the laptop panels and at
-// 1856: the team 320 from 16 past the rail, the sections, the build card 500 wide ending 16 short
-// of the window's right edge with Apply's 160 inside it, side by side at every width; the
-// bench's first five cards in one row of equal widths and heights, each padded 12; the augments
-// begin above the fold of a 1280x720 window; the figures on one line from a 1302 panel; nothing
-// is out of place.
-TEST_F(BuildScenes, AramPageKeepsItsThreeColumnsAndFiveBenchColumnsAtEveryWidth) {
+// 1856: the team 320 from 16 past the rail, the sections, the build card 500 wide with Apply's
+// 160 inside it: beside the sections ending 16 short of the window's right edge from a 1216
+// panel, under the sections at 1036 (where the sections reach the right edge); the bench's
+// first row of up to five cards of equal widths and heights, each at least 120 wide and padded
+// 12, its name, tier, games and win rate uncut; the augments begin above the fold of a
+// 1280x720 window; the figures on one line from a 1302 panel; nothing is out of place.
+TEST_F(BuildScenes, AramPageKeepsItsColumnsAndReadableBenchCardsAtEveryWidth) {
     struct Case {
         int panel, height;
     };
@@ -51,7 +53,8 @@ TEST_F(BuildScenes, AramPageKeepsItsThreeColumnsAndFiveBenchColumnsAtEveryWidth)
         const QQuickItem* grid = findNamed(root, QStringLiteral("benchGrid"));
         ASSERT_TRUE(step && build && team && row && sections && augments && grid);
         const QRectF card = inWindow(build);
-        EXPECT_NEAR(Scenes::loaded.window->width() - card.right(), margin, 0.5);
+        const bool under = c.panel < 1216;
+        EXPECT_NEAR(Scenes::loaded.window->width() - (under ? inWindow(sections) : card).right(), margin, 0.5);
         EXPECT_NEAR(card.width(), 500, 0.5);
         EXPECT_NEAR(inWindow(team).left() - rail, margin, 0.5);
         EXPECT_NEAR(inWindow(team).width(), 320, 0.5);
@@ -61,14 +64,22 @@ TEST_F(BuildScenes, AramPageKeepsItsThreeColumnsAndFiveBenchColumnsAtEveryWidth)
         EXPECT_NEAR(apply->width(), 160, 0.5);
         EXPECT_LE(inWindow(apply).right(), card.right() - 14 + 0.5);
         EXPECT_NEAR(inWindow(sections).left() - inWindow(team).right(), 14, 0.5);
-        EXPECT_NEAR(card.left() - inWindow(sections).right(), 14, 0.5);
+        if (under) {
+            EXPECT_NEAR(card.left(), inWindow(sections).left(), 0.5);
+            EXPECT_NEAR(card.top() - inWindow(sections).bottom(), 14, 0.5);
+        } else {
+            EXPECT_NEAR(card.left() - inWindow(sections).right(), 14, 0.5);
+            EXPECT_NEAR(card.top(), inWindow(sections).top(), 0.5);
+        }
 
         const QList<QQuickItem*> cards = grid->childItems();
         std::vector<const QQuickItem*> shown;
         for (const QQuickItem* item : cards)
             if (item->isVisible() && item->objectName().startsWith(QStringLiteral("benched."))) shown.push_back(item);
-        ASSERT_GE(shown.size(), 5u);
-        for (std::size_t i = 0; i < 5; ++i) {
+        const std::size_t columns = static_cast<std::size_t>(grid->property("columns").toInt());
+        EXPECT_EQ(columns, c.panel >= 1856 ? 5u : c.panel >= 1472 ? 4u : c.panel >= 1302 ? 3u : c.panel >= 1216 ? 2u : 4u);
+        ASSERT_GE(shown.size(), columns);
+        for (std::size_t i = 0; i < columns; ++i) {
             SCOPED_TRACE(i);
             EXPECT_NEAR(inWindow(shown[i]).top(), inWindow(shown[0]).top(), 0.5);
             EXPECT_NEAR(shown[i]->width(), shown[0]->width(), 0.5);
@@ -76,9 +87,22 @@ TEST_F(BuildScenes, AramPageKeepsItsThreeColumnsAndFiveBenchColumnsAtEveryWidth)
             const QQuickItem* name = findNamed(const_cast<QQuickItem*>(shown[i]), QStringLiteral("benchName"));
             ASSERT_TRUE(name);
             EXPECT_NEAR(inWindow(name).left() - inWindow(shown[i]).left(), 12, 0.5);
+            EXPECT_GE(shown[i]->width(), 120 - 0.5);
+            const bool hasStats = shown[i]->property("hasStats").toBool();
+            for (const char* part : {"benchGames", "benchRate", "benchTier"}) {
+                SCOPED_TRACE(part);
+                if (!hasStats && part != std::string_view("benchRate")) continue;
+                const QQuickItem* text = findNamed(const_cast<QQuickItem*>(shown[i]), QString::fromLatin1(part));
+                ASSERT_TRUE(text);
+                ASSERT_TRUE(text->isVisible());
+                EXPECT_LE(inWindow(text).right(), inWindow(shown[i]).right() - 12 + 0.5);
+                if (text->property("truncated").isValid()) {
+                    EXPECT_FALSE(text->property("truncated").toBool());
+                }
+            }
         }
-        if (shown.size() > 5) {
-            EXPECT_GT(inWindow(shown[5]).top(), inWindow(shown[0]).bottom());
+        if (shown.size() > columns) {
+            EXPECT_GT(inWindow(shown[columns]).top(), inWindow(shown[0]).bottom());
         }
         if (c.panel == 1216) {
             EXPECT_LT(inWindow(augments).top(), Scenes::loaded.window->height());

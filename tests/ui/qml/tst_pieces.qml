@@ -14,6 +14,7 @@ Item {
     Component { id: stepDot; StepDot {} }
     Component { id: matchup; MatchupBar { width: 400; ourName: "Ahri"; theirName: "Zed"; ourRate: "55.0%"; theirRate: "45.0%" } }
     Component { id: bench; BenchCard { width: 200; name: "Lux"; hasStats: true; rateText: "51.0%"; gamesText: "12,345 games"; tone: "positive" } }
+    Component { id: aramSection; AramSection { heading: "Available champions · 10"; hint: "switch after you pick"; Item { implicitHeight: 10 } } }
     Component { id: statTile; StatTile { width: 200; label: "KDA"; value: "3.2" } }
     Component { id: icon; Icon {} }
     Component { id: emphasis; EmphasisText { width: 300 } }
@@ -179,15 +180,16 @@ Item {
             fuzzyCompare(games.mapToItem(card, games.width, 0).x, card.width - 12, 0.5)
         }
 
-        // One card at every width: padding 12, the chip right of the place, the name shrinking to
-        // 0.85 before the games give way, every text on one line inside the card (a 16.8 wide
-        // bench card at a 1036 panel shows what its padding leaves, cut by the card).
-        function test_benchCardKeepsItsOneFormAtEveryWidth_data() {
-            return [{tag: "roomy", width: 260}, {tag: "laptop", width: 70}, {tag: "narrowest", width: 16.8}]
+        // One card at every width: padding 12, the chip right of the place, every text on one
+        // line inside the card; the games beside the name while both fit, else under it, so a
+        // card of the grid's least width (120) shows name, tier, games and rate uncut.
+        function test_benchCardKeepsItsTextsReadable_data() {
+            return [{tag: "roomy", width: 260, stacked: false}, {tag: "least", width: 120, stacked: true},
+                    {tag: "below the least", width: 70, stacked: true}]
         }
-        function test_benchCardKeepsItsOneFormAtEveryWidth(data) {
-            const card = createTemporaryObject(bench, scene, {width: data.width, place: 1, tier: 1, tierText: "T1",
-                                                              name: "Miss Fortune", gamesText: "184,210 games"})
+        function test_benchCardKeepsItsTextsReadable(data) {
+            const card = createTemporaryObject(bench, scene, {width: data.width, place: 1, tier: 1, tierText: "T1", hasStats: true,
+                                                              name: "Miss Fortune", gamesText: "184,210 games", rateText: "52.4%"})
             waitForRendering(card)
             verify(card.clip)
             compare(card.height, 148)
@@ -199,22 +201,53 @@ Item {
             compare(place.mapToItem(card, 0, 0).x, 12)
             verify(tier.visible)
             verify(tier.mapToItem(card, 0, 0).x >= place.mapToItem(card, place.width, 0).x + 8)
-            // A text given no width draws nothing.
-            compare(name.visible && rate.visible, data.width > 24)
-            compare(games.visible, data.width > 24 && games.width >= 1)
             for (const text of [name, games, rate]) {
-                if (!text.visible) continue
-                compare(text.lineCount <= 1, true)
-                compare(text.mapToItem(card, 0, 0).x >= 12, true)
-                verify(text.mapToItem(card, text.width, 0).x <= Math.max(12, card.width - 12) + 0.5)
+                verify(text.visible)
+                compare(text.lineCount, 1)
+                verify(text.mapToItem(card, 0, 0).x >= 12)
+                verify(text.mapToItem(card, text.width, 0).x <= card.width - 12 + 0.5)
             }
+            verify(rate.mapToItem(card, 0, 0).y >= games.mapToItem(card, 0, games.height).y - 0.5)
             verify(rate.mapToItem(card, 0, 0).y >= name.mapToItem(card, 0, name.height).y)
-            if (data.width >= 260) {
-                compare(games.width, games.implicitWidth)
-            } else if (data.width >= 70) {
-                // The games give way to the name at its smallest.
-                verify(!games.visible || games.width < games.implicitWidth)
-                verify(name.width >= Math.min(name.implicitWidth * 0.85, card.width - 28) - 0.5)
+            verify(tier.mapToItem(card, 0, tier.height).y <= name.mapToItem(card, 0, 0).y)
+            if (data.stacked) {
+                verify(games.mapToItem(card, 0, 0).y >= name.mapToItem(card, 0, name.height).y - 0.5)
+                compare(games.mapToItem(card, 0, 0).x, 12)
+            } else {
+                verify(games.mapToItem(card, 0, 0).x >= name.mapToItem(card, name.width, 0).x)
+            }
+            if (data.width >= 120) {
+                for (const text of [games, rate])
+                    verify(!text.truncated, text.objectName)
+                compare(tier.mapToItem(card, tier.width, 0).x <= card.width - 12 + 0.5, true)
+            }
+        }
+
+        // An ARAM section's title keeps one line at its own size: the hint beside it while both
+        // fit, else under it; a line narrower than the title itself cuts the title, never wraps it.
+        function test_aramSectionTitleNeverWraps_data() {
+            return [{tag: "both fit", width: 500, beside: true, cut: false},
+                    {tag: "the hint gives way", width: 230, beside: false, cut: false},
+                    {tag: "narrower than the title", width: 120, beside: false, cut: true}]
+        }
+        function test_aramSectionTitleNeverWraps(data) {
+            const section = createTemporaryObject(aramSection, scene, {width: data.width})
+            waitForRendering(section)
+            const line = findChild(section, "sectionTitleLine")
+            const title = findChild(section, "sectionTitle")
+            const hint = findChild(section, "sectionHint")
+            compare(line.beside, data.beside)
+            compare(title.lineCount, 1)
+            compare(title.truncated, data.cut)
+            if (!data.cut) compare(title.width, title.implicitWidth)
+            verify(title.mapToItem(section, title.width, 0).x <= section.width - 12 + 0.5)
+            verify(hint.mapToItem(section, hint.width, 0).x <= section.width - 12 + 0.5)
+            if (data.beside) {
+                compare(hint.lineCount, 1)
+                fuzzyCompare(hint.mapToItem(section, 0, hint.height / 2).y, title.mapToItem(section, 0, title.height / 2).y, 1)
+            } else {
+                verify(hint.mapToItem(section, 0, 0).y >= title.mapToItem(section, 0, title.height).y)
+                compare(hint.mapToItem(section, 0, 0).x, 12)
             }
         }
 

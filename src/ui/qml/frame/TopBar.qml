@@ -191,7 +191,7 @@ Item {
                                     }
                                     contentItem: PlainText {
                                         text: segment.title
-                                        font: Theme.captionFont
+                                        font: Theme.bodyFont
                                         color: segment.chosen ? Theme.text : Theme.textSecondary
                                         horizontalAlignment: Text.AlignHCenter
                                         verticalAlignment: Text.AlignVCenter

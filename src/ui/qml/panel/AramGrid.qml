@@ -2,8 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
-// Five equal columns of ARAM champion cards, one per benched record, each known by its
-// champion, at every width; `active`, `link` and `dimmed` hold for every card alike.
+// Up to five equal columns of ARAM champion cards, one per benched record, each known by its
+// champion; fewer columns where five cards would be too narrow to read. `active`, `link` and
+// `dimmed` hold for every card alike.
 Grid {
     id: grid
     property KeyedListModel champions: null
@@ -18,7 +19,7 @@ Grid {
     readonly property real cell: PanelLayout.aramGridCell(room)
     signal chosen(int champion)
 
-    columns: 5
+    columns: PanelLayout.aramGridColumns(room)
     columnSpacing: 12
     rowSpacing: 12
 

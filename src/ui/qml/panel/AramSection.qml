@@ -15,29 +15,30 @@ Card {
     padding: 12
     spacing: 6
 
-    // One line: the title, a gap of at least 20 (8, a spacer of 4, 8) and the hint at the right.
-    // Short of room, each wraps in its own place (the hint in at most half the line).
+    // One line: the title at its one-line size, a gap of at least 20 (8, a spacer of 4, 8) and
+    // the hint at the right. Where both do not fit, the hint goes under the title and wraps
+    // there; the title never wraps: wider than the line, it is cut with its whole text as help.
     Item {
         id: titleLine
         objectName: "sectionTitleLine"
         readonly property bool hinted: section.hint.length > 0
         readonly property real gap: 20
-        readonly property real hintWidth: hinted ? Math.min(hintMeasure.implicitWidth,
-            Math.max(width / 2, width - gap - labelMeasure.implicitWidth)) : 0
-        // Where the title would get less than half its one-line width, the hint goes under it.
-        readonly property bool beside: !hinted || width - gap - hintWidth >= labelMeasure.implicitWidth / 2
+        readonly property bool beside: !hinted || labelMeasure.implicitWidth + gap + hintMeasure.implicitWidth <= width
         Layout.fillWidth: true
         implicitHeight: beside ? Math.max(label.height, hinted ? hintText.height : 0) : label.height + 4 + hintText.height
-        // The one-line widths, apart from the wrapped texts' own.
+        // The one-line widths, apart from the cut and wrapped texts' own.
         SectionLabel { id: labelMeasure; visible: false; title: section.heading }
         PlainText { id: hintMeasure; visible: false; text: section.hint; font: Theme.captionFont }
         SectionLabel {
             id: label
+            objectName: "sectionTitle"
             y: titleLine.beside ? (titleLine.height - height) / 2 : 0
-            width: Math.max(0, Math.min(labelMeasure.implicitWidth, titleLine.width - (titleLine.hinted && titleLine.beside ? titleLine.gap + titleLine.hintWidth : 0)))
-            wrapMode: Text.Wrap
+            width: Math.max(0, Math.min(labelMeasure.implicitWidth, titleLine.width))
+            elide: Text.ElideRight
             title: section.heading
             color: Theme.textSecondary
+            HoverHandler { id: labelHover; enabled: label.truncated }
+            HelpTip { shown: labelHover.hovered && label.truncated; text: section.heading }
         }
         PlainText {
             id: hintText
@@ -45,9 +46,8 @@ Card {
             visible: titleLine.hinted
             x: titleLine.beside ? titleLine.width - width : 0
             y: titleLine.beside ? (titleLine.height - height) / 2 : label.height + 4
-            width: titleLine.beside ? titleLine.hintWidth : Math.min(hintMeasure.implicitWidth, titleLine.width)
+            width: Math.min(hintMeasure.implicitWidth, titleLine.width)
             wrapMode: Text.Wrap
-            horizontalAlignment: titleLine.beside ? Text.AlignRight : Text.AlignLeft
             text: section.hint
             font: Theme.captionFont
             color: section.failed ? Theme.red : Theme.textSecondary

@@ -74,14 +74,20 @@ ColumnLayout {
         Item { Layout.fillWidth: true }
     }
 
-    // The team, the sections and the build side by side.
-    RowLayout {
+    // The team, the sections and the build side by side; the build under the sections where
+    // beside them it would leave the sections too narrow to read.
+    GridLayout {
         objectName: "aramColumns"
         Layout.fillWidth: true
-        spacing: step.arranged.gap
+        columns: step.arranged.buildUnder ? 2 : 3
+        columnSpacing: step.arranged.gap
+        rowSpacing: step.arranged.gap
 
         TeamColumn {
             objectName: "aramTeam"
+            Layout.row: 0
+            Layout.column: 0
+            Layout.rowSpan: step.arranged.buildUnder ? 2 : 1
             Layout.preferredWidth: step.arranged.teamWidth
             Layout.minimumWidth: step.arranged.teamWidth
             Layout.maximumWidth: step.arranged.teamWidth
@@ -95,6 +101,8 @@ ColumnLayout {
 
         ColumnLayout {
             objectName: "aramSections"
+            Layout.row: 0
+            Layout.column: 1
             Layout.fillWidth: true
             Layout.minimumWidth: 0
             Layout.alignment: Qt.AlignTop
@@ -177,10 +185,12 @@ ColumnLayout {
         Item {
             id: buildColumn
             objectName: "aramBuild"
+            Layout.row: step.arranged.buildUnder ? 1 : 0
+            Layout.column: step.arranged.buildUnder ? 1 : 2
             Layout.preferredWidth: step.arranged.buildWidth
             Layout.minimumWidth: step.arranged.buildWidth
             Layout.maximumWidth: step.arranged.buildWidth
-            Layout.alignment: Qt.AlignTop
+            Layout.alignment: Qt.AlignTop | Qt.AlignLeft
             implicitHeight: buildArea.implicitHeight + 28
             Panel { anchors.fill: parent }
             DraftBuildArea {

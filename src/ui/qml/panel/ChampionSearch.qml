@@ -77,7 +77,7 @@ ColumnLayout {
                 radius: 8
                 color: result.target ? Theme.raised : "transparent"
             }
-            // A lane's result is its icon over the bold name and whether it is owned; the ban
+            // A lane's result is its icon beside the bold name and whether it is owned; the ban
             // list's is the panel's champion row.
             readonly property Item line: search.lane.length > 0 ? laneLine : listLine
             ChampionListRow {
@@ -98,9 +98,10 @@ ColumnLayout {
                 Icon { size: 26; round: true; source: result.model.icon || "" }
                 ColumnLayout {
                     spacing: 0
-                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
                     PlainText {
                         objectName: "foundName"
+                        Layout.alignment: Qt.AlignLeft
                         text: result.model.name || ""
                         font.family: Theme.family
                         font.pixelSize: Theme.calloutFont.pixelSize
@@ -109,12 +110,14 @@ ColumnLayout {
                     }
                     PlainText {
                         objectName: "foundNotOwned"
+                        Layout.alignment: Qt.AlignLeft
                         visible: result.model.faint === true
                         text: result.model.caption || ""
                         font: Theme.subheadlineFont
                         color: Theme.textSecondary
                     }
                 }
+                Item { Layout.fillWidth: true }
             }
             TapHandler { onTapped: search.add(result.model.id) }
         }

@@ -23,6 +23,7 @@ Card {
                 required property var model
                 objectName: "check." + model.key
                 title: model.title
+                font: Theme.calloutFont
                 checked: model.on
                 enabled: model.enabled
                 onToggled: (wanted) => { if (card.panel) card.panel.run("setting", { key: model.key, on: wanted }) }

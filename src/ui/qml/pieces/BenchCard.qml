@@ -2,8 +2,9 @@ pragma ComponentBehavior: Bound
 // A champion card: the place number and the tier chip, the name with its games, the win rate
 // with its bar, over the champion's art; padding 12 at every width, the content cut by the card.
 // The texts come formatted; without statistics the rate is a dash and there is no chip and no
-// games text. Each text keeps one line: short of room the name shrinks to 0.85 of its size, the
-// games give way first, then what is left is cut (the card's help names the champion).
+// games text. Each text keeps one line: the games stand beside the name while both fit at their
+// own sizes, else on their own line under it; short of room the name shrinks to 0.85 of its
+// size, then what is left is cut (the card's help names the champion).
 import QtQuick
 import Tovlin
 
@@ -75,18 +76,18 @@ Rectangle {
         y: rate.y - 4 - height
         width: root.inner
         height: Math.max(nameText.height, games.shown ? games.y + games.height : 0)
-        // The name at its smallest keeps its room before the games get any.
-        readonly property real nameLeast: Math.min(nameMeasure.implicitWidth * 0.85, Math.max(0, width - (games.shown ? 4 : 0)))
         // The one-line widths at their own sizes, apart from the shrinking and cut texts'.
         Text { id: nameMeasure; visible: false; text: root.name; textFormat: Text.PlainText; font: Theme.headlineFont }
         Text { id: gamesMeasure; visible: false; text: root.gamesText; textFormat: Text.PlainText; font: Theme.captionFont }
-        readonly property real gamesRoom: games.shown ? Math.max(0, Math.min(gamesMeasure.implicitWidth, width - 4 - nameLeast)) : 0
+        // The games under the name where the two do not fit side by side.
+        readonly property bool stacked: games.shown && nameMeasure.implicitWidth + 4 + gamesMeasure.implicitWidth > width
+        readonly property real gamesRoom: games.shown ? (stacked ? width : gamesMeasure.implicitWidth) : 0
         Text {
             id: nameText
             objectName: "benchName"
             // A text given no width draws nothing (Qt would draw it whole).
             visible: width >= 1
-            width: Math.max(0, nameRow.width - (games.shown ? nameRow.gamesRoom + 4 : 0))
+            width: Math.max(0, nameRow.width - (games.shown && !nameRow.stacked ? nameRow.gamesRoom + 4 : 0))
             text: root.name
             textFormat: Text.PlainText
             font: Theme.headlineFont
@@ -100,10 +101,10 @@ Rectangle {
             objectName: "benchGames"
             readonly property bool shown: root.hasStats
             visible: shown && width >= 1
-            x: nameRow.width - width
-            // On the name's first baseline.
-            y: Math.max(0, nameText.baselineOffset - baselineOffset)
-            width: nameRow.gamesRoom
+            x: nameRow.stacked ? 0 : nameRow.width - width
+            // On the name's first baseline, or under the name.
+            y: nameRow.stacked ? nameText.height : Math.max(0, nameText.baselineOffset - baselineOffset)
+            width: nameRow.stacked ? Math.min(nameRow.width, gamesMeasure.implicitWidth) : nameRow.gamesRoom
             text: root.gamesText
             textFormat: Text.PlainText
             font: Theme.captionFont

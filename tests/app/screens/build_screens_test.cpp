@@ -212,6 +212,26 @@ TEST_F(BuildScenes, AnItemPiecesCardOpensOverTheWholePieceWithoutANameBubble) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return card->property("shown").toBool(); }, 3000));
         QTest::qWait(900);  // longer than a help bubble's delay
         EXPECT_EQ(tipsShown(), 0) << "a name bubble beside the card";
+        if (QByteArray(name) == "choiceRow") {
+            // The card's icon stands beside the name, at the card's top, and the rate bar closes it.
+            QQuickItem* head = card->findChild<QQuickItem*>(QStringLiteral("itemCardHead"));
+            QQuickItem* icon = card->findChild<QQuickItem*>(QStringLiteral("itemCardIcon"));
+            QQuickItem* bar = card->findChild<QQuickItem*>(QStringLiteral("itemCardBar"));
+            ASSERT_TRUE(head && icon && bar);
+            const QRectF headBox = head->mapRectToScene(QRectF(0, 0, head->width(), head->height()));
+            const QRectF iconBox = icon->mapRectToScene(QRectF(0, 0, icon->width(), icon->height()));
+            EXPECT_TRUE(headBox.contains(iconBox)) << "icon outside the name row";
+            EXPECT_GE(head->height(), 36);
+            EXPECT_TRUE(bar->isVisible());
+            EXPECT_GT(bar->width(), 100);
+            EXPECT_EQ(bar->height(), 3);
+            // The list's rows stand 4 apart.
+            QList<QQuickItem*> rows;
+            for (QQuickItem* row : piece->parentItem()->childItems())
+                if (row->objectName() == QLatin1String("choiceRow") && row->isVisible()) rows.append(row);
+            ASSERT_GE(rows.size(), 2);
+            EXPECT_EQ(rows[1]->y() - rows[0]->y(), rows[0]->height() + 4);
+        }
         QTest::mouseMove(window, QPoint(size.width() - 4, size.height() - 4));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !card->property("shown").toBool(); }, 2000));
     }

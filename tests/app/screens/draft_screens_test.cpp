@@ -350,7 +350,7 @@ TEST_F(DraftBuildScenes, TheBuildAreaAndTheBuildTitleWithTheirBuild) {
 // mini build shows, the title and the caption are cut first, and "Full build ›" stays inside the
 // card, also with the longer Hungarian texts.
 TEST_F(DraftBuildScenes, TheTitlesRowBandKeepsItsLinkInTheCardOnTheNarrowestPanel) {
-    const QSize size(1036 + rail, 700);
+    const QSize size(1036 + rail, 720);
     (void)shoot(Scene::draft, inDraft, size, withBuild());
     ASSERT_TRUE(loaded.window);
     for (const char* lang : {"en", "hu"}) {

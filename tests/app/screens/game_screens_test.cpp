@@ -605,6 +605,13 @@ TEST_F(OverlayScenes, TheCardsStandOverTheGameAndKeepTheirDraggedPlace) {
     ASSERT_TRUE(panel && panel->isVisible());
     const QRect panelRect = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height())).toAlignedRect();
     EXPECT_EQ(overlay->window()->mask().intersected(panelRect), QRegion(panelRect)) << "the panel stands whole";
+    // No card lies over the panel's sliders and Done.
+    const QRectF panelOnScreen(panel->mapToGlobal(QPointF(0, 0)), panel->size());
+    for (const char* card : {"overlayCard.build", "overlayCard.enemies", "overlayCard.augments", "overlayCard.timers"}) {
+        QQuickItem* placed = findNamed(overlay->window()->contentItem(), QString::fromLatin1(card));
+        if (!placed || !placed->isVisible() || placed->width() <= 0) continue;
+        EXPECT_FALSE(panelOnScreen.intersects(onScreen(overlay->window(), card))) << card;
+    }
     const QRectF before = overlay->cards().frame(QStringLiteral("build"));
     const QPoint grip = (QPointF(screen.topLeft()) + before.topLeft() + QPointF(before.width() / 2, 20)).toPoint();
     const QPoint moved(-420, -130);

@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// The build header's what-to-apply box on a card row: the tick boxes and Apply (140 wide),
+// The build header's what-to-apply box on a card row: the tick boxes and Apply (centred in 140),
 // under them the failure in red or the applied line.
 CardRow {
     id: box
@@ -21,7 +21,10 @@ CardRow {
             Accessible.name: Texts.label("settings.applyWhat")
             ApplyChecks { apply: box.apply; panel: box.panel }
             ApplyButton {
+                Layout.minimumWidth: 140
                 Layout.preferredWidth: 140
+                Layout.maximumWidth: 140
+                faceFills: false
                 apply: box.apply
                 panel: box.panel
                 problem: box.problem

@@ -277,6 +277,7 @@ Card {
                 Layout.fillWidth: false
                 Layout.preferredWidth: 140
                 Layout.maximumWidth: 140
+                faceFills: false
                 apply: card.apply
                 panel: card.panel
             }

@@ -54,7 +54,7 @@ ColumnLayout {
             }
             PlainText {
                 text: Texts.label("build.start") + ": " + column.skillStart.join(" ")
-                font: Theme.captionFont
+                font: Theme.subheadlineFont
                 color: Theme.textSecondary
             }
         }
@@ -73,7 +73,7 @@ ColumnLayout {
             visible: column.boots !== null
             Layout.topMargin: 2
             text: Texts.label("build.boots")
-            font: Theme.captionFont
+            font: Theme.subheadlineFont
             color: Theme.textTertiary
         }
         DescribedEntry {
@@ -86,7 +86,7 @@ ColumnLayout {
             visible: column.starterCount > 0
             Layout.topMargin: 2
             text: Texts.label("build.starter")
-            font: Theme.captionFont
+            font: Theme.subheadlineFont
             color: Theme.textTertiary
         }
         Repeater {

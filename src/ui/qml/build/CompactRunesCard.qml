@@ -16,12 +16,12 @@ BuildSection {
     titleColor: Theme.lavender
 
     DescribedEntry { Layout.fillWidth: true; item: card.build?.keystone ?? null; size: 30; prominent: true; panel: card.panel }
-    PlainText { text: card.build?.primaryStyle ?? ""; font: Theme.captionFont; color: Theme.textSecondary }
+    PlainText { text: card.build?.primaryStyle ?? ""; font: Theme.subheadlineFont; color: Theme.textSecondary }
     Repeater {
         model: card.build?.primaryRunes ?? null
         DescribedEntry { required property var model; Layout.fillWidth: true; item: model; panel: card.panel }
     }
-    PlainText { Layout.topMargin: 2; text: card.build?.secondaryStyle ?? ""; font: Theme.captionFont; color: Theme.textSecondary }
+    PlainText { Layout.topMargin: 2; text: card.build?.secondaryStyle ?? ""; font: Theme.subheadlineFont; color: Theme.textSecondary }
     Repeater {
         model: card.build?.secondaryRunes ?? null
         DescribedEntry { required property var model; Layout.fillWidth: true; item: model; panel: card.panel }
@@ -34,7 +34,7 @@ BuildSection {
             for (let i = 0; shards && i < shards.count; ++i) names.push(shards.get(i).name)
             return names.join(" · ")
         }
-        font: Theme.captionFont
+        font: Theme.subheadlineFont
         color: Theme.textSecondary
         wrapMode: Text.Wrap
     }

@@ -154,54 +154,60 @@ ColumnLayout {
             objectName: "choiceList"
             visible: lists.form === "list"
             Layout.fillWidth: true
-            Repeater {
-                model: option.rows
-                Item {
-                    id: choice
-                    required property int index
-                    required property var item
-                    required property string rate
-                    required property string tone
-                    required property string games
-                    required property string spoken
-                    objectName: "choiceRow"
-                    visible: index < 3
-                    Layout.fillWidth: true
-                    implicitWidth: choiceRow.implicitWidth
-                    implicitHeight: 20
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: spoken
-                    RowLayout {
-                        id: choiceRow
-                        anchors.fill: parent
-                        spacing: 8
-                        ItemIcon { size: 20; item: choice.item; carded: false; Accessible.ignored: true }
-                        ColumnLayout {
-                            spacing: 2
-                            Layout.fillWidth: true
-                            RowLayout {
-                                spacing: 8
+            // The rows 4 apart (a positioner: rows go when the list changes).
+            Column {
+                objectName: "choiceRows"
+                Layout.fillWidth: true
+                spacing: 4
+                Repeater {
+                    model: option.rows
+                    Item {
+                        id: choice
+                        required property int index
+                        required property var item
+                        required property string rate
+                        required property string tone
+                        required property string games
+                        required property string spoken
+                        objectName: "choiceRow"
+                        visible: index < 3
+                        width: parent ? parent.width : 0
+                        implicitWidth: choiceRow.implicitWidth
+                        implicitHeight: 20
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: spoken
+                        RowLayout {
+                            id: choiceRow
+                            anchors.fill: parent
+                            spacing: 8
+                            ItemIcon { size: 20; item: choice.item; carded: false; Accessible.ignored: true }
+                            ColumnLayout {
+                                spacing: 2
                                 Layout.fillWidth: true
-                                PlainText { Layout.fillWidth: true; text: choice.item.name; font: Theme.subheadlineFont; elide: Text.ElideRight; Accessible.ignored: true }
-                                RateText { text: choice.rate; tone: choice.tone; Accessible.ignored: true }
+                                RowLayout {
+                                    spacing: 8
+                                    Layout.fillWidth: true
+                                    PlainText { Layout.fillWidth: true; text: choice.item.name; font: Theme.subheadlineFont; elide: Text.ElideRight; Accessible.ignored: true }
+                                    RateText { text: choice.rate; tone: choice.tone; Accessible.ignored: true }
+                                }
+                                RateFill {
+                                    Layout.fillWidth: true
+                                    implicitHeight: 3
+                                    fill: (lists.fraction(choice.rate) - 0.44) / 0.14
+                                    fillColor: choice.tone === "muted" ? Theme.textSecondary : Theme.lavender
+                                }
                             }
-                            RateFill {
-                                Layout.fillWidth: true
-                                implicitHeight: 3
-                                fill: (lists.fraction(choice.rate) - 0.44) / 0.14
-                                fillColor: choice.tone === "muted" ? Theme.textSecondary : Theme.lavender
+                            PlainText {
+                                Layout.minimumWidth: 44
+                                horizontalAlignment: Text.AlignRight
+                                text: choice.games
+                                font: Theme.subheadlineFont
+                                color: Theme.textTertiary
+                                Accessible.ignored: true
                             }
                         }
-                        PlainText {
-                            Layout.minimumWidth: 44
-                            horizontalAlignment: Text.AlignRight
-                            text: choice.games
-                            font: Theme.subheadlineFont
-                            color: Theme.textTertiary
-                            Accessible.ignored: true
-                        }
+                        PieceHoverCard { item: choice.item; rated: true }
                     }
-                    PieceHoverCard { item: choice.item }
                 }
             }
         }
@@ -258,7 +264,7 @@ ColumnLayout {
                                     Accessible.ignored: true
                                 }
                             }
-                            PieceHoverCard { item: tile.item }
+                            PieceHoverCard { item: tile.item; rated: true }
                         }
                     }
                 }
@@ -311,7 +317,7 @@ ColumnLayout {
                                 Accessible.ignored: true
                             }
                         }
-                        PieceHoverCard { item: most.item }
+                        PieceHoverCard { item: most.item; rated: true }
                     }
                 }
             }

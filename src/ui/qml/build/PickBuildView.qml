@@ -71,7 +71,7 @@ ColumnLayout {
             objectName: "buildSourceNote"
             visible: text.length > 0
             text: view.page.source ?? ""
-            font: Theme.captionFont
+            font: Theme.subheadlineFont
             color: view.page.sourceFallback ? Theme.accent : Theme.textTertiary
         }
     }
@@ -103,7 +103,7 @@ ColumnLayout {
                 objectName: "pickBuildFigures"
                 visible: text.length > 0
                 text: view.build?.statsLine ?? ""
-                font: Theme.captionFont
+                font: Theme.subheadlineFont
                 color: Theme.textSecondary
             }
         }

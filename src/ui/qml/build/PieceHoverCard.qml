@@ -7,7 +7,9 @@ import Tovlin
 HoverCard {
     id: hover
     property var item: ({})
+    // An item choice's card, with the rate bar.
+    property bool rated: false
     anchors.fill: parent
     focusable: true
-    card: Component { ItemCard { width: 252; item: hover.item } }
+    card: Component { ItemCard { width: 252; item: hover.item; rated: hover.rated } }
 }

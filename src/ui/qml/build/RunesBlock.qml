@@ -73,14 +73,18 @@ ColumnLayout {
             objectName: "runesEdited"
             spacing: 8
             PlainText {
+                id: editedNote
                 objectName: "runesEditedText"
                 text: block.editedText
-                // The system face at 12, on one line where the header has room; where it has not,
-                // it wraps in the room beside the title rather than lose words.
+                // The system face at 12 on one line, elided where the header is short; the whole
+                // note is then its hover help.
                 font: Theme.captionFont
                 color: Theme.textSecondary
-                wrapMode: Text.Wrap
+                elide: Text.ElideRight
+                maximumLineCount: 1
                 Layout.fillWidth: true
+                HoverHandler { id: editedHover }
+                HelpTip { shown: editedHover.hovered && editedNote.truncated; text: editedNote.text }
             }
             SecondaryButton {
                 objectName: "runesReset"

@@ -217,7 +217,8 @@ Item {
                 spacing: DraftLayout.columnGap
                 function measure() {
                     if (step.arranged.buildWidth > 0) return
-                    const bottom = columnsRow.mapToItem(step, 0, columnsRow.height).y
+                    // In the panel's coordinates, as the panel's height that the room is taken from.
+                    const bottom = columnsRow.mapToItem(step, 0, columnsRow.height).y + (step.panel ? step.panel.contentTop : 0)
                     if (Math.abs(bottom - step.columnsBottom) > 0.5) step.columnsBottom = bottom
                 }
                 onHeightChanged: Qt.callLater(columnsRow.measure) // qmllint disable type

@@ -136,10 +136,44 @@ Item {
         return names
     }
 
+    // Where the layout panel stands: the screen's centre unless a card lies over it, else the
+    // first of the other places along the edges that no card covers (the least covered one
+    // when every place is), so its sliders and Done stay in reach.
+    function panelPlace(w, h) {
+        view.framesVersion
+        const frames = []
+        if (view.cards)
+            for (const name of view.shown) {
+                const f = view.cards.frame(name)
+                if (f.width > 0 && f.height > 0) frames.push(f)
+            }
+        const m = 24
+        const xs = [(view.width - w) / 2, m, view.width - w - m]
+        const ys = [(view.height - h) / 2, view.height - h - m, m]
+        const places = []
+        for (const y of ys) for (const x of xs) places.push(Qt.point(Math.max(0, x), Math.max(0, y)))
+        let best = places[0]
+        let least = -1
+        for (const at of places) {
+            let covered = 0
+            for (const f of frames) {
+                const cw = Math.min(at.x + w, f.x + f.width) - Math.max(at.x, f.x)
+                const ch = Math.min(at.y + h, f.y + f.height) - Math.max(at.y, f.y)
+                if (cw > 0 && ch > 0) covered += cw * ch
+            }
+            if (covered === 0) return at
+            if (least < 0 || covered < least) { least = covered; best = at }
+        }
+        return best
+    }
+
     Card {
+        id: layoutPanel
         objectName: "overlayLayoutPanel"
         visible: view.layout
-        anchors.centerIn: parent
+        readonly property point place: view.layout ? view.panelPlace(layoutPanel.width, layoutPanel.height) : Qt.point(0, 0)
+        x: Math.round(layoutPanel.place.x)
+        y: Math.round(layoutPanel.place.y)
         width: 360
         flat: true
         edge: Theme.line

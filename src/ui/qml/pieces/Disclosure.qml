@@ -38,9 +38,11 @@ ColumnLayout {
         id: bullet
         property string line
         spacing: 6
-        PlainText { text: "\u2022"; color: Theme.textFaint; Layout.alignment: Qt.AlignTop }
+        // On the text's first baseline.
+        PlainText { text: "\u2022"; font: disclosure.lineFont; color: Theme.textFaint; Layout.alignment: Qt.AlignBaseline }
         PlainText {
             Layout.fillWidth: true
+            Layout.alignment: Qt.AlignBaseline
             text: bullet.line
             font: disclosure.lineFont
             color: Theme.textSecondary

@@ -4,20 +4,42 @@ import QtQuick.Layouts
 import Tovlin
 
 // The hover card of an item, rune or summoner spell (an item record): its icon and name, its
-// text, its price line and the line of where it comes from, the rate in that line in its tone.
+// text, its price line and the line of where it comes from, the rate in that line in its tone,
+// then, for an item choice, the rate bar.
 ColumnLayout {
     id: card
     property var item: ({})
     readonly property var source: item && item.source ? item.source : null
     readonly property int rateAt: source && source.rate ? source.text.indexOf(source.rate) : -1
+    // An item choice's card: the rate bar under the source line.
+    property bool rated: false
+    // The rate text ("54.2%", "54,2%") as a fraction.
+    readonly property real rateFraction: {
+        const n = parseFloat(String(source ? source.rate : "").replace(",", ".").replace(/[^0-9.]/g, ""))
+        return isNaN(n) ? 0 : n / 100
+    }
 
     spacing: 8
 
-    RowLayout {
-        spacing: 10
-        Icon { size: 36; source: card.item && card.item.icon ? card.item.icon : "" }
+    // The icon and the name beside it: a positioner, so the icon stays at the top whatever height
+    // the card is given.
+    Item {
+        objectName: "itemCardHead"
+        Layout.fillWidth: true
+        implicitWidth: cardIcon.width + 10 + cardName.implicitWidth
+        implicitHeight: Math.max(cardIcon.height, cardName.implicitHeight)
+        Icon {
+            id: cardIcon
+            objectName: "itemCardIcon"
+            size: 36
+            y: (parent.height - height) / 2
+            source: card.item && card.item.icon ? card.item.icon : ""
+        }
         PlainText {
-            Layout.fillWidth: true
+            id: cardName
+            x: cardIcon.width + 10
+            y: (parent.height - height) / 2
+            width: Math.max(0, parent.width - x)
             wrapMode: Text.Wrap
             text: card.item ? card.item.name || "" : ""
             font: Theme.headlineFont
@@ -54,5 +76,13 @@ ColumnLayout {
             font: Theme.captionFont
             color: Theme.textSecondary
         }
+    }
+    RateFill {
+        objectName: "itemCardBar"
+        visible: card.rated && card.rateAt >= 0
+        Layout.fillWidth: true
+        implicitHeight: 3
+        fill: (card.rateFraction - 0.44) / 0.14
+        fillColor: card.source && card.source.tone === "muted" ? Theme.textSecondary : Theme.lavender
     }
 }

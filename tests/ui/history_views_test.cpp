@@ -1108,6 +1108,18 @@ TEST_F(History, TheSeasonCardDrawsItsMonthsAndLanes) {
             EXPECT_DOUBLE_EQ(left(item(after)) - right(item(before)), 16.0) << after;
         }
     }
+    // Stacked after a wide row, each card as wide as the top card, whatever width came before.
+    for (int width : {1920, 690, 1099, 800, 1402}) {
+        SCOPED_TRACE(width);
+        window->setWidth(width);
+        update();
+        QQuickItem* top = item("seasonTop");
+        if (item("seasonMonths")->y() == item("seasonBest")->y()) continue;
+        for (const char* name : {"seasonMonths", "seasonBest", "seasonLanes"}) {
+            EXPECT_DOUBLE_EQ(left(item(name)), left(top)) << name;
+            EXPECT_DOUBLE_EQ(right(item(name)), right(top)) << name;
+        }
+    }
     // Games without a date: the one line alone.
     std::vector<client::RecentGame> undated{openGameRow(7)};
     storeGames(undated);

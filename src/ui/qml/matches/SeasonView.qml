@@ -97,6 +97,9 @@ ColumnLayout {
         // the pixels a whole width leaves over go to the last card, so the gaps stay 16 and
         // the row ends exactly where the top card ends.
         readonly property int shownCards: root.lanes.length > 0 ? 3 : 2
+        // Stacked, each card takes the view's width from the layout: a width read from the view
+        // would hold the view at the width it had before.
+        readonly property bool stacked: columns < 2
         // (From the view's width: the grid's own width follows its cards' widths.)
         readonly property real cardWidth: columns > 1 ? Math.floor((root.width - (shownCards - 1) * 16) / shownCards)
                                                       : root.width
@@ -105,9 +108,10 @@ ColumnLayout {
             capsExpanded: true
             flat: true
             objectName: "seasonMonths"
-            Layout.minimumWidth: middle.cardWidth
-            Layout.preferredWidth: middle.cardWidth
-            Layout.maximumWidth: middle.cardWidth
+            Layout.fillWidth: middle.stacked
+            Layout.minimumWidth: middle.stacked ? 0 : middle.cardWidth
+            Layout.preferredWidth: middle.stacked ? 0 : middle.cardWidth
+            Layout.maximumWidth: middle.stacked ? Number.POSITIVE_INFINITY : middle.cardWidth
             Layout.alignment: Qt.AlignTop
             CaptionText { text: (root.season.monthsTitle || "").toUpperCase() }
             Row {
@@ -155,9 +159,10 @@ ColumnLayout {
             flat: true
             objectName: "seasonBest"
             readonly property real cardShare: middle.shownCards === 2 ? middle.lastWidth : middle.cardWidth
-            Layout.minimumWidth: cardShare
-            Layout.preferredWidth: cardShare
-            Layout.maximumWidth: cardShare
+            Layout.fillWidth: middle.stacked
+            Layout.minimumWidth: middle.stacked ? 0 : cardShare
+            Layout.preferredWidth: middle.stacked ? 0 : cardShare
+            Layout.maximumWidth: middle.stacked ? Number.POSITIVE_INFINITY : cardShare
             Layout.alignment: Qt.AlignTop
             CaptionText { text: (root.season.bestTitle || "").toUpperCase() }
             RowLayout {
@@ -197,9 +202,10 @@ ColumnLayout {
             flat: true
             objectName: "seasonLanes"
             visible: root.lanes.length > 0
-            Layout.minimumWidth: middle.lastWidth
-            Layout.preferredWidth: middle.lastWidth
-            Layout.maximumWidth: middle.lastWidth
+            Layout.fillWidth: middle.stacked
+            Layout.minimumWidth: middle.stacked ? 0 : middle.lastWidth
+            Layout.preferredWidth: middle.stacked ? 0 : middle.lastWidth
+            Layout.maximumWidth: middle.stacked ? Number.POSITIVE_INFINITY : middle.lastWidth
             Layout.alignment: Qt.AlignTop
             CaptionText { text: (root.season.lanesTitle || "").toUpperCase() }
             RowLayout {

@@ -35,6 +35,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -654,6 +655,79 @@ TEST_F(DraftScenes, TheBuildAreasHeaderHoldsItsCaptionAfterNarrowing) {
     ASSERT_NE(next, blocks.end());
     EXPECT_GE((*next)->y(), headerBox.bottom() + area->property("spacing").toDouble() - 0.5)
         << (*next)->objectName().toStdString() << " at " << (*next)->y() << ", the header ends at " << headerBox.bottom();
+}
+
+// The countdowns a player can see: the step row's clock and the page's rings, shown, not
+// faded out, and inside the window.
+int visibleCountdowns(QQuickWindow& window) {
+    std::vector<QQuickItem*> found;
+    for (const char* name : {"stepClock", "draftRing", "aramRing"})
+        collectNamed(window.contentItem(), QString::fromLatin1(name), found);
+    const QRectF frame(0, 0, window.width(), window.height());
+    int count = 0;
+    for (QQuickItem* item : found) {
+        bool opaque = true;
+        for (QQuickItem* up = item; up; up = up->parentItem()) opaque = opaque && up->opacity() > 0;
+        const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if (item->isVisible() && opaque && rect.width() > 0 && rect.intersects(frame)) ++count;
+    }
+    return count;
+}
+
+// The player's pick marked or not, on the staged champion select; marked, an ARAM champion
+// handed out to him (Morgana) is his pick.
+std::function<void(model::TovlinModel&)> markedPick(bool hasPick) {
+    return [hasPick](model::TovlinModel& m) {
+        m.champSelect().stagePreview([hasPick](model::Match& match) {
+            client::ChampSelectSnapshot session = *match.session.get();
+            model::Match::Marks marks = match.marks.get();
+            if (hasPick && !match.pick.get()) {
+                for (auto& member : session.myTeam)
+                    if (member.cellId == session.localPlayerCellId) member.championId = 25;
+                marks.myCell = session.localPlayerCellId;
+                marks.allyShown = session.championsByCell();
+                match.pick.set(session.myLockedPick());
+                match.session.set(std::move(session));
+            }
+            marks.hasPick = hasPick;
+            match.marks.set(marks);
+        });
+    };
+}
+
+// Exactly one countdown in every arrangement: the page's ring where the page draws one (the
+// wide body, the narrow column, the ARAM page), else the step row's clock (the draft column
+// beside the build, in ARAM too).
+TEST_F(DraftScenes, ExactlyOneCountdownShowsInEveryArrangement) {
+    const auto inSelect = [](const model::TovlinModel& m) { return m.gameflow().phase() == QStringLiteral("ChampSelect"); };
+    struct Case {
+        const char* what;
+        Scene scene;
+        QSize size;
+        std::optional<bool> hasPick;
+        const char* ring;  // the one that shows, or the step clock
+    };
+    const Case cases[] = {
+        {"wide body", Scene::draft, {1500 + rail, 900}, std::nullopt, "draftRing"},
+        {"narrow column", Scene::draft, {1000, 900}, std::nullopt, "draftRing"},
+        {"draft column beside the build, ban turn", Scene::draftBan, {1500 + rail, 900}, false, "stepClock"},
+        {"ARAM beside the build, no pick", Scene::aram, {1099, 800}, false, "stepClock"},
+        {"mayhem beside the build, no pick", Scene::mayhem, {1099, 800}, false, "stepClock"},
+        {"ARAM with a pick", Scene::aram, {1099, 800}, true, "draftRing"},
+        {"ARAM page", Scene::aram, {1300, 900}, std::nullopt, "aramRing"},
+        {"ARAM page without a pick", Scene::aram, {1300, 900}, false, "aramRing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        (void)shoot(c.scene, inSelect, c.size, c.hasPick ? markedPick(*c.hasPick) : std::function<void(model::TovlinModel&)>{});
+        ASSERT_TRUE(loaded.window);
+        EXPECT_EQ(visibleCountdowns(*loaded.window), 1);
+        std::vector<QQuickItem*> named;
+        collectNamed(loaded.window->contentItem(), QString::fromLatin1(c.ring), named);
+        EXPECT_TRUE(std::any_of(named.begin(), named.end(), [](QQuickItem* item) { return item->isVisible(); }))
+            << c.ring;
+        TearDown();
+    }
 }
 
 // The ARAM bench on its own, from a real captured ARAM session at its finalization: the local

@@ -226,6 +226,63 @@ protected:
     std::function<void(model::TovlinModel&)> withBuild() { return withPickBuild(); }
 };
 
+void collectNamed(QQuickItem* under, const QString& name, std::vector<QQuickItem*>& out);
+
+// The first shown item named `name` under `under`, or null.
+QQuickItem* shownNamed(QQuickItem* under, const QString& name) {
+    std::vector<QQuickItem*> found;
+    collectNamed(under, name, found);
+    for (QQuickItem* item : found)
+        if (item->isVisible() && item->width() > 0) return item;
+    return nullptr;
+}
+
+// The rune-page limit under the tick boxes keeps its gaps whatever sizes the window went
+// through: a wrapped text keeps no taller height from a narrower window.
+TEST_F(DraftBuildScenes, TheRunePageLimitKeepsItsGapsAfterResizes) {
+    const QSize size(1920, 1080);
+    const auto build = withBuild();
+    (void)shoot(Scene::draftFull, inDraft, size, [&build](model::TovlinModel& m) {
+        build(m);
+        m.champSelect().stagePreview([](model::Match& match) {
+            match.applyState.set(model::ApplyState::of(model::ApplyState::Kind::pagesFull));
+            match.pagesFullName.set(QStringLiteral("Ahri Mid"));
+        });
+    });
+    ASSERT_TRUE(loaded.window);
+    const auto gaps = [this]() -> std::vector<double> {
+        QQuickItem* root = loaded.window->contentItem();
+        std::vector<double> out;
+        QQuickItem* row = shownNamed(root, QStringLiteral("applyRow"));
+        QQuickItem* text = shownNamed(root, QStringLiteral("pagesFullText"));
+        QQuickItem* overwrite = shownNamed(root, QStringLiteral("overwriteButton"));
+        QQuickItem* cancel = shownNamed(root, QStringLiteral("cancelButton"));
+        if (!row || !text || !overwrite || !cancel) return out;
+        const auto top = [](QQuickItem* item) { return item->mapToScene(QPointF(0, 0)).y(); };
+        const auto bottom = [](QQuickItem* item) { return item->mapToScene(QPointF(0, item->height())).y(); };
+        // The text's lines, not its item: a stale height would leave room under them.
+        const double lines = text->property("contentHeight").toDouble();
+        out = {top(text) - bottom(row), top(overwrite) - top(text) - lines, top(cancel) - bottom(overwrite)};
+        return out;
+    };
+    // The scene reaches the limit after its apply.
+    ASSERT_TRUE(QTest::qWaitFor([&gaps] { return gaps().size() == 3; }, 10000));
+    (void)still();
+    const std::vector<double> fresh = gaps();
+    ASSERT_EQ(fresh.size(), 3u) << "the tick row, the limit's text and both buttons show";
+    EXPECT_NEAR(fresh[1], 8, 1) << "the text stands the notice's spacing above Overwrite";
+    const QSize walk[] = {{1280, 720}, {1366, 768}, {1536, 864}, {1920, 1080}, {1280, 720}, {2300, 1000},
+                          {1366, 768}, {1100, 800}, {1536, 864}, {1920, 1000}, {1280, 720}, {1920, 1080}};
+    for (const QSize& step : walk) {
+        loaded.window->resize(step);
+        ASSERT_TRUE(QTest::qWaitFor([this, step] { return loaded.window->contentItem()->size() == QSizeF(step); }, 2000));
+        (void)still();
+    }
+    const std::vector<double> again = gaps();
+    ASSERT_EQ(again.size(), 3u);
+    for (std::size_t i = 0; i < fresh.size(); ++i) EXPECT_NEAR(again[i], fresh[i], 0.5) << "gap " << i;
+}
+
 // While the pick's build loads: the build column's header, "Loading from OP.GG…" and four
 // skeletons of the room level's heights (level 1 for the 951 high panel of a 1000 high window:
 // 110, 66, 180, 250).

@@ -283,6 +283,33 @@ TEST_F(DraftBuildScenes, TheRunePageLimitKeepsItsGapsAfterResizes) {
     for (std::size_t i = 0; i < fresh.size(); ++i) EXPECT_NEAR(again[i], fresh[i], 0.5) << "gap " << i;
 }
 
+// The full apply row's tick boxes stand centred on Apply's face at the build column's widths
+// (560 from a 1856 panel, 600 wider).
+TEST_F(DraftBuildScenes, TheTickBoxesStandCentredOnApply) {
+    for (const QSize size : {QSize(1920, 1000), QSize(1920, 1080), QSize(2300, 1000)}) {
+        SCOPED_TRACE(size.width() * 10000 + size.height());
+        (void)shoot(Scene::draftAll, inDraft, QSize(1280, 720), withBuild());
+        ASSERT_TRUE(loaded.window);
+        // After the sizes a player goes through.
+        for (const QSize step : {QSize(1366, 768), QSize(1536, 864), size}) {
+            loaded.window->resize(step);
+            ASSERT_TRUE(QTest::qWaitFor([this, step] { return loaded.window->contentItem()->size() == QSizeF(step); }, 2000));
+            (void)still();
+        }
+        QQuickItem* row = shownNamed(loaded.window->contentItem(), QStringLiteral("applyRow"));
+        ASSERT_TRUE(row);
+        QQuickItem* face = shownNamed(row, QStringLiteral("applyPrimary"));
+        if (!face) face = shownNamed(row, QStringLiteral("applySecondary"));
+        ASSERT_TRUE(face);
+        std::vector<QQuickItem*> boxes;
+        collectNamed(row, QStringLiteral("box"), boxes);
+        ASSERT_FALSE(boxes.empty());
+        const auto centre = [](QQuickItem* item) { return item->mapToScene(QPointF(0, item->height() / 2)).y(); };
+        for (QQuickItem* box : boxes) EXPECT_NEAR(centre(box), centre(face), 0.5);
+        TearDown();
+    }
+}
+
 // While the pick's build loads: the build column's header, "Loading from OP.GG…" and four
 // skeletons of the room level's heights (level 1 for the 951 high panel of a 1000 high window:
 // 110, 66, 180, 250).

@@ -317,7 +317,8 @@ TEST_F(TopBar, TheCountdownKeepsItsWidthAsADigitGoes) {
 }
 
 // The draft step's clock gives way to the page's ring: for a pick in either row, for an ARAM
-// game (no pick) only in the full row, whatever the page happens to draw.
+// game (no pick) only in the full row; where the page draws no ring (the draft column beside
+// the build) the clock stays.
 TEST_F(TopBar, TheDraftClockGivesWayToThePagesRing) {
     champSelect();
     model::test::editMatch(*model).marks.mutate([](model::Match::Marks& marks) { marks.hasPick = true; });
@@ -330,18 +331,22 @@ TEST_F(TopBar, TheDraftClockGivesWayToThePagesRing) {
 
     struct Case {
         const char* what;
-        bool forPick, compact, clock;
+        bool forPick, compact, ringShown, clock;
     };
     const Case cases[] = {
-        {"the pick's ring, full row", true, false, false},
-        {"the pick's ring, compact row", true, true, false},
-        {"the ARAM ring, full row", false, false, false},
-        {"the ARAM ring, compact row", false, true, true},
+        {"the pick's ring, full row", true, false, true, false},
+        {"the pick's ring, compact row", true, true, true, false},
+        {"the ARAM ring, full row", false, false, true, false},
+        {"the ARAM ring, compact row", false, true, true, true},
+        {"no ring on the page, full row", true, false, false, true},
+        {"no ring on the page, compact row", true, true, false, true},
+        {"no ARAM ring on the page, full row", false, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         row->setProperty("ringForPick", c.forPick);
         row->setProperty("compact", c.compact);
+        row->setProperty("ringShown", c.ringShown);
         EXPECT_EQ(shown(clock), c.clock);
     }
     EXPECT_EQ(clock->property("text").toString(), QStringLiteral("1:15"));

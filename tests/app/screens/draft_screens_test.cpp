@@ -35,6 +35,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,90 @@ protected:
     // Waits for the pick's build from the stand-in.
     std::function<void(model::TovlinModel&)> withBuild() { return withPickBuild(); }
 };
+
+void collectNamed(QQuickItem* under, const QString& name, std::vector<QQuickItem*>& out);
+
+// The first shown item named `name` under `under`, or null.
+QQuickItem* shownNamed(QQuickItem* under, const QString& name) {
+    std::vector<QQuickItem*> found;
+    collectNamed(under, name, found);
+    for (QQuickItem* item : found)
+        if (item->isVisible() && item->width() > 0) return item;
+    return nullptr;
+}
+
+// The rune-page limit under the tick boxes keeps its gaps whatever sizes the window went
+// through: a wrapped text keeps no taller height from a narrower window.
+TEST_F(DraftBuildScenes, TheRunePageLimitKeepsItsGapsAfterResizes) {
+    const QSize size(1920, 1080);
+    const auto build = withBuild();
+    (void)shoot(Scene::draftFull, inDraft, size, [&build](model::TovlinModel& m) {
+        build(m);
+        m.champSelect().stagePreview([](model::Match& match) {
+            match.applyState.set(model::ApplyState::of(model::ApplyState::Kind::pagesFull));
+            match.pagesFullName.set(QStringLiteral("Ahri Mid"));
+        });
+    });
+    ASSERT_TRUE(loaded.window);
+    const auto gaps = [this]() -> std::vector<double> {
+        QQuickItem* root = loaded.window->contentItem();
+        std::vector<double> out;
+        QQuickItem* row = shownNamed(root, QStringLiteral("applyRow"));
+        QQuickItem* text = shownNamed(root, QStringLiteral("pagesFullText"));
+        QQuickItem* overwrite = shownNamed(root, QStringLiteral("overwriteButton"));
+        QQuickItem* cancel = shownNamed(root, QStringLiteral("cancelButton"));
+        if (!row || !text || !overwrite || !cancel) return out;
+        const auto top = [](QQuickItem* item) { return item->mapToScene(QPointF(0, 0)).y(); };
+        const auto bottom = [](QQuickItem* item) { return item->mapToScene(QPointF(0, item->height())).y(); };
+        // The text's lines, not its item: a stale height would leave room under them.
+        const double lines = text->property("contentHeight").toDouble();
+        out = {top(text) - bottom(row), top(overwrite) - top(text) - lines, top(cancel) - bottom(overwrite)};
+        return out;
+    };
+    // The scene reaches the limit after its apply.
+    ASSERT_TRUE(QTest::qWaitFor([&gaps] { return gaps().size() == 3; }, 10000));
+    (void)still();
+    const std::vector<double> fresh = gaps();
+    ASSERT_EQ(fresh.size(), 3u) << "the tick row, the limit's text and both buttons show";
+    EXPECT_NEAR(fresh[1], 8, 1) << "the text stands the notice's spacing above Overwrite";
+    const QSize walk[] = {{1280, 720}, {1366, 768}, {1536, 864}, {1920, 1080}, {1280, 720}, {2300, 1000},
+                          {1366, 768}, {1100, 800}, {1536, 864}, {1920, 1000}, {1280, 720}, {1920, 1080}};
+    for (const QSize& step : walk) {
+        loaded.window->resize(step);
+        ASSERT_TRUE(QTest::qWaitFor([this, step] { return loaded.window->contentItem()->size() == QSizeF(step); }, 2000));
+        (void)still();
+    }
+    const std::vector<double> again = gaps();
+    ASSERT_EQ(again.size(), 3u);
+    for (std::size_t i = 0; i < fresh.size(); ++i) EXPECT_NEAR(again[i], fresh[i], 0.5) << "gap " << i;
+}
+
+// The full apply row's tick boxes stand centred on Apply's face at the build column's widths
+// (560 from a 1856 panel, 600 wider).
+TEST_F(DraftBuildScenes, TheTickBoxesStandCentredOnApply) {
+    for (const QSize size : {QSize(1920, 1000), QSize(1920, 1080), QSize(2300, 1000)}) {
+        SCOPED_TRACE(size.width() * 10000 + size.height());
+        (void)shoot(Scene::draftAll, inDraft, QSize(1280, 720), withBuild());
+        ASSERT_TRUE(loaded.window);
+        // After the sizes a player goes through.
+        for (const QSize step : {QSize(1366, 768), QSize(1536, 864), size}) {
+            loaded.window->resize(step);
+            ASSERT_TRUE(QTest::qWaitFor([this, step] { return loaded.window->contentItem()->size() == QSizeF(step); }, 2000));
+            (void)still();
+        }
+        QQuickItem* row = shownNamed(loaded.window->contentItem(), QStringLiteral("applyRow"));
+        ASSERT_TRUE(row);
+        QQuickItem* face = shownNamed(row, QStringLiteral("applyPrimary"));
+        if (!face) face = shownNamed(row, QStringLiteral("applySecondary"));
+        ASSERT_TRUE(face);
+        std::vector<QQuickItem*> boxes;
+        collectNamed(row, QStringLiteral("box"), boxes);
+        ASSERT_FALSE(boxes.empty());
+        const auto centre = [](QQuickItem* item) { return item->mapToScene(QPointF(0, item->height() / 2)).y(); };
+        for (QQuickItem* box : boxes) EXPECT_NEAR(centre(box), centre(face), 0.5);
+        TearDown();
+    }
+}
 
 // While the pick's build loads: the build column's header, "Loading from OP.GG…" and four
 // skeletons of the room level's heights (level 1 for the 951 high panel of a 1000 high window:
@@ -654,6 +739,79 @@ TEST_F(DraftScenes, TheBuildAreasHeaderHoldsItsCaptionAfterNarrowing) {
     ASSERT_NE(next, blocks.end());
     EXPECT_GE((*next)->y(), headerBox.bottom() + area->property("spacing").toDouble() - 0.5)
         << (*next)->objectName().toStdString() << " at " << (*next)->y() << ", the header ends at " << headerBox.bottom();
+}
+
+// The countdowns a player can see: the step row's clock and the page's rings, shown, not
+// faded out, and inside the window.
+int visibleCountdowns(QQuickWindow& window) {
+    std::vector<QQuickItem*> found;
+    for (const char* name : {"stepClock", "draftRing", "aramRing"})
+        collectNamed(window.contentItem(), QString::fromLatin1(name), found);
+    const QRectF frame(0, 0, window.width(), window.height());
+    int count = 0;
+    for (QQuickItem* item : found) {
+        bool opaque = true;
+        for (QQuickItem* up = item; up; up = up->parentItem()) opaque = opaque && up->opacity() > 0;
+        const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if (item->isVisible() && opaque && rect.width() > 0 && rect.intersects(frame)) ++count;
+    }
+    return count;
+}
+
+// The player's pick marked or not, on the staged champion select; marked, an ARAM champion
+// handed out to him (Morgana) is his pick.
+std::function<void(model::TovlinModel&)> markedPick(bool hasPick) {
+    return [hasPick](model::TovlinModel& m) {
+        m.champSelect().stagePreview([hasPick](model::Match& match) {
+            client::ChampSelectSnapshot session = *match.session.get();
+            model::Match::Marks marks = match.marks.get();
+            if (hasPick && !match.pick.get()) {
+                for (auto& member : session.myTeam)
+                    if (member.cellId == session.localPlayerCellId) member.championId = 25;
+                marks.myCell = session.localPlayerCellId;
+                marks.allyShown = session.championsByCell();
+                match.pick.set(session.myLockedPick());
+                match.session.set(std::move(session));
+            }
+            marks.hasPick = hasPick;
+            match.marks.set(marks);
+        });
+    };
+}
+
+// Exactly one countdown in every arrangement: the page's ring where the page draws one (the
+// wide body, the narrow column, the ARAM page), else the step row's clock (the draft column
+// beside the build, in ARAM too).
+TEST_F(DraftScenes, ExactlyOneCountdownShowsInEveryArrangement) {
+    const auto inSelect = [](const model::TovlinModel& m) { return m.gameflow().phase() == QStringLiteral("ChampSelect"); };
+    struct Case {
+        const char* what;
+        Scene scene;
+        QSize size;
+        std::optional<bool> hasPick;
+        const char* ring;  // the one that shows, or the step clock
+    };
+    const Case cases[] = {
+        {"wide body", Scene::draft, {1500 + rail, 900}, std::nullopt, "draftRing"},
+        {"narrow column", Scene::draft, {1000, 900}, std::nullopt, "draftRing"},
+        {"draft column beside the build, ban turn", Scene::draftBan, {1500 + rail, 900}, false, "stepClock"},
+        {"ARAM beside the build, no pick", Scene::aram, {1099, 800}, false, "stepClock"},
+        {"mayhem beside the build, no pick", Scene::mayhem, {1099, 800}, false, "stepClock"},
+        {"ARAM with a pick", Scene::aram, {1099, 800}, true, "draftRing"},
+        {"ARAM page", Scene::aram, {1300, 900}, std::nullopt, "aramRing"},
+        {"ARAM page without a pick", Scene::aram, {1300, 900}, false, "aramRing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        (void)shoot(c.scene, inSelect, c.size, c.hasPick ? markedPick(*c.hasPick) : std::function<void(model::TovlinModel&)>{});
+        ASSERT_TRUE(loaded.window);
+        EXPECT_EQ(visibleCountdowns(*loaded.window), 1);
+        std::vector<QQuickItem*> named;
+        collectNamed(loaded.window->contentItem(), QString::fromLatin1(c.ring), named);
+        EXPECT_TRUE(std::any_of(named.begin(), named.end(), [](QQuickItem* item) { return item->isVisible(); }))
+            << c.ring;
+        TearDown();
+    }
 }
 
 // The ARAM bench on its own, from a real captured ARAM session at its finalization: the local

@@ -34,10 +34,19 @@ ColumnLayout {
         visible: bar.full && !bar.limited
         Layout.fillWidth: true
         spacing: 12
-        ApplyChecks {
-            apply: bar.apply
-            panel: bar.panel
-            room: applyRow.width - (rowButton.visible ? applyRow.spacing * 2 + 160 : 0)
+        // Centred on the row by hand: the row may keep a taller height the boxes had while a
+        // label wrapped at an earlier width.
+        Item {
+            implicitWidth: rowChecks.implicitWidth
+            implicitHeight: rowChecks.implicitHeight
+            Layout.fillHeight: true
+            ApplyChecks {
+                id: rowChecks
+                anchors.verticalCenter: parent.verticalCenter
+                apply: bar.apply
+                panel: bar.panel
+                room: applyRow.width - (rowButton.visible ? applyRow.spacing * 2 + 160 : 0)
+            }
         }
         Item { Layout.fillWidth: true }
         ApplyButton {

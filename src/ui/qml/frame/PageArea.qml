@@ -14,6 +14,8 @@ Item {
     // Whether the champion-select countdown stands for the player's pick (so the compact step
     // row leaves its clock out too).
     readonly property bool ringForPick: live.item ? (live.item as PanelView).ringForPick : false
+    // Whether the Live page draws a countdown ring of its own.
+    readonly property bool ringShown: live.item ? (live.item as PanelView).ringShown : false
     // A page just chosen, until the next interface state names the page.
     property string chosen: ""
     readonly property string shellPage: area.shell.page || ""

@@ -94,6 +94,7 @@ Item {
                     host: root.host
                     railless: root.railless
                     ringForPick: pageArea.ringForPick
+                    ringShown: pageArea.ringShown
                     trailingInset: previewMark.visible ? previewMark.width + 2 * previewMark.anchors.rightMargin : 0
                     groups: root.host.present.settings ? root.host.settings.groups : null
                     group: root.groupChoice ? root.groupChoice.group : "general"

@@ -13,6 +13,7 @@ RowLayout {
     property bool compact: false
     property real gap: 8
     property bool ringForPick: false // that ring stands for the player's pick, not only ARAM's
+    property bool ringShown: true    // the page draws the ring the shell names
     property bool animate: false    // the steps glide to their new places
     property int duration: 320
     signal stepChosen(string step)
@@ -22,8 +23,9 @@ RowLayout {
     readonly property bool hasDeadline: (row.shell.deadline ?? null) !== null
     readonly property bool queued: (row.shell.queued ?? null) !== null
     // The page's ring replaces the countdown; for ARAM without a pick only in the full row.
+    // Where the page draws no ring the countdown stays here.
     readonly property bool counting: row.hasDeadline
-                                     && !(row.shell.ring && (row.ringForPick || !row.compact))
+                                     && !(row.shell.ring && row.ringShown && (row.ringForPick || !row.compact))
 
     spacing: gap
 

@@ -10,11 +10,12 @@ Item {
     id: widths
     property var shell: ({})
     property bool ringForPick: false // that ring stands for the player's pick, not only ARAM's
+    property bool ringShown: true    // the page draws the ring the shell names
 
     readonly property list<string> order: ["lobby", "draft", "build", "game", "summary"]
     readonly property int phaseIndex: widths.shell.clientStep ? widths.order.indexOf(widths.shell.clientStep) : -1
     readonly property bool hasDeadline: (widths.shell.deadline ?? null) !== null
-    readonly property bool ringed: !!widths.shell.ring
+    readonly property bool ringed: !!widths.shell.ring && widths.ringShown
     // The full row leaves the countdown to the page's ring; the compact one only for a pick.
     readonly property bool countingFull: widths.hasDeadline && !widths.ringed
     readonly property bool countingCompact: widths.hasDeadline && !(widths.ringed && widths.ringForPick)

@@ -18,6 +18,7 @@ Item {
     property var groups: null        // the settings groups (key, title), for the group picker
     property string group: "general" // the shown settings group
     property bool ringForPick: false // that ring stands for the player's pick
+    property bool ringShown: true    // the page draws the ring the shell names
     property real trailingInset: 0   // room kept free at the trailing edge (the preview mark)
     signal pageChosen(string page)
     signal stepChosen(string step)
@@ -353,6 +354,7 @@ Item {
                     gap: bar.spacing
                     compact: bar.arranged.compact
                     ringForPick: bar.ringForPick
+                    ringShown: bar.ringShown
                     animate: bar.stepMoving
                     duration: bar.motion
                     onStepChosen: (step) => bar.stepChosen(step)
@@ -426,7 +428,7 @@ Item {
             }
 
             // The two forms of the step row measured at no spacing.
-            StepRowWidths { id: stepWidths; shell: bar.shell; ringForPick: bar.ringForPick }
+            StepRowWidths { id: stepWidths; shell: bar.shell; ringForPick: bar.ringForPick; ringShown: bar.ringShown }
             TextMetrics {
                 id: statusMetrics
                 text: bar.statusLine

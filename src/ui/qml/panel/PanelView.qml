@@ -46,6 +46,12 @@ Item {
     readonly property bool narrow: arranged.narrow
     readonly property string pageKind: arranged.pageKind
     readonly property bool ringForPick: view.facts.hasPick
+    // The page draws its own countdown ring: the ARAM page's header, and the draft's header in
+    // the wide body and the narrow column (the draft column beside the build holds none).
+    readonly property bool ringShown: view.pageKind === "aram"
+                                      || (view.pageKind === "draft"
+                                          && DraftLayout.arrange(view.width, view.height, view.railless,
+                                                                 view.facts).arrangement !== "column")
     // Where the page's content starts inside the view: the wide build step's and the game
     // step's strips fill the panel's whole width and pad themselves.
     readonly property bool fullBleed: view.wideBuild || view.pageKind === "game"

@@ -73,18 +73,14 @@ ColumnLayout {
             objectName: "runesEdited"
             spacing: 8
             PlainText {
-                id: editedNote
                 objectName: "runesEditedText"
                 text: block.editedText
-                // The system face at 12 on one line, elided where the header is short; the whole
-                // note is then its hover help.
+                // The system face at 12, on one line where the header has room; where it has not,
+                // it wraps in the room beside the title rather than lose words.
                 font: Theme.captionFont
                 color: Theme.textSecondary
-                elide: Text.ElideRight
-                maximumLineCount: 1
+                wrapMode: Text.Wrap
                 Layout.fillWidth: true
-                HoverHandler { id: editedHover }
-                HelpTip { shown: editedHover.hovered && editedNote.truncated; text: editedNote.text }
             }
             SecondaryButton {
                 objectName: "runesReset"

@@ -111,7 +111,7 @@ ColumnLayout {
             Layout.fillWidth: middle.stacked
             Layout.minimumWidth: middle.stacked ? 0 : middle.cardWidth
             Layout.preferredWidth: middle.stacked ? 0 : middle.cardWidth
-            Layout.maximumWidth: middle.stacked ? Number.POSITIVE_INFINITY : middle.cardWidth
+            Layout.maximumWidth: middle.stacked ? -1 : middle.cardWidth
             Layout.alignment: Qt.AlignTop
             CaptionText { text: (root.season.monthsTitle || "").toUpperCase() }
             Row {
@@ -162,7 +162,7 @@ ColumnLayout {
             Layout.fillWidth: middle.stacked
             Layout.minimumWidth: middle.stacked ? 0 : cardShare
             Layout.preferredWidth: middle.stacked ? 0 : cardShare
-            Layout.maximumWidth: middle.stacked ? Number.POSITIVE_INFINITY : cardShare
+            Layout.maximumWidth: middle.stacked ? -1 : cardShare
             Layout.alignment: Qt.AlignTop
             CaptionText { text: (root.season.bestTitle || "").toUpperCase() }
             RowLayout {
@@ -205,7 +205,7 @@ ColumnLayout {
             Layout.fillWidth: middle.stacked
             Layout.minimumWidth: middle.stacked ? 0 : middle.lastWidth
             Layout.preferredWidth: middle.stacked ? 0 : middle.lastWidth
-            Layout.maximumWidth: middle.stacked ? Number.POSITIVE_INFINITY : middle.lastWidth
+            Layout.maximumWidth: middle.stacked ? -1 : middle.lastWidth
             Layout.alignment: Qt.AlignTop
             CaptionText { text: (root.season.lanesTitle || "").toUpperCase() }
             RowLayout {

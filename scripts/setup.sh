@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev libsimdjson-dev libsqlite3-dev libssl-dev
   libavformat-dev libavcodec-dev libavutil-dev libavdevice-dev libswscale-dev libswresample-dev
   libxcb1-dev libxcb-randr0-dev libxcb-xtest0-dev libxcb-keysyms1-dev libxcb-shape0-dev
-  libxcb-xfixes0-dev xvfb xcompmgr pulseaudio
+  libxcb-xfixes0-dev libx11-dev xvfb xcompmgr pulseaudio
   qt6-declarative-dev qt6-declarative-dev-tools libqt6quicktest6
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-shapes qml6-module-qtquick-templates

@@ -57,6 +57,21 @@ QProcessEnvironment windowEnvironment(const FakeLeagueClient& client, const tovl
     return env;
 }
 
+// A windowed preview's environment: the static data stand-in, no other peer.
+QProcessEnvironment previewEnvironment(const tovlin::test::FakeStaticData& staticData,
+                                       const tovlin::test::VirtualDisplay& display, const QString& home) {
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("TOVLIN_DDRAGON_ROOT"), staticData.root().toString());
+    env.insert(QStringLiteral("TOVLIN_CDRAGON_ROOT"), staticData.root().toString() + QStringLiteral("cdragon/"));
+    env.insert(QStringLiteral("TOVLIN_OPGG_URL"), QStringLiteral("http://127.0.0.1:1/mcp"));
+    env.insert(QStringLiteral("DISPLAY"), display.name());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), home);
+    for (const char* xdg : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME"})
+        env.insert(QString::fromLatin1(xdg), home + QLatin1Char('/') + QString::fromLatin1(xdg).toLower());
+    return env;
+}
+
 QString logPath(const QString& home) { return home + QStringLiteral("/xdg_state_home/Tovlin/tovlin.log"); }
 
 TEST(WindowMode, StartsTheDelegatesPartsAndSigtermEndsItWithStatusZero) {
@@ -86,22 +101,36 @@ TEST(WindowMode, APreviewEndsOnSigtermWithStatusZero) {
     tovlin::test::FakeStaticData staticData;
     staticData.serveFixtures();
     QTemporaryDir home;
-    QProcessEnvironment env;
-    env.insert(QStringLiteral("TOVLIN_DDRAGON_ROOT"), staticData.root().toString());
-    env.insert(QStringLiteral("TOVLIN_CDRAGON_ROOT"), staticData.root().toString() + QStringLiteral("cdragon/"));
-    env.insert(QStringLiteral("TOVLIN_OPGG_URL"), QStringLiteral("http://127.0.0.1:1/mcp"));
-    env.insert(QStringLiteral("DISPLAY"), display.name());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("HOME"), home.path());
-    for (const char* xdg : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME"})
-        env.insert(QString::fromLatin1(xdg), home.path() + QLatin1Char('/') + QString::fromLatin1(xdg).toLower());
-    ServeProcess program({QStringLiteral("--preview"), QStringLiteral("lobby")}, env);
+    ServeProcess program({QStringLiteral("--preview"), QStringLiteral("lobby")},
+                         previewEnvironment(staticData, display, home.path()));
     ASSERT_TRUE(program.started());
 
     // The staged model asks for the static data; SIGTERM is caught before the window shows.
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return staticData.requestCount() > 0; }, 60s)) << program.errors().toStdString();
     ASSERT_EQ(::kill(static_cast<pid_t>(program.pid()), SIGTERM), 0);
     EXPECT_EQ(program.waitForExit(60s), 0) << "quit through the event loop, not ended by the signal";
+}
+
+// The X server going away under a shown preview ends the window at once with status 1, from
+// whichever thread noticed it: no static object is torn down under another thread, so no
+// warning about timers or objects of another thread is printed.
+TEST(WindowMode, ALostDisplayEndsThePreviewAtOnce) {
+    tovlin::test::VirtualDisplay display(QStringLiteral("1600x900x24"));
+    TOVLIN_NEED_VIRTUAL_DISPLAY(display);
+    tovlin::test::FakeStaticData staticData;
+    staticData.serveFixtures();
+    QTemporaryDir home;
+    QProcessEnvironment env = previewEnvironment(staticData, display, home.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    ServeProcess program({QStringLiteral("--preview"), QStringLiteral("draft-mine")}, env);
+    ASSERT_TRUE(program.started());
+    // Drawn with its pictures asked for, the pulse of the turn running.
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return staticData.requestCount() > 3; }, 60s)) << program.errors().toStdString();
+    ASSERT_EQ(::kill(static_cast<pid_t>(display.processId()), SIGKILL), 0);
+    EXPECT_EQ(program.waitForExit(60s), 1);
+    const QString errors = QString::fromUtf8(program.errors());
+    EXPECT_FALSE(errors.contains(QStringLiteral("QObject"))) << errors.toStdString();
+    EXPECT_FALSE(errors.contains(QStringLiteral("another thread"))) << errors.toStdString();
 }
 
 // The game's process: a program that waits, under the game's process name.

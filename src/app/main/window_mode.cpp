@@ -21,6 +21,7 @@
 #include "ui/autostart.h"
 #include "ui/champion_art.h"
 #include "ui/death_frames.h"
+#include "ui/display_loss.h"
 #include "model/desktop_notifier.h"
 #include "ui/host_feed.h"
 #include "ui/native_pieces.h"
@@ -154,6 +155,7 @@ int showModel(model::TovlinModel& model, bool preview, const std::function<void(
         pieces.alerts().start();
         QTimer::singleShot(1000, &host, showOnce);
     });
+    ui::endAtOnceWhenTheDisplayGoes();
     int status = 0;
     {
         // A lost X connection ends the process from inside the loop: at once, not by tearing

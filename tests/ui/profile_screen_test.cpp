@@ -127,6 +127,10 @@ TEST_F(ProfileScreenTest, TheSeasonTabNeverRunsPastTheScreen) {
         ASSERT_TRUE(season && season->isVisible());
         ASSERT_TRUE(item("seasonMonths") && item("seasonMonths")->isVisible());
         ASSERT_TRUE(item("seasonLanes") && item("seasonLanes")->isVisible());
+        // The line beside the title is never squeezed into a sliver: it stands under it instead.
+        QQuickItem* sub = item("seasonSub");
+        ASSERT_TRUE(sub);
+        EXPECT_GE(sub->width() + 0.5, std::min(160.0, sub->implicitWidth()));
         std::vector<QString> out;
         walk(season, out);
         for (const QString& line : out) ADD_FAILURE() << line.toStdString();

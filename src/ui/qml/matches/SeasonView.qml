@@ -34,21 +34,29 @@ ColumnLayout {
         wrapMode: Text.Wrap
         Layout.fillWidth: true
     }
-    // Where the row is short, the line beside the title wraps under its first line (the title
-    // too, only in a view narrower than itself): the row never asks for more than the view.
-    RowLayout {
+    // Where the row is short the line beside the title wraps; with too little room beside it
+    // (a narrow window), it stands under the title instead, and the title wraps only in a view
+    // narrower than itself: the row never asks for more than the view.
+    GridLayout {
+        id: titleRow
+        objectName: "seasonTitleRow"
         visible: !root.season.empty
         Layout.fillWidth: true
-        spacing: 12
+        readonly property bool beside: root.width - title.implicitWidth - 12 >= Math.min(sub.implicitWidth, 160)
+        columns: beside ? 2 : 1
+        columnSpacing: 12
+        rowSpacing: 4
         PlainText {
+            id: title
             objectName: "seasonTitle"
             text: root.season.title || ""
             font: Theme.titleFont
             wrapMode: Text.Wrap
-            Layout.maximumWidth: Math.max(0, root.width - 12 - 48)
+            Layout.maximumWidth: Math.max(0, root.width)
             Layout.alignment: Qt.AlignBaseline
         }
         PlainText {
+            id: sub
             objectName: "seasonSub"
             text: root.season.sub || ""
             font: Theme.captionFont

@@ -81,6 +81,28 @@ TEST_F(ProfileScreenTest, TheBandArrangesItselfByItsWidth) {
     EXPECT_NE(band->property("arrangement").toString(), QStringLiteral("wide"));
     resize(420);
     EXPECT_EQ(band->property("arrangement").toString(), QStringLiteral("narrow"));
+    // Narrower than even the stacked cells' rows, the record goes under the LP bar: nothing of
+    // the band runs past its padding. Wide again, it is back beside the LP.
+    const auto within = [&](const char* width) {
+        SCOPED_TRACE(width);
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* under) {
+            for (QQuickItem* child : under->childItems()) {
+                // (The band's ground and art fill it: they are not its content.)
+                if (!child->isVisible() || child->width() <= 0 || child->width() >= band->width()) continue;
+                const double right = child->mapToItem(band, QPointF(child->width(), 0)).x();
+                EXPECT_LE(right, band->width() - 20 + 0.5) << child->metaObject()->className() << " " << child->objectName().toStdString();
+                walk(child);
+            }
+        };
+        walk(band);
+    };
+    resize(416);
+    within("416");
+    EXPECT_TRUE(shown(item("recordBelow")));
+    resize(1900);
+    within("1900");
+    EXPECT_FALSE(shown(item("recordBelow")));
+    EXPECT_TRUE(shown(item("recordText")));
 }
 
 // The season tab stays within the screen at every width from the window's minimum up, whatever

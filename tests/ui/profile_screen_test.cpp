@@ -5,6 +5,9 @@
 #include "client/profile.h"
 #include "model/gameflow_seam.h"
 #include "model/navigation.h"
+#include "model/stored_games_seam.h"
+#include "model/tovlin_model.h"
+#include "shell/open_game_fixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -78,6 +81,98 @@ TEST_F(ProfileScreenTest, TheBandArrangesItselfByItsWidth) {
     EXPECT_NE(band->property("arrangement").toString(), QStringLiteral("wide"));
     resize(420);
     EXPECT_EQ(band->property("arrangement").toString(), QStringLiteral("narrow"));
+    // Narrower than even the stacked cells' rows, the record goes under the LP bar: nothing of
+    // the band runs past its padding. Wide again, it is back beside the LP.
+    const auto within = [&](const char* width) {
+        SCOPED_TRACE(width);
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* under) {
+            for (QQuickItem* child : under->childItems()) {
+                // (The band's ground and art fill it: they are not its content.)
+                if (!child->isVisible() || child->width() <= 0 || child->width() >= band->width()) continue;
+                const double right = child->mapToItem(band, QPointF(child->width(), 0)).x();
+                EXPECT_LE(right, band->width() - 20 + 0.5) << child->metaObject()->className() << " " << child->objectName().toStdString();
+                walk(child);
+            }
+        };
+        walk(band);
+    };
+    resize(416);
+    within("416");
+    EXPECT_TRUE(shown(item("recordBelow")));
+    resize(1900);
+    within("1900");
+    EXPECT_FALSE(shown(item("recordBelow")));
+    EXPECT_TRUE(shown(item("recordText")));
+}
+
+// The season tab stays within the screen at every width from the window's minimum up, whatever
+// width came before: no text, card or chart of it runs past the page's padding.
+TEST_F(ProfileScreenTest, TheSeasonTabNeverRunsPastTheScreen) {
+    withProfile();
+    model->settings().setLang(Lang::hu);
+    constexpr double now = 1798459200.0;  // 2026-12-28 12:00 UTC
+    model->functions.now = [] { return Date::fromUnix(now); };
+    // A game every three days of the year: twelve columns, five lanes and five champions.
+    std::vector<client::RecentGame> games;
+    const std::int64_t champions[] = {103, 238, 145, 222, 157};
+    const char* lanes[] = {"top", "jungle", "mid", "adc", "support"};
+    for (int i = 0; i < 120; ++i) {
+        client::RecentGame g = shell::test::openGameRow(1000 - i);
+        g.championId = champions[i % 5];
+        g.win = i % 3 != 0;
+        g.position = QString::fromLatin1(lanes[(i / 2) % 5]);
+        g.played = Date::fromUnix(now - i * 3.0 * 86400);
+        games.push_back(g);
+    }
+    model::test::StoredGamesSeam::games(model->storedGames()).set(std::move(games));
+    open();
+    model->navigation().showProfileTab(model::ProfileTab::season);
+    update();
+    QQuickItem* page = item("profilePage");
+    ASSERT_TRUE(page);
+    // Every shown item under the season view, against the page's right padding.
+    const std::function<void(QQuickItem*, std::vector<QString>&)> walk = [&](QQuickItem* under, std::vector<QString>& out) {
+        for (QQuickItem* child : under->childItems()) {
+            if (!child->isVisible() || child->width() <= 0 || child->height() <= 0) continue;
+            const double right = child->mapToItem(page, QPointF(child->width(), 0)).x();
+            if (right > page->width() - 20 + 0.5)
+                out.push_back(QStringLiteral("%1 (%2) ends at %3 of %4")
+                                  .arg(QString::fromLatin1(child->metaObject()->className()), child->objectName())
+                                  .arg(right)
+                                  .arg(page->width() - 20));
+            walk(child, out);
+        }
+    };
+    const auto check = [&](const char* route) {
+        SCOPED_TRACE(route);
+        QQuickItem* season = item("seasonView");
+        ASSERT_TRUE(season && season->isVisible());
+        ASSERT_TRUE(item("seasonMonths") && item("seasonMonths")->isVisible());
+        ASSERT_TRUE(item("seasonLanes") && item("seasonLanes")->isVisible());
+        // The line beside the title is never squeezed into a sliver: it stands under it instead.
+        QQuickItem* sub = item("seasonSub");
+        ASSERT_TRUE(sub);
+        EXPECT_GE(sub->width() + 0.5, std::min(160.0, sub->implicitWidth()));
+        std::vector<QString> out;
+        walk(season, out);
+        for (const QString& line : out) ADD_FAILURE() << line.toStdString();
+    };
+    // Made at that width (the tab's content is made anew when it is chosen), then reached from wide.
+    for (const int width : {416, 500, 690}) {
+        model->navigation().showProfileTab(model::ProfileTab::overview);
+        update();
+        resize(width);
+        model->navigation().showProfileTab(model::ProfileTab::season);
+        update();
+        check(("fresh " + std::to_string(width)).c_str());
+        resize(1920);
+        resize(width);
+        check(("1920 then " + std::to_string(width)).c_str());
+    }
+    for (const int width : {1099, 800, 690, 1164, 1100, 416})  {
+        resize(width);
+        check(("walk " + std::to_string(width)).c_str());
+    }
 }
 
 // Pasting a whole Riot ID with its region splits it across the two fields and the menu.

@@ -10,6 +10,7 @@ import Tovlin
 // from 1100 wide.
 ColumnLayout {
     id: root
+    objectName: "seasonView"
     property var season: ({})
     // The profile screen's width, its padding included: it chooses the middle cards' layout.
     property real screenWidth: width
@@ -30,12 +31,40 @@ ColumnLayout {
         text: root.season.empty || ""
         font.pixelSize: 13
         color: Theme.textSecondary
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
     }
-    RowLayout {
+    // Where the row is short the line beside the title wraps; with too little room beside it
+    // (a narrow window), it stands under the title instead, and the title wraps only in a view
+    // narrower than itself: the row never asks for more than the view.
+    GridLayout {
+        id: titleRow
+        objectName: "seasonTitleRow"
         visible: !root.season.empty
-        spacing: 12
-        PlainText { objectName: "seasonTitle"; text: root.season.title || ""; font: Theme.titleFont; Layout.alignment: Qt.AlignBaseline }
-        PlainText { objectName: "seasonSub"; text: root.season.sub || ""; font: Theme.captionFont; color: Theme.textSecondary; Layout.alignment: Qt.AlignBaseline }
+        Layout.fillWidth: true
+        readonly property bool beside: root.width - title.implicitWidth - 12 >= Math.min(sub.implicitWidth, 160)
+        columns: beside ? 2 : 1
+        columnSpacing: 12
+        rowSpacing: 4
+        PlainText {
+            id: title
+            objectName: "seasonTitle"
+            text: root.season.title || ""
+            font: Theme.titleFont
+            wrapMode: Text.Wrap
+            Layout.maximumWidth: Math.max(0, root.width)
+            Layout.alignment: Qt.AlignBaseline
+        }
+        PlainText {
+            id: sub
+            objectName: "seasonSub"
+            text: root.season.sub || ""
+            font: Theme.captionFont
+            color: Theme.textSecondary
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignBaseline
+        }
     }
     Rectangle {
         objectName: "seasonTop"
@@ -67,9 +96,9 @@ ColumnLayout {
             x: 24; y: 24
             width: parent.width - 48
             spacing: 8
-            CaptionText { text: root.season.top ? root.season.top.label.toUpperCase() : "" }
-            PlainText { text: root.season.top ? root.season.top.champion.name : ""; font.pixelSize: 44; font.weight: Font.Bold }
-            PlainText { text: root.season.top ? root.season.top.record : ""; font.pixelSize: 13; color: Theme.textSecondary }
+            CaptionText { text: root.season.top ? root.season.top.label.toUpperCase() : ""; wrapMode: Text.Wrap; Layout.fillWidth: true }
+            PlainText { text: root.season.top ? root.season.top.champion.name : ""; font.pixelSize: 44; font.weight: Font.Bold; wrapMode: Text.Wrap; Layout.fillWidth: true }
+            PlainText { text: root.season.top ? root.season.top.record : ""; font.pixelSize: 13; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
             RowLayout {
                 Layout.topMargin: 8
                 spacing: 28
@@ -114,9 +143,16 @@ ColumnLayout {
             Layout.maximumWidth: middle.stacked ? -1 : middle.cardWidth
             Layout.alignment: Qt.AlignTop
             CaptionText { text: (root.season.monthsTitle || "").toUpperCase() }
+            // The columns narrow where the card is short of their room, so the chart keeps to it.
             Row {
+                id: chart
+                objectName: "seasonChart"
+                Layout.fillWidth: true
                 Layout.preferredHeight: 150 + 36
-                spacing: 10
+                readonly property int count: Math.max(1, root.months.length)
+                readonly property real gap: Math.min(10, 0.25 * width / count)
+                readonly property real column: Math.max(0, Math.min(34, (width - (count - 1) * gap) / count))
+                spacing: gap
                 Accessible.role: Accessible.Chart
                 Accessible.name: root.months.map(function (m) { return m.name + ": " + m.text }).join(", ")
                 Repeater {
@@ -124,15 +160,24 @@ ColumnLayout {
                     Column {
                         id: month
                         required property var model
-                        width: 34
+                        width: chart.column
                         spacing: 4
-                        PlainText { text: month.model.wins + "–" + month.model.losses; font: Theme.captionFont; color: Theme.textSecondary; anchors.horizontalCenter: parent.horizontalCenter }
+                        PlainText {
+                            text: month.model.wins + "–" + month.model.losses
+                            font: Theme.captionFont
+                            color: Theme.textSecondary
+                            width: chart.column + chart.gap
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 7
+                            horizontalAlignment: Text.AlignHCenter
+                            anchors.horizontalCenter: parent.horizontalCenter
+                        }
                         Item {
-                            width: 34
+                            width: chart.column
                             height: 150
                             Rectangle {
                                 id: losses
-                                width: 22
+                                width: Math.min(22, chart.column)
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 height: 150 * month.model.losses / root.monthTop
                                 y: 150 - height - wins.height
@@ -141,7 +186,7 @@ ColumnLayout {
                             }
                             Rectangle {
                                 id: wins
-                                width: 22
+                                width: Math.min(22, chart.column)
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 height: 150 * month.model.wins / root.monthTop
                                 y: 150 - height
@@ -149,7 +194,16 @@ ColumnLayout {
                                 color: Theme.green
                             }
                         }
-                        PlainText { text: month.model.name; font: Theme.captionFont; color: Theme.textSecondary; anchors.horizontalCenter: parent.horizontalCenter }
+                        PlainText {
+                            text: month.model.name
+                            font: Theme.captionFont
+                            color: Theme.textSecondary
+                            width: chart.column + chart.gap
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 7
+                            horizontalAlignment: Text.AlignHCenter
+                            anchors.horizontalCenter: parent.horizontalCenter
+                        }
                     }
                 }
             }
@@ -258,6 +312,8 @@ ColumnLayout {
     CaptionText {
         objectName: "seasonChampionsTitle"
         visible: !root.season.empty
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
         text: (root.season.championsTitle || "").toUpperCase()
     }
     RowLayout {
@@ -311,8 +367,9 @@ ColumnLayout {
                         Layout.fillWidth: true
                     }
                     Item { Layout.fillHeight: true }
-                    PlainText { text: champion.model.champion.name; font: Theme.headingFont; elide: Text.ElideRight; Layout.fillWidth: true }
-                    PlainText { text: champion.model.record; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                    // A narrow card wraps its lines and grows.
+                    PlainText { text: champion.model.champion.name; font: Theme.headingFont; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                    PlainText { text: champion.model.record; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
                 }
             }
         }

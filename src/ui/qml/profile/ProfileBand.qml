@@ -107,6 +107,7 @@ Item {
             rowSpacing: 14
 
             WinRateRing {
+                id: ring
                 objectName: "winRateRing"
                 visible: !!root.band.ring
                 ring: root.band.ring || ({})
@@ -121,6 +122,7 @@ Item {
                     required property var model
                     required property int index
                     rank: model
+                    room: ranksArea.stacked ? grid.width - (ranksArea.ringShown ? ring.implicitWidth + ranksArea.columnSpacing : 0) : 0
                     Layout.row: ranksArea.stacked ? index : 0
                     Layout.column: (ranksArea.stacked ? 0 : index) + (ranksArea.ringShown ? 1 : 0)
                 }

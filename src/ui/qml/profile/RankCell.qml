@@ -10,6 +10,11 @@ ColumnLayout {
     objectName: "rankCell"
     property var rank: ({})
     readonly property bool ranked: rank.lp !== undefined && rank.lp !== null
+    // The width the cell may take (0: its natural width). Where the bar's row is wider, the
+    // record goes under the bar rather than past the band's edge.
+    property real room: 0
+    readonly property real rowWidth: 150 + 8 + lpText.implicitWidth + (cell.rank.record ? 8 + recordUnder.implicitWidth : 0)
+    readonly property bool recordBelow: cell.room > 0 && cell.rowWidth > cell.room
 
     spacing: 4
     Accessible.role: Accessible.StaticText
@@ -33,13 +38,21 @@ ColumnLayout {
             Layout.preferredWidth: 150
             Layout.preferredHeight: 3
         }
-        PlainText { objectName: "lpText"; text: cell.rank.lpText || ""; font: Theme.captionFont; color: Theme.textSecondary }
+        PlainText { id: lpText; objectName: "lpText"; text: cell.rank.lpText || ""; font: Theme.captionFont; color: Theme.textSecondary }
         PlainText {
             objectName: "recordText"
-            visible: !!cell.rank.record
+            visible: !!cell.rank.record && !cell.recordBelow
             text: cell.rank.record || ""
             font: Theme.captionFont
             color: Theme.textSecondary
         }
+    }
+    PlainText {
+        id: recordUnder
+        objectName: "recordBelow"
+        visible: cell.ranked && !!cell.rank.record && cell.recordBelow
+        text: cell.rank.record || ""
+        font: Theme.captionFont
+        color: Theme.textSecondary
     }
 }

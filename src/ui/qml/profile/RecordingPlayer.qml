@@ -43,6 +43,14 @@ Rectangle {
             window.minimumWidth = root.windowMinimum.width
             window.minimumHeight = root.windowMinimum.height
         }
+        // The room was the player's: a window it grew, and nobody resized since, goes back.
+        if (root.grownTo.width >= 0 && window.visibility === Window.Windowed
+                && window.width === root.grownTo.width && window.height === root.grownTo.height) {
+            window.width = root.grownFrom.width
+            window.height = root.grownFrom.height
+            window.x = root.grownFrom.x
+            window.y = root.grownFrom.y
+        }
     }
 
     // While it is open the window is at least as large as the video's 960 x 540 beside the
@@ -65,6 +73,30 @@ Rectangle {
         if (root.windowMinimum.width < 0) root.windowMinimum = Qt.size(window.minimumWidth, window.minimumHeight)
         window.minimumWidth = Math.max(root.windowMinimum.width, root.windowRoom.width)
         window.minimumHeight = Math.max(root.windowMinimum.height, root.windowRoom.height)
+        root.growOnOpening(window)
+    }
+    // A window already smaller than that room when the player opens grows to it, kept on its
+    // screen; later sizes are the window manager's, held by the minimum.
+    property bool opened: false
+    property rect grownFrom: Qt.rect(0, 0, -1, -1)
+    property size grownTo: Qt.size(-1, -1)
+    function growOnOpening(window) {
+        // Again only while the window keeps the size it grew to (the wider window may have
+        // brought the rail back, which asks for more).
+        const growing = window.width === root.grownTo.width && window.height === root.grownTo.height
+        if (root.opened && !growing) return
+        root.opened = true
+        if (window.visibility !== Window.Windowed) return
+        const wide = Math.max(window.width, window.minimumWidth)
+        const high = Math.max(window.height, window.minimumHeight)
+        if (wide === window.width && high === window.height) return
+        if (!growing) root.grownFrom = Qt.rect(window.x, window.y, window.width, window.height)
+        const screen = root.Screen
+        window.x = Math.max(screen.virtualX, Math.min(window.x, screen.virtualX + screen.width - wide))
+        window.y = Math.max(screen.virtualY, Math.min(window.y, screen.virtualY + screen.height - high))
+        window.width = wide
+        window.height = high
+        root.grownTo = Qt.size(wide, high)
     }
     // Qt 6.4's lint types Qt.callLater as a plain value.
     onWidthChanged: Qt.callLater(root.keepVideoRoom)  // qmllint disable type

@@ -784,6 +784,9 @@ TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
         for (const QString& word : note->property("text").toString().split(QLatin1Char(' ')))
             widest = std::max(widest, metrics.horizontalAdvance(word));
         EXPECT_GE(note->width(), widest - 0.5) << note->property("text").toString().toStdString();
+        if (note->objectName() == QStringLiteral("partGames")) {
+            EXPECT_EQ(note->property("lineCount").toInt(), 1) << "beside the runes the note is one line";
+        }
         QQuickItem* table = item("matchupTable");
         ASSERT_TRUE(shown(table));
         const QRectF t = table->mapRectToScene(table->boundingRect());

@@ -12,8 +12,8 @@ Card {
     property var guide: null
     readonly property string state: !guide ? "" : guide.loading ? "loading" : guide.failed ? "failed" : "loaded"
     readonly property font rowLabelFont: Qt.font({ family: Theme.family, pixelSize: Theme.subheadlineFont.pixelSize, weight: Font.Bold })
-    // The width its rows need (the labels' 130, the icons at their sizes, the games note down to
-    // its widest word): the tab puts the card beside the table only where this fits.
+    // The width its rows need (the labels' 130, the icons at their sizes, the whole games note):
+    // the tab puts the card beside the table only where this fits.
     readonly property real leastWidth: {
         let w = Math.max(guideHead.implicitWidth, guideSkills.implicitWidth)
         for (let i = 0; i < facts.count; ++i) {
@@ -148,7 +148,7 @@ Card {
             required property KeyedListModel items
             required property var games
             readonly property int iconSize: part.index === 0 ? 22 : 24
-            // The label's 130, the icons, and the games note down to its widest word.
+            // The label's 130 and the icons.
             readonly property real iconsEnd: 130 + part.items.count * (part.iconSize + 6)
             // The note's widest word (by its drawn width): where it wraps, it wraps between words.
             readonly property real noteWord: {
@@ -158,7 +158,10 @@ Card {
                 for (const word of String(part.games || "").split(" ")) w = Math.max(w, noteMetrics.advanceWidth(word))
                 return Math.ceil(w)
             }
-            readonly property real least: iconsEnd + (part.games ? 10 + part.noteWord : 0)
+            // The whole note on one line: the card stands beside the table, and the note beside
+            // the icons, only where it fits so.
+            readonly property real noteWhole: noteMetrics.font.pixelSize > 0 && part.games ? Math.ceil(noteMetrics.advanceWidth(String(part.games))) : 0
+            readonly property real least: iconsEnd + (part.games ? 10 + Math.max(part.noteWord, part.noteWhole) : 0)
             // The note's height beside the icons from its lines in the room the card leaves it
             // (words laid out greedily), not from the lines of a pass at another width: the row
             // is as high after any resize as on its first showing.

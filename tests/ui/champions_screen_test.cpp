@@ -784,8 +784,11 @@ TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
         for (const QString& word : note->property("text").toString().split(QLatin1Char(' ')))
             widest = std::max(widest, metrics.horizontalAdvance(word));
         EXPECT_GE(note->width(), widest - 0.5) << note->property("text").toString().toStdString();
-        if (note->objectName() == QStringLiteral("partGames")) {
-            EXPECT_EQ(note->property("lineCount").toInt(), 1) << "beside the runes the note is one line";
+        if (w.width >= 700) {
+            EXPECT_EQ(note->property("lineCount").toInt(), 1) << "one line, beside the runes or under them";
+        }
+        if (w.width == 1208) {
+            EXPECT_EQ(note->objectName(), QStringLiteral("partGamesBelow")) << "not whole beside the runes here";
         }
         QQuickItem* table = item("matchupTable");
         ASSERT_TRUE(shown(table));

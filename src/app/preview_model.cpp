@@ -67,13 +67,13 @@ bool onLoopback(const QUrl& url) {
     return !address.isNull() && address.isLoopback();
 }
 
-// The preview looks up no outside host for ability clips: an outside clip root is dropped, so
-// each ability has no clip and the stage shows its no-clip state. A root on this machine (a
-// local stand-in) is kept.
-gamedata::DataDragon withoutOutsideClips(gamedata::DataDragon dataDragon) {
+// The preview looks up no outside host for ability clips: an outside clip root gives way to the
+// fixtures' own small clips (a few of Ahri's; other abilities have none). A root on this machine
+// (a local stand-in) is kept.
+gamedata::DataDragon withoutOutsideClips(gamedata::DataDragon dataDragon, const QString& folder) {
     gamedata::ServiceRoots roots = dataDragon.roots();
     if (roots.abilityVideo.host().isEmpty() || onLoopback(roots.abilityVideo)) return dataDragon;
-    roots.abilityVideo = QUrl();
+    roots.abilityVideo = QUrl::fromLocalFile(folder + QStringLiteral("/clips/"));
     return gamedata::DataDragon(dataDragon.cache(), dataDragon.fetch(), roots);
 }
 
@@ -134,7 +134,7 @@ PreviewServices makeModel(Scene scene, gamedata::DataDragon dataDragon, const Mo
     records::LiveClient live;
     live.client = fakeClient(source, client::LCUClient::livePort, client::LCUClient::liveTimeout);
     services.model = std::make_unique<model::TovlinModel>(
-        appSettings, *services.opgg, withoutOutsideClips(std::move(dataDragon)),
+        appSettings, *services.opgg, withoutOutsideClips(std::move(dataDragon), folder),
         [source] { return std::optional(fakeClient(source, 0, client::LCUClient::leagueTimeout)); }, std::move(live),
         std::move(store));
     model::TovlinModel& model = *services.model;

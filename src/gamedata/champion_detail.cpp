@@ -5,6 +5,8 @@
 #include "gamedata/game_data.h"
 #include "gamedata/local_number.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace tovlin::gamedata {
@@ -78,8 +80,11 @@ QCoro::Task<std::pair<QStringList, QStringList>> tipsOf(DataDragon source, QStri
 
 QUrl abilityVideoURL(const QUrl& host, int championId, const QString& key) {
     const QString padded = QStringLiteral("%1").arg(championId, 4, 10, QLatin1Char('0'));
-    return appendPath(host, QStringLiteral("champion-abilities/") + padded + QStringLiteral("/ability_") + padded +
-                                QLatin1Char('_') + key + QStringLiteral("1.mp4"));
+    const QUrl clip = appendPath(host, QStringLiteral("champion-abilities/") + padded + QStringLiteral("/ability_") +
+                                           padded + QLatin1Char('_') + key + QStringLiteral("1.mp4"));
+    // A folder on this machine holds only some clips: an ability without its file has none.
+    if (clip.isLocalFile() && !QFileInfo(clip.toLocalFile()).isFile()) return {};
+    return clip;
 }
 
 ChampionDetail ChampionDetail::from(const ddragon::ChampionJSON& c, int id, const QString& version,

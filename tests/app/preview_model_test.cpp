@@ -15,6 +15,7 @@
 #include "support/qt_print.h"
 #include "support/temp_dir.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace tovlin::app {
@@ -76,22 +77,30 @@ TEST(PreviewModel, EachSceneGetsItsFakesStoreAndSettings) {
 }
 
 // A preview's ability clips never lead to an outside host: an outside clip root (the public
-// one) is dropped, leaving each ability without a clip; a root on this machine stays.
+// one) gives way to the fixtures' own clips, which hold some of Ahri's and no other champion's;
+// a root on this machine stays.
 TEST(PreviewModel, AbilityClipsPointAtNothingOutside) {
     Rig rig;
     struct Case {
         const char* root;
         const char* host;
+        bool fixtures;
     };
-    for (const Case& c : {Case{"https://clips.example.com/", ""}, Case{"http://127.0.0.1:9/", "127.0.0.1"},
-                          Case{"http://localhost:9/v/", "localhost"}, Case{"", ""}}) {
+    for (const Case& c : {Case{"https://clips.example.com/", "", true}, Case{"http://127.0.0.1:9/", "127.0.0.1", false},
+                          Case{"http://localhost:9/v/", "localhost", false}, Case{"", "", false}}) {
         SCOPED_TRACE(c.root);
         for (const Scene scene : {Scene::lobby, Scene::home}) {
             preview::PreviewServices run = rig.make(scene, QUrl(QString::fromLatin1(c.root)));
-            const QUrl clip = gamedata::abilityVideoURL(run.services.model->dataDragon().roots().abilityVideo, 103, QStringLiteral("Q"));
-            EXPECT_EQ(clip.host(), QString::fromLatin1(c.host));
-            if (!*c.host) {
-                EXPECT_TRUE(clip.scheme().isEmpty()) << "no address to fetch: " << clip.toString().toStdString();
+            const QUrl root = run.services.model->dataDragon().roots().abilityVideo;
+            const QUrl ahri = gamedata::abilityVideoURL(root, 103, QStringLiteral("Q"));
+            const QUrl aatrox = gamedata::abilityVideoURL(root, 266, QStringLiteral("Q"));
+            EXPECT_EQ(ahri.host(), QString::fromLatin1(c.host));
+            if (c.fixtures) {
+                ASSERT_TRUE(ahri.isLocalFile()) << ahri.toString().toStdString();
+                EXPECT_TRUE(QFileInfo(ahri.toLocalFile()).isFile());
+                EXPECT_TRUE(aatrox.isEmpty()) << "a clip the fixtures lack is none: " << aatrox.toString().toStdString();
+            } else if (!*c.host) {
+                EXPECT_TRUE(ahri.scheme().isEmpty()) << "no address to fetch: " << ahri.toString().toStdString();
             }
         }
     }

@@ -310,5 +310,29 @@ TEST(ChampionOverview, AbilityNumbersAndFactsLineFromTheSameParts) {
     }
 }
 
+// An ability's clip reaches the page only over https; a file on this machine only in a preview,
+// whose clips are its fixtures' own.
+TEST(ChampionOverview, AClipIsHttpsOrAPreviewsLocalFile) {
+    struct Case {
+        const char* video;
+        bool preview;
+        bool shown;
+    };
+    const QString file = QUrl::fromLocalFile(QStringLiteral("/clips/ability_0103_Q1.mp4")).toString();
+    const std::string local = file.toStdString();
+    for (const Case& c : {Case{"https://video.test/Q.mp4", false, true}, Case{"https://video.test/Q.mp4", true, true},
+                          Case{local.c_str(), true, true}, Case{local.c_str(), false, false},
+                          Case{"http://video.test/Q.mp4", true, false}, Case{"", true, false}}) {
+        SCOPED_TRACE(std::string(c.video) + (c.preview ? " preview" : ""));
+        gamedata::ChampionDetail::Ability ability = pageTestAbility("Q", "Q", "", {}, {}, {});
+        ability.video = QUrl(QString::fromUtf8(c.video));
+        const view::ChampionPage::Ability shown = pageAbility(ability, Lang::en, c.preview);
+        EXPECT_EQ(shown.video.has_value(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(*shown.video, std::string(c.video));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tovlin::shell

@@ -491,12 +491,11 @@ TEST_F(ChampionsScreen, RareChampionsTakeTheFormOfTheirList) {
     }
 }
 
-// From the wide page on the header's chips stand on one line, vertically centred and 6 apart,
-// every chip whole. Where the line is short chips leave it whole, as a narrow page leaves them
-// out: the class chips from the last, then the difficulty chip; the mode picker, the page's
-// lane chip and the pick-list button (last) stay. The statistics strip's four cells keep their
-// whole values and captions and the 120/110 rate frames: cells 30 apart in top-aligned rows,
-// those that do not fit on the next row, nothing past the page's edge.
+// From the wide page on the header's chips stand in a row, vertically centred and 6 apart,
+// every chip whole and none left out: where the line is short the next chips go on to a second
+// line. The statistics strip's four cells keep their whole values and captions and the 120/110
+// rate frames: cells 30 apart in top-aligned rows, those that do not fit on the next row,
+// nothing past the page's edge.
 TEST_F(ChampionsScreen, TheChipsAndTheStatisticsStayWhole) {
     const auto rect = [](QQuickItem* i) { return i->mapRectToScene(i->boundingRect()); };
     const QStringList six{QStringLiteral("Mage"),    QStringLiteral("Assassin"), QStringLiteral("Fighter"),
@@ -527,20 +526,24 @@ TEST_F(ChampionsScreen, TheChipsAndTheStatisticsStayWhole) {
         EXPECT_TRUE(shown(item("laneChip.mid")));
         const bool difficulty = shown(item("difficulty"));
         const QStringList all = many ? six : QStringList{QStringLiteral("Mage"), QStringLiteral("Assassin")};
-        EXPECT_EQ(classes, all.mid(0, classes.size())) << "the last classes leave first";
-        if (width == 1600) {
-            EXPECT_EQ(classes, all);
-            EXPECT_TRUE(difficulty);
-        } else if (many) {
-            EXPECT_LT(classes.size(), all.size());
-        }
-        if (!difficulty) {
-            EXPECT_TRUE(classes.isEmpty()) << "the difficulty chip leaves after every class chip";
-        }
+        EXPECT_EQ(classes, all) << "every class chip on the page";
+        EXPECT_TRUE(difficulty);
+        int lines = 1;
         for (std::size_t i = 1; i < shownChips.size(); ++i) {
             const QRectF a = rect(shownChips[i - 1]), b = rect(shownChips[i]);
-            EXPECT_DOUBLE_EQ(a.center().y(), b.center().y()) << i;
-            EXPECT_NEAR(b.left() - a.right(), 6, 1e-6) << i;
+            if (b.left() > a.right()) {
+                EXPECT_DOUBLE_EQ(a.center().y(), b.center().y()) << i;
+                EXPECT_NEAR(b.left() - a.right(), 6, 1e-6) << i;
+            } else {
+                ++lines;
+                EXPECT_DOUBLE_EQ(b.left(), rect(chips).left()) << "a new line starts at the row's edge " << i;
+                EXPECT_GE(b.top(), a.bottom()) << "below the line before " << i;
+            }
+        }
+        if (width == 1600) {
+            EXPECT_EQ(lines, 1) << "one line where there is room";
+        } else if (many) {
+            EXPECT_GT(lines, 1) << "six classes do not fit beside the rest at " << width;
         }
         QQuickItem* button = item("pickListButton");
         ASSERT_TRUE(shown(button));
@@ -781,6 +784,12 @@ TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
         for (const QString& word : note->property("text").toString().split(QLatin1Char(' ')))
             widest = std::max(widest, metrics.horizontalAdvance(word));
         EXPECT_GE(note->width(), widest - 0.5) << note->property("text").toString().toStdString();
+        if (w.width >= 700) {
+            EXPECT_EQ(note->property("lineCount").toInt(), 1) << "one line, beside the runes or under them";
+        }
+        if (w.width == 1208) {
+            EXPECT_EQ(note->objectName(), QStringLiteral("partGamesBelow")) << "not whole beside the runes here";
+        }
         QQuickItem* table = item("matchupTable");
         ASSERT_TRUE(shown(table));
         const QRectF t = table->mapRectToScene(table->boundingRect());

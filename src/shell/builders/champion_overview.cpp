@@ -52,7 +52,7 @@ std::optional<QString> abilityFactsText(const gamedata::ChampionDetail::Ability&
     return parts.join(QStringLiteral(" · "));
 }
 
-view::ChampionPage::Ability pageAbility(const gamedata::ChampionDetail::Ability& ability, Lang lang) {
+view::ChampionPage::Ability pageAbility(const gamedata::ChampionDetail::Ability& ability, Lang lang, bool localClips) {
     view::ChampionPage::Ability out;
     out.key = wire(ability.key);
     out.name = wire(ability.name);
@@ -60,7 +60,8 @@ view::ChampionPage::Ability pageAbility(const gamedata::ChampionDetail::Ability&
     out.label = wire(Key::champAbilityLabel, lang, {ability.key, ability.name});
     for (const AbilityFact& fact : abilityFacts(ability, lang)) out.numbers.push_back({wire(fact.label), wire(fact.value)});
     out.icon = urlText(ability.icon);
-    out.video = urlText(httpsLink(ability.video));
+    const bool local = localClips && ability.video && ability.video->isLocalFile();
+    out.video = urlText(local ? ability.video : httpsLink(ability.video));
     return out;
 }
 
@@ -101,7 +102,7 @@ void fillOverview(const model::TovlinModel& model, const gamedata::ChampionDetai
     const Lang lang = langOf(model);
     const bool abilitiesTab = model.championPage().tab() == 0;
     if (abilitiesTab) {
-        for (const auto& ability : detail.abilities) page.abilities.push_back(pageAbility(ability, lang));
+        for (const auto& ability : detail.abilities) page.abilities.push_back(pageAbility(ability, lang, model.preview()));
         page.lore = wire(detail.lore);
         const std::pair<Key, const QStringList*> blocks[] = {{Key::champTipsAlly, &detail.allyTips},
                                                              {Key::champTipsEnemy, &detail.enemyTips}};

@@ -29,7 +29,9 @@ struct AbilityFact {
 // "Cooldown: 7/6/5 s · Cost: 60 · Range: 900"; none when the ability has none of the three.
 [[nodiscard]] std::optional<QString> abilityFactsText(const gamedata::ChampionDetail::Ability& ability, Lang lang);
 
-[[nodiscard]] view::ChampionPage::Ability pageAbility(const gamedata::ChampionDetail::Ability& ability, Lang lang);
+// The clip only over https, or, in a preview (whose clips are the fixtures' own), a file here.
+[[nodiscard]] view::ChampionPage::Ability pageAbility(const gamedata::ChampionDetail::Ability& ability, Lang lang,
+                                                     bool localClips = false);
 
 // The four header statistics: from the loaded ARAM build's statistics in ARAM, else from the
 // lane entry; empty without that source.

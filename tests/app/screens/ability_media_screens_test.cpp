@@ -89,7 +89,8 @@ enum Step {
     notShownAfter,
     noStrip,
     notPaused,
-    pictureDiffers
+    pictureDiffers,
+    notWaiting
 };
 
 TEST_F(Scenes, TheChampionPageMapsTheMediaBackendOnlyOnceAClipPlays) {
@@ -129,8 +130,8 @@ TEST_F(Scenes, TheChampionPageMapsTheMediaBackendOnlyOnceAClipPlays) {
         ::testing::ExitedWithCode(passed), "");
 }
 
-// A clip played on the stage, then paused on its first frame: the frame strip under the picture
-// and the controls bar with Play, pictured.
+// Under reduced motion a stage with a clip waits for Play; played, then paused on its first
+// frame, it shows the frame strip under the picture and the controls bar with Play: both pictured.
 TEST_F(Scenes, AnAbilityClipPausedShowsItsFrameStrip) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const QString clip = dir.file(QStringLiteral("clip.mp4"));
@@ -151,6 +152,11 @@ TEST_F(Scenes, AnAbilityClipPausedShowsItsFrameStrip) {
         ui::AbilityStage* stage = root ? stageInSight(root) : nullptr;
         if (!stage) return noStage;
         stage->setVideo(QUrl::fromLocalFile(clip));
+        // Under reduced motion the stage waits for Play, with its note.
+        if (!QTest::qWaitFor([&] { return stage->state() == QStringLiteral("waiting"); }, 3000)) return notWaiting;
+        QTest::qWait(200);
+        check(QStringLiteral("champion-ability-clip-waiting"), still(), size);
+        if (HasFailure()) return pictureDiffers;
         stage->load();  // Play
         if (!QTest::qWaitFor([&] { return stage->state() == QStringLiteral("playing"); }, 15000)) return noPlay;
         if (!QTest::qWaitFor([&] { return !stage->frames().isEmpty(); }, 15000)) return noStrip;

@@ -17,31 +17,6 @@ ColumnLayout {
 
     spacing: 10
 
-    // Where the line is short, chips leave it whole, in the order a narrow page leaves them
-    // out: the class chips from the last, the difficulty chip, then the other lanes' chips from
-    // the last. The mode picker, the page's lane chip and the pick-list button stay.
-    // Items below this drop order are off the line.
-    readonly property int dropBelow: {
-        const kids = chipsRow.children
-        const leaving = []
-        let total = 0, count = 0
-        for (let i = 0; i < kids.length; ++i) {
-            const k = kids[i]
-            // Widths, not the texts' implicit ones, which a read may lay out anew mid-binding.
-            if (k.shown !== true) continue
-            total += k.width
-            ++count
-            if (k.dropOrder >= 0) leaving.push(k)
-        }
-        total += chipsRow.spacing * Math.max(0, count - 1)
-        leaving.sort((a, b) => a.dropOrder - b.dropOrder)
-        let below = 0
-        for (let i = 0; i < leaving.length && total > chipsLine.width + 0.5; ++i) {
-            total -= leaving[i].width + chipsRow.spacing
-            below = leaving[i].dropOrder + 1
-        }
-        return below
-    }
     // Name and title on one baseline.
     Row {
         spacing: 12
@@ -65,147 +40,129 @@ ColumnLayout {
             elide: Text.ElideRight
         }
     }
-    // The chips on one line, vertically centred; each whole or off the line.
-    Item {
-        id: chipsLine
-        objectName: "headerChipsLine"
+    // The chips in a row, vertically centred, 6 apart; where the line is short the next chips
+    // go on to a second line, each whole. The 20-high chips are moved down to the middle of the
+    // 24 of the mode picker's line.
+    Flow {
+        id: chipsRow
+        objectName: "headerChips"
         Layout.fillWidth: true
-        implicitHeight: chipsRow.implicitHeight
-        clip: true
-        Row {
-            id: chipsRow
-            objectName: "headerChips"
-            spacing: 6
-            Repeater {
-                model: header.wide ? header.page.roles || [] : []
-                OutlinedChip {
-                    id: classChip
-                    required property string modelData
-                    required property int index
-                    readonly property bool shown: header.wide
-                    readonly property int dropOrder: (header.page.roles || []).length - 1 - index
-                    objectName: "classChip"
-                    visible: shown && dropOrder >= header.dropBelow
-                    y: (chipsRow.height - height) / 2
-                    text: modelData
-                }
-            }
-            Segmented {
-                readonly property bool shown: true
-                readonly property int dropOrder: -1
-                objectName: "modePicker"
-                y: (chipsRow.height - height) / 2
-                entries: header.page.modes || null
-                current: header.page.mode || "ranked"
-                onChosen: (key) => header.screen.run("championMode", { value: key })
-            }
-            Repeater {
-                model: header.page.chips || null
-                Rectangle {
-                    id: laneChip
-                    required property string lane
-                    required property string title
-                    required property int tier
-                    required property string tierText
-                    required property bool on
-                    required property string name
-                    required property int index
-                    readonly property bool shown: header.wide || on
-                    readonly property int dropOrder: on ? -1 : (header.page.roles || []).length + 1 + (header.page.chips ? header.page.chips.count : 0) - 1 - index
-                    readonly property real naturalWidth: laneText.implicitWidth + 5 + laneTier.implicitWidth + 16
-                    objectName: "laneChip." + lane
-                    y: (chipsRow.height - height) / 2
-                    visible: shown && (dropOrder < 0 || dropOrder >= header.dropBelow)
-                    width: naturalWidth
-                    // 20 high, centred on the 24 of the mode picker beside it.
-                    height: 24
-                    color: "transparent"
-                    Rectangle {
-                        objectName: "laneOutline"
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width
-                        height: 20
-                        radius: height / 2
-                        color: "transparent"
-                        border.width: 1
-                        border.color: laneChip.on ? Theme.lavender : Theme.line
-                    }
-                    Accessible.role: Accessible.Button
-                    Accessible.name: name
-                    Accessible.selected: on
-                    Accessible.onPressAction: laneChip.choose()
-                    function choose() { if (!laneChip.on) header.screen.run("championRole", { lane: laneChip.lane }) }
-                    Row {
-                        id: laneRow
-                        anchors.centerIn: parent
-                        spacing: 5
-                        PlainText {
-                            id: laneText
-                            objectName: "laneTitle"
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: laneChip.title
-                            font.family: Theme.family
-                            font.pointSize: header.smallPoints
-                            color: laneChip.on ? Theme.text : Theme.textSecondary
-                        }
-                        TierChip { id: laneTier; anchors.verticalCenter: parent.verticalCenter; tier: laneChip.tier; text: laneChip.tierText }
-                    }
-                    TapHandler { onTapped: laneChip.choose() }
-                }
-            }
+        spacing: 6
+        Repeater {
+            model: header.wide ? header.page.roles || [] : []
             OutlinedChip {
-                id: difficultyChip
-                readonly property bool shown: header.wide && !!header.page.difficulty
-                readonly property int dropOrder: (header.page.roles || []).length
-                objectName: "difficulty"
-                y: (chipsRow.height - height) / 2
-                visible: shown && dropOrder >= header.dropBelow
-                text: header.page.difficulty || ""
-                symbol: "chart.bar.fill"
-                HoverHandler { id: difficultyHover }
-                HelpTip { shown: difficultyHover.hovered && text.length > 0; text: header.page.difficultyHelp || "" }
+                id: classChip
+                required property string modelData
+                objectName: "classChip"
+                visible: header.wide
+                transform: Translate { y: 2 }
+                text: classChip.modelData
             }
+        }
+        Segmented {
+            objectName: "modePicker"
+            entries: header.page.modes || null
+            current: header.page.mode || "ranked"
+            onChosen: (key) => header.screen.run("championMode", { value: key })
+        }
+        Repeater {
+            model: header.page.chips || null
             Rectangle {
-                id: listButton
-                objectName: "pickListButton"
-                readonly property var toggle: header.page.list || null
-                readonly property bool usable: toggle !== null && toggle.enabled
-                readonly property bool shown: header.wide && toggle !== null
-                readonly property int dropOrder: -1
-                y: (chipsRow.height - height) / 2
-                visible: shown
-                width: listLabel.implicitWidth + 16
+                id: laneChip
+                required property string lane
+                required property string title
+                required property int tier
+                required property string tierText
+                required property bool on
+                required property string name
+                required property int index
+                readonly property real naturalWidth: laneText.implicitWidth + 5 + laneTier.implicitWidth + 16
+                objectName: "laneChip." + lane
+                visible: header.wide || on
+                width: naturalWidth
                 // 20 high, centred on the 24 of the mode picker beside it.
                 height: 24
                 color: "transparent"
                 Rectangle {
+                    objectName: "laneOutline"
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width
                     height: 20
                     radius: height / 2
                     color: "transparent"
                     border.width: 1
-                    border.color: Theme.line
+                    border.color: laneChip.on ? Theme.lavender : Theme.line
                 }
                 Accessible.role: Accessible.Button
-                Accessible.name: listLabel.text
-                Accessible.description: listButton.toggle && listButton.toggle.help ? listButton.toggle.help : ""
-                PlainText {
-                    id: listLabel
-                    objectName: "pickListTitle"
+                Accessible.name: name
+                Accessible.selected: on
+                Accessible.onPressAction: laneChip.choose()
+                function choose() { if (!laneChip.on) header.screen.run("championRole", { lane: laneChip.lane }) }
+                Row {
+                    id: laneRow
                     anchors.centerIn: parent
-                    text: listButton.toggle ? listButton.toggle.title : ""
-                    font.family: Theme.family
-                    font.pointSize: header.smallPoints
-                    font.weight: Font.DemiBold
-                    color: listButton.usable ? Theme.lavender : Theme.textFaint
+                    spacing: 5
+                    PlainText {
+                        id: laneText
+                        objectName: "laneTitle"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: laneChip.title
+                        font.family: Theme.family
+                        font.pointSize: header.smallPoints
+                        color: laneChip.on ? Theme.text : Theme.textSecondary
+                    }
+                    TierChip { id: laneTier; anchors.verticalCenter: parent.verticalCenter; tier: laneChip.tier; text: laneChip.tierText }
                 }
-                HoverHandler { id: listHover }
-                HelpTip { shown: listHover.hovered && listButton.toggle !== null && !!listButton.toggle.help; text: listButton.toggle && listButton.toggle.help ? listButton.toggle.help : "" }
-                TapHandler {
-                    enabled: listButton.usable
-                    onTapped: header.screen.run("list", { key: listButton.toggle.on ? "remove" : "add", champion: header.page.id, lane: listButton.toggle.lane })
-                }
+                TapHandler { onTapped: laneChip.choose() }
+            }
+        }
+        OutlinedChip {
+            id: difficultyChip
+            objectName: "difficulty"
+            visible: header.wide && !!header.page.difficulty
+            transform: Translate { y: 2 }
+            text: header.page.difficulty || ""
+            symbol: "chart.bar.fill"
+            HoverHandler { id: difficultyHover }
+            HelpTip { shown: difficultyHover.hovered && text.length > 0; text: header.page.difficultyHelp || "" }
+        }
+        Rectangle {
+            id: listButton
+            objectName: "pickListButton"
+            readonly property var toggle: header.page.list || null
+            readonly property bool usable: toggle !== null && toggle.enabled
+            visible: header.wide && toggle !== null
+            width: listLabel.implicitWidth + 16
+            // 20 high, centred on the 24 of the mode picker beside it.
+            height: 24
+            color: "transparent"
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                height: 20
+                radius: height / 2
+                color: "transparent"
+                border.width: 1
+                border.color: Theme.line
+            }
+            Accessible.role: Accessible.Button
+            Accessible.name: listLabel.text
+            Accessible.description: listButton.toggle && listButton.toggle.help ? listButton.toggle.help : ""
+            PlainText {
+                id: listLabel
+                objectName: "pickListTitle"
+                anchors.centerIn: parent
+                text: listButton.toggle ? listButton.toggle.title : ""
+                font.family: Theme.family
+                font.pointSize: header.smallPoints
+                font.weight: Font.DemiBold
+                color: listButton.usable ? Theme.lavender : Theme.textFaint
+            }
+            HoverHandler { id: listHover }
+            HelpTip { shown: listHover.hovered && listButton.toggle !== null && !!listButton.toggle.help; text: listButton.toggle && listButton.toggle.help ? listButton.toggle.help : "" }
+            TapHandler {
+                enabled: listButton.usable
+                onTapped: header.screen.run("list", { key: listButton.toggle.on ? "remove" : "add", champion: header.page.id, lane: listButton.toggle.lane })
             }
         }
     }

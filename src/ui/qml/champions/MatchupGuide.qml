@@ -13,7 +13,7 @@ Card {
     readonly property string state: !guide ? "" : guide.loading ? "loading" : guide.failed ? "failed" : "loaded"
     readonly property font rowLabelFont: Qt.font({ family: Theme.family, pixelSize: Theme.subheadlineFont.pixelSize, weight: Font.Bold })
     // The width its rows need (the labels' 130, the icons at their sizes, the games note down to
-    // its widest word): the tab puts the card beside the table only where this fits.
+    // its widest word, under the icons): the tab puts the card beside the table only where this fits.
     readonly property real leastWidth: {
         let w = Math.max(guideHead.implicitWidth, guideSkills.implicitWidth)
         for (let i = 0; i < facts.count; ++i) {
@@ -148,7 +148,7 @@ Card {
             required property KeyedListModel items
             required property var games
             readonly property int iconSize: part.index === 0 ? 22 : 24
-            // The label's 130, the icons, and the games note down to its widest word.
+            // The label's 130 and the icons.
             readonly property real iconsEnd: 130 + part.items.count * (part.iconSize + 6)
             // The note's widest word (by its drawn width): where it wraps, it wraps between words.
             readonly property real noteWord: {
@@ -159,6 +159,8 @@ Card {
                 return Math.ceil(w)
             }
             readonly property real least: iconsEnd + (part.games ? 10 + part.noteWord : 0)
+            // The note is one line: beside the icons where it fits whole, else under them.
+            readonly property real noteWhole: noteMetrics.font.pixelSize > 0 && part.games ? Math.ceil(noteMetrics.advanceWidth(String(part.games))) : 0
             // The note's height beside the icons from its lines in the room the card leaves it
             // (words laid out greedily), not from the lines of a pass at another width: the row
             // is as high after any resize as on its first showing.
@@ -178,9 +180,9 @@ Card {
                 }
                 return Math.ceil(noteMetrics.height + (lines - 1) * noteMetrics.lineSpacing)
             }
-            // Where the card is narrower than that (a narrow page), the note goes under the icons.
+            // Where the card is narrower than that, the note goes under the icons.
             // (By the card's width, which the tab gives, not the row's, which the note widens.)
-            readonly property bool noteBeside: !(card.width > 0) || card.width - 2 * card.insetX >= part.least - 0.5
+            readonly property bool noteBeside: !(card.width > 0) || card.width - 2 * card.insetX >= part.iconsEnd + 10 + part.noteWhole - 0.5
             objectName: "guidePartBlock." + index
             Layout.fillWidth: true
             spacing: 2

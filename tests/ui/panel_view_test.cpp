@@ -1349,7 +1349,7 @@ TEST_F(Panel, ThePickListsNameLineExplainsTheMastery) {
     EXPECT_EQ(help->property("text").toString(), L10n::text(L10n::Key::masteryLevel, Lang::en));
     QTest::mouseMove(loaded.window, centreOf(mastery));
     EXPECT_TRUE(QTest::qWaitFor([&] { return help->property("wanted").toBool(); }));
-    // Beside the text, within its row, a gap clear of the next row.
+    // Beside the text, centred on the name and caption block, a gap clear of the next row.
     QObject* tip = help->property("tip").value<QObject*>();
     ASSERT_TRUE(tip);
     ASSERT_TRUE(QTest::qWaitFor([&] { return tip->property("visible").toBool(); }));
@@ -1358,6 +1358,9 @@ TEST_F(Panel, ThePickListsNameLineExplainsTheMastery) {
     const auto box = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
     const QRectF bubble = box(ground);
     EXPECT_GE(bubble.left(), box(mastery).right());
+    QQuickItem* block = mastery->parentItem()->parentItem();
+    ASSERT_TRUE(block);
+    EXPECT_NEAR(bubble.center().y(), box(block).center().y(), 1.0);
     QQuickItem* next = item("pick.103");
     ASSERT_TRUE(shown(next));
     EXPECT_GE(box(next).top() - bubble.bottom(), 3.0);

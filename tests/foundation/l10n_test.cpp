@@ -45,8 +45,8 @@ const QString& sense(Key key) {
 
 TEST(L10n, KeysAreTheFixtureListInOrder) {
     const auto expected = fixtureKeys();
-    ASSERT_EQ(expected.size(), 1070u);
-    ASSERT_EQ(keyCount, 1070u);
+    ASSERT_EQ(expected.size(), 1071u);
+    ASSERT_EQ(keyCount, 1071u);
     for (std::size_t i = 0; i < keyCount; ++i) {
         const Key key = allKeys()[i];
         EXPECT_EQ(index(key), i);
@@ -238,7 +238,7 @@ TEST(L10n, TableMatchesTheTextList) {
         EXPECT_EQ(sense(*key), cells.size() == 4 ? cells[3] : QString()) << cells[0].toStdString();
         ++rows;
     }
-    EXPECT_EQ(rows, 1070);
+    EXPECT_EQ(rows, 1071);
 }
 
 TEST(L10n, DesktopTextsNameNoMacPlace) {

@@ -10,6 +10,8 @@
 #include <QColor>
 #include <QEasingCurve>
 #include <QFont>
+#include <QImage>
+#include <QQuickItemGrabResult>
 #include <QQmlContext>
 #include <QQmlListReference>
 #include <QQmlProperty>
@@ -341,9 +343,15 @@ TEST_F(DraftStep, TheMatchupShowsThePicksBarOrTheOpponentsHeader) {
 TEST_F(DraftStep, TheEnemyTipsFoldByTheSettingOrOpenInAPopover) {
     view::Matchup matchup;
     matchup.title = "Matchup vs Zed";
-    matchup.tipsTitle = "Tips against Zed (2)";
-    matchup.tips = {"Buy Zhonya's.", "Ward the side brush."};
+    matchup.tipsTitle = "Tips against Zed (4)";
+    matchup.tips = {"Buy Zhonya's.", "Ward the side brush.", "Trade when his shadow is down.", "Play safe at 6."};
     draft.matchup = matchup;
+    view::Scout scout;
+    scout.title = "Lobby scout";
+    scout.averageLabel = "Team average";
+    scout.together = "Ahri, Zed";
+    scout.togetherLabel = "Played together";
+    draft.ours.scout = scout;
     const auto bullets = [&] { return visibleCount("enemyTip"); };
     const auto popover = [&]() -> QObject* {
         QQuickItem* header = item("enemyTipsHeader");
@@ -358,7 +366,7 @@ TEST_F(DraftStep, TheEnemyTipsFoldByTheSettingOrOpenInAPopover) {
     EXPECT_EQ(bullets(), 0);
     click(item("enemyTipsHeader"));
     EXPECT_TRUE(model->settings().enemyTipsOpen());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bullets() == 2; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bullets() == 4; }));
     EXPECT_EQ(item("enemyTipsChevron")->rotation(), 180);
     click(item("enemyTipsHeader"));
     EXPECT_FALSE(model->settings().enemyTipsOpen());
@@ -377,17 +385,27 @@ TEST_F(DraftStep, TheEnemyTipsFoldByTheSettingOrOpenInAPopover) {
     click(item("enemyTipsHeader"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return popover()->property("opened").toBool(); }));
     EXPECT_TRUE(model->settings().enemyTipsOpen());
-    // After the header's trailing edge, opening downward from its top, the arrow at its middle.
+    // After the header's trailing edge, inside the matchup card (the header stands at its foot,
+    // so the popover moves up), clear of the scout row under the card; the arrow at the header.
     const auto box = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
     auto* ground = popover()->property("background").value<QQuickItem*>();
     ASSERT_TRUE(ground);
     QQuickItem* arrow = findItem(ground, QStringLiteral("enemyTipsPopoverArrow"));
     ASSERT_TRUE(arrow);
     const QRectF header = box(item("enemyTipsHeader"));
-    EXPECT_NEAR(box(ground).left(), header.right() + 10, 0.5);
-    EXPECT_GE(box(ground).top(), header.top() - 6 - 0.5) << "clear of the lines above the header";
+    const QRectF card = box(item("matchupBlock"));
+    const QRectF pop = box(ground);
+    EXPECT_NEAR(pop.left(), header.right() + 10, 0.5);
+    EXPECT_LE(pop.bottom(), card.bottom() + 0.5);
+    EXPECT_LT(pop.top(), header.top()) << "taller than the room under the header";
+    if (pop.height() <= card.height()) {
+        EXPECT_GE(pop.top(), card.top() - 0.5);
+    }
+    QQuickItem* scoutRow = item("scoutRow");
+    ASSERT_TRUE(shown(scoutRow));
+    EXPECT_FALSE(pop.intersects(box(scoutRow)));
     EXPECT_NEAR(box(arrow).center().y(), header.center().y(), 1.0);
-    EXPECT_NEAR(box(arrow).center().x(), box(ground).left(), 0.5);
+    EXPECT_NEAR(box(arrow).center().x(), pop.left(), 0.5);
 }
 
 // The medium width names the bans after the team's title and shows them in a row below it;
@@ -1994,6 +2012,26 @@ TEST_F(DraftStep, RowsWrapTheirTextsInPlaceBesideEachOther) {
     ASSERT_TRUE(rowTitle && line && mark);
     EXPECT_NEAR(box(line).left(), box(rowTitle).right() + 10, 0.5);
     EXPECT_NEAR(box(mark).left(), box(line).right() + 10, 0.5);
+
+    // The mark's drawn bottom stands on the baseline, as the title's capitals do (measured on
+    // the drawn row: the lowest line of pixels with ink in each piece's box).
+    const QSharedPointer<QQuickItemGrabResult> grab = row->grabToImage();
+    ASSERT_TRUE(grab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !grab->image().isNull(); }));
+    const QImage picture = grab->image().convertToFormat(QImage::Format_ARGB32);
+    const auto inkBottom = [&](QQuickItem* piece) {
+        const QRect area = row->mapRectFromItem(piece, QRectF(0, 0, piece->width(), piece->height() + 4))
+                               .toAlignedRect()
+                               .intersected(picture.rect());
+        int bottom = -1;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qAlpha(picture.pixel(x, y)) > 128) bottom = y;
+        return bottom;
+    };
+    const int titleInk = inkBottom(rowTitle);
+    ASSERT_GT(titleInk, 0);
+    EXPECT_NEAR(inkBottom(mark), titleInk, 1);
 }
 
 // A round that changes only values, in plain fields and in the rows of a list, updates the

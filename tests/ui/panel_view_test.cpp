@@ -808,6 +808,19 @@ TEST_F(Panel, ABanCellsTipShowsWhileThePointerRestsOnIt) {
     EXPECT_EQ(content->property("text").toString(), text);
     EXPECT_EQ(content->property("textFormat").toInt(), 0);
     EXPECT_EQ(tipOf(second), nullptr);
+    // Beside the cell, within its row: clear of the search field under the grid and of the
+    // section's title over it.
+    auto* ground = qvariant_cast<QQuickItem*>(tip->property("background"));
+    ASSERT_TRUE(ground);
+    const auto box = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+    const QRectF bubble = box(ground);
+    const QRectF cell = box(first);
+    EXPECT_GE(bubble.left(), cell.right());
+    EXPECT_GE(bubble.top(), cell.top());
+    EXPECT_LE(bubble.bottom(), cell.bottom());
+    QQuickItem* field = item("search.ban");
+    ASSERT_TRUE(shown(field));
+    EXPECT_GE(box(field).top() - bubble.bottom(), 3.0);
     QTest::mouseMove(loaded.window, centre + QPoint(0, 200));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !tip->property("visible").toBool(); }));
 }
@@ -1314,9 +1327,9 @@ TEST_F(Panel, TheLobbysPickIsMarkedInItsList) {
 // A pick list row's name line: the name in bold callout, the mastery text with its help.
 TEST_F(Panel, ThePickListsNameLineExplainsTheMastery) {
     enterLobby({QStringLiteral("mid")});
-    rig.settings->setPickLists({{QStringLiteral("mid"), {238}}});
+    rig.settings->setPickLists({{QStringLiteral("mid"), {238, 103}}});
     view::ViewState state = shell::viewState(*model);
-    ASSERT_TRUE(state.lobby && !state.lobby->lists.empty() && !state.lobby->lists.front().rows.empty());
+    ASSERT_TRUE(state.lobby && !state.lobby->lists.empty() && state.lobby->lists.front().rows.size() == 2);
     state.lobby->lists.front().rows.front().mastery = "M7";
     show(state);
     QQuickItem* row = item("pick.238");
@@ -1336,6 +1349,49 @@ TEST_F(Panel, ThePickListsNameLineExplainsTheMastery) {
     EXPECT_EQ(help->property("text").toString(), L10n::text(L10n::Key::masteryLevel, Lang::en));
     QTest::mouseMove(loaded.window, centreOf(mastery));
     EXPECT_TRUE(QTest::qWaitFor([&] { return help->property("wanted").toBool(); }));
+    // Beside the text, centred on the name and caption block, a gap clear of the next row.
+    QObject* tip = help->property("tip").value<QObject*>();
+    ASSERT_TRUE(tip);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tip->property("visible").toBool(); }));
+    auto* ground = qvariant_cast<QQuickItem*>(tip->property("background"));
+    ASSERT_TRUE(ground);
+    const auto box = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+    const QRectF bubble = box(ground);
+    EXPECT_GE(bubble.left(), box(mastery).right());
+    QQuickItem* block = mastery->parentItem()->parentItem();
+    ASSERT_TRUE(block);
+    EXPECT_NEAR(bubble.center().y(), box(block).center().y(), 1.0);
+    QQuickItem* next = item("pick.103");
+    ASSERT_TRUE(shown(next));
+    EXPECT_GE(box(next).top() - bubble.bottom(), 3.0);
+    EXPECT_GE(bubble.top(), box(row).top());
+}
+
+// A list row's detail text stays in the secondary colour whatever tone its figure has: the
+// tone colours only the rates a row shows without a detail.
+TEST_F(Panel, AListRowsDetailIsSecondaryWhateverItsTone) {
+    enterLobby({QStringLiteral("mid")});
+    view::ViewState state = shell::viewState(*model);
+    ASSERT_TRUE(state.lobby);
+    view::Row row;
+    row.id = 103;
+    row.name = "Ahri";
+    row.detail = "58.0% \u00b7 1,200";
+    row.detailTone = "positive";
+    state.lobby->form = view::List{};
+    state.lobby->form->title = "Your form";
+    state.lobby->form->rows = {row};
+    panelWidth(1400);
+    show(state);
+    QQuickItem* section = nullptr;
+    visitItems(loaded.window->contentItem(), [&](QQuickItem* i) {
+        if (!section && i->objectName() == QStringLiteral("formSection") && shown(i)) section = i;
+    });
+    ASSERT_TRUE(shown(section));
+    QQuickItem* detail = findItem(section, QStringLiteral("rowDetail"));
+    ASSERT_TRUE(shown(detail));
+    EXPECT_EQ(detail->property("text").toString(), QString::fromUtf8("58.0% \u00b7 1,200"));
+    EXPECT_EQ(detail->property("color").value<QColor>(), QColor(179, 173, 196));
 }
 
 // The Swiftplay card's slots are titled from 1, "–" for a slot without a champion; a done apply

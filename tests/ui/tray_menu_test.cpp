@@ -76,12 +76,12 @@ TEST_F(TrayMenuTest, TheEntriesFollowTheInGameModeWithTheRealShortcutTexts) {
     rig.settings->setInGameMode(settings::InGameMode::hold);
     EXPECT_EQ(actions(rows()),
               (QStringList{QStringLiteral("open|Open Tovlin|"), QStringLiteral("champions|Champions|"),
-                           QStringLiteral("cardLayout|Arrange the cards|Ctrl+Alt+L"), QStringLiteral("settings|Settings…|Ctrl+,"),
+                           QStringLiteral("cardLayout|Arrange the cards · in game|Ctrl+Alt+L"), QStringLiteral("settings|Settings…|Ctrl+,"),
                            QStringLiteral("quit|Quit Tovlin|Ctrl+Q")}))
         << "each chord is a real binding: the in-game hot key and the window's settings key";
     rig.settings->setLang(Lang::hu);
     EXPECT_EQ(find(rows(), QStringLiteral("quit"))->title, QStringLiteral("Kilépés"));
-    EXPECT_EQ(find(rows(), QStringLiteral("cardLayout"))->title.toStdString(), "Kártyák elrendezése");
+    EXPECT_EQ(find(rows(), QStringLiteral("cardLayout"))->title.toStdString(), "Kártyák elrendezése · játékban");
 }
 
 TEST_F(TrayMenuTest, TheHeaderStatusAndReadyCheckRows) {

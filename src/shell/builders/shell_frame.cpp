@@ -99,7 +99,9 @@ view::Menu menu(const model::TovlinModel& model, Lang lang) {
         switch (entry) {
         case view::MenuEntry::open: title = L10n::text(Key::openTovlin, lang); break;
         case view::MenuEntry::champions: title = L10n::text(Key::navChampions, lang); break;
-        case view::MenuEntry::cardLayout: title = L10n::text(Key::cardLayout, lang); break;
+        // The chord stands in the shortcut column, which holds nothing else: the title says
+        // that it is the in-game hot key.
+        case view::MenuEntry::cardLayout: title = L10n::text(Key::cardLayoutInGame, lang); break;
         case view::MenuEntry::settings: title = L10n::text(Key::navSettings, lang) + QStringLiteral("…"); break;
         }
         m.entries.push_back(labeled(view::wireWord(entry), title));

@@ -800,6 +800,9 @@ TEST_F(DraftScenes, ExactlyOneCountdownShowsInEveryArrangement) {
         {"ARAM with a pick", Scene::aram, {1099, 800}, true, "draftRing"},
         {"ARAM page", Scene::aram, {1300, 900}, std::nullopt, "aramRing"},
         {"ARAM page without a pick", Scene::aram, {1300, 900}, false, "aramRing"},
+        // The narrowest window with the ARAM page: its step row is still the full one, so
+        // the row's clock gives way to the page's ring without a pick too.
+        {"ARAM page at its narrowest, no pick", Scene::aram, {1100, 800}, false, "aramRing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

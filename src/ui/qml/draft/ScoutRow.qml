@@ -18,6 +18,7 @@ RowLayout {
     Accessible.name: shown ? scout.title + ", " + scout.line : ""
 
     PlainText {
+        id: title
         Layout.alignment: Qt.AlignLeft | Qt.AlignBaseline
         objectName: "scoutRowTitle"
         text: row.shown ? row.scout.title.toUpperCase() : ""
@@ -46,9 +47,12 @@ RowLayout {
         font.pixelSize: Theme.captionFont.pixelSize
         color: Theme.textSecondary
         Accessible.ignored: true
-        // The symbol's drawn bottom on the text's baseline, as a letter stands.
+        // The symbol's drawn bottom on the text's baseline, as a letter stands: the layout puts
+        // the baselines a fraction apart (it rounds each piece's place, and the title's text is
+        // drawn on the whole pixel it rounds to), so the mark goes to the title's drawn baseline.
         readonly property real drop: -(markShape.tightBoundingRect.y + markShape.tightBoundingRect.height)
-        transform: Translate { y: mark.drop }
+        readonly property real baselineGap: Math.round(title.y + title.baselineOffset) - (mark.y + mark.baselineOffset)
+        transform: Translate { y: mark.drop + mark.baselineGap }
         TextMetrics { id: markShape; font: mark.font; text: mark.text }
     }
     TextMetrics { id: lineWidth; font: Theme.calloutFont; text: row.shown ? row.scout.line : "" }

@@ -98,8 +98,9 @@ ColumnLayout {
                         else if (editorItem.hovered === cell.model.id) editorItem.hovered = null
                     }
                 }
-                // Under the cell: above the first row stands the section's title.
-                HelpTip { objectName: "banCellTip"; shown: hover.hovered; place: "below"; text: cell.model.help || cell.model.name }
+                // Beside the cell, within its row: above the first row stands the section's title, under
+                // the last the search field.
+                HelpTip { objectName: "banCellTip"; shown: hover.hovered; place: "after"; text: cell.model.help || cell.model.name }
                 // The cell for the screen reader, with the menu's two entries as named actions
                 // ("Move to front" also on the first cell, where it changes nothing).
                 AccessibleActions {

@@ -55,8 +55,9 @@ RowLayout {
         font.weight: Font.Bold
         color: Theme.lavender
         HoverHandler { id: masteryHover }
-        // Under the line: above the first row stands the list's title.
-        HelpTip { objectName: "masteryTip"; shown: masteryHover.hovered; place: "below"; text: Texts.label("champion.mastery") }
+        // Beside the text, centred on the block the line heads (with its caption), so within
+        // the row: above stands the list's title or the row before, under it the next row.
+        HelpTip { objectName: "masteryTip"; shown: masteryHover.hovered; place: "after"; band: line.parent; text: Texts.label("champion.mastery") }
     }
     // The room left over goes after the pieces.
     Item { Layout.fillWidth: true }

@@ -52,7 +52,7 @@ RowLayout {
         visible: !rowItem.hasForm && (text.length > 0 || !rowItem.hasRate)
         text: rowItem.row?.detail || ""
         font: Theme.subheadlineFont
-        color: rowItem.row?.detailTone ? Theme.tone(rowItem.row.detailTone) : Theme.textSecondary
+        color: Theme.textSecondary
     }
     ColumnLayout {
         visible: !rowItem.hasForm && !rowItem.row?.detail && rowItem.hasRate

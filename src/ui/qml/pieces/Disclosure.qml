@@ -20,6 +20,9 @@ ColumnLayout {
     property font lineFont: Theme.captionFont
     // The popover's arrow on its leading edge, pointing at the title.
     property bool arrowed: true
+    // The item the popover stays inside from top to bottom where it fits (its section's card),
+    // so that it covers nothing beyond it; null: only the window.
+    property Item popoverBounds: null
     // The pieces' names, for the tests that find them.
     property string headerName: "disclosureHeader"
     property string chevronName: "disclosureChevron"
@@ -81,21 +84,36 @@ ColumnLayout {
             id: linesPopover
             objectName: disclosure.popoverName
             visible: disclosure.popover && disclosure.popoverShown
-            // After the header's trailing edge, its top level with the header's, so it opens
-            // downward, away from the lines above the header; the arrow points at the header.
+            // After the header's trailing edge: centred on it and moved up or down as far as it
+            // takes to stay inside `popoverBounds` (the window may move it further); without
+            // them its top level with the header's, opening downward. The arrow points at the
+            // header.
             x: header.width + 10
             y: -6
             preferredWidth: 320
             padding: 12
             onClosed: disclosure.popoverClosed()
             // Where the header's middle falls on the pop-up once placed (the window may move it).
-            property real arrowAt: 6 + header.height / 2
+            property real arrowAt: height / 2
+            function place() {
+                const centred = (header.height - height) / 2
+                const bounds = disclosure.popoverBounds
+                if (!bounds) {
+                    linesPopover.y = -6
+                    return
+                }
+                // Taller than the bounds, it ends with them and reaches up beyond their top.
+                const top = bounds.mapToItem(header, 0, 0).y
+                const y = Math.min(top + bounds.height - height, centred)
+                linesPopover.y = height > bounds.height ? y : Math.max(top, y)
+            }
             function aim() {
                 const at = linesPopover.background.mapFromItem(header, 0, header.height / 2).y
                 linesPopover.arrowAt = Math.max(10, Math.min(linesPopover.height - 10, at))
             }
+            onAboutToShow: place()
             onOpened: aim()
-            onHeightChanged: if (opened) aim()
+            onHeightChanged: if (opened) { place(); aim() }
             background: Item {
                 objectName: "popoverGround"
                 Rectangle {

@@ -15,6 +15,9 @@ Item {
     // Where the tip stands: "above" the piece (the default), "below" it, or "after" it at its
     // trailing side, where above would cover a control next to the piece.
     property string place: "above"
+    // After the piece, the tip is centred on this item's height (the block the piece stands
+    // in, a row of two lines) where set, else on the piece's.
+    property Item band: null
     readonly property bool wanted: shown && text.length > 0 && !pressed
     property ToolTip tip: null
     // A press on the piece ends the tip until the pointer leaves it: what the press opens
@@ -50,6 +53,8 @@ Item {
                : holder.parent ? (holder.parent.width - implicitWidth) / 2 : 0
             y: !holder.parent ? 0
                : holder.place === "below" ? holder.parent.height + 3
+               : holder.place === "after" && holder.band && holder.wanted
+                 ? holder.parent.mapFromItem(holder.band, 0, holder.band.height / 2).y - implicitHeight / 2
                : holder.place === "after" ? (holder.parent.height - implicitHeight) / 2
                : -implicitHeight - 3
             contentItem: PlainText {

@@ -295,6 +295,7 @@ ColumnLayout {
             headerName: "enemyTipsHeader"
             chevronName: "enemyTipsChevron"
             popoverName: "enemyTipsPopover"
+            popoverBounds: matchupCard
             lineName: "enemyTip"
             onFlipped: column.flipTips()
             onPopoverClosed: column.tipsPopover = false

@@ -29,8 +29,9 @@ Column {
         id: titleText
         objectName: "statShardsTitle"
         text: column.title
-        width: Math.min(Math.ceil(titleWhole.advanceWidth), Math.max(column.rowsWidth, Math.floor(column.room)))
-        wrapMode: Text.Wrap
+        readonly property bool cramped: column.room < titleWhole.advanceWidth
+        width: cramped ? Math.max(column.rowsWidth, Math.floor(column.room)) : implicitWidth
+        wrapMode: cramped ? Text.Wrap : Text.NoWrap
         font.family: Theme.subheadlineFont.family
         font.pixelSize: Theme.subheadlineFont.pixelSize
         font.weight: Font.Bold

@@ -30,7 +30,7 @@ Column {
         objectName: "statShardsTitle"
         text: column.title
         readonly property bool cramped: column.room < titleWhole.advanceWidth
-        width: cramped ? Math.max(column.rowsWidth, Math.floor(column.room)) : implicitWidth
+        width: cramped ? Math.max(column.rowsWidth, Math.floor(column.room)) : Math.ceil(titleWhole.advanceWidth)
         wrapMode: cramped ? Text.Wrap : Text.NoWrap
         font.family: Theme.subheadlineFont.family
         font.pixelSize: Theme.subheadlineFont.pixelSize

@@ -50,10 +50,14 @@ TEST(PagesFullNotice, OverwriteKeepsItsSizeUntilTheRoomEnds) {
         QQuickItem* cancel = shownNamed(notice, QStringLiteral("cancelButton"));
         ASSERT_TRUE(overwrite && cancel);
         EXPECT_GT(overwrite->implicitWidth(), 320.0);
+        // Its label whole exactly where the button is.
+        QQuickItem* label = overwrite->property("contentItem").value<QQuickItem*>();
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->property("truncated").toBool(), c.cut);
         if (c.cut)
             EXPECT_LT(overwrite->width(), overwrite->implicitWidth());
         else
-            EXPECT_NEAR(overwrite->width(), overwrite->implicitWidth(), 1);
+            EXPECT_GE(overwrite->width(), overwrite->implicitWidth()) << "a width short of its label cuts it";
         EXPECT_NEAR(cancel->width(), cancel->implicitWidth(), 1);
         EXPECT_LE(overwrite->mapToItem(notice, QPointF(overwrite->width(), 0)).x(), c.width + 0.5);
         EXPECT_LE(cancel->mapToItem(notice, QPointF(cancel->width(), 0)).x(), c.width + 0.5);

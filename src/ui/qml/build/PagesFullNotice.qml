@@ -61,7 +61,13 @@ Item {
         }
         Item { visible: notice.inRow; implicitWidth: 8 }
         // Overwrite at its size, cut only where the row ends; Cancel always whole.
-        Overwrite { Layout.fillWidth: true; Layout.minimumWidth: 0; Layout.maximumWidth: implicitWidth }
+        Overwrite {
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            // Whole pixels: a width rounded down would cut its label.
+            Layout.preferredWidth: Math.ceil(implicitWidth)
+            Layout.maximumWidth: Math.ceil(implicitWidth)
+        }
         Cancel { Layout.minimumWidth: implicitWidth; Layout.maximumWidth: implicitWidth }
     }
 
@@ -84,7 +90,7 @@ Item {
         }
         Overwrite {
             id: stackOverwrite
-            width: Math.min(implicitWidth, stack.width)
+            width: Math.min(Math.ceil(implicitWidth), stack.width)
         }
         Cancel { id: stackCancel }
     }

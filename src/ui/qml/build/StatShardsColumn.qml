@@ -17,7 +17,8 @@ Column {
     // narrower than the shard rows).
     property real room: Infinity
     // The column's width with its title on one line.
-    readonly property real wholeWidth: Math.max(rowsWidth, titleWhole.advanceWidth)
+    readonly property real wholeWidth: Math.max(rowsWidth, titleOneLine)
+    readonly property real titleOneLine: Math.ceil(titleWhole.advanceWidth) + 1
     readonly property real rowsWidth: 3 * size + 2 * 8
 
     spacing: 6
@@ -29,8 +30,8 @@ Column {
         id: titleText
         objectName: "statShardsTitle"
         text: column.title
-        readonly property bool cramped: column.room < titleWhole.advanceWidth
-        width: cramped ? Math.max(column.rowsWidth, Math.floor(column.room)) : Math.ceil(titleWhole.advanceWidth)
+        readonly property bool cramped: column.room < column.titleOneLine
+        width: cramped ? Math.max(column.rowsWidth, Math.floor(column.room)) : column.titleOneLine
         wrapMode: cramped ? Text.Wrap : Text.NoWrap
         font.family: Theme.subheadlineFont.family
         font.pixelSize: Theme.subheadlineFont.pixelSize

@@ -137,7 +137,7 @@ void OverlayCards::dragMoved(const QString& name, double dx, double dy) {
     const Rect moved{start.x + dx, start.y + dy, start.width, start.height};
     m_drag = Drag{*card, start, Rect::none()};
     const overlay::Frames others = frames(*card);
-    m_drag->frame = overlay::snap(overlay::framesIn(others), moved, overlay::boundsOf(m_area));
+    m_drag->frame = overlay::snap(overlay::placedFrames(others), moved, overlay::boundsOf(m_area));
     relayout();
 }
 

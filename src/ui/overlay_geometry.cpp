@@ -112,16 +112,6 @@ const Place* placeFor(const Places& places, Card card) {
     return found == places.end() ? nullptr : &found->second;
 }
 
-// Every placed frame, a card not measured yet too: at its place with no size, it still keeps the
-// others a gap away from that point.
-std::vector<Rect> tabled(const Frames& frames) {
-    std::vector<Rect> list;
-    list.reserve(frames.size());
-    for (const auto& [card, frame] : frames)
-        if (!frame.null) list.push_back(frame);
-    return list;
-}
-
 }  // namespace
 
 Rect freeFrame(const std::vector<Rect>& others, const Rect& frame, const Rect& bounds) {
@@ -161,7 +151,7 @@ Frames arrange(const std::vector<SizedCard>& cards, const Places& places, const 
     Frames frames;
     for (const SizedCard& sized : cards) {
         const Rect target = frameAt(placeFor(places, sized.card), sized.size, bounds);
-        frames[sized.card] = freeFrame(tabled(frames), target, bounds);
+        frames[sized.card] = freeFrame(placedFrames(frames), target, bounds);
     }
     return frames;
 }
@@ -186,7 +176,7 @@ Frames rearrange(const std::vector<SizedCard>& cards, const Frames& kept, const 
                           : Rect{before.x, before.y, sized.size.width, sized.size.height};
         origin.width = sized.size.width;
         origin.height = sized.size.height;
-        result[sized.card] = freeFrame(tabled(result), origin, bounds);
+        result[sized.card] = freeFrame(placedFrames(result), origin, bounds);
     }
     return result;
 }
@@ -216,6 +206,14 @@ Rect snap(const std::vector<Rect>& others, const Rect& frame, const Rect& bounds
         ys.insert(ys.end(), {o.minY(), o.maxY() - h, o.maxY() + gap, o.minY() - gap - h});
     }
     return freeFrame(others, Rect{nearest(xs, frame.minX()), nearest(ys, frame.minY()), w, h}, bounds);
+}
+
+std::vector<Rect> placedFrames(const Frames& frames) {
+    std::vector<Rect> list;
+    list.reserve(frames.size());
+    for (const auto& [card, frame] : frames)
+        if (!frame.null) list.push_back(frame);
+    return list;
 }
 
 std::vector<Rect> framesIn(const Frames& frames) {

@@ -81,6 +81,9 @@ struct SizedCard {
 [[nodiscard]] double nearest(const std::vector<double>& candidates, double value);
 [[nodiscard]] Rect snap(const std::vector<Rect>& others, const Rect& frame, const Rect& bounds);
 
+// Every placed frame in card order, as a list, a card not measured yet (zero size) too: at its
+// place with no size, it still keeps the others a gap away from that point. Null ones left out.
+[[nodiscard]] std::vector<Rect> placedFrames(const Frames& frames);
 // The frames in card order, as a list, without the empty ones.
 [[nodiscard]] std::vector<Rect> framesIn(const Frames& frames);
 // The union of the frames: a zero-size frame adds its corner, a null one nothing; null for none.

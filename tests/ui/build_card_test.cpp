@@ -6,6 +6,8 @@
 
 #include "ui/record_variant.h"
 
+#include <QTextLayout>
+
 #include <array>
 #include <functional>
 #include <tuple>
@@ -100,7 +102,7 @@ TEST_F(BuildCard, EachBandCarriesItsApplyControls) {
     const std::vector<Case> cases{
         {"idle", 2000, "full", false, false, false},
         {"failed", 64, "note", true, true, false},  // the note is the last resort with a status
-        {"declined", 64, "row", true, false, true},
+        {"declined", 64, "row", true, false, false},  // nothing to say: no status rows
         {"applied", 64, "note", true, true, false},
     };
     for (const Case& c : cases) {
@@ -359,6 +361,84 @@ TEST_F(BuildCard, TheRowBandsMiniBuildIsSpacedAsTheRowAndAlwaysShown) {
         EXPECT_GE(name->width(), name->property("shortest").toDouble() - 0.5);
         EXPECT_GT(name->width(), 10.0);
     }
+}
+
+// The row band's card is its header and its padding alone while the apply status rows have
+// nothing to say: an empty row takes no spacing.
+TEST_F(BuildCard, EmptyStatusRowsTakeNoRoom) {
+    for (const char* state : {"idle", "declined", "applying"}) {
+        SCOPED_TRACE(state);
+        show(sampleBuild(), sampleApply(state), 64);
+        ASSERT_EQ(title->property("band").toString(), QStringLiteral("row"));
+        EXPECT_FALSE(inCard("cardApplyStatus"));
+        QQuickItem* header = findItem(shownCard(), QStringLiteral("cardHeader"));
+        ASSERT_TRUE(header);
+        EXPECT_DOUBLE_EQ(shownCard()->implicitHeight(), header->height() + 2 * 14);
+    }
+}
+
+// The full band holds its padding at every width: the grid's cell gives way by one where the
+// grid would run into it, and where the start and max lines side by side are wider than the
+// grid, the max line stands under the start line.
+TEST_F(BuildCard, TheFullBandKeepsItsPaddingAtEveryCell) {
+    view::Build build = sampleBuild();
+    build.levels.clear();
+    for (const char* key : {"Q", "W", "E", "Q", "Q", "R", "Q", "W", "Q", "W", "R", "W", "W", "E", "E", "R", "E", "E"})
+        build.levels.emplace_back(key);
+    // The card is the title's width and its padding: at 1252 the title's cell is 12, whose grid
+    // of 18 levels would be 6 wider than the room.
+    for (const auto& [width, cell] : {std::pair{1252.0, 11}, std::pair{1258.0, 12}, std::pair{1440.0, 20}}) {
+        SCOPED_TRACE(width);
+        title->setWidth(width + 28);
+        title->setProperty("titleWidth", width);
+        show(build, sampleApply("idle"), 2000);
+        ASSERT_EQ(title->property("band").toString(), QStringLiteral("full"));
+        EXPECT_EQ(title->property("cell").toInt(), std::min(20, static_cast<int>(width - 1036) / 18));
+        QQuickItem* card = shownCard();
+        QQuickItem* lines = findItem(card, QStringLiteral("cardSkillLines"));
+        ASSERT_TRUE(shown(lines));
+        QQuickItem* grid = findItem(card, QStringLiteral("cardSkillGrid"));
+        ASSERT_TRUE(shown(grid));
+        EXPECT_EQ(grid->property("cell").toInt(), cell);
+        EXPECT_LE(lines->width(), grid->width() + 0.5) << "the lines, not the grid, would set the column's width";
+        QQuickItem* bar = findItem(findItem(card, QStringLiteral("cardColumns")), QStringLiteral("applyBar"));
+        ASSERT_TRUE(shown(bar));
+        EXPECT_LE(bar->mapToItem(card, QPointF(bar->width(), 0)).x(), card->width() - 14 + 0.5);
+    }
+}
+
+// Short of room, the start keys wrap between whole "key ›" groups: no line starts with "›".
+TEST_F(BuildCard, TheStartKeysWrapBetweenWholeGroups) {
+    view::Build build = sampleBuild();
+    build.skillStart = {"Q", "W", "E", "Q", "W"};
+    bool wrapped = false;
+    for (const double width : {1000.0, 860.0, 800.0, 760.0, 720.0}) {
+        SCOPED_TRACE(width);
+        title->setWidth(width);
+        show(build, sampleApply("idle"), 64);
+        ASSERT_EQ(title->property("band").toString(), QStringLiteral("row"));
+        QQuickItem* keys = findItem(shownCard(), QStringLiteral("miniStartKeys"));
+        ASSERT_TRUE(shown(keys));
+        // The lines as the text lays them out at its width.
+        QTextLayout layout(keys->property("text").toString(), keys->property("font").value<QFont>());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(keys->width());
+            lines.append(layout.text().mid(line.textStart(), line.textLength()).trimmed());
+        }
+        layout.endLayout();
+        EXPECT_EQ(lines.size(), keys->property("lineCount").toInt());
+        for (const QString& line : lines) {
+            EXPECT_FALSE(line.startsWith(QChar(0x203a))) << line.toStdString();
+            EXPECT_TRUE(line.size() <= 1 || line.at(1) == QChar(0x00a0)) << "a key and its mark: " << line.toStdString();
+        }
+        wrapped = wrapped || lines.size() > 1;
+    }
+    EXPECT_TRUE(wrapped) << "no width made the keys wrap";
 }
 
 // The full band's columns keep their widths whatever their content, and its runes column is the

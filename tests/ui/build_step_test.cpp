@@ -618,6 +618,22 @@ TEST_F(BuildStep, ARuneClickEditsThePageAndResetUndoesIt) {
     const auto middle = [](const QQuickItem* piece) { return piece->mapToScene(QPointF(0, piece->height() / 2)).y(); };
     EXPECT_NEAR(middle(note), middle(item("runesReset")), 1);
     EXPECT_LT(middle(note), item("runePageEditor")->mapToScene(QPointF(0, 0)).y());
+    // Where the header is short it stays one line, cut at its end, its help reading it whole
+    // (another primary tree leaves the page lacking its keystone and primary runes).
+    ASSERT_EQ(host->command(QStringLiteral("runes"), {{QStringLiteral("key"), QStringLiteral("primary")}, {QStringLiteral("rune"), 8300}}),
+              QString());
+    panelSize(1100, 900);
+    note = item("runesEditedText");
+    ASSERT_TRUE(shown(note));
+    EXPECT_EQ(note->property("lineCount").toInt(), 1);
+    EXPECT_TRUE(note->property("truncated").toBool()) << note->property("text").toString().toStdString();
+    QQuickItem* help = nullptr;
+    for (QQuickItem* child : note->childItems())
+        if (QString::fromLatin1(child->metaObject()->className()).startsWith(QStringLiteral("HelpTip"))) help = child;
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->property("text").toString(), note->property("text").toString());
+    EXPECT_NEAR(middle(note), middle(item("runesReset")), 1);
+    panelSize(2000, 900);
     click(item("runesReset"));
     update();
     EXPECT_TRUE(match().runeEdits.get().empty());

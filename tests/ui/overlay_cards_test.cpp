@@ -76,6 +76,36 @@ TEST(OverlayCards, ADragSnapsAndStoresThePlaceWhereItEnds) {
     EXPECT_EQ(cards.frame(QStringLiteral("build")), QRectF(12, 12, 300, 200));
 }
 
+// A card not measured yet stands at its place with no size; a drag still lands a gap away
+// from it, as the layout does.
+TEST(OverlayCards, ADragKeepsAGapFromACardNotMeasuredYet) {
+    Settings settings;
+    settings.places[QStringLiteral("timers")] = {0.5, 0.5};
+    OverlayCards cards(settings.store());
+    cards.setLayout(true);
+    cards.setShownNames({QStringLiteral("build"), QStringLiteral("timers")});
+    cards.setArea(1024, 824);
+    cards.setSize(QStringLiteral("build"), 300, 200);
+    ASSERT_FALSE(cards.measured(QStringLiteral("timers")));
+    const QRectF point = cards.frame(QStringLiteral("timers"));
+    ASSERT_EQ(point.size(), QSizeF(0, 0));
+    const QRectF start = cards.frame(QStringLiteral("build"));
+    // Dragged so that the unmeasured card's point lies in its middle.
+    const QPointF middle = point.topLeft() - QPointF(150, 100);
+    cards.dragMoved(QStringLiteral("build"), middle.x() - start.x(), middle.y() - start.y());
+    const QRectF landed = cards.frame(QStringLiteral("build"));
+    EXPECT_EQ(landed.size(), QSizeF(300, 200));
+    const QPointF p = point.topLeft();
+    const bool near = landed.left() < p.x() + overlay::gap && p.x() < landed.right() + overlay::gap &&
+                      landed.top() < p.y() + overlay::gap && p.y() < landed.bottom() + overlay::gap;
+    EXPECT_FALSE(near)
+        << "landed at " << landed.x() << "," << landed.y() << " over the point " << point.x() << "," << point.y();
+    // Measured later, the two never overlap.
+    cards.dragEnded(QStringLiteral("build"));
+    cards.setSize(QStringLiteral("timers"), 200, 100);
+    EXPECT_FALSE(cards.frame(QStringLiteral("build")).intersects(cards.frame(QStringLiteral("timers"))));
+}
+
 TEST(OverlayCards, ScaleAndOpacityAreClampedAndScaleTheFrames) {
     Settings settings;
     settings.scale = std::numeric_limits<double>::quiet_NaN();

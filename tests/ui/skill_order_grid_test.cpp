@@ -60,5 +60,36 @@ TEST(SkillOrderGrid, FillsEachLevelsCellInItsSkillsRow) {
     EXPECT_EQ(reader->text(QAccessible::Name), QString::fromUtf8("Skill order: Q \u203a W \u203a E \u203a Q \u203a R \u203a ? \u203a E"));
 }
 
+// The empty cells past level 3 stand out from the ground under either skin: on the solid card
+// and on the glass tint, as dark as the well itself.
+TEST(SkillOrderGrid, EmptyCellsShowOnEitherSkinsGround) {
+    for (const char* skin : {"a", "b"}) {
+        SCOPED_TRACE(skin);
+        model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = false, .withClient = false}};
+        test::QmlScene scene{rig.model(), rig.dir.file(QStringLiteral("Icons"))};
+        const QString qml = QStringLiteral(R"(
+            import QtQuick
+            import Tovlin
+            Rectangle {
+                width: 300; height: 120
+                color: Theme.background
+                Binding { target: Theme; property: "skin"; value: "%1" }
+                // The card's ground: the solid card, or the card's glass on the panel's.
+                Rectangle { anchors.fill: parent; color: Theme.skin === "b" ? Theme.glassTint : Theme.card }
+                Glass { anchors.fill: parent; visible: Theme.skin === "b" }
+                SkillOrderGrid { levels: ["Q", "W", "E", "Q", "W", "E"]; cell: 22; title: "Skill order" }
+            }
+        )").arg(QLatin1String(skin));
+        const QByteArray text = qml.toUtf8();
+        ASSERT_TRUE(scene.load(text.constData(), QStringLiteral("qrc:/test/SkillOrderGrid.qml"), 300, 120));
+        const QImage image = scene.window.grabWindow();
+        const QColor ground = image.pixelColor(290, 110);
+        // Level 5's cell in the R row: empty, past the raised first three.
+        const QColor cell = image.pixelColor(18 + 4 * 24 + 11, 3 * 24 + 11);
+        EXPECT_GE(ground.red() - cell.red(), 4) << "ground " << ground.name().toStdString() << ", cell " << cell.name().toStdString();
+        EXPECT_GE(ground.blue() - cell.blue(), 6);
+    }
+}
+
 }  // namespace
 }  // namespace tovlin::ui

@@ -137,6 +137,15 @@ QRectF paintedRect(const QQuickItem* item) {
 
 QString textOf(const QQuickItem* item) { return item->property("text").toString().trimmed(); }
 
+// A text cut with "…" that carries its whole text as its hover help: the player can read it all.
+bool helpReadsWhole(const QQuickItem* item) {
+    if (item->property("elide").toInt() == 0) return false;
+    const QString whole = textOf(item);
+    for (const QQuickItem* child : item->childItems())
+        if (typeOf(child) == QLatin1String("HelpTip") && child->property("text").toString().trimmed() == whole) return true;
+    return false;
+}
+
 QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
 // Whether a property read off an item says something (set, and not an empty text).
@@ -493,7 +502,7 @@ private:
             m_faults.push_back({Rule::collapsed, pathOf(item), sceneRect(item), quoted(text)});
             return;
         }
-        if (item->property("truncated").toBool() && !s.cutAllowed)
+        if (item->property("truncated").toBool() && !s.cutAllowed && !helpReadsWhole(item))
             m_faults.push_back({Rule::cut, pathOf(item), s.drawn, quoted(text)});
     }
 

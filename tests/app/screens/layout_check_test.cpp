@@ -148,6 +148,45 @@ TEST(LayoutCheck, FindsTextsAndTipsThatReadMarkup) {
     }
 }
 
+// A text cut with "…" is a fault unless cutting is allowed there, or its hover help reads it whole.
+TEST(LayoutCheck, AcceptsACutTextOnlyWhereItsHelpReadsItWhole) {
+    test::TempDir dir;
+    (void)dir.write(QStringLiteral("HelpTip.qml"), "import QtQuick\nItem { property string text; visible: false }\n");
+    struct CutCase {
+        const char* name;
+        const char* inside;
+        bool fault;
+    };
+    const char* const whole = "Pick a keystone. Pick 3 more from the primary tree.";
+    const std::vector<CutCase> cases = {
+        {"cut with no help", "", true},
+        {"cut with its whole text as help", "HelpTip { text: parent.text }", false},
+        {"cut with another help", "HelpTip { text: \"Reset\" }", true},
+        {"cut where cutting is allowed", "readonly property bool cutAllowed: true", false},
+    };
+    for (const CutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        const std::string qml = std::string("import QtQuick\nItem {\n    Text { objectName: \"note\"; textFormat: Text.PlainText; width: 60; "
+                                            "elide: Text.ElideRight; text: \"") + whole + "\"\n        " + c.inside + "\n    }\n}\n";
+        component.setData(QByteArray::fromStdString(qml), QUrl::fromLocalFile(dir.file(QStringLiteral("Window.qml"))));
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_TRUE(root);
+        QQuickWindow shown;
+        root->setParentItem(shown.contentItem());
+        shown.resize(200, 100);
+        shown.show();
+        layout::settle(shown);
+        std::vector<layout::Fault> faults = layout::check(shown);
+        faults.erase(std::remove_if(faults.begin(), faults.end(), [](const layout::Fault& f) { return f.rule != layout::Rule::cut; }),
+                     faults.end());
+        EXPECT_EQ(faults.size(), c.fault ? 1U : 0U);
+        root.reset();
+    }
+}
+
 // Items of a row layout over each other are where the layout left them unarranged: a chip
 // shown in the same pass as the card's new width stays over the place number beside it
 // (Qt 6.4's nested layouts), while the same change in two passes is arranged.

@@ -18,6 +18,12 @@ Card {
     property var apply: null
     property string band: "compact"
     property int cell: 20
+    // The full band's grid cell: `cell`, or one less where the grid as drawn (its key cell 12
+    // with 4 after it and the spacing, 18 in all) would run past the card's padding.
+    readonly property int fullCell: {
+        const room = width - 2 * padding - 300 - 150 - 260 - (champSelect ? 192 : 0) - 88 - 18 - 34
+        return width > 0 ? Math.max(1, Math.min(cell, Math.floor(room / 18))) : cell
+    }
     property var panel: null
     // A card made only to be measured in its one band: the other band's rune page stays empty.
     property bool onlyBand: false
@@ -173,7 +179,7 @@ Card {
                 spacing: 4
                 TextMetrics { id: startLabelWidth; font: startLabel.font; text: startLabel.text }
                 TextMetrics { id: startKeysWidth; font: startKeysText.font; text: startKeysText.text }
-                TextMetrics { id: startKeyWidth; font: startKeysText.font; text: "W ›" }
+                TextMetrics { id: startKeyWidth; font: startKeysText.font; text: "W\u00a0›" }
                 PlainText {
                     id: startLabel
                     text: Texts.label("build.start") + ":"
@@ -186,7 +192,8 @@ Card {
                     objectName: "miniStartKeys"
                     readonly property real whole: Math.ceil(startKeysWidth.advanceWidth)
                     width: Math.max(Math.ceil(startKeyWidth.advanceWidth), whole - Math.max(0, header.shortBy))
-                    text: (card.startKeys || []).join(" › ")
+                    // A key and its "›" stay together, so a wrapped line never starts with "›".
+                    text: (card.startKeys || []).join("\u00a0› ")
                     font.family: Theme.monoFamily
                     font.pixelSize: 12
                     font.weight: Font.Bold
@@ -290,9 +297,13 @@ Card {
         }
     }
     // The apply status rows of the compact and row bands.
+    // Shown only while a row has something to say: empty, it would take the card's spacing.
     ColumnLayout {
         objectName: "cardApplyStatus"
         visible: card.champSelect && (card.band === "compact" || card.band === "row")
+                 && ((card.applyState === "applied" && (card.apply?.applied?.text ?? "").length > 0)
+                     || card.applyState === "pagesFull"
+                     || (card.applyState === "failed" && (card.apply?.failed ?? "").length > 0))
         Layout.fillWidth: true
         spacing: 8
         AppliedLabel {
@@ -343,14 +354,22 @@ Card {
             }
         }
         ColumnLayout {
+            objectName: "cardSkillsColumn"
             visible: card.hasMax
             Layout.alignment: Qt.AlignTop
             spacing: 8
             SectionLabel { title: Texts.label("build.skillOrder"); color: Theme.textSecondary }
-            RowLayout {
-                spacing: 12
-                SkillOrderText { label: Texts.label("build.start"); keys: card.skillStart; color: Theme.lavender; labelFont: Theme.subheadlineFont }
-                SkillOrderText { label: Texts.label("build.max"); keys: card.skillMax; color: Theme.text; labelFont: Theme.subheadlineFont }
+            // The start and max lines side by side; where they are wider than the grid of 18
+            // levels, the max line stands under the start line.
+            GridLayout {
+                id: fullLines
+                objectName: "cardSkillLines"
+                readonly property real oneRow: fullStart.implicitWidth + columnSpacing + fullMax.implicitWidth
+                columns: oneRow > 18 * card.fullCell + 18 + 34 ? 1 : 2
+                columnSpacing: 12
+                rowSpacing: 4
+                SkillOrderText { id: fullStart; label: Texts.label("build.start"); keys: card.skillStart; color: Theme.lavender; labelFont: Theme.subheadlineFont }
+                SkillOrderText { id: fullMax; label: Texts.label("build.max"); keys: card.skillMax; color: Theme.text; labelFont: Theme.subheadlineFont }
             }
             // Made only while its band shows: a grid is the card's largest part.
             BoundLoader {
@@ -359,7 +378,7 @@ Card {
                 sourceComponent: SkillOrderGrid {
                     objectName: "cardSkillGrid"
                     levels: card.levels
-                    cell: card.cell
+                    cell: card.fullCell
                     title: Texts.label("build.skillOrder")
                 }
             }

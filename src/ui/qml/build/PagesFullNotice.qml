@@ -60,18 +60,26 @@ Item {
             wrapMode: Text.Wrap
         }
         Item { visible: notice.inRow; implicitWidth: 8 }
-        Overwrite {}
-        Cancel {}
+        // Overwrite at its size, cut only where the row ends; Cancel always whole.
+        Overwrite {
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            // Whole pixels: a width rounded down would cut its label.
+            Layout.preferredWidth: Math.ceil(implicitWidth)
+            Layout.maximumWidth: Math.ceil(implicitWidth)
+        }
+        Cancel { Layout.minimumWidth: implicitWidth; Layout.maximumWidth: implicitWidth }
     }
 
-    // Stacked: the text, Overwrite at most 320 wide (its one line cut to fit), then Cancel.
+    // Stacked: the text, Overwrite at its size (its one line cut only where the column ends),
+    // then Cancel.
     Column {
         id: stack
         visible: notice.stacked
         width: notice.width
         spacing: 8
         readonly property real textWidth: Math.max(120, stackText.implicitWidth)
-        readonly property real buttonsWidth: Math.max(Math.min(320, stackOverwrite.implicitWidth), stackCancel.implicitWidth)
+        readonly property real buttonsWidth: Math.max(stackOverwrite.implicitWidth, stackCancel.implicitWidth)
         PlainText {
             id: stackText
             objectName: "pagesFullText"
@@ -82,7 +90,7 @@ Item {
         }
         Overwrite {
             id: stackOverwrite
-            width: Math.min(320, implicitWidth, stack.width)
+            width: Math.min(Math.ceil(implicitWidth), stack.width)
         }
         Cancel { id: stackCancel }
     }

@@ -35,7 +35,7 @@ Item {
     }
 
     // What the page asks at its whole size, whatever width it is given.
-    implicitWidth: hasTrees ? page.implicitWidth : preview.implicitWidth
+    implicitWidth: hasTrees ? page.implicitWidth + (sideShards.visible ? sideShards.wholeWidth - sideShards.width : 0) : preview.implicitWidth
     implicitHeight: hasTrees ? page.implicitHeight : preview.implicitHeight
 
     BuildPreview {
@@ -80,6 +80,7 @@ Item {
                 panel: editor.panel
             }
             Column {
+                id: secondaryColumn
                 spacing: 12
                 RuneTreeColumn {
                     id: secondaryTree
@@ -102,7 +103,10 @@ Item {
                 }
             }
             StatShardsColumn {
+                id: sideShards
                 visible: !editor.large
+                // Its title wraps before the page would have to scroll for it.
+                room: editor.width - primaryTree.width - secondaryColumn.width - 2 * page.spacing
                 title: editor.runes?.shardsTitle ?? ""
                 rows: editor.hasTrees ? editor.runes.shards : []
                 editable: editor.editable

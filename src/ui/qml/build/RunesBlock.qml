@@ -73,14 +73,24 @@ ColumnLayout {
             objectName: "runesEdited"
             spacing: 8
             PlainText {
+                id: editedNote
                 objectName: "runesEditedText"
                 text: block.editedText
-                // The system face at 12, on one line where the header has room; where it has not,
-                // it wraps in the room beside the title rather than lose words.
+                // The system face at 12 on one line, cut at its end where the header is short;
+                // its help then reads it whole.
                 font: Theme.captionFont
                 color: Theme.textSecondary
-                wrapMode: Text.Wrap
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                // Its whole width from the metrics: an elided text's implicit width follows the
+                // elision in a layout.
+                TextMetrics { id: editedWidth; font: editedNote.font; text: editedNote.text }
                 Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                Layout.preferredWidth: Math.ceil(editedWidth.advanceWidth)
+                Layout.maximumWidth: Math.ceil(editedWidth.advanceWidth)
+                HoverHandler { id: editedHover }
+                HelpTip { shown: editedHover.hovered && editedNote.truncated; text: editedNote.text }
             }
             SecondaryButton {
                 objectName: "runesReset"

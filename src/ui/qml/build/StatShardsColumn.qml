@@ -13,13 +13,26 @@ Column {
     property bool editable: false
     property real size: 20
     property var panel: null
+    // The width the column may take; where its title is wider than that, the title wraps (never
+    // narrower than the shard rows).
+    property real room: Infinity
+    // The column's width with its title on one line.
+    readonly property real wholeWidth: Math.max(rowsWidth, titleOneLine)
+    readonly property real titleOneLine: Math.ceil(titleWhole.advanceWidth) + 1
+    readonly property real rowsWidth: 3 * size + 2 * 8
 
     spacing: 6
     Accessible.role: Accessible.Grouping
     Accessible.name: title
 
+    TextMetrics { id: titleWhole; font: titleText.font; text: titleText.text }
     PlainText {
+        id: titleText
+        objectName: "statShardsTitle"
         text: column.title
+        readonly property bool cramped: column.room < column.titleOneLine
+        width: cramped ? Math.max(column.rowsWidth, Math.floor(column.room)) : column.titleOneLine
+        wrapMode: cramped ? Text.Wrap : Text.NoWrap
         font.family: Theme.subheadlineFont.family
         font.pixelSize: Theme.subheadlineFont.pixelSize
         font.weight: Font.Bold

@@ -21,13 +21,17 @@ Row {
     property var abilities: ({})
     readonly property list<string> skills: ["Q", "W", "E", "R"]
     readonly property int count: levels.length
+    // An empty cell: the dim well on the solid card; on glass, whose tint is as dark as the well,
+    // a shade that steps down from the tint as far as the well does from the card, so the cells
+    // still show.
+    readonly property color emptyCell: Theme.skin === "b" ? Qt.rgba(0, 0, 0, (Theme.card.r - Theme.well.r) / Theme.glassTint.r) : Theme.well
 
     function role(name) {
         switch (name) {
         case "lavender": return Theme.lavender
         case "violetDeep": return Theme.lavenderDeep
         case "raised": return Theme.wellRaised
-        case "surfaceDim": return Theme.well
+        case "surfaceDim": return grid.emptyCell
         case "accent": return Theme.accent
         case "surface": return Theme.surface
         case "textMuted": return Theme.textFaint

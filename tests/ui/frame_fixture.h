@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QQuickItem>
+#include <QRectF>
 #include <QTest>
 #include <QUrl>
 
@@ -60,6 +61,24 @@ inline QQuickItem* findShownItem(QQuickItem* under, const QString& name) {
 
 // True when the item and all its ancestors are visible.
 inline bool shown(QQuickItem* item) { return item && item->isVisible(); }
+
+// The tip `holder` opens (a hover-help piece whose `tip` is its tool tip) once it shows, with its
+// bubble's rectangle in the scene; none when it does not open within three seconds.
+struct OpenedTip {
+    QObject* tip = nullptr;
+    QRectF bubble;
+};
+inline std::optional<OpenedTip> openedTip(QObject* holder) {
+    QObject* tip = nullptr;
+    if (!holder || !QTest::qWaitFor([&] {
+            tip = holder->property("tip").value<QObject*>();
+            return tip && tip->property("opened").toBool();
+        }, 3000))
+        return std::nullopt;
+    auto* bubble = tip->property("background").value<QQuickItem*>();
+    if (!bubble) return std::nullopt;
+    return OpenedTip{tip, QRectF(bubble->mapToScene(QPointF(0, 0)), bubble->size())};
+}
 
 // Whether the item is one of the views' styled-text pieces, which escape every outside text.
 inline bool styledPiece(const QQuickItem* item) {

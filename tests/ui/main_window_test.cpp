@@ -229,16 +229,10 @@ TEST_F(MainWindow, TheRailButtonsReadAsButtonsWithTheirTipsBesideThem) {
         EXPECT_EQ(read->state().selected, std::string(name) == "rail.live");
         const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
         QTest::mouseMove(loaded.window, centre.toPoint());
-        QObject* holder = findItem(button, QStringLiteral("railTip"));
-        ASSERT_TRUE(holder);
-        QObject* tip = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            tip = holder->property("tip").value<QObject*>();
-            return tip && tip->property("opened").toBool();
-        }, 3000));
-        QQuickItem* bubble = tip->property("background").value<QQuickItem*>();
-        ASSERT_TRUE(bubble);
-        const QRectF box(bubble->mapToScene(QPointF(0, 0)), bubble->size());
+        const std::optional<OpenedTip> opened = openedTip(findItem(button, QStringLiteral("railTip")));
+        ASSERT_TRUE(opened);
+        QObject* tip = opened->tip;
+        const QRectF box = opened->bubble;
         const QRectF own(button->mapToScene(QPointF(0, 0)), button->size());
         EXPECT_GE(box.left(), own.right()) << "clear of the button under the pointer";
         EXPECT_GT(box.top(), own.top() - 6) << "clear of the button above";

@@ -435,14 +435,9 @@ TEST_F(Panel, TheBanSearchsTipStaysOffTheStrongChampions) {
     ASSERT_FALSE(holder->property("text").toString().isEmpty()) << "a candidate to add";
     QTest::mouseMove(loaded.window, QPoint(2, loaded.window->height() - 2));
     QTest::mouseMove(loaded.window, field->mapToScene(QPointF(field->width() - 8, field->height() / 2)).toPoint());
-    QObject* tip = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        tip = holder->property("tip").value<QObject*>();
-        return tip && tip->property("opened").toBool();
-    }, 3000));
-    QQuickItem* bubble = tip->property("background").value<QQuickItem*>();
-    ASSERT_TRUE(bubble);
-    const QRectF box(bubble->mapToScene(QPointF(0, 0)), bubble->size());
+    const std::optional<OpenedTip> opened = openedTip(holder);
+    ASSERT_TRUE(opened);
+    const QRectF box = opened->bubble;
     const QRectF meta(rows->mapToScene(QPointF(0, 0)), rows->size());
     EXPECT_FALSE(box.intersects(meta)) << box.left() << "," << box.top() << " " << meta.right();
     const QRectF own(field->mapToScene(QPointF(0, 0)), field->size());

@@ -120,8 +120,8 @@ TEST_F(BuildCard, EachBandCarriesItsApplyControls) {
 }
 
 // The title measures each band but the last on a card of its own that makes only that band's
-// skill grid and rune page, and the card shown makes only the grid of its band; a measured band
-// is as high as the shown card in it.
+// body (its skill grid and rune page with it), and the card shown makes only the body of its
+// band; a measured band is as high as the shown card in it.
 TEST_F(BuildCard, OnlyTheBandsInUseMakeTheirSkillGrids) {
     struct Case {
         double room;
@@ -151,6 +151,9 @@ TEST_F(BuildCard, OnlyTheBandsInUseMakeTheirSkillGrids) {
         ASSERT_EQ(title->property("band").toString(), QLatin1String(c.band));
         EXPECT_EQ(grids("cardSkillGrid"), c.fullGrids);
         EXPECT_EQ(grids("skillGrid"), c.compactGrids);
+        EXPECT_EQ(grids("cardColumns"), c.fullGrids);
+        EXPECT_EQ(grids("cardCompactBody"), c.compactGrids);
+        EXPECT_EQ(grids("runeRows"), c.fullGrids);
         EXPECT_FALSE(measured("row")) << "the last band is not measured";
         if (std::string(c.band) != "row") {
             ASSERT_TRUE(measured(c.band));

@@ -175,6 +175,23 @@ TEST_F(ProfileScreenTest, TheSeasonTabNeverRunsPastTheScreen) {
     }
 }
 
+// The overview's recent games show only in a wide window (the other cards have content), and
+// are made only then.
+TEST_F(ProfileScreenTest, TheRecentGamesAreMadeOnlyWhileTheyShow) {
+    withProfile();
+    open();
+    for (const auto& [width, made] : {std::pair{2200, true}, std::pair{1200, false}, std::pair{2200, true}}) {
+        SCOPED_TRACE(width);
+        resize(width);
+        QQuickItem* card = item("recentCard");
+        EXPECT_EQ(card != nullptr, made);
+        if (made) {
+            EXPECT_TRUE(shown(card));
+            EXPECT_TRUE(shown(findItem(card, QStringLiteral("recentGame"))));
+        }
+    }
+}
+
 // Pasting a whole Riot ID with its region splits it across the two fields and the menu.
 TEST_F(ProfileScreenTest, TheSearchFieldSplitsATypedRiotId) {
     open();

@@ -46,8 +46,7 @@ TEST_F(SettingsPageTest, EachGroupShowsItsOwnSections) {
         SCOPED_TRACE(c.group);
         openGroup(c.group);
         EXPECT_TRUE(item(c.shown) && item(c.shown)->isVisible());
-        QQuickItem* hidden = item(c.hidden);
-        EXPECT_TRUE(!hidden || !hidden->isVisible());
+        EXPECT_EQ(item(c.hidden), nullptr) << "another group's rows are not made";
     }
     openGroup("general");
     EXPECT_TRUE(item("aboutSection")->isVisible());

@@ -48,7 +48,6 @@ Item {
             CompactBuildCard {
                 required property string modelData
                 width: buildTitle.width
-                onlyBand: true
                 band: modelData
                 build: buildTitle.build
                 apply: buildTitle.withApply ? buildTitle.apply : null

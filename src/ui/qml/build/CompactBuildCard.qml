@@ -7,10 +7,10 @@ import Tovlin
 // the whole build in five columns, the compact apply bar last), "compact" (the header, the apply
 // status and the build in short), "row" (one header row with a mini build) and "note" (one header
 // row). With an apply record (champion select) the card carries the apply controls: in the
-// header for every band but "full". "Full build ›" opens the build step. The bands' parts stay
-// made and only show or hide, so a change of band never takes parts out of a layout while it is
-// arranged; only the skill grids are made while their band shows (a card made only to be
-// measured fills only its own band's).
+// header for every band but "full". "Full build ›" opens the build step. The header's and the
+// status rows' parts stay made and only show or hide; the full and compact bodies are made only
+// while their band shows, each under a loader that stays in the layout, so a change of band never
+// takes parts out of a layout while it is arranged.
 Card {
     id: card
     objectName: "compactBuildCard"
@@ -25,8 +25,6 @@ Card {
         return width > 0 ? Math.max(1, Math.min(cell, Math.floor(room / 18))) : cell
     }
     property var panel: null
-    // A card made only to be measured in its one band: the other band's rune page stays empty.
-    property bool onlyBand: false
     readonly property bool champSelect: apply !== null
     readonly property list<string> caption: build?.caption ?? []
     // The build's position word; the caption record leads with it when there is one.
@@ -319,167 +317,173 @@ Card {
         }
     }
     // The five columns of the full band.
-    RowLayout {
-        objectName: "cardColumns"
-        visible: card.band === "full"
+    BoundLoader {
+        active: card.band === "full"
+        visible: active
         Layout.fillWidth: true
-        spacing: 22
-        ColumnLayout {
-            objectName: "cardRunesColumn"
-            Layout.preferredWidth: 300
-            Layout.minimumWidth: 300
-            Layout.maximumWidth: 300
-            Layout.alignment: Qt.AlignTop
-            spacing: 6
-            SectionLabel { title: Texts.label("build.runes"); color: Theme.lavender }
-            // The rune line with the runes' names and the two trees' names under them.
-            RuneRows {
-                Layout.fillWidth: true
-                build: card.onlyBand && card.band !== "full" ? null : card.build
-                iconSize: 22
+        sourceComponent: RowLayout {
+            objectName: "cardColumns"
+            spacing: 22
+            ColumnLayout {
+                objectName: "cardRunesColumn"
+                Layout.preferredWidth: 300
+                Layout.minimumWidth: 300
+                Layout.maximumWidth: 300
+                Layout.alignment: Qt.AlignTop
+                spacing: 6
+                SectionLabel { title: Texts.label("build.runes"); color: Theme.lavender }
+                // The rune line with the runes' names and the two trees' names under them.
+                RuneRows {
+                    Layout.fillWidth: true
+                    build: card.build
+                    iconSize: 22
+                    panel: card.panel
+                }
+            }
+            ColumnLayout {
+                objectName: "cardSpellsColumn"
+                Layout.preferredWidth: 150
+                Layout.minimumWidth: 150
+                Layout.maximumWidth: 150
+                Layout.alignment: Qt.AlignTop
+                spacing: 8
+                SectionLabel { title: Texts.label("build.spells"); color: Theme.textSecondary }
+                Repeater {
+                    model: card.build?.spells ?? null
+                    SpellEntry { panel: card.panel }
+                }
+            }
+            ColumnLayout {
+                objectName: "cardSkillsColumn"
+                visible: card.hasMax
+                Layout.alignment: Qt.AlignTop
+                spacing: 8
+                SectionLabel { title: Texts.label("build.skillOrder"); color: Theme.textSecondary }
+                // The start and max lines side by side; where they are wider than the grid of 18
+                // levels, the max line stands under the start line.
+                GridLayout {
+                    id: fullLines
+                    objectName: "cardSkillLines"
+                    readonly property real oneRow: fullStart.implicitWidth + columnSpacing + fullMax.implicitWidth
+                    columns: oneRow > 18 * card.fullCell + 18 + 34 ? 1 : 2
+                    columnSpacing: 12
+                    rowSpacing: 4
+                    SkillOrderText { id: fullStart; label: Texts.label("build.start"); keys: card.skillStart; color: Theme.lavender; labelFont: Theme.subheadlineFont }
+                    SkillOrderText { id: fullMax; label: Texts.label("build.max"); keys: card.skillMax; color: Theme.text; labelFont: Theme.subheadlineFont }
+                }
+                // Made only while its band shows: a grid is the card's largest part.
+                BoundLoader {
+                    visible: card.levels.length > 0
+                    active: card.band === "full"
+                    sourceComponent: SkillOrderGrid {
+                        objectName: "cardSkillGrid"
+                        levels: card.levels
+                        cell: card.fullCell
+                        title: Texts.label("build.skillOrder")
+                    }
+                }
+            }
+            ColumnLayout {
+                objectName: "cardItemsColumn"
+                Layout.preferredWidth: 260
+                Layout.minimumWidth: 260
+                Layout.maximumWidth: 260
+                Layout.alignment: Qt.AlignTop
+                spacing: 6
+                SectionLabel { title: Texts.label("build.items"); color: Theme.textSecondary }
+                ItemRows { starterSize: 26 }
+                CoreNames { visible: (card.build?.core.count ?? 0) > 0 }
+                CoreStatsLine { visible: !!card.coreStats && card.band === "full"; stats: card.coreStats }
+            }
+            Item { Layout.fillWidth: true }
+            ApplyBar {
+                visible: card.champSelect
+                Layout.preferredWidth: 170
+                Layout.minimumWidth: 170
+                Layout.maximumWidth: 170
+                Layout.alignment: Qt.AlignTop
+                full: false
+                apply: card.apply
                 panel: card.panel
             }
         }
-        ColumnLayout {
-            objectName: "cardSpellsColumn"
-            Layout.preferredWidth: 150
-            Layout.minimumWidth: 150
-            Layout.maximumWidth: 150
-            Layout.alignment: Qt.AlignTop
-            spacing: 8
-            SectionLabel { title: Texts.label("build.spells"); color: Theme.textSecondary }
-            Repeater {
-                model: card.build?.spells ?? null
-                SpellEntry { panel: card.panel }
-            }
-        }
-        ColumnLayout {
-            objectName: "cardSkillsColumn"
-            visible: card.hasMax
-            Layout.alignment: Qt.AlignTop
-            spacing: 8
-            SectionLabel { title: Texts.label("build.skillOrder"); color: Theme.textSecondary }
-            // The start and max lines side by side; where they are wider than the grid of 18
-            // levels, the max line stands under the start line.
-            GridLayout {
-                id: fullLines
-                objectName: "cardSkillLines"
-                readonly property real oneRow: fullStart.implicitWidth + columnSpacing + fullMax.implicitWidth
-                columns: oneRow > 18 * card.fullCell + 18 + 34 ? 1 : 2
-                columnSpacing: 12
-                rowSpacing: 4
-                SkillOrderText { id: fullStart; label: Texts.label("build.start"); keys: card.skillStart; color: Theme.lavender; labelFont: Theme.subheadlineFont }
-                SkillOrderText { id: fullMax; label: Texts.label("build.max"); keys: card.skillMax; color: Theme.text; labelFont: Theme.subheadlineFont }
-            }
-            // Made only while its band shows: a grid is the card's largest part.
-            BoundLoader {
-                visible: card.levels.length > 0
-                active: card.band === "full"
-                sourceComponent: SkillOrderGrid {
-                    objectName: "cardSkillGrid"
-                    levels: card.levels
-                    cell: card.fullCell
-                    title: Texts.label("build.skillOrder")
-                }
-            }
-        }
-        ColumnLayout {
-            objectName: "cardItemsColumn"
-            Layout.preferredWidth: 260
-            Layout.minimumWidth: 260
-            Layout.maximumWidth: 260
-            Layout.alignment: Qt.AlignTop
-            spacing: 6
-            SectionLabel { title: Texts.label("build.items"); color: Theme.textSecondary }
-            ItemRows { starterSize: 26 }
-            CoreNames { visible: (card.build?.core.count ?? 0) > 0 }
-            CoreStatsLine { visible: !!card.coreStats && card.band === "full"; stats: card.coreStats }
-        }
-        Item { Layout.fillWidth: true }
-        ApplyBar {
-            visible: card.champSelect
-            Layout.preferredWidth: 170
-            Layout.minimumWidth: 170
-            Layout.maximumWidth: 170
-            Layout.alignment: Qt.AlignTop
-            full: false
-            apply: card.apply
-            panel: card.panel
-        }
     }
     // The short body of the compact band.
-    RowLayout {
-        objectName: "cardCompactBody"
-        visible: card.band === "compact"
+    BoundLoader {
+        active: card.band === "compact"
+        visible: active
         Layout.fillWidth: true
-        spacing: 24
-        // Every column but the last keeps its ideal width; the core names take what is left.
-        ColumnLayout {
-            Layout.alignment: Qt.AlignTop
-            Layout.fillWidth: false
-            spacing: 7
-            RowLayout {
-                spacing: 5
-                ItemIcon { size: 30; item: card.build?.keystone ?? null }
+        sourceComponent: RowLayout {
+            objectName: "cardCompactBody"
+            spacing: 24
+            // Every column but the last keeps its ideal width; the core names take what is left.
+            ColumnLayout {
+                Layout.alignment: Qt.AlignTop
+                Layout.fillWidth: false
+                spacing: 7
+                RowLayout {
+                    spacing: 5
+                    ItemIcon { size: 30; item: card.build?.keystone ?? null }
+                    Repeater {
+                        model: card.build?.primaryRunes ?? null
+                        ItemIcon { required property var model; size: 22; item: model }
+                    }
+                    Item { implicitWidth: 7; implicitHeight: 1 }
+                    Repeater {
+                        model: card.build?.secondaryRunes ?? null
+                        ItemIcon { required property var model; size: 22; item: model }
+                    }
+                }
+                PlainText {
+                    text: card.build ? card.build.primaryStyle + " · " + card.build.secondaryStyle : ""
+                    font: Theme.subheadlineFont
+                    color: Theme.textSecondary
+                    maximumLineCount: 1
+                }
+            }
+            ColumnLayout {
+                Layout.alignment: Qt.AlignTop
+                Layout.fillWidth: false
+                spacing: 6
                 Repeater {
-                    model: card.build?.primaryRunes ?? null
-                    ItemIcon { required property var model; size: 22; item: model }
-                }
-                Item { implicitWidth: 7; implicitHeight: 1 }
-                Repeater {
-                    model: card.build?.secondaryRunes ?? null
-                    ItemIcon { required property var model; size: 22; item: model }
+                    model: card.build?.spells ?? null
+                    SpellEntry { panel: card.panel }
                 }
             }
-            PlainText {
-                text: card.build ? card.build.primaryStyle + " · " + card.build.secondaryStyle : ""
-                font: Theme.subheadlineFont
-                color: Theme.textSecondary
-                maximumLineCount: 1
-            }
-        }
-        ColumnLayout {
-            Layout.alignment: Qt.AlignTop
-            Layout.fillWidth: false
-            spacing: 6
-            Repeater {
-                model: card.build?.spells ?? null
-                SpellEntry { panel: card.panel }
-            }
-        }
-        ColumnLayout {
-            visible: card.hasMax
-            Layout.alignment: Qt.AlignTop
-            Layout.fillWidth: false
-            spacing: 6
-            RowLayout {
-                spacing: 12
-                SkillOrderText { label: Texts.label("build.start"); keys: card.skillStart; color: Theme.lavender; labelFont: Theme.subheadlineFont }
-                SkillOrderText { label: Texts.label("build.max"); keys: card.skillMax; color: Theme.text; labelFont: Theme.subheadlineFont }
-            }
-            BoundLoader {
-                visible: card.levels.length > 0
-                active: card.band === "compact"
-                sourceComponent: SkillOrderGrid {
-                    levels: card.levels
-                    cell: 12
-                    title: Texts.label("build.skillOrder")
+            ColumnLayout {
+                visible: card.hasMax
+                Layout.alignment: Qt.AlignTop
+                Layout.fillWidth: false
+                spacing: 6
+                RowLayout {
+                    spacing: 12
+                    SkillOrderText { label: Texts.label("build.start"); keys: card.skillStart; color: Theme.lavender; labelFont: Theme.subheadlineFont }
+                    SkillOrderText { label: Texts.label("build.max"); keys: card.skillMax; color: Theme.text; labelFont: Theme.subheadlineFont }
+                }
+                BoundLoader {
+                    visible: card.levels.length > 0
+                    active: card.band === "compact"
+                    sourceComponent: SkillOrderGrid {
+                        levels: card.levels
+                        cell: 12
+                        title: Texts.label("build.skillOrder")
+                    }
                 }
             }
-        }
-        ItemRows {
-            Layout.alignment: Qt.AlignTop
-            Layout.fillWidth: false
-            starterSize: 22
-        }
-        ColumnLayout {
-            Layout.alignment: Qt.AlignTop
-            Layout.fillWidth: true
-            Layout.preferredWidth: 0
-            Layout.topMargin: (card.build?.starter.count ?? 0) > 0 ? 28 : 0
-            spacing: 4
-            CoreNames {}
-            CoreStatsLine { visible: !!card.coreStats && card.band === "compact"; stats: card.coreStats }
+            ItemRows {
+                Layout.alignment: Qt.AlignTop
+                Layout.fillWidth: false
+                starterSize: 22
+            }
+            ColumnLayout {
+                Layout.alignment: Qt.AlignTop
+                Layout.fillWidth: true
+                Layout.preferredWidth: 0
+                Layout.topMargin: (card.build?.starter.count ?? 0) > 0 ? 28 : 0
+                spacing: 4
+                CoreNames {}
+                CoreStatsLine { visible: !!card.coreStats && card.band === "compact"; stats: card.coreStats }
+            }
         }
     }
 

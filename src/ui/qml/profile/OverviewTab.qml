@@ -5,7 +5,8 @@ import Tovlin
 
 // The overview: the most played champions, the recent games (wide, or when nothing else has
 // content) and the LP card, side by side from 1100 wide, else one above the other. One layout
-// whose columns change, so the cards keep their identity.
+// whose columns change, so the cards keep their identity; the recent games are made only while
+// they show.
 GridLayout {
     id: overview
     objectName: "overviewTab"
@@ -47,33 +48,36 @@ GridLayout {
         }
     }
 
-    Card {
-        capsExpanded: true
-        objectName: "recentCard"
-        visible: overview.recentShown
-        title: overview.page.recent ? overview.page.recent.title : ""
+    BoundLoader {
+        active: overview.recentShown
+        visible: active
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         Layout.alignment: Qt.AlignTop
-        Repeater {
-            model: overview.page.recent ? overview.page.recent.rows : null
-            Item {
-                id: recentRow
-                required property var model
-                objectName: "recentGame"
-                Layout.fillWidth: true
-                implicitHeight: matchRow.implicitHeight
-                Accessible.role: Accessible.Button
-                Accessible.name: matchRow.Accessible.name
-                Accessible.onPressAction: recentRow.open()
-                function open() { if (overview.host) overview.host.command("homeMatch", recentRow.model.game ? { game: recentRow.model.game } : {}) }
-                MatchRow {
-                    id: matchRow
-                    width: parent.width
-                    row: recentRow.model
-                    compact: true
+        sourceComponent: Card {
+            capsExpanded: true
+            objectName: "recentCard"
+            title: overview.page.recent ? overview.page.recent.title : ""
+            Repeater {
+                model: overview.page.recent ? overview.page.recent.rows : null
+                Item {
+                    id: recentRow
+                    required property var model
+                    objectName: "recentGame"
+                    Layout.fillWidth: true
+                    implicitHeight: matchRow.implicitHeight
+                    Accessible.role: Accessible.Button
+                    Accessible.name: matchRow.Accessible.name
+                    Accessible.onPressAction: recentRow.open()
+                    function open() { if (overview.host) overview.host.command("homeMatch", recentRow.model.game ? { game: recentRow.model.game } : {}) }
+                    MatchRow {
+                        id: matchRow
+                        width: parent.width
+                        row: recentRow.model
+                        compact: true
+                    }
+                    TapHandler { onTapped: recentRow.open() }
                 }
-                TapHandler { onTapped: recentRow.open() }
             }
         }
     }

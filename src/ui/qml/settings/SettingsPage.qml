@@ -44,16 +44,20 @@ Flickable {
         width: page.formWidth - 16
         spacing: 16
 
+        // A section is made only while its group is on show.
         Repeater {
             model: page.settings.sections ?? null
-            SettingsSection {
+            BoundLoader {
                 id: section
                 required property var model
-                visible: section.model.group === page.group
-                title: section.model.title ?? ""
-                rows: section.model.rows
-                onCommand: (name, fields) => page.send(name, fields)
+                active: section.model.group === page.group
+                visible: active
                 Layout.fillWidth: true
+                sourceComponent: SettingsSection {
+                    title: section.model.title ?? ""
+                    rows: section.model.rows
+                    onCommand: (name, fields) => page.send(name, fields)
+                }
             }
         }
 

@@ -26,6 +26,8 @@ struct ChampionPageSeam {
     static auto& inventory(P& p) { return p.m_inventory; }
     static auto& search(P& p) { return p.m_search; }
     static auto& loaded(P& p) { return p.m_loaded; }
+    static auto& ask(P& p) { return p.m_ask; }
+    static auto& failedAsk(P& p) { return p.m_failedAsk; }
     static auto& buildDetail(P& p) { return p.m_buildDetail; }
     static auto& buildKept(P& p) { return p.m_buildKept; }
     static auto& built(P& p) { return p.m_built; }

@@ -22,10 +22,12 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTest>
+#include <QTextOption>
 #include <QtQuickTest/quicktest.h>
 
 #include <gtest/gtest.h>
@@ -395,8 +397,20 @@ TEST_F(ChampionsScreen, TheToolbarTakesTheRowsThatFit) {
     ASSERT_TRUE(shown(arrow) && button);
     const QRectF arrowRect = arrow->mapRectToScene(arrow->boundingRect());
     const QRectF buttonRect = button->mapRectToScene(button->boundingRect());
-    EXPECT_DOUBLE_EQ(arrowRect.top(), buttonRect.bottom()) << "the arrow's tip on the button's bottom edge";
+    EXPECT_NEAR(arrowRect.top(), buttonRect.bottom(), 0.5) << "the arrow's tip on the button's bottom edge";
     EXPECT_NEAR(arrowRect.center().x(), buttonRect.center().x(), 1);
+    // Drawn: under the arrow's middle, between the button and the pop-up, the pop-up's ground.
+    {
+        const QImage picture = loaded.window->grabWindow();
+        const qreal ratio = picture.devicePixelRatio();
+        const QRectF popupRect = popup->mapRectToScene(popup->boundingRect());
+        const auto at = [&](double x, double y) { return picture.pixelColor(QPointF(x * ratio, y * ratio).toPoint()); };
+        const QColor ground = at(popupRect.right() - 20, popupRect.top() + 6);
+        const QColor arrowMiddle = at(buttonRect.center().x(), buttonRect.bottom() + (popupRect.top() - buttonRect.bottom()) * 0.7);
+        const QColor beside = at(buttonRect.center().x() + 40, buttonRect.bottom() + (popupRect.top() - buttonRect.bottom()) * 0.7);
+        EXPECT_EQ(arrowMiddle, ground);
+        EXPECT_NE(beside, ground) << "the pop-up's ground reaches up only under the arrow";
+    }
     EXPECT_FALSE(shown(item("filterCount"))) << "no count chip without a class";
     for (const char* tag : {"classCheck.Assassin", "classCheck.Mage", "classCheck.Tank", "classCheck.Fighter", "classCheck.Support"}) {
         click(item(tag));
@@ -890,6 +904,49 @@ TEST_F(ChampionsScreen, TheChosenGridCellIsLit) {
     }
 }
 
+// Sections first made as rows and then shown as a grid are as high as their header and cells
+// (no band where the rows stood), and each stands right under the one before; back to rows, as
+// high as their rows.
+TEST_F(ChampionsScreen, SectionsTakeTheHeightOfTheFormTheyShow) {
+    resize(2000);
+    update();
+    ASSERT_FALSE(page().browse().grid);
+    const auto check = [&](bool grid) {
+        int seen = 0;
+        QQuickItem* before = nullptr;
+        for (int i = 0;; ++i) {
+            QQuickItem* section = item(("section." + std::to_string(i)).c_str());
+            if (!section) break;
+            SCOPED_TRACE(std::string(grid ? "grid" : "rows") + " section " + std::to_string(i));
+            const double header = section->property("title").toString().isEmpty() ? 0 : 30;
+            QQuickItem* cells = findItem(section, QStringLiteral("sectionGrid"));
+            QQuickItem* rows = findItem(section, QStringLiteral("sectionRows"));
+            ASSERT_TRUE(cells && rows);
+            EXPECT_EQ(shown(cells), grid);
+            const double body = grid ? cells->height() + 20 : rows->height();
+            EXPECT_GT(body, 20);
+            EXPECT_DOUBLE_EQ(section->height(), header + body);
+            if (before) {
+                EXPECT_DOUBLE_EQ(section->y(), before->y() + before->height());
+            }
+            before = section;
+            ++seen;
+        }
+        EXPECT_GE(seen, 2);
+    };
+    check(false);
+    click(item("segment.grid"));
+    update();
+    ASSERT_TRUE(page().browse().grid);
+    check(true);
+    click(item("segment.list"));
+    update();
+    check(false);
+    click(item("segment.grid"));
+    update();
+    check(true);
+}
+
 // A grid cell's hover card: the icon and the name; with a meta entry the win rate in its tone
 // over its bar, then the pick rate and the games; without one only the header.
 TEST_F(ChampionsScreen, AGridCellsHoverCardHoldsItsRates) {
@@ -1276,8 +1333,8 @@ TEST_F(ChampionsScreen, ChromaDotsAndTheViewersChromaLine) {
         EXPECT_FALSE(shown(plain)) << "no row without chromas";
     }
     // The tile with the most chromas keeps its column: as wide as the base skin's tile, its dots
-    // inside it.
-    for (const int width : {1400, 1280, 764}) {
+    // inside it on one line (their spacing, then their size giving way).
+    for (const int width : {1920, 1400, 1280, 764}) {
         SCOPED_TRACE(width);
         resize(width);
         QQuickItem* many = findItem(loaded.window->contentItem(), QStringLiteral("skinTile.%1").arg(base));
@@ -1289,6 +1346,11 @@ TEST_F(ChampionsScreen, ChromaDotsAndTheViewersChromaLine) {
         const QRectF dotsRect = manyDots->mapRectToScene(manyDots->boundingRect());
         EXPECT_GE(dotsRect.left(), tileRect.left() - 0.5);
         EXPECT_LE(dotsRect.right(), tileRect.right() + 0.5);
+        for (QQuickItem* dot : manyDots->childItems()) {
+            if (dot->objectName() == QStringLiteral("chromaDot")) {
+                EXPECT_EQ(dot->y(), 0) << "one line";
+            }
+        }
         QQuickItem* art = findItem(many, QStringLiteral("skinArtGround"));
         EXPECT_NEAR(art->width(), many->width(), 0.5);
     }
@@ -1446,41 +1508,65 @@ TEST_F(ChampionsScreen, AugmentsStandRankedInTwoColumnsUnderTheirCaption) {
 }
 
 // The augment's name in bold callout (12) wraps rather than being cut, its text in the
-// subheadline face (11); the card and the 420 side column stand side by side wherever both fit
-// (the card down to its two columns' least), also on pages where the title then wraps.
+// subheadline face (11); the card and the 420 side column stand side by side wherever the card
+// keeps the room its words need (its widest name word in each column behind the rank, the
+// title's and the note's widest words on their line), else they stack; no word ever breaks.
 TEST_F(ChampionsScreen, AugmentsStandBesideTheSideColumnWhereverItFits) {
     const auto rect = [](QQuickItem* i) { return i->mapRectToScene(i->boundingRect()); };
+    // Wrapped at words only, a text whose lines are wider than itself holds a word wider than
+    // its room.
+    const auto whole = [](QQuickItem* text) {
+        return text->property("wrapMode").toInt() == QTextOption::WordWrap &&
+               text->property("contentWidth").toDouble() <= text->width() + 0.5;
+    };
     page().chooseAram(true);
     page().chooseTab(model::championTabs::augments);
     const QString longName = QStringLiteral("Wizard Moment of the Very Long Name");
     std::vector<opgg::AramAugment> augments{{1, longName, QStringLiteral("What it does."), 1},
-                                            {2, QStringLiteral("Quick"), QStringLiteral("What it does."), 1}};
+                                            {2, QStringLiteral("Quickcharge"), QStringLiteral("What it does."), 1},
+                                            {3, QStringLiteral("Glass Cannon"), QStringLiteral("What it does."), 1}};
     model::test::ChampionPageSeam::augmentRanks(page()).set(model::ChampionPage::AugmentRanks{103, Lang::en, augments});
     bool sawBeside = false;
+    bool sawStackedWide = false;
     bool sawWrapped = false;
-    for (const int width : {699, 764, 1000, 1100, 1208, 1400}) {
+    for (const int width : {699, 764, 1000, 1064, 1100, 1180, 1208, 1400, 1600}) {
         SCOPED_TRACE(width);
         resize(width);
         QQuickItem* tab = item("augmentsTab");
         QQuickItem* card = item("augmentsCard");
         QQuickItem* name = findItem(item("augment.1"), QStringLiteral("augmentName"));
         QQuickItem* text = findItem(item("augment.1"), QStringLiteral("augmentText"));
-        ASSERT_TRUE(shown(tab) && shown(card) && shown(name) && shown(text));
+        QQuickItem* title = item("augmentsTitle");
+        QQuickItem* note = item("augmentsNote");
+        ASSERT_TRUE(shown(tab) && shown(card) && shown(name) && shown(text) && shown(title) && shown(note));
         const QFont nameFont = name->property("font").value<QFont>();
         EXPECT_EQ(nameFont.pixelSize(), 12);
         EXPECT_TRUE(nameFont.bold());
         EXPECT_EQ(text->property("font").value<QFont>().pixelSize(), 11);
         EXPECT_FALSE(name->property("truncated").toBool()) << "the whole name";
         sawWrapped = sawWrapped || name->property("lineCount").toInt() > 1;
-        const bool fits = width >= 700 && tab->width() >= 420 + 16 + 148;
+        for (int rank = 1; rank <= 3; ++rank) {
+            QQuickItem* each = findItem(item(("augment." + std::to_string(rank)).c_str()), QStringLiteral("augmentName"));
+            ASSERT_TRUE(shown(each));
+            EXPECT_TRUE(whole(each)) << "a word of augment " << rank << " is cut";
+        }
+        EXPECT_EQ(findItem(item("augment.2"), QStringLiteral("augmentName"))->property("lineCount").toInt(), 1);
+        EXPECT_TRUE(whole(title)) << "a word of the title is cut";
+        EXPECT_TRUE(whole(note)) << "a word of the note is cut";
         const bool beside = rect(card).right() < rect(tab).right() - 400;
-        EXPECT_EQ(beside, fits) << "tab " << tab->width();
+        if (width < 700) {
+            EXPECT_FALSE(beside);
+        } else if (width >= 1208) {
+            EXPECT_TRUE(beside) << "tab " << tab->width();
+        }
         sawBeside = sawBeside || beside;
+        sawStackedWide = sawStackedWide || (width >= 1000 && !beside);
         // The card's pieces keep inside it.
-        EXPECT_LE(rect(item("augmentsTitle")).right(), rect(card).right() - 16 + 0.5);
+        EXPECT_LE(rect(title).right(), rect(card).right() - 16 + 0.5);
         EXPECT_LE(rect(name).right(), rect(card).right() - 16 + 0.5);
     }
     EXPECT_TRUE(sawBeside);
+    EXPECT_TRUE(sawStackedWide) << "a wide page too narrow for the card's words stacks";
     EXPECT_TRUE(sawWrapped) << "the long name wraps somewhere rather than being cut";
 }
 

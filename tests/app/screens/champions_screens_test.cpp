@@ -345,10 +345,10 @@ TEST_F(Scenes, ChampionHeaderArtOnRealSizedPictures) {
     check(QStringLiteral("champion-header-art-1600"), still(), size);
 }
 
-// States the preview scenes do not reach: a champion's data still loading, no champion to show
-// (static data without champions: the prompt to pick one), a search that matches nothing (the
-// empty state), the ARAM item changes while offline, and an own pool of several champions with
-// their games and the suggestions that suit them.
+// States the preview scenes do not reach: a champion's data still loading or failed (with
+// Retry), no champion to show (static data without champions: the prompt to pick one), a search
+// that matches nothing (the empty state), the ARAM item changes while offline, and an own pool
+// of several champions with their games and the suggestions that suit them.
 TEST_F(Scenes, ChampionsScreenStatesOfNoScene) {
     const ReducedMotion still;  // the loading placeholders stand still
     const QSize size(windowFor(1400), 700);
@@ -356,6 +356,28 @@ TEST_F(Scenes, ChampionsScreenStatesOfNoScene) {
     // sends, so its loading line.
     check(QStringLiteral("champions-page-loading-1400"), shoot(Scene::home, atHome, size, champions(staticData, 0)), size);
     TearDown();
+    // Ahri's page asked and answered without its data: the failure with Retry, in both languages.
+    for (const Lang lang : {Lang::en, Lang::hu}) {
+        const auto failed = [this, lang](model::TovlinModel& m) {
+            m.settings().setLang(lang);
+            champions(staticData, 103)(m);
+            model::ChampionPage& page = m.championPage();
+            const QString key = QStringLiteral("103@") + (lang == Lang::hu ? QStringLiteral("hu") : QStringLiteral("en"));
+            model::test::ChampionPageSeam::loaded(page).set(std::nullopt);
+            model::test::ChampionPageSeam::ask(page) = std::make_shared<model::ChampionPage::PageAsk>(
+                model::ChampionPage::PageAsk{key, m.clock->now(), true});
+            model::test::ChampionPageSeam::failedAsk(page).set(key);
+        };
+        const QImage picture = shoot(Scene::home, atHome, size, failed);
+        QQuickItem* line = findNamed(loaded.window->contentItem(), QStringLiteral("pending"));
+        ASSERT_TRUE(line && line->isVisible());
+        EXPECT_EQ(line->property("text").toString(), L10n::text(L10n::Key::champPageFailed, lang));
+        QQuickItem* retry = findNamed(loaded.window->contentItem(), QStringLiteral("pageRetry"));
+        EXPECT_TRUE(retry && retry->isVisible());
+        check(lang == Lang::hu ? QStringLiteral("champions-page-failed-hu-1400") : QStringLiteral("champions-page-failed-1400"), picture,
+              size);
+        TearDown();
+    }
     const auto noChampions = [this](model::TovlinModel& m) {
         champions(staticData, 0)(m);
         auto game = std::make_shared<gamedata::GameData>(m.staticData().gameData());

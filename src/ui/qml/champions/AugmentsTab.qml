@@ -12,8 +12,27 @@ GridLayout {
     property var screen: null
     property real screenWidth: 0
     readonly property var augments: page.augments || null
-    // The card gives way down to its grid's least (the layout's); its title and note wrap there.
-    readonly property var blocks: ChampionLayout.augmentColumns(screenWidth, width, 0)
+    // Beside the side column only while the card keeps what its words need: its widest name
+    // word twice in the two columns behind their ranks, and the title's and the note's widest
+    // words on their line; else the card and the column stack. Words never break.
+    readonly property var blocks: ChampionLayout.augmentColumns(screenWidth, width, cardLeast)
+    readonly property real cardLeast: {
+        if (!tab.augments) return 0
+        let name = 0
+        const cells = augmentGrid.children
+        for (let i = 0; i < cells.length; ++i) if (cells[i].nameNeed !== undefined) name = Math.max(name, cells[i].nameNeed)
+        const header = titleWords.need + 8 + noteWords.need
+        return 2 * 16 + Math.max(header, name > 0 ? 2 * (28 + 8 + name) + 24 : 0)
+    }
+    // The widest word of a text as its own text lays it out: one word a line.
+    component WidestWord: PlainText {
+        readonly property real need: Math.ceil(contentWidth)
+        visible: false
+        width: 1
+        wrapMode: Text.WordWrap
+    }
+    WidestWord { id: titleWords; text: augmentsTitle.text; font: augmentsTitle.font; renderType: augmentsTitle.renderType }
+    WidestWord { id: noteWords; text: augmentsNote.text; font: augmentsNote.font }
 
     columns: tab.blocks.beside ? 2 : 1
     columnSpacing: 16
@@ -32,20 +51,23 @@ GridLayout {
                 objectName: "augmentsTitle"
                 Layout.alignment: Qt.AlignBaseline
                 Layout.fillWidth: true
+                Layout.minimumWidth: Math.min(implicitWidth, titleWords.need)
                 Layout.maximumWidth: implicitWidth
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
                 text: tab.augments ? tab.augments.title.toUpperCase() : ""
             }
             Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
             PlainText {
+                id: augmentsNote
                 objectName: "augmentsNote"
                 Layout.alignment: Qt.AlignBaseline
                 Layout.fillWidth: true
+                Layout.minimumWidth: Math.min(implicitWidth, noteWords.need)
                 Layout.maximumWidth: implicitWidth
                 text: tab.augments ? tab.augments.note : ""
                 font: Theme.captionFont
                 color: Theme.textSecondary
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
             }
         }
         Skeleton {
@@ -56,6 +78,7 @@ GridLayout {
         }
         // Ranked in two columns, filled row by row.
         GridLayout {
+            id: augmentGrid
             objectName: "augmentGrid"
             Layout.fillWidth: true
             columns: 2
@@ -69,6 +92,9 @@ GridLayout {
                     required property string name
                     required property string text
                     objectName: "augment." + rank
+                    // The widest word of the name, which its column keeps.
+                    readonly property real nameNeed: nameWords.need
+                    WidestWord { id: nameWords; text: augment.name; font: augmentName.font }
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
@@ -99,7 +125,7 @@ GridLayout {
                             font.family: Theme.calloutFont.family
                             font.pixelSize: Theme.calloutFont.pixelSize
                             font.weight: Font.Bold
-                            wrapMode: Text.Wrap
+                            wrapMode: Text.WordWrap
                             Accessible.ignored: true
                         }
                         PlainText {

@@ -39,6 +39,7 @@ Item {
         }
         // Columns share the width, 14 apart, each holding its 88 wide cell in its middle.
         Grid {
+            objectName: "sectionGrid"
             readonly property real column: section.columns > 0 ? (section.width - (section.columns - 1) * 14) / section.columns : 88
             visible: section.columns > 0
             Layout.topMargin: 10
@@ -58,8 +59,11 @@ Item {
             }
         }
         // In a positioner: the width that picks rows or cells can change while the layouts
-        // arrange, and Qt 6.4's layouts then keep a removed row.
+        // arrange, and Qt 6.4's layouts then keep a removed row. Hidden in the grid form: an
+        // emptied positioner keeps the height of its last rows.
         Column {
+            objectName: "sectionRows"
+            visible: section.columns <= 0
             Layout.fillWidth: true
             Repeater {
                 model: section.columns > 0 ? null : section.rows

@@ -59,29 +59,36 @@ Item {
         y: filters.height + 6
         width: 316
         padding: 16
-        background: Rectangle {
-            radius: 12
-            color: Theme.popover
-            border.width: 1
-            border.color: Theme.line
-            // The arrow, its tip on the button's bottom edge, over the button's middle.
-            Item {
+        // The arrow, its tip on the button's bottom edge over the button's middle: a square
+        // turned on its corner, its lower half under the ground, the border's line over its
+        // base covered.
+        background: Item {
+            readonly property real arrowX: Math.max(12, Math.min(width - 12, filters.width / 2))
+            readonly property real reach: popup.y - filters.height
+            Rectangle {
                 objectName: "filtersArrow"
-                x: Math.max(12, Math.min(parent.width - 12, filters.width / 2)) - width / 2
-                y: -popup.y + filters.height
-                width: 16
-                height: popup.y - filters.height + 1
-                clip: true
-                Rectangle {
-                    x: (parent.width - width) / 2
-                    y: parent.height - 1 - height / 2
-                    width: 11
-                    height: 11
-                    rotation: 45
-                    color: Theme.popover
-                    border.width: 1
-                    border.color: Theme.line
-                }
+                x: parent.arrowX - width / 2
+                y: -height / 2
+                width: parent.reach * Math.SQRT2
+                height: width
+                rotation: 45
+                color: Theme.popover
+                border.width: 1
+                border.color: Theme.line
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: 12
+                color: Theme.popover
+                border.width: 1
+                border.color: Theme.line
+            }
+            Rectangle {
+                x: parent.arrowX - width / 2
+                y: 0
+                width: 2 * parent.reach - 2
+                height: 2
+                color: Theme.popover
             }
         }
         contentItem: ColumnLayout {

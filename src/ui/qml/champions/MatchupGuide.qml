@@ -151,16 +151,12 @@ Card {
             // The label's 130 and the icons.
             readonly property real iconsEnd: 130 + part.items.count * (part.iconSize + 6)
             // The note's widest word (by its drawn width): where it wraps, it wraps between words.
-            readonly property real noteWord: {
-                // Measured again once the metrics' font is set.
-                if (noteMetrics.font.pixelSize <= 0) return 0
-                let w = 0
-                for (const word of String(part.games || "").split(" ")) w = Math.max(w, noteMetrics.advanceWidth(word))
-                return Math.ceil(w)
-            }
+            // Both measured as the note's own text lays them out (a font's metrics can differ
+            // from the drawn text's by a pixel or two).
+            readonly property real noteWord: part.games ? Math.ceil(noteWords.contentWidth) : 0
             readonly property real least: iconsEnd + (part.games ? 10 + part.noteWord : 0)
             // The note is one line: beside the icons where it fits whole, else under them.
-            readonly property real noteWhole: noteMetrics.font.pixelSize > 0 && part.games ? Math.ceil(noteMetrics.advanceWidth(String(part.games))) : 0
+            readonly property real noteWhole: part.games ? Math.ceil(noteLine.implicitWidth) : 0
             // The note's height beside the icons from its lines in the room the card leaves it
             // (words laid out greedily), not from the lines of a pass at another width: the row
             // is as high after any resize as on its first showing.
@@ -190,6 +186,8 @@ Card {
                 id: noteMetrics
                 font: Theme.subheadlineFont
             }
+            PlainText { id: noteLine; visible: false; text: part.games || ""; font: Theme.subheadlineFont }
+            PlainText { id: noteWords; visible: false; width: 1; wrapMode: Text.WordWrap; text: part.games || ""; font: Theme.subheadlineFont }
             RowLayout {
                 objectName: "guidePart." + part.index
                 Layout.fillWidth: true

@@ -111,23 +111,30 @@ Item {
                         elide: Text.ElideRight
                     }
                     // One element for accessibility, read as the number of chromas. One centred
-                    // line; where the tile is narrower than the dots, they go on in further lines
-                    // so that the tile keeps its column.
-                    Grid {
-                        objectName: "chromaDots"
-                        Layout.alignment: Qt.AlignHCenter
+                    // line: where the tile is narrower than the dots, their spacing gives way
+                    // down to none, then the dots shrink together, so the tile keeps its column.
+                    Item {
+                        Layout.fillWidth: true
                         visible: tile.chromas.count > 0
-                        columns: Math.max(1, Math.min(tile.chromas.count, Math.floor((tile.width + 4) / (14 + 4))))
-                        spacing: 4
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: tile.chromasLabel || ""
-                        Repeater {
-                            model: tile.chromas
-                            ChromaDot {
-                                required property var model
-                                color: model.color || null
-                                owned: model.owned
-                                name: model.name
+                        implicitHeight: Math.ceil(chromaDots.height * chromaDots.scale)
+                        Row {
+                            id: chromaDots
+                            objectName: "chromaDots"
+                            readonly property int dots: tile.chromas.count
+                            readonly property real room: parent.width
+                            anchors.centerIn: parent
+                            spacing: dots > 1 ? Math.max(0, Math.min(4, Math.floor((room - dots * 14) / (dots - 1)))) : 4
+                            scale: dots > 0 && room > 0 ? Math.min(1, room / (dots * 14)) : 1
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: tile.chromasLabel || ""
+                            Repeater {
+                                model: tile.chromas
+                                ChromaDot {
+                                    required property var model
+                                    color: model.color || null
+                                    owned: model.owned
+                                    name: model.name
+                                }
                             }
                         }
                     }

@@ -222,6 +222,22 @@ TEST_F(Scenes, ThePlayersCardsHoldTheirContentsBesideTheBuildCard) {
         }
         EXPECT_EQ(rows, 5);
         EXPECT_GE(sides, 8);
+        // The build card's frame shows its scroll bar, at rest too, whenever the card is taller.
+        QQuickItem* frame = findNamed(step, QStringLiteral("gameBuildCard"));
+        ASSERT_TRUE(frame);
+        QQuickItem* bar = findNamed(frame, QStringLiteral("gameBuildCardScroll"));
+        ASSERT_TRUE(bar);
+        auto* thumb = bar->property("contentItem").value<QQuickItem*>();
+        ASSERT_TRUE(thumb);
+        const bool taller = frame->property("contentHeight").toDouble() > frame->height() + 0.5;
+        if (size.height() == 768) {
+            EXPECT_TRUE(taller) << "the gold card under the frame's end";
+        }
+        EXPECT_EQ(bar->isVisible() && thumb->opacity() > 0, taller);
+        if (taller) {
+            EXPECT_LE(bar->mapToScene(QPointF(bar->width(), 0)).x(),
+                      frame->mapToScene(QPointF(frame->width(), 0)).x() + 0.5) << "inside the frame";
+        }
         // The narrow form only where the one-row form does not fit.
         EXPECT_EQ(stacked, width < 1300);
         if (width == 1100) check(QStringLiteral("game-1100-players"), picture, size);

@@ -168,7 +168,7 @@ TEST(ObjectiveTimers, TextsAndLabels) {
     EXPECT_EQ(Objective::label(obj(Kind::herald, State::leaves, 30), Lang::en, 0), QStringLiteral("Herald leaves 0:30"));
     EXPECT_EQ(Objective::label(obj(Kind::dragon, State::up, 0), Lang::en, 0), QStringLiteral("Dragon up"));
     EXPECT_EQ(Objective::label(obj(Kind::inhibitor, State::rebuilt, 252, true, QStringLiteral("mid")), Lang::hu, 0),
-              QStringLiteral("Mid inhibitor (mi) 4:12"));
+              QStringLiteral("Mid gátló (mi) 4:12"));
     EXPECT_EQ(Objective::label(obj(Kind::dragon, State::up, 0), Lang::hu, 0), QStringLiteral("Sárkány elérhető"));
 }
 

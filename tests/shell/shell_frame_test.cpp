@@ -132,7 +132,7 @@ TEST(ShellLabels, FortyFourInOrderInBothLanguages) {
                                                            "champions.classHeader", "build.owned",
                                                            "skill.levelUp", "build.source", "build.augments",
                                                            "lobby.meta", "champion.mastery", "nav.label",
-                                                           "nav.menu"}));
+                                                           "nav.menu", "build.againstOther"}));
     EXPECT_EQ(native[0].title, L10n::text(Key::lockedCaption, Lang::hu).toStdString());
     EXPECT_EQ(native[1].title, "Tiltások");
     EXPECT_EQ(native[4].title, "Jgl");
@@ -143,6 +143,8 @@ TEST(ShellLabels, FortyFourInOrderInBothLanguages) {
     EXPECT_EQ(native[9].title, "A build forrása");
     EXPECT_EQ(native[10].title, L10n::text(Key::augments, Lang::hu).toStdString());
     EXPECT_EQ(native[12].title, L10n::text(Key::masteryLevel, Lang::hu).toStdString());
+    // The foes row's own text, not the row's title.
+    EXPECT_EQ(native[15].title, "Más ellen:");
     EXPECT_EQ(native[13].title, "Navigáció");
     EXPECT_EQ(native[14].title, "Oldalak");
 }

@@ -437,5 +437,64 @@ TEST_F(GameStep, TheGuideTipOpensInAPopover) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return tips->property("visible").toBool(); }));
 }
 
+// The matchup's pop-overs open beside their row and stay inside their card from top to bottom
+// (moved up from a row at its foot), so they cover nothing under it: the matchup card among the
+// columns, the build card's frame beside the players.
+TEST_F(GameStep, TheMatchupPopoversStayInsideTheirCard) {
+    model::Match& m = match();
+    m.counterTarget.set(QStringLiteral("Zed"));
+    m.laneOpponent.set(238);
+    opgg::Matchup guide;
+    guide.advantage = opgg::Matchup::Side::me;
+    guide.tip = QStringLiteral("Stay behind your minions until level six, then look for his energy to run out.");
+    m.matchup.set(guide);
+    m.enemyTips.set({QStringLiteral("Dodge the shuriken"), QStringLiteral("Hold Flash for his ultimate"),
+                     QStringLiteral("Trade when his shadow is down"), QStringLiteral("Play safe at six")});
+    m.botOpponent.set(model::Match::BotOpponent{
+        22, QStringLiteral("adc"),
+        {QStringLiteral("Her arrow stuns from afar."), QStringLiteral("Dodge the volley."),
+         QStringLiteral("She has no dash: catch her out of position."), QStringLiteral("Her slows fall off late.")}});
+    const auto box = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+    struct Case {
+        const char* row;
+        const char* popover;
+        double gap;
+    };
+    for (const auto& [width, bounds] : {std::pair{900, "matchupBlock"}, std::pair{1600, "gameBuildCard"}}) {
+        SCOPED_TRACE(width);
+        loaded.window->resize(width, 900);
+        update();
+        ASSERT_TRUE(shown(item(bounds)));
+        for (const Case& c : {Case{"matchupTip", "matchupTipPopover", 8}, Case{"enemyTipsHeader", "enemyTipsPopover", 10},
+                              Case{"botOpponentRow", "botTipsPopover", 8}}) {
+            SCOPED_TRACE(c.popover);
+            QQuickItem* row = item(c.row);
+            ASSERT_TRUE(shown(row));
+            QObject* popover = row->findChild<QObject*>(QString::fromLatin1(c.popover));
+            ASSERT_TRUE(popover);
+            click(row);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return popover->property("opened").toBool(); }));
+            update();
+            auto* ground = popover->property("background").value<QQuickItem*>();
+            ASSERT_TRUE(ground);
+            const QRectF pop = box(ground);
+            const QRectF card = box(item(bounds));
+            const QRectF at = box(row);
+            // Where the window has room after the row; else the window moves it in.
+            if (at.right() + c.gap + pop.width() <= loaded.window->width() - 8) {
+                EXPECT_NEAR(pop.left(), at.right() + c.gap, 0.5);
+            }
+            ASSERT_LE(pop.height(), card.height());
+            EXPECT_GE(pop.top(), card.top() - 0.5);
+            EXPECT_LE(pop.bottom(), card.bottom() + 0.5);
+            EXPECT_LT(pop.top(), at.bottom()) << "beside its row";
+            EXPECT_GT(pop.bottom(), at.top()) << "beside its row";
+            QMetaObject::invokeMethod(popover, "close");
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !popover->property("visible").toBool(); }));
+            QTest::qWait(350);  // past the closing press's guard
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tovlin::ui

@@ -73,7 +73,7 @@ TEST(SnapshotHost, TheShellsLabelsCarryTheNativeOnesAfterThem) {
     auto* labels = qobject_cast<KeyedListModel*>(host.shell().toMap().value(QStringLiteral("labels")).value<QObject*>());
     ASSERT_TRUE(labels);
     const QStringList keys = labels->keys();
-    ASSERT_EQ(keys.size(), 59);
+    ASSERT_EQ(keys.size(), 60);
     EXPECT_EQ(keys.mid(0, 44).last(), QStringLiteral("lane.support"));
     EXPECT_EQ(keys.mid(44), (QStringList{QStringLiteral("build.locked"), QStringLiteral("draft.bans"),
                                          QStringLiteral("build.meta"), QStringLiteral("build.pro"),
@@ -82,7 +82,7 @@ TEST(SnapshotHost, TheShellsLabelsCarryTheNativeOnesAfterThem) {
                                          QStringLiteral("skill.levelUp"), QStringLiteral("build.source"),
                                          QStringLiteral("build.augments"), QStringLiteral("lobby.meta"),
                                          QStringLiteral("champion.mastery"), QStringLiteral("nav.label"),
-                                         QStringLiteral("nav.menu")}));
+                                         QStringLiteral("nav.menu"), QStringLiteral("build.againstOther")}));
     EXPECT_EQ(labels->get(static_cast<int>(keys.indexOf(QStringLiteral("draft.bans")))).value(QStringLiteral("title")).toString(),
               QStringLiteral("Tiltások"));
     ASSERT_TRUE(host.shellRecord());

@@ -207,7 +207,8 @@ std::vector<view::Labeled> makeNativeLabels(Lang lang) {
             labeled("lobby.meta", L10n::text(Key::metaTitle, lang)),
             labeled("champion.mastery", L10n::text(Key::masteryLevel, lang)),
             labeled("nav.label", L10n::text(Key::navLabel, lang)),
-            labeled("nav.menu", L10n::text(Key::navMenu, lang))};
+            labeled("nav.menu", L10n::text(Key::navMenu, lang)),
+            labeled("build.againstOther", L10n::text(Key::againstOther, lang))};
 }
 
 // Under the glass look: on the champions page the open champion's first splash, elsewhere the

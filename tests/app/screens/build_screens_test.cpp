@@ -14,7 +14,9 @@
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 
+#include <QColor>
 #include <QFile>
+#include <QFont>
 
 #include <QImage>
 #include <QQuickItem>
@@ -225,6 +227,14 @@ TEST_F(BuildScenes, AnItemPiecesCardOpensOverTheWholePieceWithoutANameBubble) {
             EXPECT_TRUE(bar->isVisible());
             EXPECT_GT(bar->width(), 100);
             EXPECT_EQ(bar->height(), 3);
+            // Only the rate takes the tone, and in bold; the rest of the line stays quiet.
+            QQuickItem* rate = card->findChild<QQuickItem*>(QStringLiteral("itemCardRate"));
+            QQuickItem* lead = card->findChild<QQuickItem*>(QStringLiteral("itemCardSourceLead"));
+            ASSERT_TRUE(rate && lead);
+            ASSERT_TRUE(rate->isVisible());
+            EXPECT_EQ(rate->property("font").value<QFont>().weight(), QFont::Bold);
+            EXPECT_EQ(lead->property("font").value<QFont>().weight(), QFont::Normal);
+            EXPECT_NE(rate->property("color").value<QColor>(), lead->property("color").value<QColor>());
             // The list's rows stand 4 apart.
             QList<QQuickItem*> rows;
             for (QQuickItem* row : piece->parentItem()->childItems())
@@ -394,6 +404,18 @@ TEST_F(BuildScenes, TheTreeMenuTheRuneCardAndTheTipsPopoverOpenOnScreen) {
     }, 2000));
     QTest::qWait(900);  // longer than a help bubble's delay
     EXPECT_EQ(tipsShown(), 0) << "the page's help beside the rune's hover card";
+    // The rune page's line takes the page's tone as a whole; the rate is not set apart in bold.
+    {
+        QQuickItem* rate = card->findChild<QQuickItem*>(QStringLiteral("itemCardRate"));
+        QQuickItem* lead = card->findChild<QQuickItem*>(QStringLiteral("itemCardSourceLead"));
+        QQuickItem* tail = card->findChild<QQuickItem*>(QStringLiteral("itemCardSourceTail"));
+        ASSERT_TRUE(rate && lead && tail);
+        ASSERT_TRUE(rate->isVisible());
+        const QColor tone = rate->property("color").value<QColor>();
+        EXPECT_EQ(lead->property("color").value<QColor>(), tone);
+        EXPECT_EQ(tail->property("color").value<QColor>(), tone);
+        EXPECT_EQ(rate->property("font").value<QFont>().weight(), QFont::Normal);
+    }
     check(QStringLiteral("build-rune-hover"), still(), size);
     QTest::mouseMove(window, QPoint(size.width() - 4, size.height() - 4));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !runePopup->property("visible").toBool(); }, 2000));

@@ -160,6 +160,32 @@ TEST_F(Scenes, GameStepStaleAndLoadingBuild) {
     }
 }
 
+// The build card beside the players in a frame lower than the card: the frame's scroll bar
+// shows at rest, inside the frame, and scrolling to the end brings the card's foot into view.
+TEST_F(Scenes, TheBuildCardsFrameShowsThatItScrolls) {
+    serveCapturedChampions();
+    const QSize size(1366, 700);
+    const QImage picture = shoot(Scene::game, gameReady, size, awaitBuild);
+    QQuickItem* step = loaded.window ? findNamed(loaded.window->contentItem(), QStringLiteral("gameStep")) : nullptr;
+    ASSERT_TRUE(step);
+    ASSERT_EQ(step->property("content").toString(), QStringLiteral("wide"));
+    QQuickItem* frame = findNamed(step, QStringLiteral("gameBuildCard"));
+    ASSERT_TRUE(frame);
+    QQuickItem* bar = findNamed(frame, QStringLiteral("gameBuildCardScroll"));
+    ASSERT_TRUE(bar);
+    auto* thumb = bar->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(thumb);
+    const double content = frame->property("contentHeight").toDouble();
+    ASSERT_GT(content, frame->height() + 0.5) << "the card fits its frame";
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GT(thumb->opacity(), 0) << "hidden at rest";
+    const QRectF frameBox = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+    const QRectF barBox = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+    EXPECT_TRUE(frameBox.adjusted(-0.5, -0.5, 0.5, 0.5).contains(barBox));
+    EXPECT_LT(thumb->height(), bar->height());
+    check(QStringLiteral("game-1366x700-scroll"), picture, size);
+}
+
 // Every item drawn under `under` that lies outside `bound` (in the window), by its type.
 void outside(QQuickItem* under, const QRectF& bound, QStringList& out) {
     for (QQuickItem* child : under->childItems()) {
@@ -222,6 +248,19 @@ TEST_F(Scenes, ThePlayersCardsHoldTheirContentsBesideTheBuildCard) {
         }
         EXPECT_EQ(rows, 5);
         EXPECT_GE(sides, 8);
+        // The build card's frame shows its scroll bar, at rest too, whenever the card is taller.
+        QQuickItem* frame = findNamed(step, QStringLiteral("gameBuildCard"));
+        ASSERT_TRUE(frame);
+        QQuickItem* bar = findNamed(frame, QStringLiteral("gameBuildCardScroll"));
+        ASSERT_TRUE(bar);
+        auto* thumb = bar->property("contentItem").value<QQuickItem*>();
+        ASSERT_TRUE(thumb);
+        const bool taller = frame->property("contentHeight").toDouble() > frame->height() + 0.5;
+        EXPECT_EQ(bar->isVisible() && thumb->opacity() > 0, taller);
+        if (taller) {
+            EXPECT_LE(bar->mapToScene(QPointF(bar->width(), 0)).x(),
+                      frame->mapToScene(QPointF(frame->width(), 0)).x() + 0.5) << "inside the frame";
+        }
         // The narrow form only where the one-row form does not fit.
         EXPECT_EQ(stacked, width < 1300);
         if (width == 1100) check(QStringLiteral("game-1100-players"), picture, size);

@@ -53,6 +53,7 @@ RowLayout {
         }
     }
     Card {
+        id: skillsCard
         spacing: 12
         implicitWidth: 32
         objectName: "skillsCard"
@@ -67,9 +68,11 @@ RowLayout {
             Layout.fillWidth: true
             visible: columns.separate
             step: columns.step
+            card: skillsCard
         }
     }
     Card {
+        id: runesSkillsCard
         implicitWidth: 32
         objectName: "runesSkillsCard"
         visible: !columns.separate
@@ -90,6 +93,7 @@ RowLayout {
             Layout.fillWidth: true
             visible: !columns.separate
             step: columns.step
+            card: runesSkillsCard
         }
     }
     Card {

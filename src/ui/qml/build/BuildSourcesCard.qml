@@ -49,7 +49,7 @@ BuildSection {
                 Layout.minimumHeight: 36
                 spacing: 6
                 PlainText {
-                    text: entry.model?.title ?? ""
+                    text: Texts.label("build.againstOther")
                     font: Theme.subheadlineFont
                     color: Theme.textSecondary
                 }

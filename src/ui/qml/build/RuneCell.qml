@@ -68,6 +68,7 @@ Item {
         card: Component {
             ItemCard {
                 width: 252
+                wholeTone: true
                 // The rune is null for a moment while its row goes.
                 item: cell.rune ? { name: cell.rune.name, text: cell.rune.text, icon: cell.rune.icon, detail: cell.rune.note, source: cell.rune.source } : ({})
             }

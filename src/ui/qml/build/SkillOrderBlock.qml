@@ -18,6 +18,8 @@ ColumnLayout {
     readonly property list<string> levels: build?.levels ?? []
     readonly property bool hasMax: skillMax.length > 0
     readonly property var combos: page.combos ?? null
+    // The card around the block: the tips' popover stays inside it.
+    property Item card: null
 
     spacing: 12
 
@@ -74,6 +76,7 @@ ColumnLayout {
             tips: block.page.tips ?? null
             panel: block.panel
             compact: BuildLayout.tipsCompact(block.step.roomLevel)
+            popoverBounds: block.card
         }
     }
 }

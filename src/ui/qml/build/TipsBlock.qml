@@ -13,6 +13,8 @@ BuildSection {
     property bool compact: false
     property var panel: null
     property bool popoverOpen: false
+    // The card the popover stays inside, so that it covers nothing beyond it.
+    property Item popoverBounds: null
     readonly property var store: panel?.tips ?? null
     readonly property bool open: store?.allyOpen ?? false
     readonly property list<string> rows: tips?.rows ?? []
@@ -31,6 +33,7 @@ BuildSection {
         titleFont: Qt.font({ family: Theme.subheadlineFont.family, pixelSize: Theme.subheadlineFont.pixelSize, weight: Font.Bold })
         lineFont: Theme.subheadlineFont
         arrowed: true
+        popoverBounds: block.popoverBounds
         headerName: "tipsLabel"
         chevronName: "tipsChevron"
         popoverName: "tipsPopover"

@@ -14,6 +14,8 @@ ColumnLayout {
     property int tipLines: 3
     // A block of the card around it (the build card beside the players), without cards of its own.
     property bool plain: false
+    // What the tips' pop-overs stay inside; null: the matchup's own card.
+    property Item popoverBounds: null
 
     spacing: 12
 
@@ -25,6 +27,7 @@ ColumnLayout {
         plain: column.plain
         inChampSelect: false
         tipLines: column.tipLines
+        popoverBounds: column.popoverBounds
     }
     Card {
         titleStyle: "section"

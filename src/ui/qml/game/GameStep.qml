@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
@@ -313,6 +314,7 @@ ColumnLayout {
                 if (Math.abs(step.pairedTop - top) > 0.5) step.pairedTop = top
             }
             Flickable {
+                id: cardFrame
                 objectName: "gameBuildCard"
                 Layout.preferredWidth: step.wide.cardWidth
                 Layout.preferredHeight: step.wide.cardHeight
@@ -320,9 +322,15 @@ ColumnLayout {
                 contentHeight: card.implicitHeight
                 clip: true
                 boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
+                // Shown for as long as the card is taller than its frame, so that it says it scrolls.
+                ScrollBar.vertical: ScrollBar {
+                    objectName: "gameBuildCardScroll"
+                    policy: cardFrame.contentHeight > cardFrame.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                }
                 WideBuildCard {
                     id: card
                     width: parent.width
+                    popoverBounds: cardFrame
                     page: step.page
                     gridCell: step.wide.gridRows
                     hasGold: step.hasGold

@@ -12,6 +12,8 @@ ColumnLayout {
     property var page: ({})
     property real gridCell: 18
     property bool hasGold: false
+    // What the matchup's pop-overs stay inside (the frame the card scrolls in).
+    property Item popoverBounds: null
     readonly property var build: page.build ?? null
     readonly property list<string> skillMax: build?.skillMax ?? []
 
@@ -83,6 +85,7 @@ ColumnLayout {
             matchup: card.page.matchup ?? null
             enemy: null
             plain: true
+            popoverBounds: card.popoverBounds
         }
     }
     GoldCard {

@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import Tovlin
 
 // The hover card of an item, rune or summoner spell (an item record): its icon and name, its
-// text, its price line and the line of where it comes from, the rate in that line in its tone,
-// then, for an item choice, the rate bar.
+// text, its price line and the line of where it comes from, the rate in that line in its tone
+// (the whole line with `wholeTone`), then, for an item choice, the rate in bold and the rate bar.
 ColumnLayout {
     id: card
     property var item: ({})
@@ -13,6 +13,9 @@ ColumnLayout {
     readonly property int rateAt: source && source.rate ? source.text.indexOf(source.rate) : -1
     // An item choice's card: the rate bar under the source line.
     property bool rated: false
+    // A rune's card: the whole source line (the rune page's) takes the tone's colour.
+    property bool wholeTone: false
+    readonly property color sourceColor: card.wholeTone && card.source ? Theme.tone(card.source.tone) : Theme.textSecondary
     // The rate text ("54.2%", "54,2%") as a fraction.
     readonly property real rateFraction: {
         const n = parseFloat(String(source ? source.rate : "").replace(",", ".").replace(/[^0-9.]/g, ""))
@@ -55,26 +58,32 @@ ColumnLayout {
         font: Theme.captionFont
         color: Theme.lavender
     }
-    // The source line in up to three runs, so only the rate takes the tone's colour.
+    // The source line in up to three runs, so the rate can take the tone's colour alone.
     Flow {
+        objectName: "itemCardSource"
         visible: !!card.source
         Layout.fillWidth: true
         PlainText {
+            objectName: "itemCardSourceLead"
             text: !card.source ? "" : card.rateAt < 0 ? card.source.text : card.source.text.slice(0, card.rateAt)
             font: Theme.captionFont
-            color: Theme.textSecondary
+            color: card.sourceColor
         }
         PlainText {
+            objectName: "itemCardRate"
             visible: card.rateAt >= 0
             text: card.rateAt >= 0 ? card.source.rate : ""
-            font: Theme.captionFont
+            font.family: Theme.captionFont.family
+            font.pixelSize: Theme.captionFont.pixelSize
+            font.weight: card.rated ? Font.Bold : Theme.captionFont.weight
             color: card.source ? Theme.tone(card.source.tone) : Theme.textSecondary
         }
         PlainText {
+            objectName: "itemCardSourceTail"
             visible: card.rateAt >= 0
             text: card.rateAt >= 0 ? card.source.text.slice(card.rateAt + card.source.rate.length) : ""
             font: Theme.captionFont
-            color: Theme.textSecondary
+            color: card.sourceColor
         }
     }
     RateFill {

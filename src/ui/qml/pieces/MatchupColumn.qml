@@ -29,6 +29,19 @@ ColumnLayout {
     property bool tipPopover: false
     property bool botTipsOpen: false
     property bool botTipsPopover: false
+    // What the pop-overs stay inside from top to bottom where they fit; null: the matchup card.
+    property Item popoverBounds: null
+    readonly property Item boundsItem: popoverBounds ?? matchupCard
+    // A pop-over beside its row: centred on it, moved up or down as far as it takes to stay
+    // inside the bounds; taller than them, it ends with them.
+    function placeBeside(pop, row) {
+        const bounds = column.boundsItem
+        if (!bounds) return
+        const centred = (row.height - pop.height) / 2
+        const top = bounds.mapToItem(row, 0, 0).y
+        const y = Math.min(top + bounds.height - pop.height, centred)
+        pop.y = pop.height > bounds.height ? y : Math.max(top, y)
+    }
     readonly property var bot: matchup?.bot ?? null
     readonly property list<string> botTips: bot?.tips ?? []
     readonly property bool hasMatchup: !!matchup
@@ -262,10 +275,13 @@ ColumnLayout {
             HoverHandler { enabled: tipRow.button; cursorShape: Qt.PointingHandCursor }
             TapHandler { enabled: tipRow.button; onTapped: column.tipPopover = !column.tipPopover }
             Popover {
+                id: tipPop
                 objectName: "matchupTipPopover"
                 visible: tipRow.button && column.tipPopover
                 x: tipRow.width + 8
                 y: (tipRow.height - height) / 2
+                onAboutToShow: column.placeBeside(tipPop, tipRow)
+                onHeightChanged: if (opened) column.placeBeside(tipPop, tipRow)
                 preferredWidth: 320
                 padding: 12
                 onClosed: column.tipPopover = false
@@ -295,7 +311,7 @@ ColumnLayout {
             headerName: "enemyTipsHeader"
             chevronName: "enemyTipsChevron"
             popoverName: "enemyTipsPopover"
-            popoverBounds: matchupCard
+            popoverBounds: column.boundsItem
             lineName: "enemyTip"
             onFlipped: column.flipTips()
             onPopoverClosed: column.tipsPopover = false
@@ -341,10 +357,13 @@ ColumnLayout {
             HelpTip { shown: botHover.hovered; text: column.bot?.tipsTitle ?? "" }
             TapHandler { enabled: botRow.hasTips; onTapped: column.flipBotTips() }
             Popover {
+                id: botPop
                 objectName: "botTipsPopover"
                 visible: column.popovers && column.botTipsPopover
                 x: botRow.width + 8
                 y: (botRow.height - height) / 2
+                onAboutToShow: column.placeBeside(botPop, botRow)
+                onHeightChanged: if (opened) column.placeBeside(botPop, botRow)
                 preferredWidth: 320
                 padding: 12
                 onClosed: column.botTipsPopover = false

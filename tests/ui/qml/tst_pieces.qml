@@ -223,31 +223,37 @@ Item {
             }
         }
 
-        // An ARAM section's title keeps one line at its own size: the hint beside it while both
-        // fit, else under it; a line narrower than the title itself cuts the title, never wraps it.
-        function test_aramSectionTitleNeverWraps_data() {
-            return [{tag: "both fit", width: 500, beside: true, cut: false},
-                    {tag: "the hint gives way", width: 230, beside: false, cut: false},
-                    {tag: "narrower than the title", width: 120, beside: false, cut: true}]
+        // An ARAM section's title line is one row at every width: the title at its own size, the
+        // hint at the right at least 20 after it; short of room the hint is cut (its whole text as
+        // help), never moved under the title; a line narrower than the title alone cuts the title.
+        function test_aramSectionTitleLineKeepsOneRow_data() {
+            return [{tag: "both fit", width: 500, hintCut: false, cut: false},
+                    {tag: "the hint gives way", width: 230, hintCut: true, cut: false},
+                    {tag: "narrower than the title", width: 120, hintCut: true, cut: true}]
         }
-        function test_aramSectionTitleNeverWraps(data) {
+        function test_aramSectionTitleLineKeepsOneRow(data) {
             const section = createTemporaryObject(aramSection, scene, {width: data.width})
             waitForRendering(section)
-            const line = findChild(section, "sectionTitleLine")
             const title = findChild(section, "sectionTitle")
             const hint = findChild(section, "sectionHint")
-            compare(line.beside, data.beside)
             compare(title.lineCount, 1)
             compare(title.truncated, data.cut)
             if (!data.cut) compare(title.width, title.implicitWidth)
             verify(title.mapToItem(section, title.width, 0).x <= section.width - 12 + 0.5)
-            verify(hint.mapToItem(section, hint.width, 0).x <= section.width - 12 + 0.5)
-            if (data.beside) {
-                compare(hint.lineCount, 1)
-                fuzzyCompare(hint.mapToItem(section, 0, hint.height / 2).y, title.mapToItem(section, 0, title.height / 2).y, 1)
-            } else {
-                verify(hint.mapToItem(section, 0, 0).y >= title.mapToItem(section, 0, title.height).y)
-                compare(hint.mapToItem(section, 0, 0).x, 12)
+            // Left no room at all, the hint is not drawn as a sliver.
+            compare(hint.visible, !data.cut)
+            if (data.cut) return
+            compare(hint.mapToItem(section, hint.width, 0).x, section.width - 12)
+            compare(hint.lineCount, 1)
+            compare(hint.truncated, data.hintCut)
+            fuzzyCompare(hint.mapToItem(section, 0, hint.height / 2).y, title.mapToItem(section, 0, title.height / 2).y, 1)
+            verify(hint.mapToItem(section, 0, 0).x >= title.mapToItem(section, title.width, 0).x + 20 - 0.5)
+            if (data.hintCut) {
+                let tip = null
+                for (let i = 0; i < hint.children.length; ++i)
+                    if (hint.children[i].hasOwnProperty("wanted")) tip = hint.children[i]
+                verify(tip, "the cut hint carries its help")
+                compare(tip.text, "switch after you pick")
             }
         }
 

@@ -44,9 +44,9 @@ ColumnLayout {
         Layout.fillWidth: true
         placeholder: search.editor?.placeholder ?? ""
         hint: search.editor?.returnHint || ""
-        // Above the field, over its own list: below it stand the found champions the tip names,
-        // and beside it the next section, where the tip would flip over that section's text.
-        hintPlace: "above"
+        // Inside the field at its end: above it stand the list's chips, below it the found
+        // champions the tip names, and beside it the next section.
+        hintPlace: "inside"
         Accessible.name: search.editor?.label ?? ""
         Component.onCompleted: text = search.editor?.search ?? ""
         onTextEdited: search.edit({ key: "search", value: text })

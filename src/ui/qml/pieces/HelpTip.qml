@@ -12,8 +12,9 @@ Item {
     property bool shown: false
     property string text
     property int delay: 500
-    // Where the tip stands: "above" the piece (the default), "below" it, or "after" it at its
-    // trailing side, where above would cover a control next to the piece.
+    // Where the tip stands: "above" the piece (the default), "below" it, "after" it at its
+    // trailing side, where above would cover a control next to the piece, or "inside" it at its
+    // trailing end, centred on its height, where every side has other content next to it.
     property string place: "above"
     // After the piece, the tip is centred on this item's height (the block the piece stands
     // in, a row of two lines) where set, else on the piece's.
@@ -50,9 +51,11 @@ Item {
             delay: holder.delay
             text: holder.text
             x: holder.place === "after" && holder.parent ? holder.parent.width + 6
+               : holder.place === "inside" && holder.parent ? Math.max(0, holder.parent.width - implicitWidth - 4)
                : holder.parent ? (holder.parent.width - implicitWidth) / 2 : 0
             y: !holder.parent ? 0
                : holder.place === "below" ? holder.parent.height + 3
+               : holder.place === "inside" ? (holder.parent.height - implicitHeight) / 2
                : holder.place === "after" && holder.band && holder.wanted
                  ? holder.parent.mapFromItem(holder.band, 0, holder.band.height / 2).y - implicitHeight / 2
                : holder.place === "after" ? (holder.parent.height - implicitHeight) / 2

@@ -306,6 +306,11 @@ Item {
                         objectName: "searchSlot"
                         active: bar.searchShown
                         visible: active
+                        // Short of room its name field gives way, so the search stays clear of
+                        // what stands at the bar's end.
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        Layout.maximumWidth: implicitWidth
                         sourceComponent: ProfileSearch {
                             record: bar.search || ({})
                             modelRegion: bar.search ? bar.search.region : ""

@@ -33,7 +33,51 @@ Item {
         // no pointer events.
         else if (!pressWatch && holder.parent) pressWatch = press.createObject(holder.parent, { parent: holder.parent })
     }
-    onWantedChanged: if (wanted && !tip) tip = bubble.createObject(holder)
+    // Inside the piece the tip is drawn on it, taking no pointer, so a press where it stands
+    // still reaches the piece; elsewhere it is a popup.
+    property Item spot: null
+    onWantedChanged: {
+        if (!wanted || tip || spot) return
+        if (place === "inside") spot = inPlace.createObject(holder.parent)
+        else tip = bubble.createObject(holder)
+    }
+    Component {
+        id: inPlace
+        Rectangle {
+            id: spotTip
+            objectName: "helpTipInside"
+            property bool ripe: false
+            readonly property real room: Math.max(0, (parent ? parent.width : 0) - 8)
+            z: 100
+            visible: holder.wanted && ripe
+            width: Math.min(spotText.implicitWidth + 16, room)
+            height: spotText.height + 8
+            x: parent ? parent.width - width - 4 : 0
+            y: parent ? (parent.height - height) / 2 : 0
+            radius: 6
+            color: Theme.popover
+            border.width: 1
+            border.color: Theme.line
+            Timer {
+                interval: holder.delay
+                running: holder.wanted && !spotTip.ripe
+                onTriggered: spotTip.ripe = true
+            }
+            Connections {
+                target: holder
+                function onWantedChanged() { if (!holder.wanted) spotTip.ripe = false }
+            }
+            PlainText {
+                id: spotText
+                x: 8
+                y: 4
+                width: Math.min(implicitWidth, Math.max(0, spotTip.room - 16))
+                text: holder.text
+                font: Theme.captionFont
+                wrapMode: Text.Wrap
+            }
+        }
+    }
     Component {
         id: press
         PointHandler {
@@ -51,11 +95,9 @@ Item {
             delay: holder.delay
             text: holder.text
             x: holder.place === "after" && holder.parent ? holder.parent.width + 6
-               : holder.place === "inside" && holder.parent ? Math.max(0, holder.parent.width - implicitWidth - 4)
                : holder.parent ? (holder.parent.width - implicitWidth) / 2 : 0
             y: !holder.parent ? 0
                : holder.place === "below" ? holder.parent.height + 3
-               : holder.place === "inside" ? (holder.parent.height - implicitHeight) / 2
                : holder.place === "after" && holder.band && holder.wanted
                  ? holder.parent.mapFromItem(holder.band, 0, holder.band.height / 2).y - implicitHeight / 2
                : holder.place === "after" ? (holder.parent.height - implicitHeight) / 2

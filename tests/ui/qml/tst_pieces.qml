@@ -14,6 +14,11 @@ Item {
     Component { id: stepDot; StepDot {} }
     Component { id: matchup; MatchupBar { width: 400; ourName: "Ahri"; theirName: "Zed"; ourRate: "55.0%"; theirRate: "45.0%" } }
     Component { id: bench; BenchCard { width: 200; name: "Lux"; hasStats: true; rateText: "51.0%"; gamesText: "12,345 games"; tone: "positive" } }
+    ListModel {
+        id: augmentRows
+        ListElement { name: "Varázsló lendület"; text: "Ability haste after each cast." }
+    }
+    Component { id: augmentList; AugmentList { augments: ({ rows: augmentRows, note: "" }) } }
     Component { id: aramSection; AramSection { heading: "Available champions · 10"; hint: "switch after you pick"; Item { implicitHeight: 10 } } }
     Component { id: statTile; StatTile { width: 200; label: "KDA"; value: "3.2" } }
     Component { id: icon; Icon {} }
@@ -255,6 +260,26 @@ Item {
                 verify(tip, "the cut hint carries its help")
                 compare(tip.text, "switch after you pick")
             }
+        }
+
+        // An augment's row keeps its name on one line: where it is cut, the row's help leads
+        // with the whole name before the augment's text; uncut, the help is the text alone.
+        function test_aCutAugmentNameLeadsItsHelp_data() {
+            return [{tag: "room", width: 800, cut: false}, {tag: "two narrow columns", width: 200, cut: true}]
+        }
+        function test_aCutAugmentNameLeadsItsHelp(data) {
+            const list = createTemporaryObject(augmentList, scene, {width: data.width})
+            waitForRendering(list)
+            const row = findChild(list, "augmentRow")
+            const tip = findChild(row, "augmentTip")
+            let name = null
+            const line = findChild(row, "augmentLine")
+            for (let i = 0; i < line.children.length; ++i)
+                if (line.children[i].text === "Varázsló lendület") name = line.children[i]
+            verify(name)
+            compare(name.lineCount, 1)
+            compare(name.truncated, data.cut)
+            compare(tip.text, data.cut ? "Varázsló lendület\nAbility haste after each cast." : "Ability haste after each cast.")
         }
 
         // The apply row's tick boxes keep their one-line widths while the row has room; short of

@@ -35,7 +35,7 @@ public:
 };
 
 // The ARAM page's columns: the team 320, the sections in what is left, the build 500, 14
-// apart; where that would leave the sections narrower than two readable champion cards, the
+// apart; where that would leave the sections narrower than five readable champion cards, the
 // build stands under the sections and they take its width too.
 struct AramColumns {
     Q_GADGET
@@ -119,9 +119,9 @@ inline constexpr double aramCardLeast = 120;
 // The width of a card of an ARAM champion grid `width` wide: its columns equal, 12 apart,
 // never under 10.
 [[nodiscard]] double aramGridCell(double width);
-// The ARAM sections' narrowest beside the build: two cards of `aramCardLeast` 12 apart in the
-// card's padding of 12 a side.
-inline constexpr double aramSectionsLeast = 2 * aramCardLeast + 12 + 2 * 12;
+// The ARAM sections' narrowest beside the build: the grid's five cards of `aramCardLeast` 12
+// apart in the card's padding of 12 a side. Narrower, the build stands under the sections.
+inline constexpr double aramSectionsLeast = 5 * aramCardLeast + 4 * 12 + 2 * 12;
 // The ARAM page's columns in `room` (the page less its padding).
 [[nodiscard]] AramColumns aramColumns(double room);
 

@@ -146,7 +146,7 @@ TEST(PanelLayout, TheAramGridGivesUpColumnsBeforeItsCardsGetUnreadable) {
 }
 
 // The ARAM columns at every width of a wide panel: team 320, sections, build 500, 14 apart; the
-// sections take what is left, and where that is less than two readable cards (276) the build
+// sections take what is left, and where that is less than five readable cards (672) the build
 // stands under them and they take its width too; nothing below 0.
 TEST(PanelLayout, TheAramColumnsPutTheBuildUnderTheSectionsWhereTheyWouldNotBeRead) {
     struct Case {
@@ -157,11 +157,12 @@ TEST(PanelLayout, TheAramColumnsPutTheBuildUnderTheSectionsWhereTheyWouldNotBeRe
     };
     const std::vector<Case> cases{
         {"the narrowest wide panel, 1036", 1004, 670, true},
-        {"1280 with the rail", 1184, 336, false},
-        {"1366 with the rail", 1270, 422, false},
-        {"1536 with the rail", 1440, 592, false},
-        {"just two cards beside the build", 320 + 500 + 28 + 276, 276, false},
-        {"just short of two cards", 320 + 500 + 28 + 275, 275 + 514, true},
+        {"1280 with the rail", 1184, 850, true},
+        {"1366 with the rail", 1270, 936, true},
+        {"1536 with the rail", 1440, 1106, true},
+        {"just five cards beside the build", 320 + 500 + 28 + 672, 672, false},
+        {"just short of five cards", 320 + 500 + 28 + 671, 671 + 514, true},
+        {"1920 with the rail", 1824, 976, false},
         {"no room", 0, 0, true},
     };
     for (const Case& c : cases) {
@@ -172,6 +173,23 @@ TEST(PanelLayout, TheAramColumnsPutTheBuildUnderTheSectionsWhereTheyWouldNotBeRe
         EXPECT_DOUBLE_EQ(a.sectionsWidth, c.sectionsWidth);
         EXPECT_EQ(a.buildUnder, c.buildUnder);
         EXPECT_EQ(a.gap, 14);
+    }
+}
+
+// Every window from the narrowest that shows the ARAM page to 1920 (the rail 64, the page's
+// padding 16 a side, the section card's 12 a side): the bench never loses a column as the window
+// grows, and it has its five from a 1102 window on.
+TEST(PanelLayout, TheAramBenchNeverLosesAColumnAsTheWindowGrows) {
+    int last = 0;
+    for (int window = 1100; window <= 1920; ++window) {
+        SCOPED_TRACE(window);
+        const AramColumns a = aramColumns(window - 64 - 32);
+        const int columns = aramGridColumns(a.sectionsWidth - 24);
+        EXPECT_GE(columns, last);
+        EXPECT_EQ(columns, window >= 1102 ? 5 : 4);
+        EXPECT_GE(aramGridCell(a.sectionsWidth - 24), aramCardLeast);
+        EXPECT_EQ(a.buildUnder, window < 1616);
+        last = columns;
     }
 }
 

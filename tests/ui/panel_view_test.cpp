@@ -43,6 +43,7 @@
 #include <set>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tovlin::ui {
@@ -442,6 +443,67 @@ TEST_F(Panel, TheBanSearchsTipStaysOffTheStrongChampions) {
     EXPECT_FALSE(box.intersects(meta)) << box.left() << "," << box.top() << " " << meta.right();
     const QRectF own(field->mapToScene(QPointF(0, 0)), field->size());
     EXPECT_LE(box.bottom(), own.top()) << "above the field, clear of the champions found under it";
+}
+
+// Where every side of a piece has other content (the pick list's search under its rows and
+// chips, a bench card under its section's title and among the other cards) its tip is drawn on
+// the piece itself: inside it, clear of everything around it, and a press where the tip stands
+// still reaches the piece.
+TEST_F(Panel, TipsOnTheirOwnPieceWhereEverySideIsTaken) {
+    struct Case {
+        const char* what;
+        const char* piece;
+        const char* below;  // content the tip must not cover: the search's rows, the section's title
+    };
+    for (const Case c : {Case{"the pick list's search", "search.mid", "usual."},
+                         Case{"a bench card", "benched.238", "sectionTitle"}}) {
+        SCOPED_TRACE(c.what);
+        const bool aram = std::string_view(c.piece).starts_with("benched");
+        if (aram) {
+            panelWidth(1400);
+            enterAram(false);
+        } else {
+            resize(1366);
+            enterLobby({QStringLiteral("mid")});
+            type(item("search.mid"), QStringLiteral("ahr"));
+        }
+        QQuickItem* piece = item(c.piece);
+        ASSERT_TRUE(shown(piece));
+        QTest::mouseMove(loaded.window, QPoint(2, loaded.window->height() - 2));
+        const QPoint inside = piece->mapToScene(QPointF(piece->width() - 12, piece->height() / 2)).toPoint();
+        QTest::mouseMove(loaded.window, inside - QPoint(4, 0));
+        QTest::mouseMove(loaded.window, inside);
+        QQuickItem* tip = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            tip = findItem(piece, QStringLiteral("helpTipInside"));
+            return tip && tip->isVisible();
+        }, 3000));
+        const QRectF box = tip->mapRectToScene(QRectF(0, 0, tip->width(), tip->height()));
+        const QRectF own = piece->mapRectToScene(QRectF(0, 0, piece->width(), piece->height()));
+        EXPECT_TRUE(own.contains(box)) << "on its own piece";
+        std::vector<QQuickItem*> around;
+        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* under) {
+            for (QQuickItem* child : under->childItems()) {
+                if (child->isVisible() && child->objectName().startsWith(QString::fromLatin1(c.below))) around.push_back(child);
+                collect(child);
+            }
+        };
+        collect(loaded.window->contentItem());
+        for (QQuickItem* other : around) {
+            const QRectF r = other->mapRectToScene(QRectF(0, 0, other->width(), other->height()));
+            EXPECT_FALSE(box.intersects(r)) << other->objectName().toStdString();
+        }
+        if (aram) {
+            ASSERT_FALSE(around.empty());
+            // A press on the tip reaches the card: its switch is asked for (and refused, a
+            // switch having begun that the card does not show yet).
+            QSignalSpy refused(host.get(), &SnapshotHost::refused);
+            model::test::editMatch(*model).benchSwapping.set(1);
+            QTest::mouseClick(loaded.window, Qt::LeftButton, {}, box.center().toPoint());
+            ASSERT_EQ(refused.count(), 1) << "the card took the press";
+            EXPECT_TRUE(refused.at(0).at(0).toString().contains(QStringLiteral("benchSwap")));
+        }
+    }
 }
 
 // The lobby's strong champions: "Strong right now" over the lane picker, whose lane it need not

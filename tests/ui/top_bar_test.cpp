@@ -7,9 +7,12 @@
 #include "client/profile.h"
 #include "ui/frame_fixture.h"
 
+#include <QAccessible>
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QSignalSpy>
+#include <QQuickItem>
 #include <QTest>
 #include <QVariant>
 
@@ -239,18 +242,32 @@ TEST_F(TopBar, TheChampionBreadcrumbDropsItsSourcesBeforeItsName) {
     EXPECT_GE(item("crumbName")->width(), item("crumbName")->implicitWidth() - 0.5);
 }
 
+// Either form is announced as "Settings" (the page's word, no label drawn), the menu's text in
+// the segments' face.
 TEST_F(TopBar, TheSettingsGroupsAreSegmentedWhenTheyFitElseAMenu) {
+    const auto spokenName = [](QQuickItem* picker) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(picker);
+        return read ? read->text(QAccessible::Name) : QString();
+    };
     model->navigation().showPage(view::Page::settings);
     resize(1200);
     showState();
     ASSERT_TRUE(shown(item("groupPicker")));
     EXPECT_TRUE(shown(item("groupSegmented")));
     EXPECT_FALSE(shown(item("groupMenu")));
+    EXPECT_EQ(spokenName(item("groupSegmented")), QStringLiteral("Settings"));
+    const QQuickItem* segment = item("group_general");
+    ASSERT_TRUE(segment);
+    const QFont segmentFace = segment->property("contentItem").value<QQuickItem*>()->property("font").value<QFont>();
     resize(416);
     showState();
     EXPECT_FALSE(shown(item("groupSegmented")));
     EXPECT_TRUE(shown(item("groupMenu")));
     EXPECT_EQ(item("groupMenu")->property("currentText").toString(), QStringLiteral("General"));
+    EXPECT_EQ(spokenName(item("groupMenu")), QStringLiteral("Settings"));
+    const QFont menuFace = item("groupMenu")->property("font").value<QFont>();
+    EXPECT_EQ(menuFace.pixelSize(), segmentFace.pixelSize());
+    EXPECT_EQ(menuFace.weight(), segmentFace.weight());
 }
 
 TEST_F(TopBar, TheGroupPickerChoosesTheModelsGroup) {

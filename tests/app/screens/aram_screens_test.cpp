@@ -29,16 +29,21 @@ constexpr double margin = 16;
 
 // The Mayhem champion select with Ahri's build and its apply bar, at the laptop panels and at
 // 1856: the team 320 from 16 past the rail, the sections, the build card 500 wide with Apply's
-// 160 inside it: beside the sections ending 16 short of the window's right edge from a 1216
-// panel, under the sections at 1036 (where the sections reach the right edge); the bench's
-// first row of up to five cards of equal widths and heights, each at least 120 wide and padded
-// 12, its name, tier, games and win rate uncut; the augments begin above the fold of a
-// 1280x720 window; the figures on one line from a 1302 panel; nothing is out of place.
+// 160 inside it: beside the sections ending 16 short of the window's right edge from a 1552
+// panel (where the sections hold five readable cards beside it), under the sections below it
+// (where the sections reach the right edge); the bench's first row of five cards (four in the
+// narrowest 1036) of equal widths and heights, each at least 120 wide and padded 12, its name,
+// tier, games and win rate uncut, never fewer columns in a wider window; the augments begin
+// above the fold of 1280x720 and 1366x768 windows; the figures on one line from a 1302 panel;
+// nothing is out of place.
 TEST_F(BuildScenes, AramPageKeepsItsColumnsAndReadableBenchCardsAtEveryWidth) {
     struct Case {
         int panel, height;
     };
-    const std::vector<Case> cases{{1036, 800}, {1216, 720 - 48}, {1302, 768 - 48}, {1472, 864 - 48}, {1856, 1080 - 48}};
+    const std::vector<Case> cases{{1036, 800},       {1038, 800},       {1216, 720 - 48},
+                                  {1302, 768 - 48}, {1472, 864 - 48}, {1551, 900},
+                                  {1552, 900},      {1856, 1080 - 48}};
+    int fewest = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);
         (void)shoot(Scene::mayhem, inChampSelect, QSize(c.panel + rail, c.height + 48), loaded());
@@ -53,7 +58,7 @@ TEST_F(BuildScenes, AramPageKeepsItsColumnsAndReadableBenchCardsAtEveryWidth) {
         const QQuickItem* grid = findNamed(root, QStringLiteral("benchGrid"));
         ASSERT_TRUE(step && build && team && row && sections && augments && grid);
         const QRectF card = inWindow(build);
-        const bool under = c.panel < 1216;
+        const bool under = c.panel < 1552;
         EXPECT_NEAR(Scenes::loaded.window->width() - (under ? inWindow(sections) : card).right(), margin, 0.5);
         EXPECT_NEAR(card.width(), 500, 0.5);
         EXPECT_NEAR(inWindow(team).left() - rail, margin, 0.5);
@@ -77,7 +82,9 @@ TEST_F(BuildScenes, AramPageKeepsItsColumnsAndReadableBenchCardsAtEveryWidth) {
         for (const QQuickItem* item : cards)
             if (item->isVisible() && item->objectName().startsWith(QStringLiteral("benched."))) shown.push_back(item);
         const std::size_t columns = static_cast<std::size_t>(grid->property("columns").toInt());
-        EXPECT_EQ(columns, c.panel >= 1856 ? 5u : c.panel >= 1472 ? 4u : c.panel >= 1302 ? 3u : c.panel >= 1216 ? 2u : 4u);
+        EXPECT_EQ(columns, c.panel >= 1038 ? 5u : 4u);
+        EXPECT_GE(static_cast<int>(columns), fewest) << "a wider window lost a bench column";
+        fewest = static_cast<int>(columns);
         ASSERT_GE(shown.size(), columns);
         for (std::size_t i = 0; i < columns; ++i) {
             SCOPED_TRACE(i);
@@ -104,7 +111,7 @@ TEST_F(BuildScenes, AramPageKeepsItsColumnsAndReadableBenchCardsAtEveryWidth) {
         if (shown.size() > columns) {
             EXPECT_GT(inWindow(shown[columns]).top(), inWindow(shown[0]).bottom());
         }
-        if (c.panel == 1216) {
+        if (c.panel == 1216 || c.panel == 1302) {
             EXPECT_LT(inWindow(augments).top(), Scenes::loaded.window->height());
         }
         if (c.panel >= 1302) {

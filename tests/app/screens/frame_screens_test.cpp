@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace tovlin::app {
@@ -147,6 +148,41 @@ TEST_F(FrameScenes, TheClientOffNotice) {
         EXPECT_LE(hint->width(), 420) << "at most 420 wide";
         check(QString::fromLatin1(c.name), picture, c.size);
         TearDown();
+    }
+}
+
+// Every visible piece of the top bar stands clear of the preview mark at its trailing edge,
+// at the window's least width and at a laptop's, on every page, in Hungarian.
+TEST_F(FrameScenes, NothingInTheTopBarRunsUnderThePreviewMark) {
+    settings::makeSettings(settings::SettingsMode::windowed, dir.file(QStringLiteral("settings")))->setLang(Lang::hu);
+    const auto idle = [](const model::TovlinModel& m) { return m.gameflow().phase() == QStringLiteral("None"); };
+    for (const QSize size : {QSize(416, 600), laptop}) {
+        for (const view::Page page : {view::Page::live, view::Page::champions, view::Page::profile, view::Page::coach,
+                                      view::Page::settings}) {
+            // The settings page's erase question warns of a binding loop at 416 (not the bar's).
+            if (page == view::Page::settings && size.width() < 700) continue;
+            SCOPED_TRACE(std::to_string(size.width()) + " " + std::to_string(static_cast<int>(page)));
+            (void)shoot(Scene::home, idle, size, [page](model::TovlinModel& m) { m.navigation().showPage(page); });
+            ASSERT_TRUE(loaded.window);
+            QQuickItem* mark = shown("previewMark");
+            QQuickItem* bar = shown("topBar");
+            ASSERT_TRUE(mark && bar);
+            const QRectF markRect = mark->mapRectToScene(QRectF(0, 0, mark->width(), mark->height()));
+            const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+                for (QQuickItem* child : item->childItems()) {
+                    if (!child->isVisible() || child->opacity() <= 0) continue;
+                    if (child->childItems().isEmpty() && child->width() > 0 && child->height() > 0) {
+                        const QRectF r = child->mapRectToScene(QRectF(0, 0, child->width(), child->height()));
+                        EXPECT_FALSE(r.intersects(markRect))
+                            << child->metaObject()->className() << " " << child->objectName().toStdString() << " at "
+                            << r.x() << "+" << r.width() << " under the mark at " << markRect.x();
+                    }
+                    walk(child);
+                }
+            };
+            walk(bar);
+            TearDown();
+        }
     }
 }
 

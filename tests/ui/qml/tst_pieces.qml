@@ -14,6 +14,11 @@ Item {
     Component { id: stepDot; StepDot {} }
     Component { id: matchup; MatchupBar { width: 400; ourName: "Ahri"; theirName: "Zed"; ourRate: "55.0%"; theirRate: "45.0%" } }
     Component { id: bench; BenchCard { width: 200; name: "Lux"; hasStats: true; rateText: "51.0%"; gamesText: "12,345 games"; tone: "positive" } }
+    ListModel {
+        id: augmentRows
+        ListElement { name: "Varázsló lendület"; text: "Ability haste after each cast." }
+    }
+    Component { id: augmentList; AugmentList { augments: ({ rows: augmentRows, note: "" }) } }
     Component { id: aramSection; AramSection { heading: "Available champions · 10"; hint: "switch after you pick"; Item { implicitHeight: 10 } } }
     Component { id: statTile; StatTile { width: 200; label: "KDA"; value: "3.2" } }
     Component { id: icon; Icon {} }
@@ -223,32 +228,58 @@ Item {
             }
         }
 
-        // An ARAM section's title keeps one line at its own size: the hint beside it while both
-        // fit, else under it; a line narrower than the title itself cuts the title, never wraps it.
-        function test_aramSectionTitleNeverWraps_data() {
-            return [{tag: "both fit", width: 500, beside: true, cut: false},
-                    {tag: "the hint gives way", width: 230, beside: false, cut: false},
-                    {tag: "narrower than the title", width: 120, beside: false, cut: true}]
+        // An ARAM section's title line is one row at every width: the title at its own size, the
+        // hint at the right at least 20 after it; short of room the hint is cut (its whole text as
+        // help), never moved under the title; a line narrower than the title alone cuts the title.
+        function test_aramSectionTitleLineKeepsOneRow_data() {
+            return [{tag: "both fit", width: 500, hintCut: false, cut: false},
+                    {tag: "the hint gives way", width: 230, hintCut: true, cut: false},
+                    {tag: "narrower than the title", width: 120, hintCut: true, cut: true}]
         }
-        function test_aramSectionTitleNeverWraps(data) {
+        function test_aramSectionTitleLineKeepsOneRow(data) {
             const section = createTemporaryObject(aramSection, scene, {width: data.width})
             waitForRendering(section)
-            const line = findChild(section, "sectionTitleLine")
             const title = findChild(section, "sectionTitle")
             const hint = findChild(section, "sectionHint")
-            compare(line.beside, data.beside)
             compare(title.lineCount, 1)
             compare(title.truncated, data.cut)
             if (!data.cut) compare(title.width, title.implicitWidth)
             verify(title.mapToItem(section, title.width, 0).x <= section.width - 12 + 0.5)
-            verify(hint.mapToItem(section, hint.width, 0).x <= section.width - 12 + 0.5)
-            if (data.beside) {
-                compare(hint.lineCount, 1)
-                fuzzyCompare(hint.mapToItem(section, 0, hint.height / 2).y, title.mapToItem(section, 0, title.height / 2).y, 1)
-            } else {
-                verify(hint.mapToItem(section, 0, 0).y >= title.mapToItem(section, 0, title.height).y)
-                compare(hint.mapToItem(section, 0, 0).x, 12)
+            // Left no room at all, the hint is not drawn as a sliver.
+            compare(hint.visible, !data.cut)
+            if (data.cut) return
+            compare(hint.mapToItem(section, hint.width, 0).x, section.width - 12)
+            compare(hint.lineCount, 1)
+            compare(hint.truncated, data.hintCut)
+            fuzzyCompare(hint.mapToItem(section, 0, hint.height / 2).y, title.mapToItem(section, 0, title.height / 2).y, 1)
+            verify(hint.mapToItem(section, 0, 0).x >= title.mapToItem(section, title.width, 0).x + 20 - 0.5)
+            if (data.hintCut) {
+                let tip = null
+                for (let i = 0; i < hint.children.length; ++i)
+                    if (hint.children[i].hasOwnProperty("wanted")) tip = hint.children[i]
+                verify(tip, "the cut hint carries its help")
+                compare(tip.text, "switch after you pick")
             }
+        }
+
+        // An augment's row keeps its name on one line: where it is cut, the row's help leads
+        // with the whole name before the augment's text; uncut, the help is the text alone.
+        function test_aCutAugmentNameLeadsItsHelp_data() {
+            return [{tag: "room", width: 800, cut: false}, {tag: "two narrow columns", width: 200, cut: true}]
+        }
+        function test_aCutAugmentNameLeadsItsHelp(data) {
+            const list = createTemporaryObject(augmentList, scene, {width: data.width})
+            waitForRendering(list)
+            const row = findChild(list, "augmentRow")
+            const tip = findChild(row, "augmentTip")
+            let name = null
+            const line = findChild(row, "augmentLine")
+            for (let i = 0; i < line.children.length; ++i)
+                if (line.children[i].text === "Varázsló lendület") name = line.children[i]
+            verify(name)
+            compare(name.lineCount, 1)
+            compare(name.truncated, data.cut)
+            compare(tip.text, data.cut ? "Varázsló lendület\nAbility haste after each cast." : "Ability haste after each cast.")
         }
 
         // The apply row's tick boxes keep their one-line widths while the row has room; short of

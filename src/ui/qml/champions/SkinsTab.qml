@@ -342,7 +342,6 @@ Item {
                         HoverCard {
                             anchors.fill: parent
                             focusable: true
-                            panelLook: true
                             card: Component {
                                 Column {
                                     objectName: "chromaOverflowCard"

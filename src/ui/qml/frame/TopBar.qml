@@ -170,6 +170,9 @@ Item {
                             visible: picker.segmentedFits
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 2
+                            // Announced by the page's word, its label not drawn.
+                            Accessible.role: Accessible.PageTabList
+                            Accessible.name: bar.pageTitle("settings")
                             Repeater {
                                 model: bar.groups
                                 delegate: AbstractButton {
@@ -208,7 +211,9 @@ Item {
                             model: bar.groups
                             textRole: "title"
                             valueRole: "key"
-                            font: Theme.captionFont
+                            // The face the segments use.
+                            font: Theme.bodyFont
+                            Accessible.name: bar.pageTitle("settings")
                             currentIndex: bar.groups ? bar.groups.indexOf(bar.group) : -1
                             onActivated: (index) => bar.groupChosen(bar.groups.get(index).key)
                             // The style's entry, its text plain.
@@ -301,6 +306,11 @@ Item {
                         objectName: "searchSlot"
                         active: bar.searchShown
                         visible: active
+                        // Short of room its name field gives way, so the search stays clear of
+                        // what stands at the bar's end.
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        Layout.maximumWidth: implicitWidth
                         sourceComponent: ProfileSearch {
                             record: bar.search || ({})
                             modelRegion: bar.search ? bar.search.region : ""

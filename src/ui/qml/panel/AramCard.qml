@@ -37,5 +37,7 @@ PressedRow {
         rateText: card.champion?.rate || ""
         tone: card.champion?.tone || "muted"
     }
-    HelpTip { shown: card.containsMouse; text: card.champion?.label || "" }
+    // On the card's own art: above the first row stands the section's title, around it the
+    // other cards.
+    HelpTip { objectName: "cardTip"; shown: card.containsMouse; place: "inside"; text: card.champion?.label || "" }
 }

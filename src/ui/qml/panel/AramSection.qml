@@ -16,23 +16,22 @@ Card {
     spacing: 6
 
     // One line: the title at its one-line size, a gap of at least 20 (8, a spacer of 4, 8) and
-    // the hint at the right. Where both do not fit, the hint goes under the title and wraps
-    // there; the title never wraps: wider than the line, it is cut with its whole text as help.
+    // the hint at the right. Where both do not fit, the hint gives way: cut, with its whole text
+    // as help; the title is cut (with its help) only where it alone is wider than the line.
     Item {
         id: titleLine
         objectName: "sectionTitleLine"
         readonly property bool hinted: section.hint.length > 0
         readonly property real gap: 20
-        readonly property bool beside: !hinted || labelMeasure.implicitWidth + gap + hintMeasure.implicitWidth <= width
         Layout.fillWidth: true
-        implicitHeight: beside ? Math.max(label.height, hinted ? hintText.height : 0) : label.height + 4 + hintText.height
-        // The one-line widths, apart from the cut and wrapped texts' own.
+        implicitHeight: Math.max(label.height, hinted ? hintText.height : 0)
+        // The one-line widths, apart from the cut texts' own.
         SectionLabel { id: labelMeasure; visible: false; title: section.heading }
         PlainText { id: hintMeasure; visible: false; text: section.hint; font: Theme.captionFont }
         SectionLabel {
             id: label
             objectName: "sectionTitle"
-            y: titleLine.beside ? (titleLine.height - height) / 2 : 0
+            y: (titleLine.height - height) / 2
             width: Math.max(0, Math.min(labelMeasure.implicitWidth, titleLine.width))
             elide: Text.ElideRight
             title: section.heading
@@ -43,14 +42,18 @@ Card {
         PlainText {
             id: hintText
             objectName: "sectionHint"
-            visible: titleLine.hinted
-            x: titleLine.beside ? titleLine.width - width : 0
-            y: titleLine.beside ? (titleLine.height - height) / 2 : label.height + 4
-            width: Math.min(hintMeasure.implicitWidth, titleLine.width)
-            wrapMode: Text.Wrap
+            // No sliver where the title leaves it nothing.
+            visible: titleLine.hinted && width >= 1
+            y: (titleLine.height - height) / 2
+            width: Math.max(0, Math.min(hintMeasure.implicitWidth, titleLine.width - label.width - titleLine.gap))
+            x: titleLine.width - width
+            maximumLineCount: 1
+            elide: Text.ElideRight
             text: section.hint
             font: Theme.captionFont
             color: section.failed ? Theme.red : Theme.textSecondary
+            HoverHandler { id: hintHover; enabled: hintText.truncated }
+            HelpTip { shown: hintHover.hovered && hintText.truncated; text: section.hint }
         }
     }
 }

@@ -59,7 +59,7 @@ ColumnLayout {
                     PlainText {
                         id: name
                         text: row.model.name
-                        // One line at most; the whole text is the row's hover help.
+                        // One line at most; cut, the row's hover help leads with it.
                         maximumLineCount: 1
                         elide: Text.ElideRight
                         Layout.fillWidth: true
@@ -67,7 +67,13 @@ ColumnLayout {
                     }
                 }
                 HoverHandler { id: hover }
-                HelpTip { objectName: "augmentTip"; shown: hover.hovered; text: row.model.text }
+                // Its text; where the name is cut, led by the whole name.
+                HelpTip {
+                    objectName: "augmentTip"
+                    shown: hover.hovered
+                    text: !name.truncated ? row.model.text
+                          : row.model.text.length > 0 ? row.model.name + "\n" + row.model.text : row.model.name
+                }
             }
         }
     }

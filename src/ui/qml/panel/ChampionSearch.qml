@@ -16,6 +16,10 @@ ColumnLayout {
 
     spacing: 4
 
+    // Where the field's Return tip stands: above the field, over its own list (below it stand
+    // the found champions the tip names, beside it the next section); "inside" the field where
+    // above it stands other content.
+    property string tipPlace: "above"
     function edit(fields) {
         if (lane.length > 0) fields.lane = lane
         return panel ? panel.run("list", fields) : "not offered"
@@ -44,9 +48,7 @@ ColumnLayout {
         Layout.fillWidth: true
         placeholder: search.editor?.placeholder ?? ""
         hint: search.editor?.returnHint || ""
-        // Above the field, over its own list: below it stand the found champions the tip names,
-        // and beside it the next section, where the tip would flip over that section's text.
-        hintPlace: "above"
+        hintPlace: search.tipPlace
         Accessible.name: search.editor?.label ?? ""
         Component.onCompleted: text = search.editor?.search ?? ""
         onTextEdited: search.edit({ key: "search", value: text })

@@ -227,5 +227,7 @@ ColumnLayout {
         editor: pickList.editor
         lane: pickList.lane
         panel: pickList.panel
+        // Above the field stand the list's rows or its suggestion chips.
+        tipPlace: "inside"
     }
 }

@@ -12,8 +12,9 @@ Item {
     property bool shown: false
     property string text
     property int delay: 500
-    // Where the tip stands: "above" the piece (the default), "below" it, or "after" it at its
-    // trailing side, where above would cover a control next to the piece.
+    // Where the tip stands: "above" the piece (the default), "below" it, "after" it at its
+    // trailing side, where above would cover a control next to the piece, or "inside" it at its
+    // trailing end, centred on its height, where every side has other content next to it.
     property string place: "above"
     // After the piece, the tip is centred on this item's height (the block the piece stands
     // in, a row of two lines) where set, else on the piece's.
@@ -32,7 +33,51 @@ Item {
         // no pointer events.
         else if (!pressWatch && holder.parent) pressWatch = press.createObject(holder.parent, { parent: holder.parent })
     }
-    onWantedChanged: if (wanted && !tip) tip = bubble.createObject(holder)
+    // Inside the piece the tip is drawn on it, taking no pointer, so a press where it stands
+    // still reaches the piece; elsewhere it is a popup.
+    property Item spot: null
+    onWantedChanged: {
+        if (!wanted || tip || spot) return
+        if (place === "inside") spot = inPlace.createObject(holder.parent)
+        else tip = bubble.createObject(holder)
+    }
+    Component {
+        id: inPlace
+        Rectangle {
+            id: spotTip
+            objectName: "helpTipInside"
+            property bool ripe: false
+            readonly property real room: Math.max(0, (parent ? parent.width : 0) - 8)
+            z: 100
+            visible: holder.wanted && ripe
+            width: Math.min(spotText.implicitWidth + 16, room)
+            height: spotText.height + 8
+            x: parent ? parent.width - width - 4 : 0
+            y: parent ? (parent.height - height) / 2 : 0
+            radius: 6
+            color: Theme.popover
+            border.width: 1
+            border.color: Theme.line
+            Timer {
+                interval: holder.delay
+                running: holder.wanted && !spotTip.ripe
+                onTriggered: spotTip.ripe = true
+            }
+            Connections {
+                target: holder
+                function onWantedChanged() { if (!holder.wanted) spotTip.ripe = false }
+            }
+            PlainText {
+                id: spotText
+                x: 8
+                y: 4
+                width: Math.min(implicitWidth, Math.max(0, spotTip.room - 16))
+                text: holder.text
+                font: Theme.captionFont
+                wrapMode: Text.Wrap
+            }
+        }
+    }
     Component {
         id: press
         PointHandler {

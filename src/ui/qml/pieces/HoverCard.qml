@@ -10,7 +10,8 @@ Item {
     property bool reduced: Theme.reduced
     property bool focusable: false
     property Component card: null
-    // The panel card look (card ground, radius 16, 12 padding) in place of the popover's.
+    // The panel card look (card ground, radius 16, 12 padding) in place of the popover's, for a
+    // card whose own look is the panel card's (the champion's list of changes).
     property bool panelLook: false
 
     readonly property bool hovering: pointer.hovered

@@ -43,6 +43,9 @@ RowLayout {
         objectName: "searchField"
         implicitHeight: 30
         implicitWidth: fieldRow.implicitWidth + 20
+        // Given less than its own width, the field gives way first, down to its least.
+        Layout.fillWidth: true
+        Layout.preferredWidth: implicitWidth
         Layout.minimumWidth: search.railless ? 120 : 160
         Layout.maximumWidth: 320
         radius: 8

@@ -22,6 +22,7 @@ Card {
     readonly property string bansText: Texts.label("draft.bans")
     readonly property var damage: team.damage
     readonly property var teamScout: team.scout
+    readonly property real innerWidth: Math.max(0, width - 2 * padding)
 
     objectName: ours ? "ourTeam" : "theirTeam"
     padding: 12
@@ -33,6 +34,9 @@ Card {
         id: titleRow
         objectName: "teamTitleRow"
         Layout.fillWidth: true
+        // Each block's hint follows the card's width: the card's layout is laid out again when
+        // the width class changes while the page is arranged, not left at the earlier width.
+        Layout.maximumWidth: column.innerWidth
         readonly property real trailingWidth: Math.max(besideBans.visible ? besideBans.implicitWidth : 0,
                                                        column.widthClass === 1 ? bansLabel.implicitWidth : 0)
         readonly property real trailingHeight: Math.max(besideBans.visible ? besideBans.implicitHeight : 0,
@@ -97,6 +101,7 @@ Card {
         active: !!column.damage
         visible: active
         Layout.fillWidth: true
+        Layout.maximumWidth: column.innerWidth
         sourceComponent: ColumnLayout {
             objectName: "damageSplit"
             spacing: 3
@@ -149,6 +154,7 @@ Card {
         objectName: "profileNote"
         visible: !!column.team.note
         Layout.fillWidth: true
+        Layout.maximumWidth: column.innerWidth
         strong: column.team.note?.label ?? ""
         strongColor: Theme.text
         gap: true
@@ -166,6 +172,7 @@ Card {
     ScalingBlock {
         visible: !!column.team.scaling
         Layout.fillWidth: true
+        Layout.maximumWidth: column.innerWidth
         scaling: column.team.scaling
         ours: column.ours
     }
@@ -173,6 +180,7 @@ Card {
         objectName: "scalingTipLine"
         visible: column.ours && column.tipShown && text.length > 0
         Layout.fillWidth: true
+        Layout.maximumWidth: column.innerWidth
         wrapMode: Text.Wrap
         text: column.team.tip || ""
         // The subheadline face: a size above the captions around it.
@@ -190,6 +198,7 @@ Card {
             id: seatRow
             required property var model
             Layout.fillWidth: true
+            Layout.maximumWidth: column.innerWidth
             spacing: 4
             SlotCard {
                 Layout.fillWidth: true
@@ -213,6 +222,7 @@ Card {
         active: column.ours && column.scout && !!column.teamScout
         visible: active
         Layout.fillWidth: true
+        Layout.maximumWidth: column.innerWidth
         Layout.topMargin: 6
         sourceComponent: Card {
             objectName: "teamScout"
@@ -253,6 +263,7 @@ Card {
         objectName: "teamFact"
         visible: shownHere
         Layout.fillWidth: true
+        Layout.maximumWidth: column.innerWidth
         spacing: 6
         // On a tag's first line; centred on a check's or a hint's text, however many lines it wraps to.
         PlainText {

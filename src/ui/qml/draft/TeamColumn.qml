@@ -41,16 +41,11 @@ Card {
                                                        column.widthClass === 1 ? bansLabel.implicitWidth : 0)
         readonly property real trailingHeight: Math.max(besideBans.visible ? besideBans.implicitHeight : 0,
                                                         column.widthClass === 1 ? bansLabel.implicitHeight : 0)
-        // One row: the title, a gap of at least 4 and the trailing item. Beside the "Bans" text the
-        // title keeps its one line and the text gives way, under the title where the line has no
-        // room for it (the title wraps only where it alone is too long for the row); beside the
-        // ban row a long title wraps in the width the icons leave it, and only where it would get
-        // almost nothing do the bans go under it.
-        readonly property bool labelGivesWay: column.widthClass === 1
-        readonly property real titleRoom: labelGivesWay ? width : width - (trailingWidth > 0 ? 4 + trailingWidth : 0)
-        readonly property bool stacked: trailingWidth > 0
-                                        && (labelGivesWay ? titleMeasure.implicitWidth + 4 + trailingWidth > width
-                                                          : titleRoom < Math.min(titleMeasure.implicitWidth, 60))
+        // One row: the title at its fixed size, a gap of at least 4 and the trailing item (the
+        // "Bans" text or the ban row). The title keeps its one line and the trailing item gives
+        // way, under the title where the line has no room for it (the title wraps only where it
+        // alone is too long for the row).
+        readonly property bool stacked: trailingWidth > 0 && titleMeasure.implicitWidth + 4 + trailingWidth > width
         implicitWidth: titleMeasure.implicitWidth + (trailingWidth > 0 ? 4 + trailingWidth : 0)
         // The title's one-line width, apart from its wrapped layout.
         SectionLabel { id: titleMeasure; visible: false; title: column.team.title ?? "" }
@@ -59,7 +54,7 @@ Card {
             id: titleLabel
             objectName: "teamTitle"
             y: titleRow.stacked ? 0 : Math.max(0, (titleRow.height - height) / 2)
-            width: Math.min(titleMeasure.implicitWidth, titleRow.stacked ? titleRow.width : Math.max(0, titleRow.titleRoom))
+            width: Math.min(titleMeasure.implicitWidth, titleRow.width)
             wrapMode: Text.Wrap
             title: column.team.title ?? ""
             color: column.ours ? Theme.lavender : Theme.textSecondary
@@ -69,6 +64,7 @@ Card {
         // card's items in place.
         BoundLoader {
             id: besideBans
+            objectName: "besideBans"
             anchors.right: parent.right
             y: titleRow.stacked ? titleLabel.height + 4 : (titleRow.height - height) / 2
             width: implicitWidth
@@ -183,8 +179,7 @@ Card {
         Layout.maximumWidth: column.innerWidth
         wrapMode: Text.Wrap
         text: column.team.tip || ""
-        // The subheadline face: a size above the captions around it.
-        font: Theme.bodyFont
+        font: Theme.subheadlineFont
         color: Theme.text
     }
     // Our check and hint lines, without the team's signals.

@@ -51,7 +51,8 @@ void ShadowPatch::setOffsetX(qreal offset) {
     if (qFuzzyCompare(offset + 1, m_offsetX + 1)) return;
     m_offsetX = offset;
     Q_EMIT offsetXChanged();
-    update();
+    if (m_hollow) changed();
+    else update();
 }
 
 void ShadowPatch::setOffsetY(qreal offset) {
@@ -59,7 +60,8 @@ void ShadowPatch::setOffsetY(qreal offset) {
     if (qFuzzyCompare(offset + 1, m_offsetY + 1)) return;
     m_offsetY = offset;
     Q_EMIT offsetYChanged();
-    update();
+    if (m_hollow) changed();
+    else update();
 }
 
 void ShadowPatch::setLayers(int layers) {
@@ -67,6 +69,13 @@ void ShadowPatch::setLayers(int layers) {
     if (layers == m_layers) return;
     m_layers = layers;
     Q_EMIT layersChanged();
+    changed();
+}
+
+void ShadowPatch::setHollow(bool hollow) {
+    if (hollow == m_hollow) return;
+    m_hollow = hollow;
+    Q_EMIT hollowChanged();
     changed();
 }
 
@@ -120,6 +129,12 @@ QImage ShadowPatch::picture(qreal width, qreal height, qreal ratio, Axis* across
         const QRectF rect(margin - grow, margin - grow, x.shape + 2 * grow, y.shape + 2 * grow);
         const qreal r = std::min(radius + grow, std::min(rect.width(), rect.height()) / 2);
         painter.drawRoundedRect(rect, r, r);
+    }
+    if (m_hollow) {
+        // The shape where the item stands: the picture is drawn moved by the offset.
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.setBrush(Qt::black);
+        painter.drawRoundedRect(QRectF(margin - m_offsetX, margin - m_offsetY, x.shape, y.shape), radius, radius);
     }
     return image;
 }

@@ -20,6 +20,7 @@ class ShadowPatch : public QQuickItem {
     Q_PROPERTY(qreal offsetX READ offsetX WRITE setOffsetX NOTIFY offsetXChanged)
     Q_PROPERTY(qreal offsetY READ offsetY WRITE setOffsetY NOTIFY offsetYChanged)
     Q_PROPERTY(int layers READ layers WRITE setLayers NOTIFY layersChanged)
+    Q_PROPERTY(bool hollow READ hollow WRITE setHollow NOTIFY hollowChanged)
 public:
     explicit ShadowPatch(QQuickItem* parent = nullptr);
 
@@ -37,6 +38,10 @@ public:
     // The steps between the shape's edge and the blur's reach.
     [[nodiscard]] int layers() const { return m_layers; }
     void setLayers(int layers);
+    // Whether the shape itself is left out, so that only what lies outside it is drawn (a glow
+    // around a see-through card); the shape is taken where the item stands, without the offset.
+    [[nodiscard]] bool hollow() const { return m_hollow; }
+    void setHollow(bool hollow);
 
     // What one axis of the picture holds: its length in pixels and the unstretched borders at
     // either end (the middle pixels between them are stretched over the rest).
@@ -60,6 +65,7 @@ Q_SIGNALS:
     void offsetXChanged();
     void offsetYChanged();
     void layersChanged();
+    void hollowChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
@@ -75,6 +81,7 @@ private:
     qreal m_offsetX = 0;
     qreal m_offsetY = 0;
     int m_layers = 6;
+    bool m_hollow = false;
     bool m_pictureStale = true;
 };
 

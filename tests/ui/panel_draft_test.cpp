@@ -2001,6 +2001,29 @@ TEST_F(DraftStep, RowsWrapTheirTextsInPlaceBesideEachOther) {
         }
     }
 
+    // The wide class: the title keeps its one line beside the ban row too; a title with no room
+    // for the five bans beside it puts them under it.
+    draft.ours.bans = {{24, "Jax", std::nullopt}, {157, "Yasuo", std::nullopt}, {238, "Zed", std::nullopt},
+                       {555, "Pyke", std::nullopt}, {11, "Master Yi", std::nullopt}};
+    for (const TitleCase& c : {TitleCase{"Our team", false, true}, TitleCase{"Az ellenfél csapata", false, false}}) {
+        SCOPED_TRACE(c.title);
+        draft.ours.title = c.title;
+        panelSize(1900, 1000);
+        QQuickItem* ours = nullptr;
+        visit(loaded.window->contentItem(), [&](QQuickItem* i) {
+            if (!ours && i->objectName() == QStringLiteral("ourTeam") && shown(i)) ours = i;
+        });
+        ASSERT_TRUE(ours);
+        QQuickItem* teamTitle = findItem(ours, QStringLiteral("teamTitle"));
+        QQuickItem* bans = findItem(ours, QStringLiteral("besideBans"));
+        QQuickItem* titleRow = findItem(ours, QStringLiteral("teamTitleRow"));
+        ASSERT_TRUE(teamTitle && shown(bans) && titleRow);
+        EXPECT_EQ(teamTitle->property("lineCount").toInt(), 1);
+        EXPECT_LE(box(bans).right(), box(titleRow).right() + 0.5);
+        if (c.beside) EXPECT_GE(box(bans).left(), box(teamTitle).right() + 4 - 0.5);
+        else EXPECT_GE(box(bans).top(), box(teamTitle).bottom() - 0.5) << "the bans under the title";
+    }
+
     // The scout's own row: the medium class in the ban phase.
     draft.banPhase = true;
     panelSize(1800, 1100);

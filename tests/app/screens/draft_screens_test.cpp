@@ -240,16 +240,16 @@ QQuickItem* shownNamed(QQuickItem* under, const QString& name) {
 // The rune-page limit under the tick boxes keeps its gaps whatever sizes the window went
 // through: a wrapped text keeps no taller height from a narrower window.
 TEST_F(DraftBuildScenes, TheRunePageLimitKeepsItsGapsAfterResizes) {
-    const QSize size(1920, 1080);
     const auto build = withBuild();
-    (void)shoot(Scene::draftFull, inDraft, size, [&build](model::TovlinModel& m) {
-        build(m);
-        m.champSelect().stagePreview([](model::Match& match) {
-            match.applyState.set(model::ApplyState::of(model::ApplyState::Kind::pagesFull));
-            match.pagesFullName.set(QStringLiteral("Ahri Mid"));
+    const auto open = [this, &build](QSize size) {
+        (void)shoot(Scene::draftFull, inDraft, size, [&build](model::TovlinModel& m) {
+            build(m);
+            m.champSelect().stagePreview([](model::Match& match) {
+                match.applyState.set(model::ApplyState::of(model::ApplyState::Kind::pagesFull));
+                match.pagesFullName.set(QStringLiteral("Ahri Mid"));
+            });
         });
-    });
-    ASSERT_TRUE(loaded.window);
+    };
     const auto gaps = [this]() -> std::vector<double> {
         QQuickItem* root = loaded.window->contentItem();
         std::vector<double> out;
@@ -263,24 +263,45 @@ TEST_F(DraftBuildScenes, TheRunePageLimitKeepsItsGapsAfterResizes) {
         // The text's lines, not its item: a stale height would leave room under them.
         const double lines = text->property("contentHeight").toDouble();
         out = {top(text) - bottom(row), top(overwrite) - top(text) - lines, top(cancel) - bottom(overwrite)};
+        // The tick boxes as drawn: a row kept taller than its boxes moves them down and away
+        // from the text under them.
+        std::vector<QQuickItem*> boxes;
+        collectNamed(row, QStringLiteral("box"), boxes);
+        if (boxes.empty()) return {};
+        out.push_back(top(text) - bottom(boxes.front()));
+        out.push_back(row->height());
         return out;
     };
-    // The scene reaches the limit after its apply.
-    ASSERT_TRUE(QTest::qWaitFor([&gaps] { return gaps().size() == 3; }, 10000));
-    (void)still();
-    const std::vector<double> fresh = gaps();
-    ASSERT_EQ(fresh.size(), 3u) << "the tick row, the limit's text and both buttons show";
+    const auto reached = [this, &gaps] {
+        // The scene reaches the limit after its apply.
+        EXPECT_TRUE(QTest::qWaitFor([&gaps] { return gaps().size() == 5; }, 10000));
+        (void)still();
+        return gaps();
+    };
+    const QSize size(1920, 1080);
+    open(size);
+    ASSERT_TRUE(loaded.window);
+    const std::vector<double> fresh = reached();
+    ASSERT_EQ(fresh.size(), 5u) << "the tick row, the limit's text and both buttons show";
     EXPECT_NEAR(fresh[1], 8, 1) << "the text stands the notice's spacing above Overwrite";
-    const QSize walk[] = {{1280, 720}, {1366, 768}, {1536, 864}, {1920, 1080}, {1280, 720}, {2300, 1000},
+    TearDown();
+    // Opened where the tick labels wrap, then the sizes a player goes through.
+    open({1280, 720});
+    ASSERT_TRUE(loaded.window);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return shownNamed(loaded.window->contentItem(), QStringLiteral("overwriteButton")); }, 10000));
+    (void)still();
+    const QSize walk[] = {{1366, 768}, {1536, 864}, {1920, 1080}, {1280, 720}, {2300, 1000},
                           {1366, 768}, {1100, 800}, {1536, 864}, {1920, 1000}, {1280, 720}, {1920, 1080}};
     for (const QSize& step : walk) {
+        SCOPED_TRACE(step.width() * 10000 + step.height());
         loaded.window->resize(step);
         ASSERT_TRUE(QTest::qWaitFor([this, step] { return loaded.window->contentItem()->size() == QSizeF(step); }, 2000));
         (void)still();
+        if (step != size) continue;
+        const std::vector<double> again = gaps();
+        ASSERT_EQ(again.size(), 5u);
+        for (std::size_t i = 0; i < fresh.size(); ++i) EXPECT_NEAR(again[i], fresh[i], 0.5) << "gap " << i;
     }
-    const std::vector<double> again = gaps();
-    ASSERT_EQ(again.size(), 3u);
-    for (std::size_t i = 0; i < fresh.size(); ++i) EXPECT_NEAR(again[i], fresh[i], 0.5) << "gap " << i;
 }
 
 // The full apply row's tick boxes stand centred on Apply's face at the build column's widths
@@ -893,6 +914,64 @@ TEST_F(DraftScenes, TheDraftShowsTheTreesTextsInBothLanguages) {
         ASSERT_TRUE(draft.swaps && !draft.swaps->rows.empty());
         EXPECT_EQ(text("swapText"), draft.swaps->rows.front().text);
         EXPECT_EQ(text("swapAccept"), draft.swaps->accept);
+    }
+}
+
+// Both team cards stand inside the window, in Hungarian, at every width a player resizes
+// through, and where they stood in a window opened at that size: no card keeps a width from an
+// earlier one.
+TEST_F(DraftBuildScenes, TheTeamColumnsStayInTheWindowWhateverSizesCameBefore) {
+    const auto placed = [this](const char* lang, QSize size, bool fresh) {
+        if (fresh) {
+            TearDown();
+            (void)shoot(Scene::draftAll, inDraft, size, withBuild());
+            EXPECT_EQ(host->command(QStringLiteral("lang"), {{QStringLiteral("lang"), QString::fromLatin1(lang)}}), QString());
+            host->apply(shell::viewState(*run.services.model));
+        } else {
+            loaded.window->resize(size);
+            EXPECT_TRUE(QTest::qWaitFor([this, size] { return loaded.window->contentItem()->size() == QSizeF(size); }, 2000));
+        }
+        (void)still();
+        std::vector<QRectF> rects;
+        // The draft's own cards, not the frame's team strip of the same names.
+        QQuickItem* root = shownNamed(loaded.window->contentItem(), QStringLiteral("draftColumnsRow"));
+        if (!root) return rects;
+        for (const char* name : {"ourTeam", "theirTeam"}) {
+            QQuickItem* card = shownNamed(root, QString::fromLatin1(name));
+            if (!card) return rects;
+            rects.push_back(card->mapRectToScene(QRectF(0, 0, card->width(), card->height())));
+            // The title row's pieces inside their card.
+            for (const char* piece : {"teamTitle", "bansLabel"}) {
+                QQuickItem* item = shownNamed(card, QString::fromLatin1(piece));
+                if (item) rects.push_back(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+            }
+        }
+        return rects;
+    };
+    const QSize walk[] = {{1366, 768}, {1920, 1080}, {1280, 720}, {1536, 864}, {1366, 768}, {2300, 1000}, {1100, 800}, {1280, 720}};
+    for (const char* lang : {"hu", "en"}) {
+        SCOPED_TRACE(lang);
+        (void)shoot(Scene::draftAll, inDraft, walk[0], withBuild());
+        ASSERT_TRUE(loaded.window);
+        EXPECT_EQ(host->command(QStringLiteral("lang"), {{QStringLiteral("lang"), QString::fromLatin1(lang)}}), QString());
+        host->apply(shell::viewState(*run.services.model));
+        std::vector<std::vector<QRectF>> walked;
+        for (const QSize& size : walk) walked.push_back(placed(lang, size, false));
+        for (std::size_t i = 0; i < std::size(walk); ++i) {
+            const QSize size = walk[i];
+            SCOPED_TRACE(size.width() * 10000 + size.height());
+            const std::vector<QRectF> fresh = placed(lang, size, true);
+            ASSERT_FALSE(fresh.empty());
+            const auto shown = [](const std::vector<QRectF>& rects) {
+                std::vector<std::string> out;
+                for (const QRectF& r : rects)
+                    out.push_back(QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString());
+                return out;
+            };
+            EXPECT_EQ(shown(walked[i]), shown(fresh));
+            for (const QRectF& r : walked[i]) EXPECT_LE(r.right(), size.width() + 0.5) << r.x() << "+" << r.width();
+        }
+        TearDown();
     }
 }
 

@@ -223,18 +223,27 @@ Item {
                 }
                 onHeightChanged: Qt.callLater(columnsRow.measure) // qmllint disable type
                 onYChanged: Qt.callLater(columnsRow.measure) // qmllint disable type
-                TeamColumn {
+                // Each team card at its arrangement's width by its own binding: the row may keep
+                // the width an earlier width class gave it when the class changes while the
+                // page is laid out.
+                Item {
                     Layout.alignment: Qt.AlignTop
                     Layout.preferredWidth: step.arranged.oursWidth
                     Layout.minimumWidth: step.arranged.oursWidth
                     Layout.maximumWidth: step.arranged.oursWidth
-                    team: step.draft.ours || ({})
-                    ours: true
-                    scout: step.widthClass === 2
-                    widthClass: step.widthClass
-                    tipShown: step.arranged.scalingInColumn
-                    swaps: step.draft.swaps || null
-                    panel: step
+                    implicitWidth: step.arranged.oursWidth
+                    implicitHeight: ourColumn.implicitHeight
+                    TeamColumn {
+                        id: ourColumn
+                        width: step.arranged.oursWidth
+                        team: step.draft.ours || ({})
+                        ours: true
+                        scout: step.widthClass === 2
+                        widthClass: step.widthClass
+                        tipShown: step.arranged.scalingInColumn
+                        swaps: step.draft.swaps || null
+                        panel: step
+                    }
                 }
                 // The middle columns at the widths the arrangement gives them; what is left of
                 // the room stays after the columns row.
@@ -423,15 +432,21 @@ Item {
                         }
                     }
                 }
-                TeamColumn {
+                Item {
                     Layout.alignment: Qt.AlignTop
                     Layout.preferredWidth: step.arranged.theirsWidth
                     Layout.minimumWidth: step.arranged.theirsWidth
                     Layout.maximumWidth: step.arranged.theirsWidth
-                    team: step.draft.theirs || ({})
-                    ours: false
-                    widthClass: step.widthClass
-                    panel: step
+                    implicitWidth: step.arranged.theirsWidth
+                    implicitHeight: theirColumn.implicitHeight
+                    TeamColumn {
+                        id: theirColumn
+                        width: step.arranged.theirsWidth
+                        team: step.draft.theirs || ({})
+                        ours: false
+                        widthClass: step.widthClass
+                        panel: step
+                    }
                 }
                 BoundLoader {
                     objectName: "draftBuildColumn"

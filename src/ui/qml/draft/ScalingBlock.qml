@@ -35,7 +35,7 @@ ColumnLayout {
             id: titleText
             topPadding: 2
             text: block.scaling?.title ?? ""
-            font: Theme.bodyFont
+            font: Theme.subheadlineFont
             color: Theme.textTertiary
         }
         Item { visible: !block.stacked; Layout.fillWidth: true; Layout.minimumWidth: 4 }
@@ -52,8 +52,8 @@ ColumnLayout {
                     objectName: "scalingLabel." + index
                     topPadding: 2
                     text: (index > 0 ? "\u00b7 " : "") + name
-                    font.family: Theme.bodyFont.family
-                    font.pixelSize: Theme.bodyFont.pixelSize
+                    font.family: Theme.subheadlineFont.family
+                    font.pixelSize: Theme.subheadlineFont.pixelSize
                     font.weight: strongest ? Font.Bold : Font.Normal
                     color: strongest ? Theme.text : Theme.textSecondary
                 }
@@ -85,7 +85,7 @@ ColumnLayout {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         text: block.scaling?.missing || ""
-        font: Theme.bodyFont
+        font: Theme.subheadlineFont
         color: Theme.textTertiary
     }
 }

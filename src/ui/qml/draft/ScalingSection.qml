@@ -108,8 +108,16 @@ Card {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         text: card.tip
-        font: Theme.bodyFont
+        font: Theme.subheadlineFont
         color: Theme.text
     }
-    Note { text: card.ours?.help ?? "" }
+    PlainText {
+        objectName: "scalingHelp"
+        visible: text.length > 0
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        text: card.ours?.help ?? ""
+        font: Theme.captionFont
+        color: Theme.textSecondary
+    }
 }

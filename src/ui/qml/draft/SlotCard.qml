@@ -262,7 +262,7 @@ Item {
                     maximumLineCount: 2
                     elide: Text.ElideRight
                     text: model.text
-                    font: Theme.captionFont
+                    font: Theme.subheadlineFont
                     color: Theme.tint(model.tint)
                 }
             }

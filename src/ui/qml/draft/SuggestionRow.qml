@@ -188,7 +188,7 @@ Item {
                     text: suggestion.row?.rate || ""
                     horizontalAlignment: Text.AlignRight
                     font.family: Theme.family
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.subheadlineFont.pixelSize
                     color: suggestion.toneColor
                     Layout.preferredWidth: 48
                 }
@@ -204,7 +204,7 @@ Item {
                 text: suggestion.row?.share || ""
                 horizontalAlignment: Text.AlignRight
                 font.family: Theme.family
-                font.pixelSize: 12
+                font.pixelSize: Theme.subheadlineFont.pixelSize
                 color: Theme.textTertiary
                 Layout.preferredWidth: 104
             }
@@ -217,7 +217,7 @@ Item {
             objectName: "rowDetail"
             visible: suggestion.trailing === "detail"
             text: suggestion.row?.detail || ""
-            font: Theme.captionFont
+            font: Theme.subheadlineFont
             color: Theme.textSecondary
         }
         ColumnLayout {
@@ -229,14 +229,14 @@ Item {
                 Layout.alignment: Qt.AlignRight
                 text: suggestion.row?.rate || ""
                 font.family: Theme.family
-                font.pixelSize: 12
+                font.pixelSize: Theme.subheadlineFont.pixelSize
                 color: suggestion.toneColor
             }
             PlainText {
                 Layout.alignment: Qt.AlignRight
                 text: suggestion.row?.pick || ""
                 font.family: Theme.family
-                font.pixelSize: 12
+                font.pixelSize: Theme.subheadlineFont.pixelSize
                 color: Theme.textTertiary
             }
         }
@@ -281,7 +281,7 @@ Item {
                             objectName: !suggestion.selected ? "actionLabel" : ""
                             text: Texts.label("draft.select")
                             font.family: Theme.family
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.subheadlineFont.pixelSize
                             font.weight: Font.Bold
                             color: suggestion.labelColor
                         }
@@ -303,7 +303,7 @@ Item {
                             objectName: suggestion.selected ? "actionLabel" : ""
                             text: Texts.label("draft.lock")
                             font.family: Theme.family
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.subheadlineFont.pixelSize
                             font.weight: Font.Bold
                             color: suggestion.labelColor
                         }

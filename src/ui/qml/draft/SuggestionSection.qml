@@ -58,7 +58,8 @@ Item {
         anchors.fill: parent
         active: section.turn
         trigger: section.trigger
-        radius: 16
+        // The card's own corner: the glass card's is rounder.
+        radius: Theme.skin === "b" ? 20 : 16
     }
     Card {
         id: face
@@ -102,7 +103,7 @@ Item {
                     Layout.fillWidth: true
                     elide: Text.ElideRight
                     text: section.chosen?.loading || section.chosen?.caption || ""
-                    font: Theme.captionFont
+                    font: Theme.subheadlineFont
                     color: Theme.textSecondary
                 }
                 // Without its build: the failure in red with Retry, or the loading text.

@@ -22,6 +22,7 @@ Card {
     readonly property string bansText: Texts.label("draft.bans")
     readonly property var damage: team.damage
     readonly property var teamScout: team.scout
+    readonly property real innerWidth: Math.max(0, width - 2 * padding)
 
     objectName: ours ? "ourTeam" : "theirTeam"
     padding: 12
@@ -33,20 +34,18 @@ Card {
         id: titleRow
         objectName: "teamTitleRow"
         Layout.fillWidth: true
+        // Each block's hint follows the card's width: the card's layout is laid out again when
+        // the width class changes while the page is arranged, not left at the earlier width.
+        Layout.maximumWidth: column.innerWidth
         readonly property real trailingWidth: Math.max(besideBans.visible ? besideBans.implicitWidth : 0,
                                                        column.widthClass === 1 ? bansLabel.implicitWidth : 0)
         readonly property real trailingHeight: Math.max(besideBans.visible ? besideBans.implicitHeight : 0,
                                                         column.widthClass === 1 ? bansLabel.implicitHeight : 0)
-        // One row: the title, a gap of at least 4 and the trailing item. Beside the "Bans" text the
-        // title keeps its one line and the text gives way, under the title where the line has no
-        // room for it (the title wraps only where it alone is too long for the row); beside the
-        // ban row a long title wraps in the width the icons leave it, and only where it would get
-        // almost nothing do the bans go under it.
-        readonly property bool labelGivesWay: column.widthClass === 1
-        readonly property real titleRoom: labelGivesWay ? width : width - (trailingWidth > 0 ? 4 + trailingWidth : 0)
-        readonly property bool stacked: trailingWidth > 0
-                                        && (labelGivesWay ? titleMeasure.implicitWidth + 4 + trailingWidth > width
-                                                          : titleRoom < Math.min(titleMeasure.implicitWidth, 60))
+        // One row: the title at its fixed size, a gap of at least 4 and the trailing item (the
+        // "Bans" text or the ban row). The title keeps its one line and the trailing item gives
+        // way, under the title where the line has no room for it (the title wraps only where it
+        // alone is too long for the row).
+        readonly property bool stacked: trailingWidth > 0 && titleMeasure.implicitWidth + 4 + trailingWidth > width
         implicitWidth: titleMeasure.implicitWidth + (trailingWidth > 0 ? 4 + trailingWidth : 0)
         // The title's one-line width, apart from its wrapped layout.
         SectionLabel { id: titleMeasure; visible: false; title: column.team.title ?? "" }
@@ -55,7 +54,7 @@ Card {
             id: titleLabel
             objectName: "teamTitle"
             y: titleRow.stacked ? 0 : Math.max(0, (titleRow.height - height) / 2)
-            width: Math.min(titleMeasure.implicitWidth, titleRow.stacked ? titleRow.width : Math.max(0, titleRow.titleRoom))
+            width: Math.min(titleMeasure.implicitWidth, titleRow.width)
             wrapMode: Text.Wrap
             title: column.team.title ?? ""
             color: column.ours ? Theme.lavender : Theme.textSecondary
@@ -65,6 +64,7 @@ Card {
         // card's items in place.
         BoundLoader {
             id: besideBans
+            objectName: "besideBans"
             anchors.right: parent.right
             y: titleRow.stacked ? titleLabel.height + 4 : (titleRow.height - height) / 2
             width: implicitWidth
@@ -97,6 +97,7 @@ Card {
         active: !!column.damage
         visible: active
         Layout.fillWidth: true
+        Layout.maximumWidth: column.innerWidth
         sourceComponent: ColumnLayout {
             objectName: "damageSplit"
             spacing: 3
@@ -149,6 +150,7 @@ Card {
         objectName: "profileNote"
         visible: !!column.team.note
         Layout.fillWidth: true
+        Layout.maximumWidth: column.innerWidth
         strong: column.team.note?.label ?? ""
         strongColor: Theme.text
         gap: true
@@ -166,6 +168,7 @@ Card {
     ScalingBlock {
         visible: !!column.team.scaling
         Layout.fillWidth: true
+        Layout.maximumWidth: column.innerWidth
         scaling: column.team.scaling
         ours: column.ours
     }
@@ -173,10 +176,10 @@ Card {
         objectName: "scalingTipLine"
         visible: column.ours && column.tipShown && text.length > 0
         Layout.fillWidth: true
+        Layout.maximumWidth: column.innerWidth
         wrapMode: Text.Wrap
         text: column.team.tip || ""
-        // The subheadline face: a size above the captions around it.
-        font: Theme.bodyFont
+        font: Theme.subheadlineFont
         color: Theme.text
     }
     // Our check and hint lines, without the team's signals.
@@ -190,6 +193,7 @@ Card {
             id: seatRow
             required property var model
             Layout.fillWidth: true
+            Layout.maximumWidth: column.innerWidth
             spacing: 4
             SlotCard {
                 Layout.fillWidth: true
@@ -213,6 +217,7 @@ Card {
         active: column.ours && column.scout && !!column.teamScout
         visible: active
         Layout.fillWidth: true
+        Layout.maximumWidth: column.innerWidth
         Layout.topMargin: 6
         sourceComponent: Card {
             objectName: "teamScout"
@@ -253,6 +258,7 @@ Card {
         objectName: "teamFact"
         visible: shownHere
         Layout.fillWidth: true
+        Layout.maximumWidth: column.innerWidth
         spacing: 6
         // On a tag's first line; centred on a check's or a hint's text, however many lines it wraps to.
         PlainText {

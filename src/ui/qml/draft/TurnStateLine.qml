@@ -52,7 +52,7 @@ RowLayout {
         readonly property bool cutAllowed: true
         text: line.status ? line.status.text : ""
         font.family: Theme.family
-        font.pixelSize: 12
+        font.pixelSize: Theme.subheadlineFont.pixelSize
         font.weight: line.bold ? Font.Bold : Font.Normal
         color: line.status ? Theme.tint(line.status.tint) : Theme.text
         HoverHandler { id: stateHover }

@@ -25,6 +25,8 @@ Item {
         cornerRadius: pulse.radius
         color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.16 + 0.24 * pulse.phase)
         blur: 12 + 8 * pulse.phase
+        // Around the card only: a see-through card shows no glow through its ground.
+        hollow: true
     }
     Rectangle {
         objectName: "pulseRing"

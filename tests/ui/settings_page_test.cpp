@@ -7,6 +7,7 @@
 #include "model/navigation.h"
 #include "model/recordings_seam.h"
 #include "settings/app_settings.h"
+#include "shell/builders/snapshot_assembly.h"
 #include "ui/settings_group_choice.h"
 
 #include <QColor>
@@ -337,16 +338,52 @@ TEST_F(SettingsPageTest, TwoLineLabelsTheBackupLineAndTheStepper) {
 }
 
 // Resizing a shown settings page across the narrow widths leaves no binding loop behind (the
-// fixture fails on any engine warning), in every group and with the erase question closed.
+// fixture fails on any engine warning): with the erase question closed, and while it is asked.
 TEST_F(SettingsPageTest, ResizingAcrossTheNarrowWidthsWarnsOfNothing) {
+    // The stored data's section as a kept store shows it, its question long enough to wrap.
+    const auto withErase = [this] {
+        view::ViewState state = shell::viewState(*model);
+        EXPECT_TRUE(state.settings);
+        if (!state.settings) return state;
+        view::SettingsPage::Erase& e = state.settings->erase.emplace();
+        e.title = "Tárolt adatok";
+        e.stored = "Ezen a gépen";
+        e.storedValue = "20 meccs";
+        e.button = "Minden adat törlése…";
+        e.hint = "A felvételek beállításai megmaradnak.";
+        e.ask = "Törlöd az összes tárolt adatot erről a számítógépről?";
+        e.body = "A 20 meccs, az elemzések és a felvételek jegyzéke törlődik; ez nem vonható vissza.";
+        e.confirm = "Minden adat törlése";
+        e.cancel = "Mégse";
+        e.enabled = true;
+        return state;
+    };
+    const auto widen = [&](int width) {
+        loaded.window->setWidth(width);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.window->contentItem()->width() == width; }));
+        show(withErase());
+    };
+    const std::vector<int> widths{900, 441, 439, 416, 560, 430, 700, 416, 1280};
+    model->settings().setLang(Lang::hu);
     for (const char* group : {"data", "general", "recording"}) {
         SCOPED_TRACE(group);
         openGroup(group);
-        for (const int width : {900, 441, 439, 416, 560, 430, 700, 416, 1280}) resize(width);
+        for (const int width : widths) widen(width);
     }
     openGroup("data");
-    ASSERT_TRUE(item("eraseSection"));
+    show(withErase());
+    ASSERT_TRUE(shown(item("eraseSection")));
     EXPECT_EQ(item("eraseQuestion"), nullptr) << "the closed question is not made";
+
+    click(item("deleteButton"));
+    QQuickItem* title = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (title = findShownItem(loaded.window->contentItem(), QStringLiteral("eraseQuestionTitle"))); }, 2000));
+    for (const int width : widths) widen(width);
+    QQuickItem* cancel = findShownItem(loaded.window->contentItem(), QStringLiteral("eraseCancel"));
+    ASSERT_TRUE(cancel);
+    EXPECT_LE(cancel->mapToScene(QPointF(cancel->width(), 0)).x(), loaded.window->width()) << "the answers within reach";
+    click(cancel);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item("eraseQuestion") == nullptr; }, 2000)) << "closed, the question goes";
 }
 
 // At the narrowest window, in Hungarian after the language changed and the width moved about,

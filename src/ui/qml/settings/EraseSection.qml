@@ -77,7 +77,8 @@ Card {
             parent: Overlay.overlay
             anchors.centerIn: parent
             modal: true
-            onClosed: Qt.callLater(() => { asking.active = false })
+            // Qt 6.4's lint types Qt.callLater as a plain value.
+            onClosed: Qt.callLater(() => { asking.active = false })  // qmllint disable type
             Component.onCompleted: open()
             title: section.erase.ask ?? ""
             width: Math.min(480, parent ? parent.width - 48 : 480)

@@ -373,7 +373,9 @@ TEST_F(SettingsPageTest, ResizingAcrossTheNarrowWidthsWarnsOfNothing) {
     openGroup("data");
     show(withErase());
     ASSERT_TRUE(shown(item("eraseSection")));
-    EXPECT_EQ(item("eraseQuestion"), nullptr) << "the closed question is not made";
+    const auto asked = [this] { return item("eraseAsking")->property("item").value<QQuickItem*>() != nullptr; };
+    ASSERT_TRUE(item("eraseAsking"));
+    EXPECT_FALSE(asked()) << "the closed question is not made";
 
     click(item("deleteButton"));
     QQuickItem* title = nullptr;
@@ -383,7 +385,7 @@ TEST_F(SettingsPageTest, ResizingAcrossTheNarrowWidthsWarnsOfNothing) {
     ASSERT_TRUE(cancel);
     EXPECT_LE(cancel->mapToScene(QPointF(cancel->width(), 0)).x(), loaded.window->width()) << "the answers within reach";
     click(cancel);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return item("eraseQuestion") == nullptr; }, 2000)) << "closed, the question goes";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !asked(); }, 2000)) << "closed, the question goes";
 }
 
 // At the narrowest window, in Hungarian after the language changed and the width moved about,

@@ -67,60 +67,64 @@ Card {
 
     // The question in the popovers' look: its title, the text, Cancel and the red Delete. It is
     // made only while it is asked: a closed dialog's wrapped texts then never follow the width.
-    Loader {
+    BoundLoader {
         id: asking
+        objectName: "eraseAsking"
         active: false
         visible: false
-        sourceComponent: Dialog {
-            id: question
-            objectName: "eraseQuestion"
-            parent: Overlay.overlay
-            anchors.centerIn: parent
-            modal: true
-            // Qt 6.4's lint types Qt.callLater as a plain value.
-            onClosed: Qt.callLater(() => { asking.active = false })  // qmllint disable type
-            Component.onCompleted: open()
-            title: section.erase.ask ?? ""
-            width: Math.min(480, parent ? parent.width - 48 : 480)
-            padding: 20
-            topPadding: 8
-            background: Rectangle { radius: 12; color: Theme.popover; border.color: Theme.line }
-            header: PlainText {
-                objectName: "eraseQuestionTitle"
-                text: question.title
-                visible: text.length > 0
-                wrapMode: Text.Wrap
-                font.family: Theme.family
-                font.pixelSize: 15
-                font.weight: Font.DemiBold
-                color: Theme.text
-                leftPadding: 20
-                rightPadding: 20
-                topPadding: 18
-            }
-            contentItem: PlainText {
-                text: section.erase.body ?? ""
-                wrapMode: Text.Wrap
-                color: Theme.textSecondary
-            }
-            footer: RowLayout {
-                spacing: 8
-                Item { Layout.fillWidth: true }
-                SecondaryButton {
-                    objectName: "eraseCancel"
-                    text: section.erase.cancel ?? ""
-                    onClicked: question.close()
-                    Layout.bottomMargin: 18
+        // A bound file's component is made in its own context; the dialog stands in an item.
+        sourceComponent: Item {
+            Dialog {
+                id: question
+                objectName: "eraseQuestion"
+                parent: Overlay.overlay
+                anchors.centerIn: parent
+                modal: true
+                // Qt 6.4's lint types Qt.callLater as a plain value.
+                onClosed: Qt.callLater(() => { asking.active = false })  // qmllint disable type
+                Component.onCompleted: open()
+                title: section.erase.ask ?? ""
+                width: Math.min(480, parent ? parent.width - 48 : 480)
+                padding: 20
+                topPadding: 8
+                background: Rectangle { radius: 12; color: Theme.popover; border.color: Theme.line }
+                header: PlainText {
+                    objectName: "eraseQuestionTitle"
+                    text: question.title
+                    visible: text.length > 0
+                    wrapMode: Text.Wrap
+                    font.family: Theme.family
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    color: Theme.text
+                    leftPadding: 20
+                    rightPadding: 20
+                    topPadding: 18
                 }
-                SecondaryButton {
-                    id: confirm
-                    objectName: "eraseConfirm"
-                    text: section.erase.confirm ?? ""
-                    textColor: Theme.red
-                    background: Rectangle { radius: 8; color: "transparent"; border.width: 1; border.color: Theme.red }
-                    onClicked: { question.close(); section.eraseAll() }
-                    Layout.rightMargin: 20
-                    Layout.bottomMargin: 18
+                contentItem: PlainText {
+                    text: section.erase.body ?? ""
+                    wrapMode: Text.Wrap
+                    color: Theme.textSecondary
+                }
+                footer: RowLayout {
+                    spacing: 8
+                    Item { Layout.fillWidth: true }
+                    SecondaryButton {
+                        objectName: "eraseCancel"
+                        text: section.erase.cancel ?? ""
+                        onClicked: question.close()
+                        Layout.bottomMargin: 18
+                    }
+                    SecondaryButton {
+                        id: confirm
+                        objectName: "eraseConfirm"
+                        text: section.erase.confirm ?? ""
+                        textColor: Theme.red
+                        background: Rectangle { radius: 8; color: "transparent"; border.width: 1; border.color: Theme.red }
+                        onClicked: { question.close(); section.eraseAll() }
+                        Layout.rightMargin: 20
+                        Layout.bottomMargin: 18
+                    }
                 }
             }
         }

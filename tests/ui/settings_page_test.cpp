@@ -7,6 +7,7 @@
 #include "model/navigation.h"
 #include "model/recordings_seam.h"
 #include "settings/app_settings.h"
+#include "shell/builders/snapshot_assembly.h"
 #include "ui/settings_group_choice.h"
 
 #include <QColor>
@@ -14,6 +15,9 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QQuickItem>
+
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -331,6 +335,116 @@ TEST_F(SettingsPageTest, TwoLineLabelsTheBackupLineAndTheStepper) {
     update();
     click(up);
     EXPECT_EQ(model->settings().recordLimitGB(), 2000) << "not over 2000";
+}
+
+// Resizing a shown settings page across the narrow widths leaves no binding loop behind (the
+// fixture fails on any engine warning): with the erase question closed, and while it is asked.
+TEST_F(SettingsPageTest, ResizingAcrossTheNarrowWidthsWarnsOfNothing) {
+    // The stored data's section as a kept store shows it, its question long enough to wrap.
+    const auto withErase = [this] {
+        view::ViewState state = shell::viewState(*model);
+        EXPECT_TRUE(state.settings);
+        if (!state.settings) return state;
+        view::SettingsPage::Erase& e = state.settings->erase.emplace();
+        e.title = "Tárolt adatok";
+        e.stored = "Ezen a gépen";
+        e.storedValue = "20 meccs";
+        e.button = "Minden adat törlése…";
+        e.hint = "A felvételek beállításai megmaradnak.";
+        e.ask = "Törlöd az összes tárolt adatot erről a számítógépről?";
+        e.body = "A 20 meccs, az elemzések és a felvételek jegyzéke törlődik; ez nem vonható vissza.";
+        e.confirm = "Minden adat törlése";
+        e.cancel = "Mégse";
+        e.enabled = true;
+        return state;
+    };
+    const auto widen = [&](int width) {
+        loaded.window->setWidth(width);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.window->contentItem()->width() == width; }));
+        show(withErase());
+    };
+    const std::vector<int> widths{900, 441, 439, 416, 560, 430, 700, 416, 1280};
+    model->settings().setLang(Lang::hu);
+    for (const char* group : {"data", "general", "recording"}) {
+        SCOPED_TRACE(group);
+        openGroup(group);
+        for (const int width : widths) widen(width);
+    }
+    openGroup("data");
+    show(withErase());
+    ASSERT_TRUE(shown(item("eraseSection")));
+    const auto asked = [this] { return item("eraseAsking")->property("item").value<QQuickItem*>() != nullptr; };
+    ASSERT_TRUE(item("eraseAsking"));
+    EXPECT_FALSE(asked()) << "the closed question is not made";
+
+    click(item("deleteButton"));
+    QQuickItem* title = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (title = findShownItem(loaded.window->contentItem(), QStringLiteral("eraseQuestionTitle"))); }, 2000));
+    for (const int width : widths) widen(width);
+    QQuickItem* cancel = findShownItem(loaded.window->contentItem(), QStringLiteral("eraseCancel"));
+    ASSERT_TRUE(cancel);
+    EXPECT_LE(cancel->mapToScene(QPointF(cancel->width(), 0)).x(), loaded.window->width()) << "the answers within reach";
+    click(cancel);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !asked(); }, 2000)) << "closed, the question goes";
+}
+
+// At the narrowest window, in Hungarian after the language changed and the width moved about,
+// every row's label and control stand whole inside their card: the label wraps, the control
+// keeps its width and stays beside it.
+TEST_F(SettingsPageTest, RowsStayWholeInTheirCardsAtTheNarrowestWidth) {
+    model->settings().setInGameMode(settings::InGameMode::always);
+    const auto right = [](QQuickItem* i) { return i->mapToScene(QPointF(i->width(), 0)).x(); };
+    const auto left = [](QQuickItem* i) { return i->mapToScene(QPointF(0, 0)).x(); };
+    for (const Lang lang : {Lang::en, Lang::hu}) {
+        openGroup("recording");
+        resize(1280);
+        model->settings().setLang(lang);
+        update();
+        for (const int width : {480, 560, 690, 416}) resize(width);
+        for (const char* group : {"game", "recording", "general", "champSelect", "data"}) {
+            SCOPED_TRACE(std::string(group) + (lang == Lang::hu ? " hu" : " en"));
+            openGroup(group);
+            resize(416);
+            std::vector<QQuickItem*> rows;
+            const std::function<void(QQuickItem*)> collect = [&](QQuickItem* under) {
+                if (!under->isVisible()) return;
+                if (under->objectName().startsWith(QLatin1String("settingRow."))) rows.push_back(under);
+                for (QQuickItem* child : under->childItems()) collect(child);
+            };
+            collect(item("settingsPage"));
+            if (std::string(group) != "data") {
+                ASSERT_FALSE(rows.empty());
+            }
+            for (QQuickItem* row : rows) {
+                SCOPED_TRACE(row->objectName().toStdString());
+                QQuickItem* card = row->parentItem();
+                while (card && card->objectName() != QLatin1String("settingsSection")) card = card->parentItem();
+                ASSERT_TRUE(card);
+                const double cardRight = right(card);
+                QQuickItem* title = findItem(row, QStringLiteral("rowTitle"));
+                if (shown(title) && title->width() > 0) {
+                    EXPECT_FALSE(title->property("truncated").toBool());
+                    EXPECT_LE(title->property("contentWidth").toDouble(), title->width() + 0.5) << "the title whole";
+                }
+                for (const char* name : {"toggle", "segments", "choice", "number", "inlineActions", "button"}) {
+                    QQuickItem* control = findShownItem(row, QLatin1String(name));
+                    if (!control) continue;
+                    SCOPED_TRACE(name);
+                    EXPECT_GE(control->width(), control->implicitWidth() - 0.5) << "the control keeps its width";
+                    EXPECT_LE(right(control), cardRight + 0.5) << "inside its card";
+                    if (shown(title)) {
+                        EXPECT_LE(right(title), left(control) + 0.5) << "beside the label";
+                    }
+                }
+            }
+        }
+    }
+    // A short title at a wide window stands on one line.
+    openGroup("general");
+    resize(1280);
+    QQuickItem* title = in("breakHint", "rowTitle");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->property("lineCount").toInt(), 1);
 }
 
 TEST(SettingsErase, KeepsTheRecordingSettingsAndTheOneSettingsObject) {

@@ -5,6 +5,7 @@
 #include "model/coach.h"
 #include "model/player_lookup.h"
 #include "client/profile.h"
+#include "settings/app_settings.h"
 #include "ui/frame_fixture.h"
 
 #include <QAccessible>
@@ -17,8 +18,10 @@
 #include <QVariant>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace tovlin::ui {
 namespace {
@@ -268,6 +271,45 @@ TEST_F(TopBar, TheSettingsGroupsAreSegmentedWhenTheyFitElseAMenu) {
     const QFont menuFace = item("groupMenu")->property("font").value<QFont>();
     EXPECT_EQ(menuFace.pixelSize(), segmentFace.pixelSize());
     EXPECT_EQ(menuFace.weight(), segmentFace.weight());
+}
+
+// At the narrowest window the group menu shows every group's name whole, in both languages.
+TEST_F(TopBar, TheGroupMenuShowsEveryNameWhole) {
+    model->navigation().showPage(view::Page::settings);
+    for (const Lang lang : {Lang::en, Lang::hu}) {
+        SCOPED_TRACE(lang == Lang::hu ? "hu" : "en");
+        model->settings().setLang(lang);
+        resize(1200);
+        resize(416);
+        showState();
+        QQuickItem* menu = item("groupMenu");
+        ASSERT_TRUE(shown(menu));
+        click(menu);
+        auto* popup = menu->property("popup").value<QObject*>();
+        ASSERT_TRUE(popup);
+        ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 2000));
+        std::vector<QQuickItem*> entries;
+        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* under) {
+            if (under->objectName() == QLatin1String("groupEntry") && under->isVisible()) entries.push_back(under);
+            for (QQuickItem* child : under->childItems()) collect(child);
+        };
+        // The menu grows in: its entries are made as it opens.
+        (void)QTest::qWaitFor([&] {
+            entries.clear();
+            collect(loaded.window->contentItem());
+            return entries.size() == 5U;
+        }, 2000);
+        EXPECT_EQ(entries.size(), 5U);
+        for (QQuickItem* entry : entries) {
+            auto* text = entry->property("contentItem").value<QQuickItem*>();
+            ASSERT_TRUE(text);
+            SCOPED_TRACE(text->property("text").toString().toStdString());
+            EXPECT_FALSE(text->property("truncated").toBool()) << "the name whole";
+            EXPECT_LE(entry->mapToScene(QPointF(entry->width(), 0)).x(), loaded.window->width()) << "inside the window";
+        }
+        QTest::keyClick(loaded.window, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, 2000));
+    }
 }
 
 TEST_F(TopBar, TheGroupPickerChoosesTheModelsGroup) {

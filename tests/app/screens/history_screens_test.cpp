@@ -138,7 +138,7 @@ protected:
             auto& scores = progress.scores[static_cast<records::Rating::Area>(a)];
             for (int i = 0; i < count; ++i) scores.push_back(30 + (i * 17 + a * 11) % 60);
         }
-        progress.focus = {{records::Rating::Area::vision, count / 2}, {records::Rating::Area::laning, count / 2}};
+        progress.focus = {{records::Rating::Area::laning, count / 2}, {records::Rating::Area::vision, count / 2}};
         model::MatchesView v = model->matchesPage().view();
         v.progressLane = QStringLiteral("mid");
         v.progress = model::ProgressKept{QStringLiteral("mid"), count, std::move(progress),

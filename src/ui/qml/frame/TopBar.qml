@@ -216,6 +216,17 @@ Item {
                             Accessible.name: bar.pageTitle("settings")
                             currentIndex: bar.groups ? bar.groups.indexOf(bar.group) : -1
                             onActivated: (index) => bar.groupChosen(bar.groups.get(index).key)
+                            // The menu as wide as its widest group's name, so every name stands whole.
+                            FontMetrics { id: entryMetrics; font: menuPicker.font }
+                            Connections {
+                                target: menuPicker.popup
+                                function onAboutToShow() {
+                                    let widest = 0
+                                    for (let i = 0; i < (bar.groups?.count ?? 0); ++i)
+                                        widest = Math.max(widest, entryMetrics.advanceWidth(bar.groups.get(i).title))
+                                    menuPicker.popup.width = Math.max(menuPicker.width, Math.ceil(widest) + 20 + 2 * 12 + 4)
+                                }
+                            }
                             // The style's entry, its text plain.
                             delegate: PlainMenuItem {
                                 id: groupEntry
@@ -224,6 +235,7 @@ Item {
                                 width: ListView.view.width
                                 objectName: "groupEntry"
                                 text: groupEntry.model[menuPicker.textRole]
+                                font: menuPicker.font
                                 // The chosen group ticked, as in the page menu.
                                 tickColumn: true
                                 ticked: menuPicker.currentIndex === groupEntry.index

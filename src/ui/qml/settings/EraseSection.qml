@@ -42,7 +42,7 @@ Card {
         Accessible.role: Accessible.Button
         Accessible.name: label.text
         Accessible.onPressAction: deleteButton.ask()
-        function ask() { if (section.erase.enabled) question.open() }
+        function ask() { if (section.erase.enabled) asking.active = true }
         PlainText { id: label; anchors.centerIn: parent; text: section.erase.button ?? ""; color: Theme.red }
         TapHandler { onTapped: deleteButton.ask() }
     }
@@ -65,54 +65,67 @@ Card {
         Layout.fillWidth: true
     }
 
-    // The question in the popovers' look: its title, the text, Cancel and the red Delete.
-    Dialog {
-        id: question
-        objectName: "eraseQuestion"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        title: section.erase.ask ?? ""
-        width: Math.min(480, parent ? parent.width - 48 : 480)
-        padding: 20
-        topPadding: 8
-        background: Rectangle { radius: 12; color: Theme.popover; border.color: Theme.line }
-        header: PlainText {
-            objectName: "eraseQuestionTitle"
-            text: question.title
-            visible: text.length > 0
-            wrapMode: Text.Wrap
-            font.family: Theme.family
-            font.pixelSize: 15
-            font.weight: Font.DemiBold
-            color: Theme.text
-            leftPadding: 20
-            rightPadding: 20
-            topPadding: 18
-        }
-        contentItem: PlainText {
-            text: section.erase.body ?? ""
-            wrapMode: Text.Wrap
-            color: Theme.textSecondary
-        }
-        footer: RowLayout {
-            spacing: 8
-            Item { Layout.fillWidth: true }
-            SecondaryButton {
-                objectName: "eraseCancel"
-                text: section.erase.cancel ?? ""
-                onClicked: question.close()
-                Layout.bottomMargin: 18
-            }
-            SecondaryButton {
-                id: confirm
-                objectName: "eraseConfirm"
-                text: section.erase.confirm ?? ""
-                textColor: Theme.red
-                background: Rectangle { radius: 8; color: "transparent"; border.width: 1; border.color: Theme.red }
-                onClicked: { question.close(); section.eraseAll() }
-                Layout.rightMargin: 20
-                Layout.bottomMargin: 18
+    // The question in the popovers' look: its title, the text, Cancel and the red Delete. It is
+    // made only while it is asked: a closed dialog's wrapped texts then never follow the width.
+    BoundLoader {
+        id: asking
+        objectName: "eraseAsking"
+        active: false
+        visible: false
+        // A bound file's component is made in its own context; the dialog stands in an item.
+        sourceComponent: Item {
+            Dialog {
+                id: question
+                objectName: "eraseQuestion"
+                parent: Overlay.overlay
+                anchors.centerIn: parent
+                modal: true
+                // Qt 6.4's lint types Qt.callLater as a plain value.
+                onClosed: Qt.callLater(() => { asking.active = false })  // qmllint disable type
+                Component.onCompleted: open()
+                title: section.erase.ask ?? ""
+                width: Math.min(480, parent ? parent.width - 48 : 480)
+                padding: 20
+                topPadding: 8
+                background: Rectangle { radius: 12; color: Theme.popover; border.color: Theme.line }
+                header: PlainText {
+                    objectName: "eraseQuestionTitle"
+                    text: question.title
+                    visible: text.length > 0
+                    wrapMode: Text.Wrap
+                    font.family: Theme.family
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    color: Theme.text
+                    leftPadding: 20
+                    rightPadding: 20
+                    topPadding: 18
+                }
+                contentItem: PlainText {
+                    text: section.erase.body ?? ""
+                    wrapMode: Text.Wrap
+                    color: Theme.textSecondary
+                }
+                footer: RowLayout {
+                    spacing: 8
+                    Item { Layout.fillWidth: true }
+                    SecondaryButton {
+                        objectName: "eraseCancel"
+                        text: section.erase.cancel ?? ""
+                        onClicked: question.close()
+                        Layout.bottomMargin: 18
+                    }
+                    SecondaryButton {
+                        id: confirm
+                        objectName: "eraseConfirm"
+                        text: section.erase.confirm ?? ""
+                        textColor: Theme.red
+                        background: Rectangle { radius: 8; color: "transparent"; border.width: 1; border.color: Theme.red }
+                        onClicked: { question.close(); section.eraseAll() }
+                        Layout.rightMargin: 20
+                        Layout.bottomMargin: 18
+                    }
+                }
             }
         }
     }

@@ -32,14 +32,16 @@ ColumnLayout {
             objectName: "rowLabel"
             visible: (row.row.title ?? "").length > 0 || (row.row.sub ?? "").length > 0
             spacing: 2
+            // The label gives way first: it wraps down to a few words' width before a control
+            // is narrowed or pushed out.
             Layout.fillWidth: true
+            Layout.minimumWidth: Math.min(implicitWidth, 64)
             PlainText {
                 id: title
                 objectName: "rowTitle"
                 visible: text.length > 0
                 text: row.row.title
-                // One line: a wrapped title measured while the row has no width yet stays tall.
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
             PlainText {
@@ -56,6 +58,7 @@ ColumnLayout {
 
         ToggleSwitch {
             objectName: "toggle"
+            Layout.minimumWidth: implicitWidth
             visible: (row.row.on ?? null) !== null
             checked: row.row.on === true
             enabled: !row.off
@@ -70,6 +73,7 @@ ColumnLayout {
         // A choice: segments for a few short choices, else (or when the row asks) a menu.
         Segments {
             objectName: "segments"
+            Layout.minimumWidth: implicitWidth
             visible: row.hasOptions && !row.row.menu && row.options.count <= 4
             options: visible ? row.options : null
             current: row.row.value ?? ""
@@ -79,6 +83,7 @@ ColumnLayout {
         }
         MenuPicker {
             objectName: "choice"
+            Layout.minimumWidth: implicitWidth
             visible: row.hasOptions && (row.row.menu || row.options.count > 4)
             options: visible ? row.options : null
             current: row.row.value ?? ""
@@ -91,6 +96,7 @@ ColumnLayout {
         // A stepper: the number moves by its step between its bounds, its label the row's title.
         Stepper {
             objectName: "number"
+            Layout.minimumWidth: implicitWidth
             visible: row.number !== null
             from: row.number?.min ?? 0
             to: row.number?.max ?? 0
@@ -113,6 +119,7 @@ ColumnLayout {
         // The actions on the title's line, when the row asks for it.
         Row {
             objectName: "inlineActions"
+            Layout.minimumWidth: implicitWidth
             visible: row.actionsInline && (row.row.actions?.count ?? 0) > 0
             spacing: 8
             Repeater {
@@ -130,6 +137,7 @@ ColumnLayout {
 
         RowButton {
             objectName: "button"
+            Layout.minimumWidth: implicitWidth
             // A button may be titled as its row (the card layout's is).
             readonly property string layoutRepeat: text === row.row.title ? "the button is titled as its row" : ""
             visible: text.length > 0

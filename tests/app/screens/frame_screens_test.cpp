@@ -159,8 +159,6 @@ TEST_F(FrameScenes, NothingInTheTopBarRunsUnderThePreviewMark) {
     for (const QSize size : {QSize(416, 600), laptop}) {
         for (const view::Page page : {view::Page::live, view::Page::champions, view::Page::profile, view::Page::coach,
                                       view::Page::settings}) {
-            // The settings page's erase question warns of a binding loop at 416 (not the bar's).
-            if (page == view::Page::settings && size.width() < 700) continue;
             SCOPED_TRACE(std::to_string(size.width()) + " " + std::to_string(static_cast<int>(page)));
             (void)shoot(Scene::home, idle, size, [page](model::TovlinModel& m) { m.navigation().showPage(page); });
             ASSERT_TRUE(loaded.window);

@@ -1552,6 +1552,9 @@ TEST_F(ChampionsScreen, AugmentsStandBesideTheSideColumnWhereverItFits) {
         }
         EXPECT_EQ(findItem(item("augment.2"), QStringLiteral("augmentName"))->property("lineCount").toInt(), 1);
         EXPECT_TRUE(whole(title)) << "a word of the title is cut";
+        if (width >= 1400) {
+            EXPECT_EQ(title->property("lineCount").toInt(), 1) << "a title with room is one line";
+        }
         EXPECT_TRUE(whole(note)) << "a word of the note is cut";
         const bool beside = rect(card).right() < rect(tab).right() - 400;
         if (width < 700) {

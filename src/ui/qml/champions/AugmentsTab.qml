@@ -52,7 +52,8 @@ GridLayout {
                 Layout.alignment: Qt.AlignBaseline
                 Layout.fillWidth: true
                 Layout.minimumWidth: Math.min(implicitWidth, titleWords.need)
-                Layout.maximumWidth: implicitWidth
+                // Whole pixels up: a layout rounding a fractional width down would wrap the last word.
+                Layout.maximumWidth: Math.ceil(implicitWidth)
                 wrapMode: Text.WordWrap
                 text: tab.augments ? tab.augments.title.toUpperCase() : ""
             }
@@ -63,7 +64,7 @@ GridLayout {
                 Layout.alignment: Qt.AlignBaseline
                 Layout.fillWidth: true
                 Layout.minimumWidth: Math.min(implicitWidth, noteWords.need)
-                Layout.maximumWidth: implicitWidth
+                Layout.maximumWidth: Math.ceil(implicitWidth)
                 text: tab.augments ? tab.augments.note : ""
                 font: Theme.captionFont
                 color: Theme.textSecondary

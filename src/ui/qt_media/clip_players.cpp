@@ -1,10 +1,10 @@
-// The video stage's players on Qt Multimedia: a muted QMediaPlayer drawing into the stage's
-// video sink, and the still frames taken from a second, silent player as it runs through the
-// clip (each the first frame at or past its time).
+// The video stage's players on Qt Multimedia: a QMediaPlayer with no audio output (the clips
+// play silent, and no sound server is asked for) drawing into the stage's video sink, and the
+// still frames taken from a second such player as it runs through the clip (each the first
+// frame at or past its time).
 #include "ui/ability_video.h"
 #include "ui/qt_media_module.h"
 
-#include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -15,8 +15,6 @@ namespace {
 class MediaClipPlayer final : public ClipPlayer {
 public:
     explicit MediaClipPlayer(const QUrl& clip) {
-        m_audio.setMuted(true);
-        m_player.setAudioOutput(&m_audio);
         connect(&m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
             if (status == QMediaPlayer::EndOfMedia) Q_EMIT ended();
             const Status now = statusOf(status);
@@ -57,7 +55,6 @@ private:
         }
     }
 
-    QAudioOutput m_audio;
     QMediaPlayer m_player;
     Status m_status = Status::loading;
 };
@@ -65,8 +62,6 @@ private:
 class MediaStillMaker final : public StillMaker {
 public:
     MediaStillMaker() {
-        m_audio.setMuted(true);
-        m_player.setAudioOutput(&m_audio);
         m_player.setVideoSink(&m_sink);
         m_limit.setSingleShot(true);
         m_limit.setInterval(30000);
@@ -114,7 +109,6 @@ private:
         Q_EMIT this->made(made);
     }
 
-    QAudioOutput m_audio;
     QVideoSink m_sink;
     QMediaPlayer m_player;
     QTimer m_limit;

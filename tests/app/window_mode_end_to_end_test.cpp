@@ -39,6 +39,15 @@ QByteArray fileText(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The display, offscreen, and the private folders under `home`.
+void onDisplayWithHome(QProcessEnvironment& env, const tovlin::test::VirtualDisplay& display, const QString& home) {
+    env.insert(QStringLiteral("DISPLAY"), display.name());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), home);
+    for (const char* xdg : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME"})
+        env.insert(QString::fromLatin1(xdg), home + QLatin1Char('/') + QString::fromLatin1(xdg).toLower());
+}
+
 // The windowed program's environment: the client stand-in, no other peer, the display, and
 // the private folders under `home`.
 QProcessEnvironment windowEnvironment(const FakeLeagueClient& client, const tovlin::test::VirtualDisplay& display,
@@ -49,11 +58,7 @@ QProcessEnvironment windowEnvironment(const FakeLeagueClient& client, const tovl
     env.insert(QStringLiteral("TOVLIN_CDRAGON_ROOT"), QStringLiteral("http://127.0.0.1:1/"));
     env.insert(QStringLiteral("TOVLIN_OPGG_URL"), QStringLiteral("http://127.0.0.1:1/mcp"));
     env.insert(QStringLiteral("TOVLIN_LIVE_PORT"), QStringLiteral("1"));
-    env.insert(QStringLiteral("DISPLAY"), display.name());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("HOME"), home);
-    for (const char* xdg : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME"})
-        env.insert(QString::fromLatin1(xdg), home + QLatin1Char('/') + QString::fromLatin1(xdg).toLower());
+    onDisplayWithHome(env, display, home);
     return env;
 }
 
@@ -64,11 +69,7 @@ QProcessEnvironment previewEnvironment(const tovlin::test::FakeStaticData& stati
     env.insert(QStringLiteral("TOVLIN_DDRAGON_ROOT"), staticData.root().toString());
     env.insert(QStringLiteral("TOVLIN_CDRAGON_ROOT"), staticData.root().toString() + QStringLiteral("cdragon/"));
     env.insert(QStringLiteral("TOVLIN_OPGG_URL"), QStringLiteral("http://127.0.0.1:1/mcp"));
-    env.insert(QStringLiteral("DISPLAY"), display.name());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("HOME"), home);
-    for (const char* xdg : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME"})
-        env.insert(QString::fromLatin1(xdg), home + QLatin1Char('/') + QString::fromLatin1(xdg).toLower());
+    onDisplayWithHome(env, display, home);
     return env;
 }
 

@@ -360,6 +360,13 @@ TEST_F(BuildCard, TheRowBandsMiniBuildIsSpacedAsTheRowAndAlwaysShown) {
         if (width == 1372.0 || width == 900.0) {
             EXPECT_EQ(name->property("truncated").toBool(), width == 900.0);
             EXPECT_EQ(inCard("cardCaption"), width == 1372.0);
+            // Cut, the title's hover help holds its whole text, and the caption the row left out.
+            QQuickItem* help = findItem(name, QStringLiteral("cardTitleHelp"));
+            ASSERT_TRUE(help);
+            const QString caption = findItem(shownCard(), QStringLiteral("cardCaption"))->property("plain").toString();
+            ASSERT_FALSE(caption.isEmpty());
+            const QString title = name->property("text").toString();
+            EXPECT_EQ(help->property("text").toString(), width == 900.0 ? title + QLatin1Char('\n') + caption : title);
         }
         EXPECT_GE(name->width(), name->property("shortest").toDouble() - 0.5);
         EXPECT_GT(name->width(), 10.0);

@@ -6,6 +6,7 @@
 
 #include "ui/record_variant.h"
 
+#include <QTest>
 #include <QTextLayout>
 
 #include <array>
@@ -360,6 +361,19 @@ TEST_F(BuildCard, TheRowBandsMiniBuildIsSpacedAsTheRowAndAlwaysShown) {
         if (width == 1372.0 || width == 900.0) {
             EXPECT_EQ(name->property("truncated").toBool(), width == 900.0);
             EXPECT_EQ(inCard("cardCaption"), width == 1372.0);
+            // Cut, the title's hover help holds its whole text, and the caption the row left out.
+            QQuickItem* help = findItem(name, QStringLiteral("cardTitleHelp"));
+            ASSERT_TRUE(help);
+            const QString caption = findItem(shownCard(), QStringLiteral("cardCaption"))->property("plain").toString();
+            ASSERT_FALSE(caption.isEmpty());
+            const QString title = name->property("text").toString();
+            EXPECT_EQ(help->property("text").toString(), width == 900.0 ? title + QLatin1Char('\n') + caption : title);
+            // The help is wanted while the pointer is on the cut title, and only then.
+            const QPoint centre = name->mapToScene(QPointF(name->width() / 2, name->height() / 2)).toPoint();
+            QTest::mouseMove(&scene.window, centre);
+            EXPECT_EQ(help->property("wanted").toBool(), width == 900.0);
+            QTest::mouseMove(&scene.window, QPoint(1, 1));
+            EXPECT_FALSE(help->property("wanted").toBool());
         }
         EXPECT_GE(name->width(), name->property("shortest").toDouble() - 0.5);
         EXPECT_GT(name->width(), 10.0);

@@ -99,6 +99,15 @@ Card {
             Layout.minimumWidth: shortest
             Layout.preferredWidth: Math.ceil(nameWidth.advanceWidth)
             Layout.maximumWidth: Math.ceil(nameWidth.advanceWidth)
+            // Cut, the title carries its whole text as hover help; where the caption stands out
+            // of the row for want of room, the help carries it on a second line.
+            readonly property bool captionOut: captionRow.plain.length > 0 && !captionRow.visible
+            HoverHandler { id: nameHover }
+            HelpTip {
+                objectName: "cardTitleHelp"
+                shown: nameHover.hovered && (nameText.truncated || nameText.captionOut)
+                text: nameText.text + (nameText.captionOut ? "\n" + captionRow.plain : "")
+            }
         }
         // The caption, its first "locked in" green while the pick is locked.
         RowLayout {

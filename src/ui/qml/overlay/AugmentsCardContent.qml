@@ -13,11 +13,9 @@ OverlayCard {
 
     RowLayout {
         width: parent.width
-        PlainText {
+        CardHeading {
+            objectName: "augmentsHeading"
             text: (card.texts?.text("cardAugments") ?? "").toUpperCase()
-            renderType: Text.NativeRendering
-            font: Theme.labelFont
-            color: Theme.textSecondary
         }
         Item { Layout.fillWidth: true; Layout.minimumWidth: 6 }
         PlainText { text: card.texts?.text("cardAugmentsSub") ?? ""; font: Theme.captionFont; color: Theme.textSecondary }

@@ -2,12 +2,36 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
-// A heading of an overlay card: 11 bold with 0.8 tracking, secondary, as given (the cards pass
-// it upper-cased).
+// A heading of an overlay card: 11 bold at the expanded width with 0.8 tracking, secondary, as
+// given (the cards pass it upper-cased). The cards are scaled by a transform, which would draw the
+// native glyphs as a stretched bitmap; so at a scale other than 1 the text is drawn by a child in
+// the font at the card's scale, shrunk back by the inverse transform, and this text only lays out.
 PlainText {
-    font.family: Theme.labelFont.family
-    font.pixelSize: 11
-    font.weight: Font.Bold
-    font.letterSpacing: 0.8
-    color: Theme.textSecondary
+    id: heading
+    // The scale the heading is drawn at: its ancestors' scales multiplied.
+    readonly property real drawScale: {
+        let s = 1
+        for (let p = heading.parent; p; p = p.parent) s *= p.scale
+        return s > 0 ? s : 1
+    }
+    readonly property bool redrawn: Math.abs(heading.drawScale - 1) > 0.001
+    readonly property color ink: Theme.textSecondary
+
+    renderType: Text.NativeRendering
+    font: FontWidths.expanded(Qt.font({ family: Theme.labelFont.family, pixelSize: 11, weight: Font.Bold, letterSpacing: 0.8 }))
+    color: heading.redrawn ? "transparent" : heading.ink
+
+    PlainText {
+        objectName: "cardHeadingDrawn"
+        visible: heading.redrawn && heading.text.length > 0
+        text: heading.text
+        renderType: Text.NativeRendering
+        font: FontWidths.expanded(Qt.font({ family: Theme.labelFont.family, pixelSize: Math.round(11 * heading.drawScale),
+                                             weight: Font.Bold, letterSpacing: 0.8 * heading.drawScale }))
+        color: heading.ink
+        transformOrigin: Item.TopLeft
+        scale: 1 / heading.drawScale
+        x: heading.leftPadding
+        y: heading.baselineOffset - baselineOffset / heading.drawScale
+    }
 }

@@ -232,7 +232,7 @@ Item {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: card.verdict?.text ?? ""
                                     font.family: Theme.family
-                                    font.pixelSize: 12
+                                    font.pixelSize: Theme.subheadlineFont.pixelSize
                                     font.weight: Font.Bold
                                     color: Theme.tone(card.verdict?.tone ?? "muted")
                                 }

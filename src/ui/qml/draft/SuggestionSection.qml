@@ -121,7 +121,7 @@ Item {
                 visible: text.length > 0
                 text: section.chosen?.applied ?? ""
                 font.family: Theme.family
-                font.pixelSize: 12
+                font.pixelSize: Theme.subheadlineFont.pixelSize
                 font.weight: Font.Bold
                 color: Theme.green
             }

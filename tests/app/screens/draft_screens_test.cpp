@@ -285,15 +285,20 @@ TEST_F(DraftBuildScenes, TheRunePageLimitKeepsItsGapsAfterResizes) {
     ASSERT_EQ(fresh.size(), 5u) << "the tick row, the limit's text and both buttons show";
     EXPECT_NEAR(fresh[1], 8, 1) << "the text stands the notice's spacing above Overwrite";
     TearDown();
-    // Opened where the tick labels wrap, then the sizes a player goes through.
-    open({1280, 720});
+    // Opened at the window's own first size, where the tick labels wrap, then the sizes a player
+    // goes through (straight from a width without the build column to a wide one first).
+    open({1200, 760});
     ASSERT_TRUE(loaded.window);
     ASSERT_TRUE(QTest::qWaitFor([this] { return shownNamed(loaded.window->contentItem(), QStringLiteral("overwriteButton")); }, 10000));
     (void)still();
-    const QSize walk[] = {{1366, 768}, {1536, 864}, {1920, 1080}, {1280, 720}, {2300, 1000},
+    const QSize walk[] = {{1280, 720}, {1920, 1080}, {1366, 768}, {1536, 864}, {1920, 1080}, {1280, 720}, {2300, 1000},
                           {1366, 768}, {1100, 800}, {1536, 864}, {1920, 1000}, {1280, 720}, {1920, 1080}};
     for (const QSize& step : walk) {
         SCOPED_TRACE(step.width() * 10000 + step.height());
+        // The width first, then the height, as a window system may hand them over.
+        loaded.window->resize(step.width(), loaded.window->height());
+        (void)QTest::qWaitFor([this, step] { return loaded.window->contentItem()->width() == step.width(); }, 2000);
+        (void)still();
         loaded.window->resize(step);
         ASSERT_TRUE(QTest::qWaitFor([this, step] { return loaded.window->contentItem()->size() == QSizeF(step); }, 2000));
         (void)still();
@@ -948,7 +953,7 @@ TEST_F(DraftBuildScenes, TheTeamColumnsStayInTheWindowWhateverSizesCameBefore) {
         }
         return rects;
     };
-    const QSize walk[] = {{1366, 768}, {1920, 1080}, {1280, 720}, {1536, 864}, {1366, 768}, {2300, 1000}, {1100, 800}, {1280, 720}};
+    const QSize walk[] = {{1280, 720}, {1920, 1080}, {1366, 768}, {1920, 1080}, {1280, 720}, {1536, 864}, {1366, 768}, {2300, 1000}, {1100, 800}, {1280, 720}};
     for (const char* lang : {"hu", "en"}) {
         SCOPED_TRACE(lang);
         (void)shoot(Scene::draftAll, inDraft, walk[0], withBuild());

@@ -7,7 +7,9 @@ import Tovlin
 // tick boxes with Apply at the end (none at the rune-page limit), the applied line, then the
 // status; with `limitRows` the limit replaces the row by its text and buttons. Compact: the tick
 // boxes side by side or stacked as they fit, the applied line, Apply, then the status.
-ColumnLayout {
+// A column positioner: a layout hidden or due to arrange when a label (un)wrapped would keep the
+// row's earlier height.
+Column {
     id: bar
     objectName: "applyBar"
     property var apply: null
@@ -23,39 +25,33 @@ ColumnLayout {
 
     Rectangle {
         visible: bar.full
-        Layout.fillWidth: true
+        width: bar.width
         implicitHeight: 1
         color: Theme.line
     }
     // The full form's row: the tick boxes at their width; short of room, labels wrap beside Apply's 160.
-    RowLayout {
+    // Placed by hand; no room is counted while it is hidden, so its labels wrap only where it shows.
+    Item {
         id: applyRow
         objectName: "applyRow"
         visible: bar.full && !bar.limited
-        Layout.fillWidth: true
-        spacing: 12
-        // Centred on the row by hand: the row may keep a taller height the boxes had while a
-        // label wrapped at an earlier width.
-        Item {
-            implicitWidth: rowChecks.implicitWidth
-            implicitHeight: rowChecks.implicitHeight
-            Layout.fillHeight: true
-            ApplyChecks {
-                id: rowChecks
-                anchors.verticalCenter: parent.verticalCenter
-                apply: bar.apply
-                panel: bar.panel
-                room: applyRow.width - (rowButton.visible ? applyRow.spacing * 2 + 160 : 0)
-            }
+        width: bar.width
+        readonly property real spacing: 12
+        implicitWidth: rowChecks.implicitWidth + (rowButton.visible ? spacing * 2 + rowButton.width : 0)
+        implicitHeight: Math.max(rowChecks.implicitHeight, rowButton.visible ? rowButton.implicitHeight : 0)
+        ApplyChecks {
+            id: rowChecks
+            anchors.verticalCenter: parent.verticalCenter
+            apply: bar.apply
+            panel: bar.panel
+            room: applyRow.visible ? bar.width - (rowButton.visible ? applyRow.spacing * 2 + rowButton.width : 0) : Infinity
         }
-        Item { Layout.fillWidth: true }
         ApplyButton {
             id: rowButton
             visible: bar.applyState !== "pagesFull" && rowButton.label.length > 0
-            Layout.fillWidth: false
-            Layout.minimumWidth: 160
-            Layout.preferredWidth: 160
-            Layout.maximumWidth: 160
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 160
             faceFills: false
             apply: bar.apply
             panel: bar.panel
@@ -65,14 +61,14 @@ ColumnLayout {
     PlainText {
         objectName: "pagesFullRowText"
         visible: bar.limited
-        Layout.fillWidth: true
+        width: bar.width
         text: bar.apply?.pagesFull?.text ?? ""
         font: Theme.calloutFont
         wrapMode: Text.Wrap
     }
     RowLayout {
         visible: bar.limited
-        Layout.fillWidth: true
+        width: bar.width
         spacing: 12
         PagesFullNotice { apply: bar.apply; panel: bar.panel; buttonsOnly: true }
         Item { Layout.fillWidth: true }
@@ -81,7 +77,7 @@ ColumnLayout {
     Item {
         id: checksBox
         visible: !bar.full
-        Layout.fillWidth: true
+        width: bar.width
         implicitWidth: wideChecks.implicitWidth
         implicitHeight: wideChecks.implicitWidth <= checksBox.width ? wideChecks.implicitHeight : narrowChecks.implicitHeight
         ApplyChecks {
@@ -100,22 +96,21 @@ ColumnLayout {
     }
     AppliedLabel {
         visible: !bar.limited && bar.applyState === "applied"
-        Layout.fillWidth: true
+        width: bar.width
         line: bar.apply?.applied ?? null
     }
     ApplyButton {
         id: compactButton
         visible: !bar.full && bar.applyState !== "pagesFull" && compactButton.label.length > 0
         // Its natural size, within the bar.
-        Layout.fillWidth: false
-        Layout.maximumWidth: bar.width
+        width: Math.min(implicitWidth, bar.width)
         apply: bar.apply
         panel: bar.panel
         problem: bar.problem
     }
     ApplyStatus {
         visible: !bar.limited && ((bar.applyState === "pagesFull") || (bar.applyState === "failed"))
-        Layout.fillWidth: true
+        width: bar.width
         apply: bar.apply
         panel: bar.panel
     }

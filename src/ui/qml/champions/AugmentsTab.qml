@@ -24,13 +24,6 @@ GridLayout {
         const header = titleWords.need + 8 + noteWords.need
         return 2 * 16 + Math.max(header, name > 0 ? 2 * (28 + 8 + name) + 24 : 0)
     }
-    // The widest word of a text as its own text lays it out: one word a line.
-    component WidestWord: PlainText {
-        readonly property real need: Math.ceil(contentWidth)
-        visible: false
-        width: 1
-        wrapMode: Text.WordWrap
-    }
     WidestWord { id: titleWords; text: augmentsTitle.text; font: augmentsTitle.font; renderType: augmentsTitle.renderType }
     WidestWord { id: noteWords; text: augmentsNote.text; font: augmentsNote.font }
 

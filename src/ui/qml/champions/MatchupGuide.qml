@@ -153,7 +153,7 @@ Card {
             // The note's widest word (by its drawn width): where it wraps, it wraps between words.
             // Both measured as the note's own text lays them out (a font's metrics can differ
             // from the drawn text's by a pixel or two).
-            readonly property real noteWord: part.games ? Math.ceil(noteWords.contentWidth) : 0
+            readonly property real noteWord: part.games ? noteWords.need : 0
             readonly property real least: iconsEnd + (part.games ? 10 + part.noteWord : 0)
             // The note is one line: beside the icons where it fits whole, else under them.
             readonly property real noteWhole: part.games ? Math.ceil(noteLine.implicitWidth) : 0
@@ -187,7 +187,7 @@ Card {
                 font: Theme.subheadlineFont
             }
             PlainText { id: noteLine; visible: false; text: part.games || ""; font: Theme.subheadlineFont }
-            PlainText { id: noteWords; visible: false; width: 1; wrapMode: Text.WordWrap; text: part.games || ""; font: Theme.subheadlineFont }
+            WidestWord { id: noteWords; text: part.games || ""; font: Theme.subheadlineFont }
             RowLayout {
                 objectName: "guidePart." + part.index
                 Layout.fillWidth: true

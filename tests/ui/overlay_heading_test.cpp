@@ -57,8 +57,8 @@ protected:
 };
 
 // At scale 1 a heading is the stretched native text itself, wider than the normal width; at 1.3 it
-// is drawn once, by a text in the 14-pixel font whose own transform cancels the card's, at about
-// 1.3 times the width.
+// is drawn once, by a text in the 14-pixel font whose own transform cancels the card's, at 1.3
+// times the width to a pixel or two (the tracking takes up the hinted advances' rounding).
 TEST_F(OverlayHeading, ExpandedAndTrackedAtEveryScale) {
     const QImage picture = scene.window.grabWindow();
     const int wide = inkWidth(picture, 10, 30);
@@ -68,7 +68,7 @@ TEST_F(OverlayHeading, ExpandedAndTrackedAtEveryScale) {
     ASSERT_GT(wide, 0);
     EXPECT_GT(wide, normal * 11 / 10);
     EXPECT_NEAR(atOne, wide, 1);
-    EXPECT_NEAR(atScale, wide * 1.3, wide * 0.08);
+    EXPECT_NEAR(atScale, wide * 1.3, 2.0);
 
     QQuickItem* one = scene.item(QStringLiteral("atOne"));
     QQuickItem* scaled = scene.item(QStringLiteral("atScale"));
@@ -77,7 +77,6 @@ TEST_F(OverlayHeading, ExpandedAndTrackedAtEveryScale) {
     QQuickItem* drawn = findItem(scaled, QStringLiteral("cardHeadingDrawn"));
     ASSERT_TRUE(drawn && drawn->isVisible());
     EXPECT_EQ(drawn->property("font").value<QFont>().pixelSize(), 14);
-    EXPECT_NEAR(drawn->property("font").value<QFont>().letterSpacing(), 0.8 * 1.3, 0.01);
     EXPECT_EQ(drawn->property("font").value<QFont>().stretch(), int(QFont::Expanded));
     EXPECT_NEAR(drawn->scale() * 1.3, 1.0, 1e-6);
     // The laid-out heading takes the room of the scale-1 text, not of the drawn one.

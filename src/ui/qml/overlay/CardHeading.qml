@@ -21,13 +21,25 @@ PlainText {
     font: FontWidths.expanded(Qt.font({ family: Theme.labelFont.family, pixelSize: 11, weight: Font.Bold, letterSpacing: 0.8 }))
     color: heading.redrawn ? "transparent" : heading.ink
 
+    // The whole-pixel font's hinted advances do not scale exactly; the tracking takes up the rest so
+    // the drawn text is as wide as the laid-out one times the scale.
+    TextMetrics {
+        id: drawnMetrics
+        text: heading.redrawn ? heading.text : ""
+        font: FontWidths.expanded(Qt.font({ family: Theme.labelFont.family, pixelSize: Math.round(11 * heading.drawScale),
+                                             weight: Font.Bold, letterSpacing: 0.8 * heading.drawScale }))
+    }
+
     PlainText {
         objectName: "cardHeadingDrawn"
         visible: heading.redrawn && heading.text.length > 0
         text: heading.text
         renderType: Text.NativeRendering
         font: FontWidths.expanded(Qt.font({ family: Theme.labelFont.family, pixelSize: Math.round(11 * heading.drawScale),
-                                             weight: Font.Bold, letterSpacing: 0.8 * heading.drawScale }))
+                                             weight: Font.Bold,
+                                             letterSpacing: 0.8 * heading.drawScale
+                                                 + (heading.contentWidth * heading.drawScale - drawnMetrics.advanceWidth)
+                                                   / Math.max(1, heading.text.length) }))
         color: heading.ink
         transformOrigin: Item.TopLeft
         scale: 1 / heading.drawScale

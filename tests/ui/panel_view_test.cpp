@@ -1054,7 +1054,12 @@ TEST_F(Panel, AramCardsWaitWhileTheirActionCannotRun) {
         {"after the offer phase", false, false, false, false, true, false},
         {"a switch under way", false, false, true, false, false, false},
     };
-    const auto opacity = [&](const char* name) { return item(name) ? item(name)->opacity() : -1.0; };
+    // The card's look: its own opacity over its face's (only the face fades).
+    const auto opacity = [&](const char* name) {
+        QQuickItem* card = item(name);
+        QQuickItem* face = card ? findItem(card, QStringLiteral("benchFace")) : nullptr;
+        return face ? card->opacity() * face->opacity() : -1.0;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         enterAram(c.offering);

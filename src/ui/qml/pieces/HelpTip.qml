@@ -18,7 +18,7 @@ Item {
     property string place: "above"
     // After the piece, the tip is centred on this item's height (the block the piece stands
     // in, a row of two lines) where set, else on the piece's; it ends within the block's width,
-    // wrapping where it must (never narrower than `least`). Above, it stands over the block
+    // wrapping where it must (never narrower than `least`, then standing back over the line). Above, it stands over the block
     // (the grid the piece is one cell of) and within its width.
     property Item band: null
     // After the piece, the tip stands after this item (the last piece of the piece's row) where
@@ -112,16 +112,21 @@ Item {
             readonly property real bandLeft: holder.band && holder.wanted && holder.parent
                                              ? holder.parent.mapFromItem(holder.band, 0, 0).x : 0
             readonly property real bandRight: holder.band ? bandLeft + holder.band.width : 0
+            readonly property real afterX: !holder.parent ? 0
+                                           : holder.beside && holder.wanted
+                                             ? holder.parent.mapFromItem(holder.beside, holder.beside.width, 0).x + 6
+                                           : holder.parent.width + 6
+            // After the piece; short of room in its block, moved back over the line's own
+            // pieces so it still ends within the block.
             x: !holder.parent ? 0
-               : holder.place === "after" && holder.beside && holder.wanted
-                 ? holder.parent.mapFromItem(holder.beside, holder.beside.width, 0).x + 6
-               : holder.place === "after" ? holder.parent.width + 6
+               : holder.place === "after" && holder.band ? Math.max(bandLeft, Math.min(afterX, bandRight - width))
+               : holder.place === "after" ? afterX
                : holder.place === "above" && holder.band
                  ? Math.max(bandLeft, Math.min((holder.parent.width - width) / 2, bandRight - width))
                : (holder.parent.width - implicitWidth) / 2
             width: !holder.band ? implicitWidth
                    : holder.place === "after"
-                     ? Math.max(Math.min(implicitWidth, bandRight - x), Math.min(implicitWidth, holder.least))
+                     ? Math.min(implicitWidth, Math.max(bandRight - afterX, holder.least))
                    : holder.place === "above" ? Math.min(implicitWidth, holder.band.width)
                    : implicitWidth
             // Wrapped to its block, the tip keeps within a two-line block's height.

@@ -32,7 +32,9 @@ Grid {
         }
         gamesUnderRows = rows
     }
-    onColumnsChanged: Qt.callLater(restack)
+    onColumnsChanged: restackSoon.restart()
+    // One pass after a burst of changes (cards made, measured, the columns changed).
+    Timer { id: restackSoon; interval: 0; onTriggered: grid.restack() }
 
     columns: PanelLayout.aramGridColumns(room)
     columnSpacing: 12
@@ -41,15 +43,15 @@ Grid {
     Repeater {
         id: cards
         model: grid.champions
-        onItemAdded: Qt.callLater(grid.restack)
-        onItemRemoved: Qt.callLater(grid.restack)
+        onItemAdded: restackSoon.restart()
+        onItemRemoved: restackSoon.restart()
         AramCard {
             required property var model
             required property int index
             objectName: grid.name + "." + model.champion.id
             width: grid.cell
             gamesUnder: grid.gamesUnderRows[Math.floor(index / grid.columns)] === true
-            onGamesNeedUnderChanged: Qt.callLater(grid.restack)
+            onGamesNeedUnderChanged: restackSoon.restart()
             champion: model
             active: grid.active
             link: grid.link

@@ -506,6 +506,103 @@ TEST_F(Panel, TipsOnTheirOwnPieceWhereEverySideIsTaken) {
     }
 }
 
+// A bench card's tip drawn on the card stands at full opacity, also over a card the offer phase
+// dims, on a ground and an edge apart from the card's, and clear of its name and games.
+TEST_F(Panel, ABenchCardsTipStandsWholeOverItsDimmedCard) {
+    for (const bool offering : {true, false}) {
+        SCOPED_TRACE(offering ? "offer phase" : "after it");
+        panelWidth(1400);
+        enterAram(offering);
+        model::test::editMatch(*model).benchStats.set({{238, league::PositionStats{184210, 0.53, 0.1, 0, 2, 4}}});
+        update();
+        QQuickItem* card = item("benched.238");
+        ASSERT_TRUE(shown(card));
+        QQuickItem* face = findItem(card, QStringLiteral("benchFace"));
+        QQuickItem* name = findItem(card, QStringLiteral("benchName"));
+        QQuickItem* games = findItem(card, QStringLiteral("benchGames"));
+        ASSERT_TRUE(shown(face) && shown(name) && shown(games));
+        QTest::mouseMove(loaded.window, QPoint(2, loaded.window->height() - 2));
+        const QPoint inside = card->mapToScene(QPointF(card->width() / 2, card->height() / 2)).toPoint();
+        QTest::mouseMove(loaded.window, inside - QPoint(4, 0));
+        QTest::mouseMove(loaded.window, inside);
+        QQuickItem* tip = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            tip = findItem(card, QStringLiteral("helpTipInside"));
+            return tip && tip->isVisible();
+        }, 3000));
+        qreal seen = 1;
+        for (QQuickItem* it = tip; it; it = it->parentItem()) seen *= it->opacity();
+        EXPECT_EQ(seen, 1.0) << "drawn whole";
+        qreal faceSeen = 1;
+        for (QQuickItem* it = face; it; it = it->parentItem()) faceSeen *= it->opacity();
+        EXPECT_EQ(faceSeen, offering ? 0.5 : 1.0) << "the card itself keeps its phase's look";
+        EXPECT_NE(tip->property("color").value<QColor>(), face->property("color").value<QColor>());
+        auto* edge = tip->property("border").value<QObject*>();
+        ASSERT_TRUE(edge);
+        EXPECT_NE(edge->property("color").value<QColor>(), QColor(46, 42, 60)) << "not the card's own edge colour";
+        const auto box = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+        const QRectF bubble = box(tip);
+        EXPECT_TRUE(box(card).contains(bubble));
+        EXPECT_GE(box(name).top() - bubble.bottom(), 4.0);
+        EXPECT_GE(box(games).top() - bubble.bottom(), 4.0);
+    }
+}
+
+// In the games-under-the-name form, every card of a grid row takes it when one needs it (or
+// keeps the games line's room without games), so a row's names stand on one line; a row where
+// every card fits its games beside the name keeps them there.
+TEST_F(Panel, TheBenchNamesOfAGridRowStandOnOneLine) {
+    auto data = panelGameData(rig.dir.file(QStringLiteral("ddragon")));
+    data->champions[147] = {QStringLiteral("Seraphine"), QStringLiteral("Seraphine"), QStringLiteral("Seraphine"), {}, {}};
+    data->champions[222] = {QStringLiteral("Jinx"), QStringLiteral("Jinx"), QStringLiteral("Jinx"), {}, {}};
+    data->champions[21] = {QStringLiteral("MissFortune"), QStringLiteral("Miss Fortune"), QStringLiteral("MissFortune"), {}, {}};
+    data->fillByName();
+    tovlin::model::test::setGameData(*model, data);
+    enterAram(false);
+    model::Match& match = model::test::editMatch(*model);
+    client::ChampSelectSnapshot session = *match.session.get();
+    session.benchChampions = std::vector<client::ChampSelectSnapshot::Benched>{{147}, {222}, {21}, {238}, {1}, {103}};
+    match.session.set(session);
+    const league::PositionStats stats{184210, 0.52, 0.09, 0, 1, 3};
+    match.benchStats.set({{147, stats}, {222, stats}, {21, stats}, {238, stats}, {103, stats}});
+    bool mixed = false;
+    for (const int width : {1100, 1400, 1920, 2400}) {
+        SCOPED_TRACE(width);
+        panelWidth(width);
+        update();
+        QTest::qWait(50);
+        std::map<qreal, std::vector<QQuickItem*>> rows;
+        for (const int id : {147, 222, 21, 238, 1, 103}) {
+            QQuickItem* card = item(("benched." + std::to_string(id)).c_str());
+            ASSERT_TRUE(shown(card)) << id;
+            rows[card->mapToScene(QPointF(0, 0)).y()].push_back(card);
+        }
+        for (const auto& [y, cards] : rows) {
+            int needing = 0;
+            for (QQuickItem* card : cards) needing += card->property("gamesNeedUnder").toBool() ? 1 : 0;
+            if (needing > 0 && needing < static_cast<int>(cards.size())) mixed = true;
+            const auto top = [](QQuickItem* card) {
+                QQuickItem* name = findItem(card, QStringLiteral("benchName"));
+                return name ? name->mapToScene(QPointF(0, 0)).y() : -1.0;
+            };
+            for (QQuickItem* card : cards) {
+                EXPECT_NEAR(top(card), top(cards.front()), 0.5) << card->objectName().toStdString();
+                QQuickItem* name = findItem(card, QStringLiteral("benchName"));
+                QQuickItem* games = findItem(card, QStringLiteral("benchGames"));
+                if (!shown(games)) continue;
+                const qreal gamesTop = games->mapToScene(QPointF(0, 0)).y();
+                const qreal nameTop = name->mapToScene(QPointF(0, 0)).y();
+                if (needing > 0) {
+                    EXPECT_GE(gamesTop, nameTop + name->height() - 0.5) << "under the name";
+                } else {
+                    EXPECT_LT(gamesTop, nameTop + name->height()) << "beside the name";
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(mixed) << "some row holds cards of both needs";
+}
+
 // The lobby's strong champions: "Strong right now" over the lane picker, whose lane it need not
 // repeat, and one-line rows 32 high, 6 apart.
 TEST_F(Panel, TheLobbysStrongRightNowRowsStandApart) {
@@ -882,6 +979,58 @@ TEST_F(Panel, ABanCellsTipShowsWhileThePointerRestsOnIt) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !tip->property("visible").toBool(); }));
 }
 
+// A ban cell's tip lies over nothing the player may press: in the free room after the cell's
+// row where it fits there, else over the grid on the section's title; never over another cell,
+// the search field under the grid or the strong champions beside the section.
+TEST_F(Panel, ABanCellsTipCoversNoOtherCellNorTheField) {
+    struct Case {
+        const char* what;
+        std::vector<int> bans;
+        int hovered;
+    };
+    const std::vector<Case> cases{
+        {"the first of two", {238, 103}, 238},
+        {"a full row's first", {238, 103, 1, 5, 6}, 238},
+        {"a spare's long help", {238, 103, 1, 5, 6}, 5},
+        {"a spare on the second row", {238, 103, 1, 5, 6, 7, 8}, 7},
+    };
+    for (const int width : {1280, 1366}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(width) + " " + c.what);
+            resize(width);
+            enterLobby({QStringLiteral("mid"), QStringLiteral("adc")});
+            rig.settings->setBanList(c.bans);
+            update();
+            QTest::qWait(600);
+            std::vector<QQuickItem*> cells;
+            for (const int id : c.bans) {
+                QQuickItem* cell = item(("ban." + std::to_string(id)).c_str());
+                ASSERT_TRUE(shown(cell)) << id;
+                cells.push_back(cell);
+            }
+            QQuickItem* hovered = item(("ban." + std::to_string(c.hovered)).c_str());
+            QObject* holder = findItem(hovered, QStringLiteral("banCellTip"));
+            ASSERT_TRUE(holder);
+            QTest::mouseMove(loaded.window, QPoint(2, loaded.window->height() - 2));
+            QTest::mouseMove(loaded.window, centreOf(hovered) - QPoint(4, 0));
+            QTest::mouseMove(loaded.window, centreOf(hovered));
+            const std::optional<OpenedTip> opened = openedTip(holder);
+            ASSERT_TRUE(opened);
+            const QRectF bubble = opened->bubble;
+            const auto box = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+            for (QQuickItem* cell : cells)
+                EXPECT_FALSE(bubble.intersects(box(cell))) << cell->objectName().toStdString();
+            EXPECT_GE(box(item("search.ban")).top() - bubble.bottom(), 3.0);
+            QQuickItem* meta = item("metaRows");
+            ASSERT_TRUE(shown(meta));
+            EXPECT_FALSE(bubble.intersects(box(meta)));
+            EXPECT_TRUE(QRectF(0, 0, loaded.window->width(), loaded.window->height()).contains(bubble));
+            QTest::mouseMove(loaded.window, QPoint(2, loaded.window->height() - 2));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !opened->tip->property("visible").toBool(); }));
+        }
+    }
+}
+
 // A lane line of the home step's pick-list card is one element for the reader: the lane,
 // then its champions' names in the list's order; its pieces are not read apart.
 TEST_F(Panel, AHomeLaneLineIsReadAsOneElement) {
@@ -1054,7 +1203,12 @@ TEST_F(Panel, AramCardsWaitWhileTheirActionCannotRun) {
         {"after the offer phase", false, false, false, false, true, false},
         {"a switch under way", false, false, true, false, false, false},
     };
-    const auto opacity = [&](const char* name) { return item(name) ? item(name)->opacity() : -1.0; };
+    // The card's look: its own opacity over its face's (only the face fades).
+    const auto opacity = [&](const char* name) {
+        QQuickItem* card = item(name);
+        QQuickItem* face = card ? findItem(card, QStringLiteral("benchFace")) : nullptr;
+        return face ? card->opacity() * face->opacity() : -1.0;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         enterAram(c.offering);
@@ -1422,6 +1576,47 @@ TEST_F(Panel, ThePickListsNameLineExplainsTheMastery) {
     ASSERT_TRUE(shown(next));
     EXPECT_GE(box(next).top() - bubble.bottom(), 3.0);
     EXPECT_GE(bubble.top(), box(row).top());
+}
+
+// The mastery tip beside a long name line keeps within the line's block: it wraps, or stands
+// back over the line's last pieces, short of the row's remove button (shown while the row is
+// hovered), and stays within the row, off the champion's name.
+TEST_F(Panel, TheMasteryTipKeepsOffTheRowsRemoveButton) {
+    for (const int width : {1280, 1366, 1920}) {
+        SCOPED_TRACE(width);
+        resize(width);
+        enterLobby({QStringLiteral("adc"), QStringLiteral("support")});
+        rig.settings->setPickLists({{QStringLiteral("adc"), {238, 103}}});
+        view::ViewState state = shell::viewState(*model);
+        ASSERT_TRUE(state.lobby && !state.lobby->lists.empty() && state.lobby->lists.front().rows.size() == 2);
+        view::Row& long_ = state.lobby->lists.front().rows.front();
+        long_.name = "Miss Fortune";
+        long_.tier = 1;
+        long_.rare = "rare · ADC";
+        long_.mastery = "M19";
+        show(state);
+        QTest::qWait(600);
+        QQuickItem* row = item("pick.238");
+        ASSERT_TRUE(shown(row));
+        QQuickItem* mastery = findItem(row, QStringLiteral("masteryText"));
+        QQuickItem* remove = findItem(row, QStringLiteral("pickRemove"));
+        ASSERT_TRUE(shown(mastery) && remove);
+        QObject* holder = findItem(mastery, QStringLiteral("masteryTip"));
+        QTest::mouseMove(loaded.window, QPoint(2, loaded.window->height() - 2));
+        QTest::mouseMove(loaded.window, centreOf(mastery) - QPoint(2, 0));
+        QTest::mouseMove(loaded.window, centreOf(mastery));
+        const std::optional<OpenedTip> opened = openedTip(holder);
+        ASSERT_TRUE(opened);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return remove->opacity() == 1.0; })) << "the hovered row shows its button";
+        const auto box = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+        const QRectF bubble = opened->bubble;
+        EXPECT_LE(bubble.right(), box(remove).left()) << "short of the remove button";
+        EXPECT_FALSE(bubble.intersects(box(findItem(row, QStringLiteral("championName")))));
+        EXPECT_GE(bubble.top(), box(row).top());
+        EXPECT_LE(bubble.bottom(), box(row).bottom());
+        QTest::mouseMove(loaded.window, QPoint(2, loaded.window->height() - 2));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !opened->tip->property("visible").toBool(); }));
+    }
 }
 
 // A list row's detail text stays in the secondary colour whatever tone its figure has: the

@@ -14,8 +14,13 @@ PressedRow {
     property bool dimmed: false
     readonly property bool hasStats: (champion?.tier ?? null) !== null
 
+    // The games under the name (the grid row's other cards need them there).
+    property alias gamesUnder: face.gamesUnder
+    readonly property bool gamesNeedUnder: face.gamesNeedUnder
+
     implicitHeight: face.implicitHeight
-    opacity: dimmed ? 0.5 : 1
+    // The face alone fades, so the card's tip stands at full opacity over it.
+    opacity: 1
     hoverEnabled: true
     cursorShape: active && link ? Qt.PointingHandCursor : Qt.ArrowCursor
 
@@ -25,7 +30,9 @@ PressedRow {
 
     BenchCard {
         id: face
+        objectName: "benchFace"
         anchors.fill: parent
+        opacity: card.dimmed ? 0.5 : 1
         place: card.champion?.place || 0
         name: card.champion?.champion.name ?? ""
         art: card.champion?.art || ""
@@ -37,7 +44,7 @@ PressedRow {
         rateText: card.champion?.rate || ""
         tone: card.champion?.tone || "muted"
     }
-    // On the card's own art: above the first row stands the section's title, around it the
-    // other cards.
-    HelpTip { objectName: "cardTip"; shown: card.containsMouse; place: "inside"; text: card.champion?.label || "" }
+    // On the card's own art, clear of its name and games: above the first row stands the
+    // section's title, around it the other cards.
+    HelpTip { objectName: "cardTip"; shown: card.containsMouse; place: "inside"; clearOf: face.nameBlock; text: card.champion?.label || "" }
 }

@@ -36,7 +36,18 @@ ColumnLayout {
         return names
     }
 
+    // The last cell of the grid's row that `cell` stands in.
+    function lastOfRow(cell) {
+        let last = cell
+        for (let i = 0; i < banGrid.children.length; ++i) {
+            const other = banGrid.children[i]
+            if (other.visible && other.objectName.startsWith("ban.") && other.y === cell.y && other.x > last.x) last = other
+        }
+        return last
+    }
+
     Flow {
+        id: banGrid
         objectName: "banGrid"
         visible: editorItem.count > 0
         Layout.fillWidth: true
@@ -98,9 +109,19 @@ ColumnLayout {
                         else if (editorItem.hovered === cell.model.id) editorItem.hovered = null
                     }
                 }
-                // Beside the cell, within its row: above the first row stands the section's title, under
-                // the last the search field.
-                HelpTip { objectName: "banCellTip"; shown: hover.hovered; place: "after"; text: cell.model.help || cell.model.name }
+                // In the free room after the cell's row, where it fits there; else over the grid,
+                // on the section's title: the other cells and the search field under the grid are
+                // all controls.
+                HelpTip {
+                    objectName: "banCellTip"
+                    readonly property Item rowLast: hover.hovered ? editorItem.lastOfRow(cell) : null
+                    readonly property real room: rowLast ? banGrid.width - rowLast.x - rowLast.width - 6 : 0
+                    shown: hover.hovered
+                    place: !tip || tip.implicitWidth <= room ? "after" : "above"
+                    beside: rowLast
+                    band: place === "above" ? banGrid : null
+                    text: cell.model.help || cell.model.name
+                }
                 // The cell for the screen reader, with the menu's two entries as named actions
                 // ("Move to front" also on the first cell, where it changes nothing).
                 AccessibleActions {

@@ -55,8 +55,10 @@ RowLayout {
         font.weight: Font.Bold
         color: Theme.lavender
         HoverHandler { id: masteryHover }
-        // Beside the text, centred on the block the line heads (with its caption), so within
-        // the row: above stands the list's title or the row before, under it the next row.
+        // Beside the text, centred on the block the line heads (with its caption) and ending
+        // within it, so within the row and clear of what the row holds after the block (its
+        // remove button, its rates): above stands the list's title or the row before, under it
+        // the next row.
         HelpTip { objectName: "masteryTip"; shown: masteryHover.hovered; place: "after"; band: line.parent; text: Texts.label("champion.mastery") }
     }
     // The room left over goes after the pieces.

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 // with its bar, over the champion's art; padding 12 at every width, the content cut by the card.
 // The texts come formatted; without statistics the rate is a dash and there is no chip and no
 // games text. Each text keeps one line: the games stand beside the name while both fit at their
-// own sizes, else on their own line under it; short of room the name shrinks to 0.85 of its
+// own sizes (and `gamesUnder` is off), else on their own line under it; short of room the name shrinks to 0.85 of its
 // size, then what is left is cut (the card's help names the champion).
 import QtQuick
 import Tovlin
@@ -20,6 +20,14 @@ Rectangle {
     property real winRate: 0
     property string rateText
     property string tone: "muted"
+    // The games under the name also where the two would fit side by side: another card of the
+    // same grid row needs them there, and a row's names stand on one line. A card without games
+    // then keeps the games line's room, so its name stands as high.
+    property bool gamesUnder: false
+    // The games do not fit beside the name in this card.
+    readonly property bool gamesNeedUnder: games.shown && nameMeasure.implicitWidth + 4 + gamesMeasure.implicitWidth > inner
+    // The name with its games: content a tip drawn on the card leaves clear.
+    readonly property Item nameBlock: nameRow
     // Its texts may be cut in a narrow card.
     readonly property bool cutAllowed: true
     readonly property real inner: Math.max(0, width - 24)
@@ -75,12 +83,13 @@ Rectangle {
         x: 12
         y: rate.y - 4 - height
         width: root.inner
-        height: Math.max(nameText.height, games.shown ? games.y + games.height : 0)
+        height: root.gamesUnder && !games.shown ? nameText.height + gamesMeasure.implicitHeight
+                : Math.max(nameText.height, games.shown ? games.y + games.height : 0)
         // The one-line widths at their own sizes, apart from the shrinking and cut texts'.
         Text { id: nameMeasure; visible: false; text: root.name; textFormat: Text.PlainText; font: Theme.headlineFont }
         Text { id: gamesMeasure; visible: false; text: root.gamesText; textFormat: Text.PlainText; font: Theme.captionFont }
         // The games under the name where the two do not fit side by side.
-        readonly property bool stacked: games.shown && nameMeasure.implicitWidth + 4 + gamesMeasure.implicitWidth > width
+        readonly property bool stacked: games.shown && (root.gamesUnder || root.gamesNeedUnder)
         readonly property real gamesRoom: games.shown ? (stacked ? width : gamesMeasure.implicitWidth) : 0
         Text {
             id: nameText

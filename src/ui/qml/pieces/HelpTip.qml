@@ -17,8 +17,18 @@ Item {
     // trailing end, centred on its height, where every side has other content next to it.
     property string place: "above"
     // After the piece, the tip is centred on this item's height (the block the piece stands
-    // in, a row of two lines) where set, else on the piece's.
+    // in, a row of two lines) where set, else on the piece's; it ends within the block's width,
+    // wrapping where it must (never narrower than `least`, then standing back over the line). Above, it stands over the block
+    // (the grid the piece is one cell of) and within its width.
     property Item band: null
+    // After the piece, the tip stands after this item (the last piece of the piece's row) where
+    // set, else right after the piece.
+    property Item beside: null
+    // Inside the piece, the tip stands `inset` over this item (content under it that it leaves
+    // clear) where set, else centred on the piece's height.
+    property Item clearOf: null
+    readonly property real inset: 4
+    property real least: 96
     readonly property bool wanted: shown && text.length > 0 && !pressed
     property ToolTip tip: null
     // A press on the piece ends the tip until the pointer leaves it: what the press opens
@@ -52,12 +62,16 @@ Item {
             visible: holder.wanted && ripe
             width: Math.min(spotText.implicitWidth + 16, room)
             height: spotText.height + 8
-            x: parent ? parent.width - width - 4 : 0
-            y: parent ? (parent.height - height) / 2 : 0
+            x: parent ? parent.width - width - holder.inset : 0
+            y: !parent ? 0
+               : holder.clearOf && holder.wanted
+                 ? Math.max(holder.inset, parent.mapFromItem(holder.clearOf, 0, 0).y - holder.inset - height)
+               : (parent.height - height) / 2
             radius: 6
-            color: Theme.popover
+            // Drawn on the piece's own content (art, a field): a ground and an edge apart from it.
+            color: Theme.surface
             border.width: 1
-            border.color: Theme.line
+            border.color: Theme.textTertiary
             Timer {
                 interval: holder.delay
                 running: holder.wanted && !spotTip.ripe
@@ -94,13 +108,38 @@ Item {
             visible: holder.wanted
             delay: holder.delay
             text: holder.text
-            x: holder.place === "after" && holder.parent ? holder.parent.width + 6
-               : holder.parent ? (holder.parent.width - implicitWidth) / 2 : 0
+            // The block's left and right edges in the piece's frame, read as the tip shows.
+            readonly property real bandLeft: holder.band && holder.wanted && holder.parent
+                                             ? holder.parent.mapFromItem(holder.band, 0, 0).x : 0
+            readonly property real bandRight: holder.band ? bandLeft + holder.band.width : 0
+            readonly property real afterX: !holder.parent ? 0
+                                           : holder.beside && holder.wanted
+                                             ? holder.parent.mapFromItem(holder.beside, holder.beside.width, 0).x + 6
+                                           : holder.parent.width + 6
+            // After the piece; short of room in its block, moved back over the line's own
+            // pieces so it still ends within the block.
+            x: !holder.parent ? 0
+               : holder.place === "after" && holder.band ? Math.max(bandLeft, Math.min(afterX, bandRight - width))
+               : holder.place === "after" ? afterX
+               : holder.place === "above" && holder.band
+                 ? Math.max(bandLeft, Math.min((holder.parent.width - width) / 2, bandRight - width))
+               : (holder.parent.width - implicitWidth) / 2
+            width: !holder.band ? implicitWidth
+                   : holder.place === "after"
+                     ? Math.min(implicitWidth, Math.max(bandRight - afterX, holder.least))
+                   : holder.place === "above" ? Math.min(implicitWidth, holder.band.width)
+                   : implicitWidth
+            // Wrapped to its block, the tip keeps within a two-line block's height.
+            readonly property bool wrapped: width < implicitWidth
+            topPadding: wrapped ? 3 : padding
+            bottomPadding: wrapped ? 3 : padding
             y: !holder.parent ? 0
                : holder.place === "below" ? holder.parent.height + 3
                : holder.place === "after" && holder.band && holder.wanted
                  ? holder.parent.mapFromItem(holder.band, 0, holder.band.height / 2).y - implicitHeight / 2
                : holder.place === "after" ? (holder.parent.height - implicitHeight) / 2
+               : holder.place === "above" && holder.band && holder.wanted
+                 ? holder.parent.mapFromItem(holder.band, 0, 0).y - implicitHeight - 3
                : -implicitHeight - 3
             contentItem: PlainText {
                 text: bubbleTip.text

@@ -1573,6 +1573,31 @@ TEST_F(ChampionsScreen, AugmentsStandBesideTheSideColumnWhereverItFits) {
     EXPECT_TRUE(sawWrapped) << "the long name wraps somewhere rather than being cut";
 }
 
+// The Hungarian caption, longer than the English one, stays one line wherever its line has room,
+// on the first showing and after resizes either way: a width a fraction short of the text's own
+// would wrap its last word.
+TEST_F(ChampionsScreen, TheHungarianAugmentsTitleIsOneLineWhereItHasRoom) {
+    model->settings().setLang(Lang::hu);
+    model::test::ChampionPageSeam::loaded(page()).mutate([](std::optional<model::ChampionPageData>& data) {
+        if (data) data->lang = Lang::hu;
+    });
+    page().chooseAram(true);
+    page().chooseTab(model::championTabs::augments);
+    std::vector<opgg::AramAugment> augments{{1, QStringLiteral("Varázsló lendület"), QStringLiteral("Amit tesz."), 1},
+                                            {2, QStringLiteral("Gyorstöltés"), QStringLiteral("Amit tesz."), 1}};
+    model::test::ChampionPageSeam::augmentRanks(page()).set(model::ChampionPage::AugmentRanks{103, Lang::hu, augments});
+    for (const int width : {1536, 699, 1000, 1920, 1536, 1000, 699, 1920}) {
+        SCOPED_TRACE(width);
+        resize(width);
+        QQuickItem* title = item("augmentsTitle");
+        QQuickItem* note = item("augmentsNote");
+        ASSERT_TRUE(shown(title) && shown(note));
+        EXPECT_EQ(title->property("text").toString(), QStringLiteral("NÉPSZERŰ ERŐSÍTÉSEK · AHRI"));
+        EXPECT_EQ(title->property("lineCount").toInt(), 1) << "width " << title->width() << ", text "
+                                                           << title->property("contentWidth").toDouble();
+    }
+}
+
 // A patch change's line: the circled arrow of its tone, the values bold in the tone's colour
 // Where links open, the patch block ends with the "Patch notes" link at 11.5 points.
 TEST_F(ChampionsScreen, ThePatchBlockEndsWithThePatchNotesLink) {

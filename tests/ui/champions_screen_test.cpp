@@ -47,6 +47,10 @@ protected:
         ASSERT_TRUE(test::giveRealChampions(*model)) << "the shared captures are missing";
         resize(1400);
         update();
+        // The page slides in: positions measured before it rests carry a fraction of its move.
+        QQuickItem* loader = item("page.champions");
+        ASSERT_TRUE(loader);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loader->x() == 0 && loader->opacity() == 1; }, 5000)) << "the page comes to rest";
     }
     model::ChampionPage& page() { return model->championPage(); }
     // The build the matchups tab's guide shows against Zed: runes, core items and spells.

@@ -218,7 +218,8 @@ TEST_F(Scenes, AnAbilityClipThatFailsOffersRetryAndPlaysOnceItLoads) {
         if (HasFailure()) return pictureDiffers;
         // The file mended, Retry plays it.
         if (!writeClip(clip)) return noPlay;
-        // The button's own signal: its tap handler takes no test-made click (a real one, yes).
+        // Through the button's own signal: a click made by QTest does not reach its tap handler
+        // inside the page's Flickable here, though a pointer's click does.
         if (!QMetaObject::invokeMethod(retry, "clicked")) return noRetry;
         if (!QTest::qWaitFor([&] { return stage->state() == QStringLiteral("playing"); }, 15000)) return noPlay;
         auto* sink = qobject_cast<QVideoSink*>(stage->videoSink());

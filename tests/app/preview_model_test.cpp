@@ -77,8 +77,8 @@ TEST(PreviewModel, EachSceneGetsItsFakesStoreAndSettings) {
 }
 
 // A preview's ability clips never lead to an outside host: an outside clip root (the public
-// one) gives way to the fixtures' own clips, which hold some of Ahri's and no other champion's;
-// a root on this machine stays.
+// one) gives way to the fixtures' own clips, which hold some of Ahri's and, for the stage's
+// failed state, Aatrox's passive as a file that is no video; a root on this machine stays.
 TEST(PreviewModel, AbilityClipsPointAtNothingOutside) {
     Rig rig;
     struct Case {
@@ -99,6 +99,7 @@ TEST(PreviewModel, AbilityClipsPointAtNothingOutside) {
                 ASSERT_TRUE(ahri.isLocalFile()) << ahri.toString().toStdString();
                 EXPECT_TRUE(QFileInfo(ahri.toLocalFile()).isFile());
                 EXPECT_TRUE(aatrox.isEmpty()) << "a clip the fixtures lack is none: " << aatrox.toString().toStdString();
+                EXPECT_TRUE(gamedata::abilityVideoURL(root, 266, QStringLiteral("P")).isLocalFile()) << "the clip that fails";
             } else if (!*c.host) {
                 EXPECT_TRUE(ahri.scheme().isEmpty()) << "no address to fetch: " << ahri.toString().toStdString();
             }

@@ -47,6 +47,10 @@ protected:
         ASSERT_TRUE(test::giveRealChampions(*model)) << "the shared captures are missing";
         resize(1400);
         update();
+        // The page slides in: positions measured before it rests carry a fraction of its move.
+        QQuickItem* loader = item("page.champions");
+        ASSERT_TRUE(loader);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loader->x() == 0 && loader->opacity() == 1; }, 5000)) << "the page comes to rest";
     }
     model::ChampionPage& page() { return model->championPage(); }
     // The build the matchups tab's guide shows against Zed: runes, core items and spells.
@@ -1571,6 +1575,31 @@ TEST_F(ChampionsScreen, AugmentsStandBesideTheSideColumnWhereverItFits) {
     EXPECT_TRUE(sawBeside);
     EXPECT_TRUE(sawStackedWide) << "a wide page too narrow for the card's words stacks";
     EXPECT_TRUE(sawWrapped) << "the long name wraps somewhere rather than being cut";
+}
+
+// The Hungarian caption, longer than the English one, stays one line wherever its line has room,
+// on the first showing and after resizes either way: a width a fraction short of the text's own
+// would wrap its last word.
+TEST_F(ChampionsScreen, TheHungarianAugmentsTitleIsOneLineWhereItHasRoom) {
+    model->settings().setLang(Lang::hu);
+    model::test::ChampionPageSeam::loaded(page()).mutate([](std::optional<model::ChampionPageData>& data) {
+        if (data) data->lang = Lang::hu;
+    });
+    page().chooseAram(true);
+    page().chooseTab(model::championTabs::augments);
+    std::vector<opgg::AramAugment> augments{{1, QStringLiteral("Varázsló lendület"), QStringLiteral("Amit tesz."), 1},
+                                            {2, QStringLiteral("Gyorstöltés"), QStringLiteral("Amit tesz."), 1}};
+    model::test::ChampionPageSeam::augmentRanks(page()).set(model::ChampionPage::AugmentRanks{103, Lang::hu, augments});
+    for (const int width : {1536, 699, 1000, 1920, 1536, 1000, 699, 1920}) {
+        SCOPED_TRACE(width);
+        resize(width);
+        QQuickItem* title = item("augmentsTitle");
+        QQuickItem* note = item("augmentsNote");
+        ASSERT_TRUE(shown(title) && shown(note));
+        EXPECT_EQ(title->property("text").toString(), QStringLiteral("NÉPSZERŰ ERŐSÍTÉSEK · AHRI"));
+        EXPECT_EQ(title->property("lineCount").toInt(), 1) << "width " << title->width() << ", text "
+                                                           << title->property("contentWidth").toDouble();
+    }
 }
 
 // A patch change's line: the circled arrow of its tone, the values bold in the tone's colour

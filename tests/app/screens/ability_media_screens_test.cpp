@@ -3,7 +3,7 @@
 // the program's players module nor the media plugin, and Play then still shows the clip's
 // frames. With motion on (a stage on screen loads its clip at once), the champion page behind
 // the table view, its stage not on screen, holds no player and maps neither either; back in the
-// list its stage is shown and plays the clip.
+// list its stage is shown and plays the clip. A clip that fails offers Retry.
 #include "scene_shots.h"
 
 #include "../../recording/test_video.h"
@@ -90,7 +90,9 @@ enum Step {
     noStrip,
     notPaused,
     pictureDiffers,
-    notWaiting
+    notWaiting,
+    notFailed,
+    noRetry
 };
 
 TEST_F(Scenes, TheChampionPageMapsTheMediaBackendOnlyOnceAClipPlays) {
@@ -168,6 +170,61 @@ TEST_F(Scenes, AnAbilityClipPausedShowsItsFrameStrip) {
         QTest::qWait(500);
         check(QStringLiteral("champion-ability-clip-paused"), still(), size);
         return HasFailure() ? pictureDiffers : passed;
+    };
+    EXPECT_EXIT(
+        {
+            const int step = run();
+            TearDown();
+            std::_Exit(step);
+        },
+        ::testing::ExitedWithCode(passed), "");
+}
+
+// A clip that cannot be decoded leaves the stage failed: its note and Retry, pictured. Retry
+// loads the clip again; once the file holds a real clip it plays.
+TEST_F(Scenes, AnAbilityClipThatFailsOffersRetryAndPlaysOnceItLoads) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QString clip = dir.file(QStringLiteral("clip.mp4"));
+    {
+        QFile junk(clip);
+        ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+        ASSERT_GT(junk.write("This file holds no video."), 0);
+    }
+    const QSize size(1344, 760);
+    const auto run = [this, &clip, size]() -> int {
+        qputenv("TOVLIN_REDUCED_MOTION", "1");  // nothing loads before the test asks
+        (void)shoot(preview::Scene::home,
+                    [](const model::TovlinModel& m) {
+                        return m.connection().running() && m.gameflow().phase() == QStringLiteral("None");
+                    },
+                    size, [this](model::TovlinModel& m) {
+                        (void)QTest::qWaitFor([&] { return m.gameflow().profile().has_value(); }, 3000);
+                        staticData.stop();
+                        (void)test::giveRealChampions(m);
+                    });
+        QQuickItem* root = loaded.window ? loaded.window->contentItem() : nullptr;
+        ui::AbilityStage* stage = root ? stageInSight(root) : nullptr;
+        if (!stage) return noStage;
+        stage->setVideo(QUrl::fromLocalFile(clip));
+        stage->load();
+        if (!QTest::qWaitFor([&] { return stage->state() == QStringLiteral("failed"); }, 15000)) return notFailed;
+        QQuickItem* note = findNamed(root, QStringLiteral("stageNote"));
+        QQuickItem* retry = findNamed(root, QStringLiteral("stageAction"));
+        if (!note || !note->isVisible() || note->property("text").toString() != QStringLiteral("The video could not be loaded."))
+            return notFailed;
+        if (!retry || !retry->isVisible() || retry->property("text").toString() != QStringLiteral("Retry")) return noRetry;
+        QTest::qWait(200);
+        check(QStringLiteral("champion-ability-clip-failed"), still(), size);
+        if (HasFailure()) return pictureDiffers;
+        // The file mended, Retry plays it.
+        if (!writeClip(clip)) return noPlay;
+        // Through the button's own signal: a click made by QTest does not reach its tap handler
+        // inside the page's Flickable here, though a pointer's click does.
+        if (!QMetaObject::invokeMethod(retry, "clicked")) return noRetry;
+        if (!QTest::qWaitFor([&] { return stage->state() == QStringLiteral("playing"); }, 15000)) return noPlay;
+        auto* sink = qobject_cast<QVideoSink*>(stage->videoSink());
+        if (!sink || !QTest::qWaitFor([&] { return sink->videoFrame().isValid(); }, 15000)) return noFrame;
+        return note->isVisible() || retry->isVisible() ? notFailed : passed;
     };
     EXPECT_EXIT(
         {

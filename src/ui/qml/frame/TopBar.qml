@@ -284,7 +284,7 @@ Item {
                         // Short of room its name field gives way, down to the least that keeps
                         // both fields whole, so the search stays clear of what stands at the bar's end.
                         Layout.fillWidth: true
-                        Layout.minimumWidth: item ? item.leastWidth : 0
+                        Layout.minimumWidth: item ? (item as ProfileSearch).leastWidth : 0
                         Layout.maximumWidth: implicitWidth
                         sourceComponent: ProfileSearch {
                             record: bar.search || ({})

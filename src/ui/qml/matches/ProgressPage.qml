@@ -53,14 +53,14 @@ ColumnLayout {
             id: countChip
             objectName: "progressCount"
             visible: countText.text.length > 0
-            implicitWidth: countLine.implicitWidth + 20
+            implicitWidth: countWidth.implicitWidth + 20
             implicitHeight: countText.implicitHeight + 8
             Layout.columnSpan: header.oneLine ? 1 : 2
             Layout.maximumWidth: header.width
             Layout.alignment: (header.oneLine ? Qt.AlignRight : Qt.AlignLeft) | Qt.AlignVCenter
             radius: Math.min(height / 2, 14)
             color: Theme.raised
-            PlainText { id: countLine; visible: false; text: countText.text; font: countText.font }
+            PlainText { id: countWidth; visible: false; text: countText.text; font: countText.font }
             PlainText {
                 id: countText
                 x: 10

@@ -23,18 +23,13 @@ RowLayout {
     ColumnLayout {
         spacing: 2
         Layout.fillWidth: true
-        Layout.minimumWidth: 0
+        // The name with its tier whole; the line under it wraps.
         RowLayout {
             spacing: 6
-            Layout.fillWidth: true
-            Layout.minimumWidth: 0
+            Layout.minimumWidth: implicitWidth
             PlainText {
                 objectName: "poolName"
                 text: row.entry.champion ? row.entry.champion.name : ""
-                elide: Text.ElideRight
-                Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
-                Layout.minimumWidth: 0
                 font.family: Theme.family
                 font.pixelSize: 14
                 font.weight: Font.DemiBold

@@ -1765,5 +1765,124 @@ TEST_F(History, LooksAtTheViews) {
     look("damage_wide");
 }
 
+
+
+// Every shown item under `under` whose right edge passes `right` (in `under`'s frame), with
+// its class, name and text, for a failure message.
+void pastEdge(QQuickItem* under, QQuickItem* frame, double right, std::vector<std::string>& out) {
+    for (QQuickItem* child : under->childItems()) {
+        if (!child->isVisible() || child->opacity() <= 0 || child->width() <= 0 || child->height() <= 0) continue;
+        const double end = child->mapToItem(frame, QPointF(child->width(), 0)).x();
+        if (end > right + 0.5)
+            out.push_back(std::string(child->metaObject()->className()) + " " + child->objectName().toStdString() + " '"
+                          + child->property("text").toString().toStdString() + "' ends at " + std::to_string(end)
+                          + " of " + std::to_string(right));
+        pastEdge(child, frame, right, out);
+    }
+}
+
+
+// The narrowest profile screens (a window of 416 gives the tab 376): the progress tab's header,
+// tiles, cards and LP card all stand inside the tab, made at that width and reached from wide.
+TEST_F(History, TheProgressTabStaysInsideAtTheNarrowestWidths) {
+    constexpr double now = 1772625600.0;
+    // The LP card of a few games a day apart, as the tab shows it under the cards.
+    const auto showLp = [&](Lang lang) {
+        const std::int64_t values[] = {1200, 1218, 1197, 1230};
+        std::vector<records::store::LP> records;
+        std::vector<client::RecentGame> games;
+        for (std::size_t i = 0; i < std::size(values); ++i) {
+            records::store::LP record;
+            record.gameId = 900 + static_cast<std::int64_t>(i);
+            record.queueId = 420;
+            record.after = records::MatchStats::rankFromPoints(values[i]);
+            if (i > 0) record.before = records::MatchStats::rankFromPoints(values[i - 1]);
+            records.push_back(record);
+            client::RecentGame g = openGameRow(record.gameId);
+            g.played = Date::fromUnix(now - static_cast<double>(std::size(values) - i) * 86400);
+            games.push_back(g);
+        }
+        view::ViewState state = shell::viewState(*model);
+        ASSERT_TRUE(state.profile && state.profile->progress);
+        state.profile->progress->lp = shell::lpChart({records, games, std::nullopt, false, Date::fromUnix(now), QTimeZone::utc(), lang});
+        host->apply(state);
+        (void)window->grabWindow();
+    };
+    for (const Lang lang : {Lang::en, Lang::hu}) {
+        model->settings().setLang(lang);
+        const auto check = [&](const std::string& what) {
+            SCOPED_TRACE(what);
+            showLp(lang);
+            QQuickItem* view = item("progressView");
+            ASSERT_TRUE(shown(view));
+            ASSERT_TRUE(shown(item("progressCount")));
+            ASSERT_TRUE(shownItem("progressTile"));
+            ASSERT_TRUE(shownItem("lpWindows"));
+            std::vector<std::string> out;
+            pastEdge(view, view, view->width(), out);
+            for (const std::string& line : out) ADD_FAILURE() << line;
+        };
+        for (const int tab : {376, 390, 400, 430}) {
+            window->resize(tab + 32, 1000);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window->contentItem()->width() == tab + 32; }));
+            keepProgress(2);  // under five games: the longer count "… more games for your median"
+            check((lang == Lang::hu ? "hu fresh " : "en fresh ") + std::to_string(tab));
+            window->resize(1400, 1000);
+            update();
+            window->resize(tab + 32, 1000);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window->contentItem()->width() == tab + 32; }));
+            update();
+            check((lang == Lang::hu ? "hu 1400 then " : "en 1400 then ") + std::to_string(tab));
+        }
+    }
+}
+
+// A listed game with a recording: at the narrowest page widths its play button and actions go
+// under the row rather than squeeze it, so every piece of the row stays inside the row's card
+// and nothing of it lies over them; wide enough, they stand beside it again.
+TEST_F(History, ARecordedRowKeepsItsContentInsideItsCardAtTheNarrowestWidths) {
+    storeRecordingFiles();
+    // Six items and a date of another year: the widest trailing column of the row.
+    std::vector<client::RecentGame> games{openGameRow(42), openGameRow(43)};
+    for (client::RecentGame& g : games) {
+        g.items = {1055, 3006, 6655, 3089, 3135, 3157};
+        g.played = Date::fromUnix(1'781'827'200);  // 2026-06-19
+    }
+    model->functions.now = [] { return Date::fromUnix(1'798'459'200.0 + 86400 * 30); };  // 2027
+    storeGames(games);
+    readRecordings();
+    const auto rectOf = [](QQuickItem* it) { return it->mapRectToScene(QRectF(0, 0, it->width(), it->height())); };
+    for (const Lang lang : {Lang::en, Lang::hu}) {
+        model->settings().setLang(lang);
+        const auto check = [&](const std::string& what, bool narrow) {
+            SCOPED_TRACE(what);
+            update();
+            QQuickItem* row = item("matchRow_42");
+            QQuickItem* play = inRow(42, "playRecording");
+            ASSERT_TRUE(shown(row) && shown(play));
+            std::vector<std::string> out;
+            pastEdge(row, row, row->width(), out);
+            for (const std::string& line : out) ADD_FAILURE() << line;
+            EXPECT_FALSE(rectOf(row).intersects(rectOf(play)));
+            EXPECT_LE(rectOf(play).right(), rectOf(item("matchesView")).right() + 0.5);
+            if (narrow) EXPECT_GE(rectOf(play).top(), rectOf(row).bottom()) << "under the row";
+            else EXPECT_GE(rectOf(play).left(), rectOf(row).right()) << "beside the row";
+        };
+        for (const int page : {376, 400, 420}) {
+            window->resize(page + 32, 1000);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window->contentItem()->width() == page + 32; }));
+            check((lang == Lang::hu ? "hu " : "en ") + std::to_string(page), true);
+            window->resize(1400, 1000);
+            update();
+            window->resize(page + 32, 1000);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window->contentItem()->width() == page + 32; }));
+            check((lang == Lang::hu ? "hu 1400 then " : "en 1400 then ") + std::to_string(page), true);
+        }
+        window->resize(700, 1000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->contentItem()->width() == 700; }));
+        check(lang == Lang::hu ? "hu 700" : "en 700", false);
+    }
+}
+
 }  // namespace
 }  // namespace tovlin::ui::test

@@ -175,6 +175,91 @@ TEST_F(ProfileScreenTest, TheSeasonTabNeverRunsPastTheScreen) {
     }
 }
 
+// Two lane cards as the pool tab shows them: three played champions each, three worth
+// learning, in English or Hungarian.
+view::Pool madePool(bool hu) {
+    const auto row = [hu](std::int64_t id, const char* name, bool strong, const char* moved) {
+        view::Pool::Row r;
+        r.champion = {id, name, std::nullopt};
+        r.tier = 1;
+        r.tierText = "T1";
+        r.line = hu ? "12 meccs \u00b7 58,3% \u00b7 KDA 3,1" : "12 games \u00b7 58.3% \u00b7 KDA 3.1";
+        r.rate = hu ? "58,3%" : "58.3%";
+        r.tone = "green";
+        r.words = strong ? (hu ? "er\u0151s most" : "strong now") : (hu ? "stabil" : "steady");
+        if (moved) {
+            r.moved = moved;
+            r.up = true;
+        }
+        return r;
+    };
+    const auto learn = [](std::int64_t id, const char* name) { return view::Pool::Learn{{id, name, std::nullopt}, 1, "T1"}; };
+    view::Pool pool;
+    pool.lanes.push_back({hu ? "H\u0150SK\u00c9SZLETED \u00b7 MID" : "YOUR POOL \u00b7 MID",
+                          {row(103, "Ahri", true, "\u25b22"), row(1, "Annie", false, nullptr), row(61, "Orianna", false, "\u25b21")},
+                          hu ? "\u00c9rdemes megtanulni" : "Worth learning",
+                          {learn(103, "Ahri"), learn(1, "Annie"), learn(61, "Orianna")}});
+    pool.lanes.push_back({hu ? "H\u0150SK\u00c9SZLETED \u00b7 ADC" : "YOUR POOL \u00b7 ADC",
+                          {row(21, "Miss Fortune", false, nullptr), row(51, "Caitlyn", true, "\u25b23"), row(222, "Jinx", false, nullptr)},
+                          hu ? "\u00c9rdemes megtanulni" : "Worth learning",
+                          {learn(21, "Miss Fortune"), learn(51, "Caitlyn"), learn(222, "Jinx")}});
+    pool.note = hu ? "Megjegyz\u00e9s." : "A note.";
+    return pool;
+}
+
+// The lane cards at the narrowest windows and at the side-by-side boundary, in both languages:
+// the worth-learning champions wrap, so every chip, name and trend tag stays inside its card's
+// padding of 16, made at that width and reached by resizes.
+TEST_F(ProfileScreenTest, ThePoolCardsKeepTheirContentInsideTheirPadding) {
+    withProfile();
+    open();
+    for (const bool hu : {false, true}) {
+        SCOPED_TRACE(hu ? "hu" : "en");
+        model->settings().setLang(hu ? Lang::hu : Lang::en);
+        model->navigation().showProfileTab(model::ProfileTab::pool);
+        const auto showPool = [&] {
+            view::ViewState state = shell::viewState(*model);
+            ASSERT_TRUE(state.profile);
+            state.profile->pool = madePool(hu);
+            show(state);
+        };
+        for (const int width : {416, 440, 520, 1164, 416, 1366, 600}) {
+            SCOPED_TRACE(width);
+            resize(width);
+            showPool();
+            QTest::qWait(400);  // the tab's content settles where it moves in
+            std::vector<QQuickItem*> cards;
+            const std::function<void(QQuickItem*)> collect = [&](QQuickItem* under) {
+                for (QQuickItem* child : under->childItems()) {
+                    if (!child->isVisible()) continue;
+                    if (child->objectName() == QLatin1String("laneCard")) cards.push_back(child);
+                    else collect(child);
+                }
+            };
+            collect(item("poolTab"));
+            ASSERT_EQ(cards.size(), 2U);
+            int learnShown = 0;
+            for (QQuickItem* card : cards) {
+                const std::function<void(QQuickItem*)> walk = [&](QQuickItem* under) {
+                    for (QQuickItem* child : under->childItems()) {
+                        if (!child->isVisible() || child->width() <= 0 || child->height() <= 0 || child->width() >= card->width()) continue;
+                        if (child->objectName() == QLatin1String("learnChampion")) ++learnShown;
+                        const double right = child->mapToItem(card, QPointF(child->width(), 0)).x();
+                        EXPECT_LE(right, card->width() - 16 + 0.5)
+                            << child->metaObject()->className() << " " << child->objectName().toStdString() << " '"
+                            << child->property("text").toString().toStdString() << "'";
+                        walk(child);
+                    }
+                };
+                walk(card);
+                QQuickItem* page = item("profilePage");
+                EXPECT_LE(card->mapToItem(page, QPointF(card->width(), 0)).x(), page->width() - 20 + 0.5);
+            }
+            EXPECT_EQ(learnShown, 6);
+        }
+    }
+}
+
 // The overview's recent games show only in a wide window (the other cards have content), and
 // are made only then.
 TEST_F(ProfileScreenTest, TheRecentGamesAreMadeOnlyWhileTheyShow) {

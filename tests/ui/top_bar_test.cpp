@@ -266,7 +266,7 @@ TEST_F(TopBar, TheSettingsGroupsAreSegmentedWhenTheyFitElseAMenu) {
     showState();
     EXPECT_FALSE(shown(item("groupSegmented")));
     EXPECT_TRUE(shown(item("groupMenu")));
-    EXPECT_EQ(item("groupMenu")->property("currentText").toString(), QStringLiteral("General"));
+    EXPECT_EQ(item("groupMenu")->property("currentTitle").toString(), QStringLiteral("General"));
     EXPECT_EQ(spokenName(item("groupMenu")), QStringLiteral("Settings"));
     const QFont menuFace = item("groupMenu")->property("font").value<QFont>();
     EXPECT_EQ(menuFace.pixelSize(), segmentFace.pixelSize());
@@ -285,12 +285,12 @@ TEST_F(TopBar, TheGroupMenuShowsEveryNameWhole) {
         QQuickItem* menu = item("groupMenu");
         ASSERT_TRUE(shown(menu));
         click(menu);
-        auto* popup = menu->property("popup").value<QObject*>();
+        auto* popup = menu->findChild<QObject*>(QStringLiteral("pickerMenu"));
         ASSERT_TRUE(popup);
         ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, 2000));
         std::vector<QQuickItem*> entries;
         const std::function<void(QQuickItem*)> collect = [&](QQuickItem* under) {
-            if (under->objectName() == QLatin1String("groupEntry") && under->isVisible()) entries.push_back(under);
+            if (under->objectName().startsWith(QLatin1String("groupEntry_")) && under->isVisible()) entries.push_back(under);
             for (QQuickItem* child : under->childItems()) collect(child);
         };
         // The menu grows in: its entries are made as it opens.
@@ -326,7 +326,7 @@ TEST_F(TopBar, TheGroupPickerChoosesTheModelsGroup) {
     EXPECT_FALSE(item("group_game")->property("chosen").toBool());
     resize(416);
     showState();
-    EXPECT_EQ(item("groupMenu")->property("currentIndex").toInt(), 4);
+    EXPECT_EQ(item("groupMenu")->property("current").toString(), QStringLiteral("data"));
 }
 
 TEST_F(TopBar, TheLiveIndicatorFollowsTheFailedReads) {
@@ -607,7 +607,7 @@ TEST_F(TopBar, ThePlayerSearchStandsHereOnTheProfilePage) {
         EXPECT_LE(inBar.right(), bar()->width() + 0.5);
         EXPECT_GE(inBar.top(), -0.5);
         EXPECT_LE(inBar.bottom(), bar()->height() + 0.5);
-        EXPECT_GE(name->width(), 60);
+        EXPECT_GE(name->width(), c.width >= 1100 ? 60 : 44);
     }
 
     model->navigation().showPage(view::Page::profile);
@@ -624,6 +624,73 @@ TEST_F(TopBar, ThePlayerSearchStandsHereOnTheProfilePage) {
     EXPECT_EQ(item("nameField")->property("text").toString(), QString());
     EXPECT_EQ(item("tagField")->property("text").toString(), QString());
     EXPECT_FALSE(item("tagField")->hasActiveFocus());
+}
+
+// At the narrowest windows, in both languages, both
+// search fields stand whole inside the field's box, clear of the region menu, and a click on
+// the tag field reaches it: made at that width and reached from wider ones.
+TEST_F(TopBar, TheSearchFieldsStayWholeAtTheNarrowestWidths) {
+    model->navigation().showPage(view::Page::profile);
+    const auto rectOf = [](QQuickItem* it) { return it->mapRectToScene(QRectF(0, 0, it->width(), it->height())); };
+    const auto check = [&](const std::string& what) {
+        SCOPED_TRACE(what);
+        showState();
+        QQuickItem* field = item("searchField");
+        QQuickItem* name = item("nameField");
+        QQuickItem* tag = item("tagField");
+        QQuickItem* region = item("regionMenu");
+        ASSERT_TRUE(shown(field) && shown(name) && shown(tag) && shown(region));
+        const QRectF box = rectOf(field).adjusted(-0.5, -0.5, 0.5, 0.5);
+        EXPECT_TRUE(box.contains(rectOf(name))) << rectOf(name).right() << " in " << box.right();
+        EXPECT_TRUE(box.contains(rectOf(tag))) << rectOf(tag).right() << " in " << box.right();
+        EXPECT_GE(tag->width(), 44);
+        // The name field at least as wide as its short placeholder.
+        EXPECT_GE(name->width() + 0.5, std::min(44.0, name->implicitWidth()));
+        EXPECT_LE(rectOf(field).right(), rectOf(region).left() + 0.5);
+        EXPECT_LE(rectOf(region).right(), loaded.window->width() - 8);
+        // The tag field takes a click at its middle and what is typed there.
+        click(tag);
+        EXPECT_TRUE(tag->hasActiveFocus());
+        type(QStringLiteral("EUW1"));
+        EXPECT_EQ(tag->property("text").toString(), QStringLiteral("EUW1"));
+        EXPECT_TRUE(box.contains(rectOf(tag)));
+        tag->setProperty("text", QString());
+    };
+    for (const Lang lang : {Lang::en, Lang::hu}) {
+        model->settings().setLang(lang);
+        const std::string language = lang == Lang::hu ? "hu " : "en ";
+        for (const int width : {416, 430, 440, 460}) {
+            resize(width);
+            check(language + "fresh " + std::to_string(width));
+            resize(1280);
+            resize(width);
+            check(language + "1280 then " + std::to_string(width));
+        }
+        for (const int width : {690, 500, 416, 440}) {
+            resize(width);
+            check(language + "walk " + std::to_string(width));
+        }
+    }
+}
+
+// The narrow form's group menu wears the pickers' own face: corners of 8, the well's fill and
+// its text 10 from the border.
+TEST_F(TopBar, TheGroupMenuHasThePickersFace) {
+    model->navigation().showPage(view::Page::settings);
+    resize(416);
+    showState();
+    QQuickItem* menu = item("groupMenu");
+    ASSERT_TRUE(shown(menu));
+    auto* ground = menu->property("background").value<QQuickItem*>();
+    auto* content = menu->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(ground && content);
+    EXPECT_EQ(ground->property("radius").toDouble(), 8);
+    EXPECT_EQ(ground->property("color").value<QColor>(), QColor(20, 18, 27));  // the well
+    EXPECT_EQ(content->mapToItem(menu, QPointF(0, 0)).x(), 10);
+    QQuickItem* title = findItem(menu, QStringLiteral("pickerTitle"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("General"));
+    EXPECT_FALSE(title->property("truncated").toBool());
 }
 
 // Return in the bar's search runs the host's lookUp with the region the tag picked: the

@@ -203,55 +203,18 @@ Item {
                                 }
                             }
                         }
-                        ComboBox {
+                        // The pickers' own face, in the face the segments use.
+                        MenuPicker {
                             id: menuPicker
                             objectName: "groupMenu"
                             visible: !picker.segmentedFits
                             anchors.verticalCenter: parent.verticalCenter
-                            model: bar.groups
-                            textRole: "title"
-                            valueRole: "key"
-                            // The face the segments use.
+                            options: bar.groups ?? null
+                            current: bar.group
+                            prefix: "groupEntry_"
                             font: Theme.bodyFont
                             Accessible.name: bar.pageTitle("settings")
-                            currentIndex: bar.groups ? bar.groups.indexOf(bar.group) : -1
-                            onActivated: (index) => bar.groupChosen(bar.groups.get(index).key)
-                            // The menu as wide as its widest group's name, so every name stands whole.
-                            FontMetrics { id: entryMetrics; font: menuPicker.font }
-                            Connections {
-                                target: menuPicker.popup
-                                function onAboutToShow() {
-                                    let widest = 0
-                                    for (let i = 0; i < (bar.groups?.count ?? 0); ++i)
-                                        widest = Math.max(widest, entryMetrics.advanceWidth(bar.groups.get(i).title))
-                                    menuPicker.popup.width = Math.max(menuPicker.width, Math.ceil(widest) + 20 + 2 * 12 + 4)
-                                }
-                            }
-                            // The style's entry, its text plain.
-                            delegate: PlainMenuItem {
-                                id: groupEntry
-                                required property var model
-                                required property int index
-                                width: ListView.view.width
-                                objectName: "groupEntry"
-                                text: groupEntry.model[menuPicker.textRole]
-                                font: menuPicker.font
-                                // The chosen group ticked, as in the page menu.
-                                tickColumn: true
-                                ticked: menuPicker.currentIndex === groupEntry.index
-                                highlighted: menuPicker.highlightedIndex === groupEntry.index
-                                hoverEnabled: menuPicker.hoverEnabled
-                            }
-                            // The chevron from the icon font: the style's own indicator image is kept
-                            // in Qt's pixmap cache past the window's end.
-                            indicator: PlainText {
-                                x: menuPicker.width - width - 6
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: Icons.glyph("chevron.down")
-                                font.family: Icons.family
-                                font.pixelSize: 16
-                                color: Theme.textSecondary
-                            }
+                            onChosen: (key) => bar.groupChosen(key)
                         }
                     }
 
@@ -318,10 +281,10 @@ Item {
                         objectName: "searchSlot"
                         active: bar.searchShown
                         visible: active
-                        // Short of room its name field gives way, so the search stays clear of
-                        // what stands at the bar's end.
+                        // Short of room its name field gives way, down to the least that keeps
+                        // both fields whole, so the search stays clear of what stands at the bar's end.
                         Layout.fillWidth: true
-                        Layout.minimumWidth: 0
+                        Layout.minimumWidth: item ? (item as ProfileSearch).leastWidth : 0
                         Layout.maximumWidth: implicitWidth
                         sourceComponent: ProfileSearch {
                             record: bar.search || ({})

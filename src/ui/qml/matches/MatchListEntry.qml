@@ -22,10 +22,16 @@ ColumnLayout {
     spacing: 4
     readonly property bool playShown: recording !== null && !!recording.play
     readonly property bool actionsShown: recording !== null && recording.actions !== null
-    // The row group: the row, then the recording's play button and actions, centred on it.
-    RowLayout {
+    // The row group: the row, then the recording's play button and actions, centred on it;
+    // under it, at the trailing edge, when beside it the row would be narrower than its least.
+    readonly property bool controlsBeside: !controls.visible
+        || entry.width - controls.implicitWidth - 8 >= matchRow.leastWidth
+    GridLayout {
+        objectName: "rowGroup"
         Layout.fillWidth: true
-        spacing: 8
+        columns: entry.controlsBeside ? 2 : 1
+        columnSpacing: 8
+        rowSpacing: 4
         MatchRow {
             id: matchRow
             objectName: "matchRow_" + entry.row.game
@@ -50,8 +56,10 @@ ColumnLayout {
         }
         RowLayout {
             id: controls
+            objectName: "rowControls"
             visible: entry.playShown || entry.actionsShown
             spacing: 8
+            Layout.alignment: entry.controlsBeside ? Qt.AlignVCenter : Qt.AlignRight
             // The play symbol on a panel card, the whole card clickable.
             Item {
                 id: play

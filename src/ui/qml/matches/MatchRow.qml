@@ -44,6 +44,11 @@ Rectangle {
         restWidth, hasLineup ? lineupWidth : 0, itemCount > 0 ? itemCount * 22 + (itemCount - 1) * 2 : 0,
         itemCount > 0 ? Math.max(Math.min(itemCount, 4), itemCount - 4) * 24 - 2 : 0, trailingWidth)
 
+    // The compact row's least width: its fixed block, then the items in two lines over the LP
+    // change and the date.
+    readonly property real leastWidth: 20 + 4 + 40 + 140 + 4 * 10 + Math.max(
+        itemCount > 0 ? Math.max(Math.min(itemCount, 4), itemCount - 4) * 24 - 2 : 0, trailingWidth)
+
     implicitHeight: (full ? fullContent.implicitHeight + 16 : compactContent.implicitHeight + 14)
     radius: 8
     color: full ? (row?.open ? Theme.raised : Theme.card)

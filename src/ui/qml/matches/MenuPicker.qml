@@ -21,6 +21,7 @@ AbstractButton {
     }
 
     hoverEnabled: true
+    font: Theme.captionFont
     leftPadding: 10
     rightPadding: 10
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
@@ -37,7 +38,7 @@ AbstractButton {
     }
     contentItem: RowLayout {
         spacing: 6
-        PlainText { objectName: "pickerTitle"; text: picker.currentTitle; font: Theme.captionFont; color: Theme.text }
+        PlainText { objectName: "pickerTitle"; text: picker.currentTitle; font: picker.font; color: Theme.text }
         PlainText {
             text: Icons.glyph("chevron.down")
             font.family: Icons.family
@@ -49,6 +50,7 @@ AbstractButton {
 
     PopoverMenu {
         id: menu
+        objectName: "pickerMenu"
         fromParent: true
         y: picker.height
         Repeater {

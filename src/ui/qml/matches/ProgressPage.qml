@@ -17,28 +17,60 @@ ColumnLayout {
 
     function run(name, fields) { return host ? host.command(name, fields || {}) : "not offered" }
 
-    RowLayout {
+    // The picker, the window and the count on one line while they fit; else the count goes
+    // under them, and the window's text wraps before it pushes past the page.
+    GridLayout {
+        id: header
+        objectName: "progressHeader"
+        readonly property bool oneLine: lanePicker.implicitWidth + windowText.implicitWidth + countChip.implicitWidth + 2 * columnSpacing <= width
         Layout.fillWidth: true
-        spacing: 12
+        columns: oneLine ? 3 : 2
+        columnSpacing: 12
+        rowSpacing: 8
         MenuPicker {
+            id: lanePicker
             objectName: "progressLanes"
             options: root.progress.positions ?? null
             current: root.progress.position ?? ""
             prefix: "progressLane_"
             Accessible.name: root.progress.positionTitle ?? ""
+            Layout.alignment: Qt.AlignVCenter
             onChosen: (key) => root.run("progressLane", { lane: key })
         }
-        PlainText { objectName: "progressWindow"; text: root.progress.window || ""; font: Theme.captionFont; color: Theme.textSecondary }
-        Item { Layout.fillWidth: true }
-        // The count on a capsule of its own.
+        PlainText {
+            id: windowText
+            objectName: "progressWindow"
+            text: root.progress.window || ""
+            font: Theme.captionFont
+            color: Theme.textSecondary
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            Layout.alignment: Qt.AlignVCenter
+        }
+        // The count on a capsule of its own, at the trailing edge; under the others, leading.
         Rectangle {
+            id: countChip
             objectName: "progressCount"
             visible: countText.text.length > 0
-            implicitWidth: countText.implicitWidth + 20
+            implicitWidth: countWidth.implicitWidth + 20
             implicitHeight: countText.implicitHeight + 8
-            radius: height / 2
+            Layout.columnSpan: header.oneLine ? 1 : 2
+            Layout.maximumWidth: header.width
+            Layout.alignment: (header.oneLine ? Qt.AlignRight : Qt.AlignLeft) | Qt.AlignVCenter
+            radius: Math.min(height / 2, 14)
             color: Theme.raised
-            PlainText { id: countText; anchors.centerIn: parent; text: root.progress.count || ""; font: Theme.captionFont }
+            PlainText { id: countWidth; visible: false; text: countText.text; font: countText.font }
+            PlainText {
+                id: countText
+                x: 10
+                width: parent.width - 20
+                anchors.verticalCenter: parent.verticalCenter
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: root.progress.count || ""
+                font: Theme.captionFont
+            }
         }
     }
     PlainText {

@@ -23,9 +23,12 @@ RowLayout {
     ColumnLayout {
         spacing: 2
         Layout.fillWidth: true
+        // The name with its tier whole; the line under it wraps.
         RowLayout {
             spacing: 6
+            Layout.minimumWidth: implicitWidth
             PlainText {
+                objectName: "poolName"
                 text: row.entry.champion ? row.entry.champion.name : ""
                 font.family: Theme.family
                 font.pixelSize: 14
@@ -39,34 +42,25 @@ RowLayout {
                 text: row.entry.tierText || ""
             }
         }
-        Row {
+        // The line with its rate in the rate's tone, wrapping where the row is short; its
+        // pieces escaped, so only the rate's look is markup.
+        MarkupText {
             objectName: "poolLine"
-            PlainText {
-                text: row.at < 0 ? row.line : row.line.slice(0, row.at)
-                font: Theme.captionFont
-                color: Theme.textSecondary
-            }
-            PlainText {
-                objectName: "poolRate"
-                visible: row.at >= 0
-                text: row.rate
-                font.family: Theme.family
-                font.pixelSize: 12
-                font.weight: Font.Bold
-                color: Theme.tone(row.entry.tone || "muted")
-            }
-            PlainText {
-                visible: row.at >= 0
-                text: row.at < 0 ? "" : row.line.slice(row.at + row.rate.length)
-                font: Theme.captionFont
-                color: Theme.textSecondary
-            }
+            text: row.at < 0 ? Markup.escaped(row.line)
+                : Markup.escaped(row.line.slice(0, row.at)) + "<b><font color=\"" + Theme.tone(row.entry.tone || "muted") + "\">"
+                  + Markup.escaped(row.rate) + "</font></b>" + Markup.escaped(row.line.slice(row.at + row.rate.length))
+            font: Theme.captionFont
+            color: Theme.textSecondary
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
         }
     }
     Item { Layout.minimumWidth: 8; Layout.fillWidth: true }
     Rectangle {
         objectName: "verdictBadge"
         implicitWidth: verdict.implicitWidth + 16
+        Layout.minimumWidth: implicitWidth
         implicitHeight: 20
         radius: 10
         color: "transparent"

@@ -72,28 +72,36 @@ ColumnLayout {
                     model: lane.model.rows
                     PoolRow { required property var model; entry: model; Layout.fillWidth: true }
                 }
-                RowLayout {
+                // The title, then the champions: on as many lines as the card's width needs.
+                Flow {
                     objectName: "learnRow"
                     visible: !!lane.model.learn && lane.model.learn.count > 0
                     spacing: 12
+                    Layout.fillWidth: true
+                    // Its width comes from the card alone, never from its own content.
+                    Layout.preferredWidth: 0
                     Layout.topMargin: 4
                     CaptionText {
+                        height: 24
+                        verticalAlignment: Text.AlignVCenter
                         text: (lane.model.learnTitle || "").toLocaleUpperCase(Qt.locale("en_US"))
                     }
                     Repeater {
                         model: lane.model.learn
-                        RowLayout {
+                        Row {
                             id: learn
+                            objectName: "learnChampion"
                             required property var model
                             spacing: 6
                             Icon { source: learn.model.champion.icon || ""; size: 24 }
                             PlainText {
+                                anchors.verticalCenter: parent.verticalCenter
                                 text: learn.model.champion.name
                                 font.family: Theme.family
                                 font.pixelSize: 13
                                 font.weight: Font.Bold
                             }
-                            TierChip { tier: learn.model.tier; text: learn.model.tierText }
+                            TierChip { anchors.verticalCenter: parent.verticalCenter; tier: learn.model.tier; text: learn.model.tierText }
                         }
                     }
                 }

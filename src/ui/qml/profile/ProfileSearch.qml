@@ -16,6 +16,9 @@ RowLayout {
     property string modelRegion: ""
 
     spacing: 10
+    // The least width that keeps both fields and the region menu whole.
+    readonly property real leastWidth: (searchTitle.visible ? searchTitle.implicitWidth + spacing : 0)
+        + searchField.leastWidth + spacing + regionMenu.implicitWidth
 
     LookupEntry {
         id: entry
@@ -32,6 +35,7 @@ RowLayout {
     }
 
     PlainText {
+        id: searchTitle
         objectName: "searchTitle"
         visible: !search.railless
         text: search.record.title || ""
@@ -40,13 +44,18 @@ RowLayout {
     }
 
     Rectangle {
+        id: searchField
         objectName: "searchField"
         implicitHeight: 30
         implicitWidth: fieldRow.implicitWidth + 20
-        // Given less than its own width, the field gives way first, down to its least.
+        // Given less than its own width, the field gives way first, down to its least: the
+        // name field at its least beside the whole tag field.
+        readonly property real leastWidth: Math.max(search.railless ? 120 : 160,
+            20 + glyph.implicitWidth + nameField.Layout.minimumWidth + hash.implicitWidth + tagField.Layout.preferredWidth
+            + (busy.visible ? busy.Layout.preferredWidth + fieldRow.spacing : 0) + 3 * fieldRow.spacing)
         Layout.fillWidth: true
         Layout.preferredWidth: implicitWidth
-        Layout.minimumWidth: search.railless ? 120 : 160
+        Layout.minimumWidth: leastWidth
         Layout.maximumWidth: 320
         radius: 8
         color: Theme.well
@@ -57,7 +66,7 @@ RowLayout {
             anchors.leftMargin: 10
             anchors.rightMargin: 10
             spacing: 6
-            PlainText { text: Icons.glyph("magnifyingglass"); font.family: Icons.family; font.pixelSize: 12; color: Theme.textSecondary; Accessible.ignored: true }
+            PlainText { id: glyph; text: Icons.glyph("magnifyingglass"); font.family: Icons.family; font.pixelSize: 12; color: Theme.textSecondary; Accessible.ignored: true }
             TextField {
                 id: nameField
                 objectName: "nameField"
@@ -70,7 +79,8 @@ RowLayout {
                 font: Theme.bodyFont
                 inputMethodHints: Qt.ImhNoPredictiveText
                 Layout.fillWidth: true
-                Layout.minimumWidth: 60
+                // Without the rail, at least its short placeholder's width (44 at most).
+                Layout.minimumWidth: search.railless ? Math.min(44, implicitWidth) : 60
                 onTextEdited: {
                     entry.name = text
                     // The suggestions follow a name the model takes (at most 16 characters).
@@ -82,7 +92,7 @@ RowLayout {
                 onActiveFocusChanged: if (activeFocus) entry.tagFocused = false
                 Keys.onDownPressed: if (popup.suggestions && popup.suggestions.count > 0) { popup.open(); popup.contentItem.forceActiveFocus() }
             }
-            PlainText { text: "#"; color: Theme.textTertiary; Accessible.ignored: true }
+            PlainText { id: hash; text: "#"; color: Theme.textTertiary; Accessible.ignored: true }
             TextField {
                 id: tagField
                 objectName: "tagField"
@@ -95,11 +105,13 @@ RowLayout {
                 font: Theme.bodyFont
                 inputMethodHints: Qt.ImhNoPredictiveText
                 Layout.preferredWidth: search.railless ? 44 : 64
+                Layout.minimumWidth: Layout.preferredWidth
                 onTextEdited: entry.tag = text
                 onAccepted: search.run()
                 onActiveFocusChanged: entry.tagFocused = activeFocus
             }
             BusyIndicator {
+                id: busy
                 objectName: "lookingUp"
                 visible: !!search.record.busy
                 running: visible
@@ -134,6 +146,7 @@ RowLayout {
     }
 
     RegionMenu {
+        id: regionMenu
         objectName: "regionMenu"
         regions: entry.regions
         currentText: entry.regionShown

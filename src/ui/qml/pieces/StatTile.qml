@@ -14,8 +14,10 @@ Card {
     property real valueScale: 1
     // Its one-line texts end in an ellipsis where the tile is too narrow for them.
     readonly property bool cutAllowed: true
-    // What the value needs at its full size, measured as it is drawn.
+    // What the value needs at its full size, measured as it is drawn, and the wider of the
+    // label and the sub line.
     readonly property real valueWidth: fullValue.implicitWidth
+    readonly property real textWidth: Math.max(tileLabel.implicitWidth, tileSub.implicitWidth)
 
     cornerRadius: 16
     spacing: 4
@@ -31,6 +33,7 @@ Card {
     }
 
     PlainText {
+        id: tileLabel
         objectName: "tileLabel"
         text: root.label
         font: Theme.captionFont
@@ -49,6 +52,7 @@ Card {
         Layout.fillWidth: true
     }
     PlainText {
+        id: tileSub
         objectName: "tileSub"
         text: root.sub.length > 0 ? root.sub : " "
         font: Theme.captionFont

@@ -9,6 +9,9 @@
 #include "settings/app_settings.h"
 #include "settings/settings_factory.h"
 #include "shell/builders/snapshot_assembly.h"
+#include "shell/protocol/page_duties.h"
+
+#include "support/coro_test.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -68,10 +71,17 @@ protected:
         settings::makeSettings(settings::SettingsMode::windowed, dir.file(QStringLiteral("settings")))->setLang(lang);
     }
     QQuickItem* root() { return loaded.window->contentItem(); }
-    // Feeds the window the model's state until `shown` holds.
+    // Feeds the window the model's state, with the loads the shown pages start (the slots'
+    // builds, the ended game's detail), until `shown` holds.
     bool fedUntil(const std::function<bool()>& shown, int ms) {
+        shell::PageDuties duties(*run.services.model);
         return QTest::qWaitFor([&] {
-            host->apply(shell::viewState(*run.services.model));
+            duties.beforeBuild();
+            const view::ViewState state = shell::viewState(*run.services.model);
+            duties.afterBuild(state);
+            host->apply(state);
+            duties.afterSnapshot(state);
+            test::drainEvents();
             return shown();
         }, ms);
     }
@@ -106,6 +116,8 @@ TEST_F(LeastWidthScenes, TheSwiftplayCardKeepsItsButtonAndSlotsInTheWindow) {
     for (const Case& c : languages()) {
         SCOPED_TRACE(c.name);
         speak(c.lang);
+        // The real game files, from which the slots' builds are drawn.
+        serveCapturedGameFiles();
         (void)shoot(Scene::swiftplay, [](const model::TovlinModel& m) { return m.gameflow().phase() == QStringLiteral("Lobby"); },
                     QSize(least, 800));
         ASSERT_TRUE(loaded.window);

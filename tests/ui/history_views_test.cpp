@@ -469,10 +469,10 @@ TEST_F(History, TheResultHeaderShowsOnlyForTheGameTheEndRecordNames) {
     EXPECT_FALSE(shown(item("resultHeader")));
 }
 
-// The six tiles share one row, centred on it and 12 apart, where each has room for its label,
-// its sub line and its value at 0.7 of its size; else they stand in full rows of three, two or
-// one, the most that fit. None lies past the header's edge and none of their texts is cut, in
-// both languages, at the window's least width too and after resizes.
+// The six tiles share one row, centred on it and 12 apart, where each has room for its sub line
+// and its value at 0.7 of its size; else they stand in full rows of three, two or one, the most
+// that fit. None lies past the header's edge, no value or sub line is cut and a cut label reads
+// whole in its help, in both languages, at the window's least width too and after resizes.
 TEST_F(History, TheStatTilesStandInTheFullestRowsThatKeepThemWhole) {
     storeFive();
     model::test::gameEndOf(*model).set(model::GameEnd{50, 420, std::nullopt});
@@ -492,8 +492,7 @@ TEST_F(History, TheStatTilesStandInTheFullestRowsThatKeepThemWhole) {
             std::size_t perRow = 1;
             while (perRow < tiles.size() && tiles[perRow]->y() == tiles[0]->y()) ++perRow;
             EXPECT_EQ(tiles.size() % perRow, 0u) << perRow << " a row: every row full";
-            // (Hungarian's "Részvétel a gyilkosságokban" takes two rows at a laptop's width.)
-            if (width >= 1920 || (width >= 1280 && lang == Lang::en)) {
+            if (width >= 1280) {
                 EXPECT_EQ(perRow, 6u);
             }
             if (width == 416) {
@@ -510,10 +509,20 @@ TEST_F(History, TheStatTilesStandInTheFullestRowsThatKeepThemWhole) {
                 }
                 EXPECT_LE(tiles[i]->x() + tiles[i]->width(), row->width() + 0.01) << "tile " << i;
                 EXPECT_LE(tiles[i]->mapToItem(nullptr, QPointF(tiles[i]->width(), 0)).x(), width + 0.01) << "tile " << i;
-                for (const char* name : {"tileLabel", "tileValue", "tileSub"}) {
+                for (const char* name : {"tileValue", "tileSub"}) {
                     QQuickItem* text = findItem(tiles[i], QString::fromLatin1(name));
                     ASSERT_TRUE(text);
                     EXPECT_FALSE(text->property("truncated").toBool()) << name << " " << text->property("text").toString().toStdString();
+                }
+                // A label cut in its tile reads whole in its hover help.
+                QQuickItem* label = findItem(tiles[i], QStringLiteral("tileLabel"));
+                ASSERT_TRUE(label);
+                if (label->property("truncated").toBool()) {
+                    bool help = false;
+                    for (QQuickItem* child : label->childItems())
+                        help = help || (QString::fromLatin1(child->metaObject()->className()).startsWith(QStringLiteral("HelpTip")) &&
+                                        child->property("text") == label->property("text"));
+                    EXPECT_TRUE(help) << label->property("text").toString().toStdString();
                 }
             }
         }

@@ -59,6 +59,15 @@ bool withinWidth(const QRectF& inner, const QRectF& outer) {
     return inner.left() >= outer.left() - 0.5 && inner.right() <= outer.right() + 0.5;
 }
 
+// Whether a help tip of the text reads its whole text.
+bool readsWholeInItsHelp(const QQuickItem* text) {
+    for (const QQuickItem* child : text->childItems())
+        if (QString::fromLatin1(child->metaObject()->className()).startsWith(QStringLiteral("HelpTip")) &&
+            child->property("text").toString() == text->property("text").toString())
+            return true;
+    return false;
+}
+
 class LeastWidthScenes : public Scenes {
 protected:
     struct Case {
@@ -175,11 +184,7 @@ TEST_F(LeastWidthScenes, TheReadyStripsHintBreaksOnlyBetweenWordsAndReadsWholeIn
                 EXPECT_EQ(line->property("wrapMode").toInt(), 1) << "broken between words only (Text.WordWrap)";
             }
             if (line->property("truncated").toBool()) {
-                bool help = false;
-                for (QQuickItem* child : line->childItems())
-                    if (QString::fromLatin1(child->metaObject()->className()).startsWith(QStringLiteral("HelpTip")))
-                        help = help || child->property("text").toString() == whole;
-                EXPECT_TRUE(help) << "the cut hint reads whole in its help";
+                EXPECT_TRUE(readsWholeInItsHelp(line)) << "the cut hint reads whole in its help";
             }
             if (root()->width() >= 1366) {
                 EXPECT_FALSE(line->property("truncated").toBool());
@@ -195,9 +200,9 @@ TEST_F(LeastWidthScenes, TheReadyStripsHintBreaksOnlyBetweenWordsAndReadsWholeIn
     }
 }
 
-// The ended game's statistics all readable (no tile cut), the gold chart at its size under its
-// title with the final difference beside it, the map under the gold column where both do not fit
-// side by side, nothing over anything.
+// The ended game's statistics all readable (a cut label reads whole in its help), the gold chart
+// at its size under its title with the final difference beside it, the map under the gold column
+// where both do not fit side by side, nothing over anything.
 TEST_F(LeastWidthScenes, TheEndedGamesDetailKeepsEveryStatisticAndTheChartReadable) {
     // The waiting mark stands still until the game's detail comes.
     const ReducedMotion motionless;
@@ -219,7 +224,8 @@ TEST_F(LeastWidthScenes, TheEndedGamesDetailKeepsEveryStatisticAndTheChartReadab
                 const std::vector<QQuickItem*> texts = allShownUnder(detail, QString::fromLatin1(name));
                 EXPECT_EQ(texts.size(), 6u) << name;
                 for (QQuickItem* text : texts) {
-                    EXPECT_FALSE(text->property("truncated").toBool()) << name << " " << text->property("text").toString().toStdString();
+                    EXPECT_FALSE(text->property("truncated").toBool() && !readsWholeInItsHelp(text))
+                        << name << " " << text->property("text").toString().toStdString();
                     EXPECT_TRUE(withinWidth(inScene(text), box));
                 }
             }

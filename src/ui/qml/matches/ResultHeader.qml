@@ -186,8 +186,8 @@ ColumnLayout {
         }
     }
     // The six tiles in one row, 12 apart, in equal shares; where a tile would be too narrow for
-    // its label, its sub line or its value at 0.7 of its size, in two rows of three, else three
-    // of two (the first arrangement that fits). Their values share one size: the largest at
+    // its sub line or its value at 0.7 of its size, in two rows of three, else three of two, else
+    // one a row (the first arrangement that fits). A label cut in its tile reads whole in its help. Their values share one size: the largest at
     // which the widest fits, but never below 0.7 of it.
     Grid {
         id: statTiles
@@ -199,7 +199,7 @@ ColumnLayout {
             let widest = 0
             for (let i = 0; i < tileRepeater.count; ++i) {
                 const tile = tileRepeater.itemAt(i)
-                if (tile) widest = Math.max(widest, tile.textWidth, tile.valueWidth * least)
+                if (tile) widest = Math.max(widest, tile.subWidth, tile.valueWidth * least)
             }
             return Math.ceil(widest) + inset
         }

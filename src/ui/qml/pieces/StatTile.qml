@@ -14,10 +14,9 @@ Card {
     property real valueScale: 1
     // Its one-line texts end in an ellipsis where the tile is too narrow for them.
     readonly property bool cutAllowed: true
-    // What the value needs at its full size, measured as it is drawn, and the wider of the
-    // label and the sub line.
+    // What the value needs at its full size, measured as it is drawn, and what the sub line needs.
     readonly property real valueWidth: fullValue.implicitWidth
-    readonly property real textWidth: Math.max(tileLabel.implicitWidth, tileSub.implicitWidth)
+    readonly property real subWidth: tileSub.implicitWidth
 
     cornerRadius: 16
     spacing: 4
@@ -40,6 +39,8 @@ Card {
         color: Theme.textSecondary
         elide: Text.ElideRight
         Layout.fillWidth: true
+        HoverHandler { id: labelHover; enabled: tileLabel.truncated }
+        HelpTip { shown: labelHover.hovered && tileLabel.truncated; text: root.label }
     }
     PlainText {
         objectName: "tileValue"

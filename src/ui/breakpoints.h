@@ -74,6 +74,8 @@ inline constexpr double cardsSideBySideFrom = 1100;
 inline constexpr double ratingSideBySideFrom = 620 + 16 + 440;
 // The damage card (at least 760) beside the 460 rune card, 16 apart.
 inline constexpr double damageSideBySideFrom = 760 + 16 + 460;
+// The gold column (at least 320) beside the 260 map, 18 apart.
+inline constexpr double goldBesideMapFrom = 320 + 18 + 260;
 }  // namespace matches
 
 // The room levels by the height: the most room (0) from `roomyFrom`, then 1 and 2, else 3.

@@ -17,6 +17,16 @@ double tileValueScale(const std::vector<double>& widths, double room, double lea
     return std::clamp(std::max(0.0, room) / widest, least, 1.0);
 }
 
+int tileColumns(int count, double width, double spacing, double need) {
+    for (int columns = count; columns > 1; --columns) {
+        if (count % columns != 0) continue;
+        if ((width - spacing * (columns - 1)) / columns >= need) return columns;
+    }
+    return 1;
+}
+
+bool goldBesideMap(double width) { return width >= breakpoints::matches::goldBesideMapFrom; }
+
 bool damageSideBySide(double width, bool hasRunes) {
     return hasRunes && width >= breakpoints::matches::damageSideBySideFrom;
 }

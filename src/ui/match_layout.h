@@ -1,6 +1,7 @@
-// The match screens' layout rules by their width (the rating and damage tabs of an opened game,
-// the season card and the progress page's lower row, the parts of a match row and where its recording's
-// controls stand), and the "MatchLayout" singleton through which the views apply them.
+// The match screens' layout rules by their width (the stat tiles, the gold column beside the map,
+// the rating and damage tabs of an opened game, the season card and the progress page's lower
+// row, the parts of a match row and where its recording's controls stand), and the "MatchLayout"
+// singleton through which the views apply them.
 #pragma once
 
 #include <QObject>
@@ -22,6 +23,11 @@ namespace match_layout {
 // The one scale of a row of tile values (`widths` at their full size) where each tile has `room`
 // for its value: the largest at which the widest fits, at most 1 and never below `least`.
 [[nodiscard]] double tileValueScale(const std::vector<double>& widths, double room, double least);
+// The columns of a block of `count` tiles `spacing` apart in `width`: the most that divide the
+// tiles into full rows and give each tile at least `need`; 1 when none does.
+[[nodiscard]] int tileColumns(int count, double width, double spacing, double need);
+// The gold column beside the map where it keeps its least width, else the map under it.
+[[nodiscard]] bool goldBesideMap(double width);
 // The season card's cards: 3 side by side from 1100, else 1.
 [[nodiscard]] int cardColumns(double width);
 // The progress page's lower row (the column of its cards, then the LP curve) side by side from
@@ -56,6 +62,10 @@ public:
     using QObject::QObject;
     Q_INVOKABLE bool ratingSideBySide(double width) const { return match_layout::ratingSideBySide(width); }
     Q_INVOKABLE double tileValueScale(const QVariantList& widths, double room, double least) const;
+    Q_INVOKABLE int tileColumns(int count, double width, double spacing, double need) const {
+        return match_layout::tileColumns(count, width, spacing, need);
+    }
+    Q_INVOKABLE bool goldBesideMap(double width) const { return match_layout::goldBesideMap(width); }
     Q_INVOKABLE bool damageSideBySide(double width, bool hasRunes) const {
         return match_layout::damageSideBySide(width, hasRunes);
     }

@@ -469,43 +469,69 @@ TEST_F(History, TheResultHeaderShowsOnlyForTheGameTheEndRecordNames) {
     EXPECT_FALSE(shown(item("resultHeader")));
 }
 
-// The six tiles share one row, centred on it and 12 apart, at every width, a narrow window too.
-// None lies past the header's edge.
-TEST_F(History, TheStatTilesStandInOneRowAtEveryWidth) {
+// The six tiles share one row, centred on it and 12 apart, where each has room for its sub line
+// and its value at 0.7 of its size; else they stand in full rows of three, two or one, the most
+// that fit. None lies past the header's edge, no value or sub line is cut and a cut label reads
+// whole in its help, in both languages, at the window's least width too and after resizes.
+TEST_F(History, TheStatTilesStandInTheFullestRowsThatKeepThemWhole) {
     storeFive();
     model::test::gameEndOf(*model).set(model::GameEnd{50, 420, std::nullopt});
     openDetail(50, riftDetail());
-    const struct {
-        int width;
-        std::size_t perRow;
-    } cases[] = {{1920, 6}, {1280, 6}, {700, 6}, {560, 6}, {1920, 6}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.width);
-        window->resize(c.width, 1000);
-        update();
-        QQuickItem* row = shownItem("statTiles");
-        ASSERT_TRUE(row);
-        std::vector<QQuickItem*> tiles;
-        for (QQuickItem* child : row->childItems())
-            if (child->isVisible() && child->width() > 0) tiles.push_back(child);
-        ASSERT_EQ(tiles.size(), 6u);
-        for (std::size_t i = 0; i < tiles.size(); ++i) {
-            const QQuickItem* first = tiles[i - i % c.perRow];
-            EXPECT_NEAR(tiles[i]->y() + tiles[i]->height() / 2, first->y() + first->height() / 2, 0.51)
-                << "tile " << i << " is centred on its row";
-            if (i % c.perRow != 0) {
-                EXPECT_NEAR(tiles[i]->x() - tiles[i - 1]->x() - tiles[i - 1]->width(), 12, 0.01) << "tile " << i;
-            } else if (i > 0) {
-                EXPECT_GT(tiles[i]->y(), tiles[i - 1]->y()) << "tile " << i << " starts a row";
+    for (const Lang lang : {Lang::en, Lang::hu}) {
+        model->settings().setLang(lang);
+        for (const int width : {1920, 1280, 700, 560, 416, 1920, 416}) {
+            SCOPED_TRACE(std::to_string(width) + (lang == Lang::hu ? " hu" : " en"));
+            window->resize(width, 1000);
+            update();
+            QQuickItem* row = shownItem("statTiles");
+            ASSERT_TRUE(row);
+            std::vector<QQuickItem*> tiles;
+            for (QQuickItem* child : row->childItems())
+                if (child->isVisible() && child->width() > 0) tiles.push_back(child);
+            ASSERT_EQ(tiles.size(), 6u);
+            std::size_t perRow = 1;
+            while (perRow < tiles.size() && tiles[perRow]->y() == tiles[0]->y()) ++perRow;
+            EXPECT_EQ(tiles.size() % perRow, 0u) << perRow << " a row: every row full";
+            if (width >= 1280) {
+                EXPECT_EQ(perRow, 6u);
             }
-            EXPECT_LE(tiles[i]->x() + tiles[i]->width(), row->width() + 0.01) << "tile " << i;
+            if (width == 416) {
+                EXPECT_LT(perRow, 6u) << "six in one row would cut them";
+            }
+            for (std::size_t i = 0; i < tiles.size(); ++i) {
+                const QQuickItem* first = tiles[i - i % perRow];
+                EXPECT_NEAR(tiles[i]->y() + tiles[i]->height() / 2, first->y() + first->height() / 2, 0.51)
+                    << "tile " << i << " is centred on its row";
+                if (i % perRow != 0) {
+                    EXPECT_NEAR(tiles[i]->x() - tiles[i - 1]->x() - tiles[i - 1]->width(), 12, 0.01) << "tile " << i;
+                } else if (i > 0) {
+                    EXPECT_GE(tiles[i]->y(), tiles[i - 1]->y() + tiles[i - 1]->height() + 12 - 0.01) << "tile " << i << " starts a row";
+                }
+                EXPECT_LE(tiles[i]->x() + tiles[i]->width(), row->width() + 0.01) << "tile " << i;
+                EXPECT_LE(tiles[i]->mapToItem(nullptr, QPointF(tiles[i]->width(), 0)).x(), width + 0.01) << "tile " << i;
+                for (const char* name : {"tileValue", "tileSub"}) {
+                    QQuickItem* text = findItem(tiles[i], QString::fromLatin1(name));
+                    ASSERT_TRUE(text);
+                    EXPECT_FALSE(text->property("truncated").toBool()) << name << " " << text->property("text").toString().toStdString();
+                }
+                // A label cut in its tile reads whole in its hover help.
+                QQuickItem* label = findItem(tiles[i], QStringLiteral("tileLabel"));
+                ASSERT_TRUE(label);
+                if (label->property("truncated").toBool()) {
+                    bool help = false;
+                    for (QQuickItem* child : label->childItems())
+                        help = help || (QString::fromLatin1(child->metaObject()->className()).startsWith(QStringLiteral("HelpTip")) &&
+                                        child->property("text") == label->property("text"));
+                    EXPECT_TRUE(help) << label->property("text").toString().toStdString();
+                }
+            }
         }
     }
 }
 
 // The tiles share the row equally with their padding of 16 at every width; labels and sub lines
-// keep one line at the caption size, cut with an ellipsis where short; the values share one
-// size, never below 0.7 of theirs, and are cut only at that size, after resizes too.
+// keep one line at the caption size; the values share one size, never below 0.7 of theirs, and
+// are cut only at that size, after resizes too.
 TEST_F(History, TheTilesKeepOneLineEachAndOneSize) {
     storeFive();
     model::test::gameEndOf(*model).set(model::GameEnd{50, 420, std::nullopt});

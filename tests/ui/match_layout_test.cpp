@@ -18,6 +18,24 @@ TEST(MatchLayout, SideBySideWhereBothCardsGetTheirWidths) {
     EXPECT_EQ(cardColumns(1100), 3);
     EXPECT_FALSE(progressSideBySide(1099.9));
     EXPECT_TRUE(progressSideBySide(1100));
+    EXPECT_FALSE(goldBesideMap(597.9));
+    EXPECT_TRUE(goldBesideMap(598));  // 320 + 18 + 260
+}
+
+// Six tiles 12 apart stand in the fullest rows (six, three, two, one a row) at which each gets
+// what it needs; a count with no other divisor goes from one row to one a row.
+TEST(MatchLayout, TilesTakeTheFullestRowsThatGiveEachItsNeed) {
+    struct Case {
+        int count;
+        double width;
+        int columns;
+    };
+    // Six of 100: 660 in one row, 324 in three, 212 in two.
+    for (const Case& c : {Case{6, 660, 6}, Case{6, 659.9, 3}, Case{6, 324, 3}, Case{6, 323.9, 2}, Case{6, 212, 2},
+                          Case{6, 211.9, 1}, Case{6, 0, 1}, Case{5, 548, 5}, Case{5, 547.9, 1}, Case{1, 10, 1}}) {
+        SCOPED_TRACE(std::to_string(c.count) + " in " + std::to_string(c.width));
+        EXPECT_EQ(tileColumns(c.count, c.width, 12, 100), c.columns);
+    }
 }
 
 // The full row gives up its line-up first, then falls back to the compact row; the recording's

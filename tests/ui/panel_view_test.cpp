@@ -1692,6 +1692,55 @@ TEST_F(Panel, TheSwiftplayCardShowsItsSlotsAndTheApplysOutcome) {
     EXPECT_EQ(failed->property("text").toString(), QStringLiteral("The client said no."));
 }
 
+// At the window's least width, in both languages and in each outcome of an apply, the Swiftplay
+// card's button stands under the tick boxes, whole inside the card, and its hint, applied line
+// and failure wrap inside it; on a laptop the button is back at the end of the boxes' line.
+TEST_F(Panel, TheSwiftplayCardsBarGivesWayAtTheLeastWidth) {
+    enterLobby({});
+    client::Lobby::Slot ahri;
+    ahri.championId = 103;
+    ahri.positionPreference = QStringLiteral("MIDDLE");
+    model::Match& match = model::test::editMatch(*model);
+    match.slots.set({ahri, ahri});
+    const auto box = [](QQuickItem* it) { return it->mapRectToScene(QRectF(0, 0, it->width(), it->height())); };
+    for (const Lang lang : {Lang::en, Lang::hu}) {
+        model->settings().setLang(lang);
+        for (const model::ApplyState& apply : {model::ApplyState::of(model::ApplyState::Kind::applied),
+                                               model::ApplyState::failedWith(QStringLiteral("The client said no to the rune page and the summoner spells."))}) {
+            match.slotApply.set(apply);
+            for (const int width : {416, 1366, 416}) {
+                SCOPED_TRACE(std::to_string(width) + (lang == Lang::hu ? " hu " : " en ") +
+                             (apply.kind == model::ApplyState::Kind::applied ? "applied" : "failed"));
+                resize(width);
+                update();
+                QQuickItem* card = item("swiftplayCard");
+                QQuickItem* checks = item("swiftplayChecks");
+                QQuickItem* button = item("applySwiftplay");
+                ASSERT_TRUE(shown(card) && shown(checks) && shown(button));
+                const QRectF inside = box(card).adjusted(14 - 0.5, 0, -14 + 0.5, 0);
+                EXPECT_TRUE(inside.contains(box(button))) << box(button).x() << "+" << box(button).width();
+                if (width == 416) {
+                    EXPECT_GE(box(button).top(), box(checks).bottom()) << "under the tick boxes";
+                } else {
+                    EXPECT_LT(box(button).top(), box(checks).bottom()) << "beside the tick boxes";
+                    EXPECT_NEAR(box(button).right(), inside.right() - 0.5, 1);
+                }
+                for (const char* name : {"appliedLine", "applyFailed"}) {
+                    QQuickItem* line = item(name);
+                    if (!shown(line)) continue;
+                    SCOPED_TRACE(name);
+                    EXPECT_LE(box(line).right(), inside.right());
+                    visitItems(line, [&](QQuickItem* text) {
+                        if (text->inherits("QQuickText") && text->isVisible()) {
+                            EXPECT_LE(text->property("contentWidth").toDouble(), text->width() + 0.5);
+                        }
+                    });
+                }
+            }
+        }
+    }
+}
+
 // A finished lock-in (then a ban) is put to the screen reader as an alert named by its words.
 TEST_F(Panel, ALockInAndABanAreSpoken) {
     enterLobby({QStringLiteral("mid")});

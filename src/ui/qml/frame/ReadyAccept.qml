@@ -72,6 +72,7 @@ RowLayout {
     }
 
     PlainText {
+        id: lineText
         objectName: "readyLine"
         visible: control.state_ !== "accepted" && text.length > 0
         text: control.state_ === "failed" ? control.line?.text ?? ""
@@ -79,9 +80,14 @@ RowLayout {
               : control.hint && control.line ? control.line.text : ""
         color: control.state_ === "failed" && control.line ? Theme.tint(control.line.tint) : Theme.textSecondary
         font: Theme.bodyFont
+        // Two lines broken between words; where its longest word does not fit, one line. Cut,
+        // it reads whole in its hover help.
         maximumLineCount: 2
-        wrapMode: Text.Wrap
+        wrapMode: lineWords.need <= width ? Text.WordWrap : Text.NoWrap
         elide: Text.ElideRight
         Layout.fillWidth: true
+        WidestWord { id: lineWords; text: lineText.text; font: lineText.font }
+        HoverHandler { id: lineHover; enabled: lineText.truncated }
+        HelpTip { shown: lineHover.hovered && lineText.truncated; text: lineText.text; place: "below" }
     }
 }

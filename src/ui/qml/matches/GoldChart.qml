@@ -294,8 +294,11 @@ ColumnLayout {
         Item {
             objectName: "goldLegendPart"
             visible: goldNote.text.length > 0
-            width: Math.min(goldNote.implicitWidth, goldLegend.width)
+            // Measured on a copy that never wraps: the wrapping text's own measure follows the
+            // width it is given.
+            width: Math.min(goldNoteOneLine.implicitWidth, goldLegend.width)
             height: Math.max(goldLegend.lineHeight, goldNote.height)
+            PlainText { id: goldNoteOneLine; visible: false; text: goldNote.text; font: goldNote.font }
             PlainText {
                 id: goldNote
                 objectName: "goldNote"
@@ -311,8 +314,9 @@ ColumnLayout {
         Item {
             objectName: "goldLegendPart"
             visible: goldHint.text.length > 0
-            width: Math.min(goldHint.implicitWidth, goldLegend.width)
+            width: Math.min(goldHintOneLine.implicitWidth, goldLegend.width)
             height: Math.max(goldLegend.lineHeight, goldHint.height)
+            PlainText { id: goldHintOneLine; visible: false; text: goldHint.text; font: goldHint.font }
             PlainText {
                 id: goldHint
                 objectName: "goldHint"

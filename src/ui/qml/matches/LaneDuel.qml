@@ -5,12 +5,14 @@ import Tovlin
 
 // The lane duel (a duel record): the title with the lane opponent's icon and name, then one
 // card per checked minute with the CS, gold and experience leads as signed texts over their
-// labels, green when ahead, red when behind and plain at 0.
-ColumnLayout {
+// labels, green when ahead, red when behind and plain at 0. The cards wrap at `room` (its own
+// width unless given).
+Column {
     id: root
     property var duel: ({})
+    property real room: 0
     spacing: 8
-    Layout.topMargin: 6
+    topPadding: 6
 
     RowLayout {
         spacing: 8
@@ -30,8 +32,9 @@ ColumnLayout {
         }
     }
     // One row, as a positioner: its cards come and go with the game.
-    Row {
-        Layout.fillWidth: true
+    Flow {
+        objectName: "duelCards"
+        width: root.room > 0 ? root.room : root.width
         spacing: 12
         Repeater {
             model: root.duel.rows || null
@@ -45,7 +48,6 @@ ColumnLayout {
                 implicitHeight: cells.implicitHeight + 16
                 width: implicitWidth
                 height: implicitHeight
-                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 Panel {
                     anchors.fill: parent
                     cornerRadius: 8

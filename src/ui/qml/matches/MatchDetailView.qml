@@ -140,14 +140,23 @@ Item {
                 Layout.fillWidth: true
                 versus: root.game.versus || ({})
             }
-            RowLayout {
+            // The gold column beside the map where it keeps its least width, else the map
+            // under it; placed by hand, so a change of arrangement lays both out at once.
+            Item {
+                id: goldRow
                 objectName: "goldRow"
+                readonly property bool mapShown: !!root.game.map
+                readonly property bool beside: !mapShown || MatchLayout.goldBesideMap(width)
+                readonly property real gap: 18
                 visible: !!root.game.gold
                 Layout.fillWidth: true
-                spacing: 18
+                implicitHeight: !mapShown ? goldColumn.implicitHeight
+                                : beside ? Math.max(goldColumn.implicitHeight, mapColumn.implicitHeight)
+                                : goldColumn.implicitHeight + gap + mapColumn.implicitHeight
                 ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
+                    id: goldColumn
+                    width: goldRow.mapShown && goldRow.beside ? Math.max(0, goldRow.width - goldRow.gap - mapColumn.width)
+                                                             : goldRow.width
                     spacing: 14
                     GoldChart {
                         objectName: "goldChart"
@@ -158,18 +167,22 @@ Item {
                     }
                     LaneDuel {
                         objectName: "laneDuel"
-                        // Its cards stand in one row, never widening the column: where it is
-                        // narrower they run on under the map's column.
+                        // Its cards stand in one row, never widening the column: beside the map
+                        // they run on under the map's column, and wrap only at the row's end.
                         Layout.fillWidth: true
                         Layout.preferredWidth: 0
+                        room: goldRow.width
                         visible: !!root.game.gold && !!root.game.gold.duel
                         duel: root.game.gold && root.game.gold.duel ? root.game.gold.duel : ({})
                     }
                 }
                 KillMap {
+                    id: mapColumn
                     objectName: "mapColumn"
-                    visible: !!root.game.map
-                    Layout.alignment: Qt.AlignTop
+                    visible: goldRow.mapShown
+                    x: goldRow.beside ? goldRow.width - width : 0
+                    y: goldRow.beside ? 0 : goldColumn.implicitHeight + goldRow.gap
+                    width: implicitWidth
                     map: root.game.map || ({})
                     kills: root.game.gold ? root.game.gold.kills : null
                     deaths: root.game.gold ? root.game.gold.deaths : null

@@ -185,24 +185,41 @@ ColumnLayout {
             }
         }
     }
-    // The six tiles in one row, 12 apart, at every width, in equal shares. Their values share one
-    // size: the largest at which the widest fits, but never below 0.7 of it.
-    Row {
+    // The six tiles in one row, 12 apart, in equal shares; where a tile would be too narrow for
+    // its sub line or its value at 0.7 of its size, in two rows of three, else three of two, else
+    // one a row (the first arrangement that fits). A label cut in its tile reads whole in its help. Their values share one size: the largest at
+    // which the widest fits, but never below 0.7 of it.
+    Grid {
         id: statTiles
         objectName: "statTiles"
         readonly property int count: tileRepeater.count
-        readonly property real tileWidth: count > 0 ? Math.floor((width - spacing * (count - 1)) / count) : 0
+        readonly property real least: 0.7
+        readonly property real inset: 32
+        readonly property real need: {
+            let widest = 0
+            for (let i = 0; i < tileRepeater.count; ++i) {
+                const tile = tileRepeater.itemAt(i)
+                if (tile) widest = Math.max(widest, tile.subWidth, tile.valueWidth * least)
+            }
+            return Math.ceil(widest) + inset
+        }
+        readonly property real room: Math.max(0, root.width)
+        columns: count > 0 ? MatchLayout.tileColumns(count, room, spacing, need) : 1
+        readonly property real tileWidth: Math.floor((room - spacing * (columns - 1)) / columns)
         readonly property real valueScale: {
             const widths = []
-            for (let i = 0; i < children.length; ++i)
-                if (children[i].valueWidth !== undefined) widths.push(children[i].valueWidth)
-            return MatchLayout.tileValueScale(widths, tileWidth - 32, 0.7)
+            for (let i = 0; i < tileRepeater.count; ++i) {
+                const tile = tileRepeater.itemAt(i)
+                if (tile) widths.push(tile.valueWidth)
+            }
+            return MatchLayout.tileValueScale(widths, tileWidth - inset, least)
         }
         visible: count > 0
-        Layout.fillWidth: true
         // Its width comes from the header, never from the tiles it places.
+        Layout.fillWidth: true
         Layout.preferredWidth: 0
         spacing: 12
+        verticalItemAlignment: Grid.AlignVCenter
         Repeater {
             id: tileRepeater
             model: root.tiles
@@ -210,7 +227,6 @@ ColumnLayout {
                 id: tile
                 required property var model
                 width: statTiles.tileWidth
-                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 valueScale: statTiles.valueScale
                 label: tile.model.label
                 value: tile.model.value

@@ -14,8 +14,9 @@ Card {
     property real valueScale: 1
     // Its one-line texts end in an ellipsis where the tile is too narrow for them.
     readonly property bool cutAllowed: true
-    // What the value needs at its full size, measured as it is drawn.
+    // What the value needs at its full size, measured as it is drawn, and what the sub line needs.
     readonly property real valueWidth: fullValue.implicitWidth
+    readonly property real subWidth: tileSub.implicitWidth
 
     cornerRadius: 16
     spacing: 4
@@ -31,12 +32,15 @@ Card {
     }
 
     PlainText {
+        id: tileLabel
         objectName: "tileLabel"
         text: root.label
         font: Theme.captionFont
         color: Theme.textSecondary
         elide: Text.ElideRight
         Layout.fillWidth: true
+        HoverHandler { id: labelHover; enabled: tileLabel.truncated }
+        HelpTip { shown: labelHover.hovered && tileLabel.truncated; text: root.label }
     }
     PlainText {
         objectName: "tileValue"
@@ -49,6 +53,7 @@ Card {
         Layout.fillWidth: true
     }
     PlainText {
+        id: tileSub
         objectName: "tileSub"
         text: root.sub.length > 0 ? root.sub : " "
         font: Theme.captionFont

@@ -180,8 +180,9 @@ QCoro::Task<> stageDraftFull(Model& model, StageWaits waits) {
     });
 }
 
-// The team signals (damage split, pills, tags), a lane verdict on a teammate's seat and the
-// tips against the lane opponent, which the preview's client and OP.GG answers do not give.
+// The team signals (damage split, pills, tags), a lane verdict on a teammate's seat, the tips
+// against the lane opponent and the scaling tip (too few full curves), which the preview's client
+// and OP.GG answers do not give.
 namespace {
 
 void stageDraftSignals(Model& model) {
@@ -208,6 +209,8 @@ void stageDraftSignals(Model& model) {
             verdicts[cells[i]] = league::Counter{draftAllEnemyChampion, opponent, 4120, i == 0 ? 2270 : 1880,
                                                  i == 0 ? 0.551 : 0.456};
         match.laneVerdicts.set(std::move(verdicts));
+        if (!match.scalingTip->has_value() && match.ourScaling->has_value() && match.theirScaling->has_value())
+            match.scalingTip.set(client::scalingTip(match.ourScaling.get()->steps, match.theirScaling.get()->steps));
         if (match.enemyTips->empty())
             match.enemyTips.set({QStringLiteral("Stay out of her stun range until she uses it."),
                                  QStringLiteral("Fight her when her spheres are spent."),

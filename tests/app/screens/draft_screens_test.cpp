@@ -270,11 +270,15 @@ TEST_F(DraftBuildScenes, TheRunePageLimitKeepsItsGapsAfterResizes) {
         if (boxes.empty()) return {};
         out.push_back(top(text) - bottom(boxes.front()));
         out.push_back(row->height());
+        // At the limit Apply is hidden: the row is as tall as its tick boxes, no taller.
+        QQuickItem* checks = shownNamed(row, QStringLiteral("applyChecks"));
+        if (!checks) return {};
+        out.push_back(row->height() - checks->height());
         return out;
     };
     const auto reached = [this, &gaps] {
         // The scene reaches the limit after its apply.
-        EXPECT_TRUE(QTest::qWaitFor([&gaps] { return gaps().size() == 5; }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&gaps] { return gaps().size() == 6; }, 10000));
         (void)still();
         return gaps();
     };
@@ -282,16 +286,16 @@ TEST_F(DraftBuildScenes, TheRunePageLimitKeepsItsGapsAfterResizes) {
     open(size);
     ASSERT_TRUE(loaded.window);
     const std::vector<double> fresh = reached();
-    ASSERT_EQ(fresh.size(), 5u) << "the tick row, the limit's text and both buttons show";
+    ASSERT_EQ(fresh.size(), 6u) << "the tick row, the limit's text and both buttons show";
     EXPECT_NEAR(fresh[1], 8, 1) << "the text stands the notice's spacing above Overwrite";
+    EXPECT_NEAR(fresh[5], 0, 0.5) << "the tick row keeps no room its labels took while they wrapped";
     TearDown();
-    // Opened at the window's own first size, where the tick labels wrap, then the sizes a player
-    // goes through (straight from a width without the build column to a wide one first).
-    open({1200, 760});
+    // Opened at the window's own first size (1280 x 720, where the locked pick's build area wraps
+    // the tick labels), then straight to 1920 x 1080 and on through the sizes a player goes through.
+    open({1280, 720});
     ASSERT_TRUE(loaded.window);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return shownNamed(loaded.window->contentItem(), QStringLiteral("overwriteButton")); }, 10000));
     (void)still();
-    const QSize walk[] = {{1280, 720}, {1920, 1080}, {1366, 768}, {1536, 864}, {1920, 1080}, {1280, 720}, {2300, 1000},
+    const QSize walk[] = {{1920, 1080}, {1366, 768}, {1536, 864}, {1920, 1080}, {1200, 760}, {1920, 1080}, {2300, 1000},
                           {1366, 768}, {1100, 800}, {1536, 864}, {1920, 1000}, {1280, 720}, {1920, 1080}};
     for (const QSize& step : walk) {
         SCOPED_TRACE(step.width() * 10000 + step.height());
@@ -304,7 +308,7 @@ TEST_F(DraftBuildScenes, TheRunePageLimitKeepsItsGapsAfterResizes) {
         (void)still();
         if (step != size) continue;
         const std::vector<double> again = gaps();
-        ASSERT_EQ(again.size(), 5u);
+        ASSERT_EQ(again.size(), 6u);
         for (std::size_t i = 0; i < fresh.size(); ++i) EXPECT_NEAR(again[i], fresh[i], 0.5) << "gap " << i;
     }
 }

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include <functional>
+#include <vector>
 
 namespace tovlin::app::preview {
 
@@ -209,8 +210,12 @@ void stageDraftSignals(Model& model) {
             verdicts[cells[i]] = league::Counter{draftAllEnemyChampion, opponent, 4120, i == 0 ? 2270 : 1880,
                                                  i == 0 ? 0.551 : 0.456};
         match.laneVerdicts.set(std::move(verdicts));
-        if (!match.scalingTip->has_value() && match.ourScaling->has_value() && match.theirScaling->has_value())
-            match.scalingTip.set(client::scalingTip(match.ourScaling.get()->steps, match.theirScaling.get()->steps));
+        // Against an even team where theirs has too few curves for three phases.
+        if (!match.scalingTip->has_value() && match.ourScaling->has_value()) {
+            const auto& theirs = match.theirScaling.get();
+            const std::vector<int> against = theirs && theirs->steps.size() == 3 ? theirs->steps : std::vector<int>{0, 0, 0};
+            match.scalingTip.set(client::scalingTip(match.ourScaling.get()->steps, against));
+        }
         if (match.enemyTips->empty())
             match.enemyTips.set({QStringLiteral("Stay out of her stun range until she uses it."),
                                  QStringLiteral("Fight her when her spheres are spent."),

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include <functional>
+#include <vector>
 
 namespace tovlin::app::preview {
 
@@ -180,8 +181,9 @@ QCoro::Task<> stageDraftFull(Model& model, StageWaits waits) {
     });
 }
 
-// The team signals (damage split, pills, tags), a lane verdict on a teammate's seat and the
-// tips against the lane opponent, which the preview's client and OP.GG answers do not give.
+// The team signals (damage split, pills, tags), a lane verdict on a teammate's seat, the tips
+// against the lane opponent and the scaling tip (too few full curves), which the preview's client
+// and OP.GG answers do not give.
 namespace {
 
 void stageDraftSignals(Model& model) {
@@ -208,6 +210,12 @@ void stageDraftSignals(Model& model) {
             verdicts[cells[i]] = league::Counter{draftAllEnemyChampion, opponent, 4120, i == 0 ? 2270 : 1880,
                                                  i == 0 ? 0.551 : 0.456};
         match.laneVerdicts.set(std::move(verdicts));
+        // Against an even team where theirs has too few curves for three phases.
+        if (!match.scalingTip->has_value() && match.ourScaling->has_value()) {
+            const auto& theirs = match.theirScaling.get();
+            const std::vector<int> against = theirs && theirs->steps.size() == 3 ? theirs->steps : std::vector<int>{0, 0, 0};
+            match.scalingTip.set(client::scalingTip(match.ourScaling.get()->steps, against));
+        }
         if (match.enemyTips->empty())
             match.enemyTips.set({QStringLiteral("Stay out of her stun range until she uses it."),
                                  QStringLiteral("Fight her when her spheres are spent."),

@@ -2036,8 +2036,9 @@ TEST_F(DraftStep, RowsWrapTheirTextsInPlaceBesideEachOther) {
     EXPECT_NEAR(box(line).left(), box(rowTitle).right() + 10, 0.5);
     EXPECT_NEAR(box(mark).left(), box(line).right() + 10, 0.5);
 
-    // The mark's drawn bottom stands on the baseline, as the title's capitals do (measured on
-    // the drawn row: the lowest line of pixels with ink in each piece's box).
+    // The mark's drawn bottom stands on the baseline, as the title's capitals and the line's
+    // round letters do, to the pixel (measured on the drawn row: the lowest line of pixels with
+    // ink in each piece's box).
     const QSharedPointer<QQuickItemGrabResult> grab = row->grabToImage();
     ASSERT_TRUE(grab);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !grab->image().isNull(); }));
@@ -2054,7 +2055,7 @@ TEST_F(DraftStep, RowsWrapTheirTextsInPlaceBesideEachOther) {
     };
     const int titleInk = inkBottom(rowTitle);
     ASSERT_GT(titleInk, 0);
-    EXPECT_NEAR(inkBottom(mark), titleInk, 1);
+    EXPECT_EQ(inkBottom(mark), titleInk) << "the mark ends on the row the letters end on";
 }
 
 // A round that changes only values, in plain fields and in the rows of a list, updates the

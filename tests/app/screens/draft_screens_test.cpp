@@ -270,11 +270,15 @@ TEST_F(DraftBuildScenes, TheRunePageLimitKeepsItsGapsAfterResizes) {
         if (boxes.empty()) return {};
         out.push_back(top(text) - bottom(boxes.front()));
         out.push_back(row->height());
+        // At the limit Apply is hidden: the row is as tall as its tick boxes, no taller.
+        QQuickItem* checks = shownNamed(row, QStringLiteral("applyChecks"));
+        if (!checks) return {};
+        out.push_back(row->height() - checks->height());
         return out;
     };
     const auto reached = [this, &gaps] {
         // The scene reaches the limit after its apply.
-        EXPECT_TRUE(QTest::qWaitFor([&gaps] { return gaps().size() == 5; }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&gaps] { return gaps().size() == 6; }, 10000));
         (void)still();
         return gaps();
     };
@@ -282,16 +286,16 @@ TEST_F(DraftBuildScenes, TheRunePageLimitKeepsItsGapsAfterResizes) {
     open(size);
     ASSERT_TRUE(loaded.window);
     const std::vector<double> fresh = reached();
-    ASSERT_EQ(fresh.size(), 5u) << "the tick row, the limit's text and both buttons show";
+    ASSERT_EQ(fresh.size(), 6u) << "the tick row, the limit's text and both buttons show";
     EXPECT_NEAR(fresh[1], 8, 1) << "the text stands the notice's spacing above Overwrite";
+    EXPECT_NEAR(fresh[5], 0, 0.5) << "the tick row keeps no room its labels took while they wrapped";
     TearDown();
-    // Opened at the window's own first size, where the tick labels wrap, then the sizes a player
-    // goes through (straight from a width without the build column to a wide one first).
-    open({1200, 760});
+    // Opened at the window's own first size (1280 x 720, where the locked pick's build area wraps
+    // the tick labels), then straight to 1920 x 1080 and on through the sizes a player goes through.
+    open({1280, 720});
     ASSERT_TRUE(loaded.window);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return shownNamed(loaded.window->contentItem(), QStringLiteral("overwriteButton")); }, 10000));
     (void)still();
-    const QSize walk[] = {{1280, 720}, {1920, 1080}, {1366, 768}, {1536, 864}, {1920, 1080}, {1280, 720}, {2300, 1000},
+    const QSize walk[] = {{1920, 1080}, {1366, 768}, {1536, 864}, {1920, 1080}, {1200, 760}, {1920, 1080}, {2300, 1000},
                           {1366, 768}, {1100, 800}, {1536, 864}, {1920, 1000}, {1280, 720}, {1920, 1080}};
     for (const QSize& step : walk) {
         SCOPED_TRACE(step.width() * 10000 + step.height());
@@ -304,7 +308,7 @@ TEST_F(DraftBuildScenes, TheRunePageLimitKeepsItsGapsAfterResizes) {
         (void)still();
         if (step != size) continue;
         const std::vector<double> again = gaps();
-        ASSERT_EQ(again.size(), 5u);
+        ASSERT_EQ(again.size(), 6u);
         for (std::size_t i = 0; i < fresh.size(); ++i) EXPECT_NEAR(again[i], fresh[i], 0.5) << "gap " << i;
     }
 }
@@ -402,6 +406,7 @@ TEST_F(DraftScenes, TheStatesNoAnswerReaches) {
             match.theirSignals.set(signals);
             match.ourScaling.set(model::Match::Scaling{{2, 0, -2}, {}});
             match.theirScaling.set(model::Match::Scaling{{-2, 0, 2}, {}});
+            match.scalingTip.set(client::scalingTip({2, 0, -2}, {-2, 0, 2}));
             std::map<std::int64_t, league::Counter> verdicts;
             verdicts[cells[0]] = league::Counter{134, QStringLiteral("Syndra"), 4120, 2060, 0.5};
             verdicts[cells[1]] = league::Counter{134, QStringLiteral("Syndra"), 640, 352, 0.55};
@@ -919,6 +924,93 @@ TEST_F(DraftScenes, TheDraftShowsTheTreesTextsInBothLanguages) {
         ASSERT_TRUE(draft.swaps && !draft.swaps->rows.empty());
         EXPECT_EQ(text("swapText"), draft.swaps->rows.front().text);
         EXPECT_EQ(text("swapAccept"), draft.swaps->accept);
+    }
+}
+
+// The scaling in both languages: each team column's block holds its title and phase labels
+// whole inside the block, beside each other where they fit and the labels under the title where
+// not (the Hungarian enemy column of a medium panel); our column shows the scaling tip, and from
+// a 2236 panel the scaling card beside the columns shows it.
+TEST_F(DraftScenes, TheScalingBlocksAndTheTipInBothLanguages) {
+    struct Case {
+        QSize size;
+        bool card;
+    };
+    for (const Case c : {Case{{1366, 768}, false}, Case{{1920, 1080}, false}, Case{{2300 + rail, 1000}, true}}) {
+        SCOPED_TRACE(c.size.width());
+        // Both teams' curves (the stand-in's answers hold too few of theirs) and the tip they give,
+        // staged again after a change of language reads the teams anew.
+        const auto curves = [](model::TovlinModel& m) {
+            m.champSelect().stagePreview([](model::Match& match) {
+                match.ourScaling.set(model::Match::Scaling{{1, 0, -1}, {}});
+                match.theirScaling.set(model::Match::Scaling{{-1, 0, 1}, {}});
+                match.scalingTip.set(client::scalingTip({1, 0, -1}, {-1, 0, 1}));
+            });
+        };
+        (void)shoot(Scene::draftAll, inDraft, c.size, curves);
+        ASSERT_TRUE(loaded.window);
+        bool stackedSeen = false;
+        for (const char* lang : {"en", "hu"}) {
+            SCOPED_TRACE(lang);
+            EXPECT_EQ(host->command(QStringLiteral("lang"), {{QStringLiteral("lang"), QString::fromLatin1(lang)}}), QString());
+            (void)still();
+            curves(*run.services.model);
+            const view::ViewState state = shell::viewState(*run.services.model);
+            host->apply(state);
+            (void)still();
+            ASSERT_TRUE(state.draft);
+            ASSERT_TRUE(state.draft->ours.tip) << "the scene reaches the scaling tip";
+            QQuickItem* root = loaded.window->contentItem();
+            const auto box = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+            std::vector<QQuickItem*> blocks;
+            collectNamed(root, QStringLiteral("scalingBlock"), blocks);
+            int shownBlocks = 0;
+            for (QQuickItem* block : blocks) {
+                if (!block->isVisible() || block->width() <= 0) continue;
+                ++shownBlocks;
+                QQuickItem* title = shownNamed(block, QStringLiteral("scalingTitle"));
+                ASSERT_TRUE(title);
+                const QRectF area = box(block);
+                EXPECT_LE(box(title).right(), area.right() + 0.5);
+                QRectF labels;
+                for (int i = 0; i < 3; ++i) {
+                    QQuickItem* label = shownNamed(block, QStringLiteral("scalingLabel.%1").arg(i));
+                    ASSERT_TRUE(label) << i;
+                    const QRectF at = box(label);
+                    EXPECT_LE(at.right(), area.right() + 0.5) << "label " << i << " inside its block";
+                    EXPECT_GE(at.left(), area.left() - 0.5) << "label " << i;
+                    EXPECT_NEAR(label->width(), label->implicitWidth(), 0.5) << "label " << i << " whole";
+                    labels = labels.united(at);
+                }
+                const bool under = labels.top() >= box(title).bottom() - 0.5;
+                if (under) {
+                    stackedSeen = true;
+                } else {
+                    EXPECT_GE(labels.left(), box(title).right() + 16 - 0.5) << "title, 6, a spacer of 4 or more, 6, labels";
+                }
+            }
+            EXPECT_EQ(shownBlocks, 2);
+            QQuickItem* line = shownNamed(root, QStringLiteral("scalingTipLine"));
+            QQuickItem* cardTip = shownNamed(root, QStringLiteral("scalingTip"));
+            const std::string tip = *state.draft->ours.tip;
+            if (c.card) {
+                EXPECT_FALSE(line) << "the card shows the tip, not the column";
+                ASSERT_TRUE(cardTip);
+                EXPECT_EQ(cardTip->property("text").toString().toStdString(), tip);
+            } else {
+                EXPECT_FALSE(cardTip);
+                ASSERT_TRUE(line);
+                EXPECT_EQ(line->property("text").toString().toStdString(), tip);
+                QQuickItem* column = line->parentItem();
+                while (column && column->objectName() != QLatin1String("ourTeam")) column = column->parentItem();
+                ASSERT_TRUE(column) << "in our team's column";
+                EXPECT_LE(box(line).right(), box(column).right() + 0.5);
+            }
+        }
+        if (c.size.width() == 1366) {
+            EXPECT_TRUE(stackedSeen) << "the Hungarian enemy column stacks its labels";
+        }
+        TearDown();
     }
 }
 

@@ -33,6 +33,7 @@ ColumnLayout {
         Layout.fillWidth: true
         PlainText {
             id: titleText
+            objectName: "scalingTitle"
             topPadding: 2
             text: block.scaling?.title ?? ""
             font: Theme.subheadlineFont

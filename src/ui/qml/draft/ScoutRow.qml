@@ -47,13 +47,17 @@ RowLayout {
         font.pixelSize: Theme.captionFont.pixelSize
         color: Theme.textSecondary
         Accessible.ignored: true
-        // The symbol's drawn bottom on the text's baseline, as a letter stands: the layout puts
-        // the baselines a fraction apart (it rounds each piece's place, and the title's text is
-        // drawn on the whole pixel it rounds to), so the mark goes to the title's drawn baseline.
-        readonly property real drop: -(markShape.tightBoundingRect.y + markShape.tightBoundingRect.height)
+        // The symbol stands on the text's baseline as the line's round letters do: its drawn
+        // bottom where theirs is (their overshoot under the baseline; the symbol's metrics end on
+        // it, over a faint last row). The layout puts the baselines a fraction apart (it rounds
+        // each piece's place, and the title's text is drawn on the whole pixel it rounds to), so
+        // the mark goes to the title's drawn baseline.
+        readonly property real drop: (roundShape.tightBoundingRect.y + roundShape.tightBoundingRect.height)
+                                     - (markShape.tightBoundingRect.y + markShape.tightBoundingRect.height)
         readonly property real baselineGap: Math.round(title.y + title.baselineOffset) - (mark.y + mark.baselineOffset)
         transform: Translate { y: mark.drop + mark.baselineGap }
         TextMetrics { id: markShape; font: mark.font; text: mark.text }
+        TextMetrics { id: roundShape; font: Theme.calloutFont; text: "o" }
     }
     TextMetrics { id: lineWidth; font: Theme.calloutFont; text: row.shown ? row.scout.line : "" }
     // The row's spare width goes after the mark, so the three stand 10 apart.

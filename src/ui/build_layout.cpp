@@ -148,6 +148,20 @@ QStringList titleBands(int cell, bool withApply, bool statusShown) {
     return bands;
 }
 
+double titleCardFloor(const QString& band, int starters, int cores) {
+    constexpr double padding = 14;
+    constexpr double headerIcon = 28;
+    constexpr double spacing = 10;
+    constexpr double rowsSpacing = 6;
+    constexpr double coreIcon = 40;
+    const bool full = band == QLatin1String("full");
+    if (!full && band != QLatin1String("compact")) return 2 * padding + headerIcon;
+    const double starter = starters > 0 ? (full ? 26 : 22) : 0;
+    const double core = cores > 0 ? coreIcon : 0;
+    const double rows = starter + core + (starters > 0 && cores > 0 ? rowsSpacing : 0);
+    return 2 * padding + headerIcon + spacing + rows;
+}
+
 bool applyStatusShown(const QString& phase, const QString& state) {
     if (phase != QLatin1String("ChampSelect")) return false;
     return state == QLatin1String("applied") || state == QLatin1String("pagesFull") || state == QLatin1String("failed");
@@ -240,6 +254,10 @@ int BuildLayout::titleCell(double titleWidth, bool withApply, int widthClass) co
 
 QStringList BuildLayout::titleBands(int cell, bool withApply, bool statusShown) const {
     return build_layout::titleBands(cell, withApply, statusShown);
+}
+
+double BuildLayout::titleCardFloor(const QString& band, int starters, int cores) const {
+    return build_layout::titleCardFloor(band, starters, cores);
 }
 
 bool BuildLayout::applyStatusShown(const QString& phase, const QString& state) const {

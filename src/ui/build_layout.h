@@ -126,6 +126,11 @@ struct ChoiceRoom {
 [[nodiscard]] double titleWidth(int widthClass, double columnsWidth, double width);
 [[nodiscard]] int titleCell(double titleWidth, bool withApply, int widthClass);
 [[nodiscard]] QStringList titleBands(int cell, bool withApply, bool statusShown);
+// The least height of the title's card in `band`, from the parts that always stand in it at
+// their fixed sizes: the padding, the header's icon, and in the full and compact bands the item
+// rows (the starter icons, 26 or 22, when there are starters; the core icons, 40, when there
+// is a core). A band whose least height passes the room cannot fit.
+[[nodiscard]] double titleCardFloor(const QString& band, int starters, int cores);
 // Whether the apply state has something to show: in "ChampSelect", "applied", "pagesFull" or
 // "failed".
 [[nodiscard]] bool applyStatusShown(const QString& phase, const QString& state);
@@ -175,6 +180,7 @@ public:
     Q_INVOKABLE double titleWidth(int widthClass, double columnsWidth, double width) const;
     Q_INVOKABLE int titleCell(double titleWidth, bool withApply, int widthClass) const;
     Q_INVOKABLE QStringList titleBands(int cell, bool withApply, bool statusShown) const;
+    Q_INVOKABLE double titleCardFloor(const QString& band, int starters, int cores) const;
     Q_INVOKABLE bool applyStatusShown(const QString& phase, const QString& state) const;
     Q_INVOKABLE bool buildSideBySide(double width, bool railless, const QString& step) const;
     // `cells`: [{row, x, y, width, height}] → [{x, y}]

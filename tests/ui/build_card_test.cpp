@@ -4,6 +4,7 @@
 #include "build_samples.h"
 #include "qml_scene.h"
 
+#include "ui/build_layout.h"
 #include "ui/record_variant.h"
 
 #include <QTest>
@@ -63,6 +64,7 @@ protected:
     }
     void show(const view::Build& build, std::optional<view::Apply> apply, double room) {
         title->setProperty("build", RecordConverter(pool).convert(build, QStringLiteral("b")));
+        if (!apply) title->setProperty("withApply", false);  // never an apply control without its record
         title->setProperty("apply", apply ? RecordConverter(pool).convert(*apply, QStringLiteral("a")) : QVariant());
         title->setProperty("withApply", apply.has_value());
         title->setProperty("room", room);
@@ -146,7 +148,9 @@ TEST_F(BuildCard, OnlyTheBandsInUseMakeTheirSkillGrids) {
     ASSERT_TRUE(measured("full") && shownCard());
     EXPECT_EQ(measured("full")->implicitHeight(), shownCard()->implicitHeight());
     const double compactRoom = measured("full")->implicitHeight() - 1;
-    for (const Case& c : {Case{2000, "full", 2, 1}, Case{compactRoom, "compact", 1, 2}, Case{64, "row", 1, 1}}) {
+    // In the row band's small room neither richer band can fit by its least height: no card is
+    // made to measure them.
+    for (const Case& c : {Case{2000, "full", 2, 1}, Case{compactRoom, "compact", 1, 2}, Case{64, "row", 0, 0}}) {
         SCOPED_TRACE(c.band);
         show(sampleBuild(), std::nullopt, c.room);
         ASSERT_EQ(title->property("band").toString(), QLatin1String(c.band));
@@ -161,6 +165,60 @@ TEST_F(BuildCard, OnlyTheBandsInUseMakeTheirSkillGrids) {
             EXPECT_EQ(measured(c.band)->implicitHeight(), shownCard()->implicitHeight());
         }
     }
+}
+
+// A band's least height never passes its card's height, whatever rows the build has, so no band
+// that fits is passed over; between the least height and the card's own, the card is measured
+// and the band still given up; and a room grown again brings the richer band back.
+TEST_F(BuildCard, ABandsLeastHeightNeverPassesItsCard) {
+    const auto measured = [&](const char* band) {
+        QQuickItem* found = nullptr;
+        visitCardItems(title, [&](QQuickItem* i) {
+            if (i->objectName() == QStringLiteral("compactBuildCard") && i->property("band") == QLatin1String(band)) found = i;
+        });
+        return found;
+    };
+    struct Case {
+        const char* what;
+        bool starter, core;
+    };
+    for (const Case& c : {Case{"every row", true, true}, Case{"no starter", false, true}, Case{"no core", true, false},
+                          Case{"neither", false, false}}) {
+        view::Build build = sampleBuild();
+        if (!c.starter) build.starter.clear();
+        if (!c.core) build.core.clear();
+        const int starters = static_cast<int>(build.starter.size());
+        const int cores = static_cast<int>(build.core.size());
+        for (const bool withApply : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (withApply ? ", with apply" : ""));
+            const std::optional<view::Apply> apply = withApply ? std::optional(sampleApply("idle")) : std::nullopt;
+            show(build, apply, 2000);
+            for (const char* band : {"full", "compact"}) {
+                ASSERT_TRUE(measured(band)) << band;
+                EXPECT_LE(build_layout::titleCardFloor(QString::fromLatin1(band), starters, cores), measured(band)->implicitHeight())
+                    << band;
+            }
+            show(build, apply, 64);
+            ASSERT_EQ(title->property("band").toString(), QStringLiteral("row"));
+            EXPECT_LE(build_layout::titleCardFloor(QStringLiteral("row"), starters, cores), shownCard()->implicitHeight());
+        }
+    }
+
+    show(sampleBuild(), std::nullopt, 2000);
+    ASSERT_TRUE(measured("compact"));
+    const double compactHeight = measured("compact")->implicitHeight();
+    const double floor = build_layout::titleCardFloor(QStringLiteral("compact"), 1, 2);
+    ASSERT_LT(floor + 1, compactHeight);
+    show(sampleBuild(), std::nullopt, floor + 1);
+    EXPECT_TRUE(measured("compact"));
+    EXPECT_EQ(title->property("band").toString(), QStringLiteral("row"));
+    show(sampleBuild(), std::nullopt, 64);
+    EXPECT_FALSE(measured("compact"));
+    show(sampleBuild(), std::nullopt, compactHeight);
+    EXPECT_EQ(title->property("band").toString(), QStringLiteral("compact"));
+    show(sampleBuild(), std::nullopt, 2000);
+    EXPECT_EQ(title->property("band").toString(), QStringLiteral("full"));
+    EXPECT_TRUE(inCard("cardColumns"));
 }
 
 // The caption's first "locked in" is green while the pick is locked, and only then; the rest

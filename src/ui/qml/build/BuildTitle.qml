@@ -23,11 +23,15 @@ Item {
     // The first band whose card fits, from the measured cards.
     readonly property string band: {
         for (let i = 0; i < measures.count; ++i) {
-            const m = measures.itemAt(i)
+            const m = measures.itemAt(i)?.item
             if (m && m.implicitHeight <= room) return bands[i]
         }
         return bands.length > 0 ? bands[bands.length - 1] : "row"
     }
+
+    // The build's starter and core items, for the bands' least heights.
+    readonly property int starters: build?.starter?.count ?? 0
+    readonly property int cores: build?.core?.count ?? 0
 
     // Its own rule: the item's visibility also turns true for a moment while it is taken down.
     readonly property bool shown: !!build && room >= 64
@@ -38,22 +42,27 @@ Item {
     transform: RowEntrance { row: buildTitle; index: 0; shown: buildTitle.shown; atMaking: true }
 
     // The candidates but the last (taken when none fits), measured out of sight, each with its
-    // own band's parts only.
+    // own band's parts only; a card is made only while its band's least height is within the room.
     Item {
         visible: false
         width: buildTitle.width
         Repeater {
             id: measures
             model: buildTitle.shown ? buildTitle.bands.slice(0, -1) : []
-            CompactBuildCard {
+            BoundLoader {
+                id: measure
                 required property string modelData
                 width: buildTitle.width
-                band: modelData
-                build: buildTitle.build
-                apply: buildTitle.withApply ? buildTitle.apply : null
-                cell: buildTitle.cell
-                locked: buildTitle.locked
-                panel: buildTitle.panel
+                active: BuildLayout.titleCardFloor(modelData, buildTitle.starters, buildTitle.cores) <= buildTitle.room
+                sourceComponent: CompactBuildCard {
+                    width: buildTitle.width
+                    band: measure.modelData
+                    build: buildTitle.build
+                    apply: buildTitle.withApply ? buildTitle.apply : null
+                    cell: buildTitle.cell
+                    locked: buildTitle.locked
+                    panel: buildTitle.panel
+                }
             }
         }
     }

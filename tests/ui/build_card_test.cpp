@@ -7,6 +7,7 @@
 #include "ui/build_layout.h"
 #include "ui/record_variant.h"
 
+#include <algorithm>
 #include <QTest>
 #include <QTextLayout>
 
@@ -479,6 +480,14 @@ TEST_F(BuildCard, TheFullBandKeepsItsPaddingAtEveryCell) {
         QQuickItem* bar = findItem(findItem(card, QStringLiteral("cardColumns")), QStringLiteral("applyBar"));
         ASSERT_TRUE(shown(bar));
         EXPECT_LE(bar->mapToItem(card, QPointF(bar->width(), 0)).x(), card->width() - 14 + 0.5);
+        // The bar's rows stand 8 apart in this band.
+        QList<QQuickItem*> rows;
+        for (QQuickItem* row : bar->childItems())
+            if (row->isVisible() && row->height() > 0) rows.append(row);
+        ASSERT_GE(rows.size(), 2);
+        std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+        for (qsizetype i = 1; i < rows.size(); ++i)
+            EXPECT_NEAR(rows[i]->y() - (rows[i - 1]->y() + rows[i - 1]->height()), 8.0, 0.5) << "row " << i;
     }
 }
 

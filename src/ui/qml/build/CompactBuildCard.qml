@@ -411,6 +411,8 @@ Card {
                 Layout.minimumWidth: 170
                 Layout.maximumWidth: 170
                 Layout.alignment: Qt.AlignTop
+                // The full band stacks the bar's rows 8 apart.
+                spacing: 8
                 full: false
                 apply: card.apply
                 panel: card.panel

@@ -273,7 +273,8 @@ TEST_F(TopBar, TheSettingsGroupsAreSegmentedWhenTheyFitElseAMenu) {
     EXPECT_EQ(menuFace.weight(), segmentFace.weight());
 }
 
-// At the narrowest window the group menu shows every group's name whole, in both languages.
+// At the narrowest window the group menu shows every group's name whole, in both languages, the
+// current one ticked.
 TEST_F(TopBar, TheGroupMenuShowsEveryNameWhole) {
     model->navigation().showPage(view::Page::settings);
     for (const Lang lang : {Lang::en, Lang::hu}) {
@@ -306,6 +307,11 @@ TEST_F(TopBar, TheGroupMenuShowsEveryNameWhole) {
             SCOPED_TRACE(text->property("text").toString().toStdString());
             EXPECT_FALSE(text->property("truncated").toBool()) << "the name whole";
             EXPECT_LE(entry->mapToScene(QPointF(entry->width(), 0)).x(), loaded.window->width()) << "inside the window";
+            // The current group is marked by a tick, as in the page menu; no row is a check box.
+            EXPECT_FALSE(entry->property("checkable").toBool());
+            QQuickItem* tick = findItem(entry, QStringLiteral("menuTick"));
+            ASSERT_TRUE(tick);
+            EXPECT_EQ(tick->isVisible(), entry->objectName() == QLatin1String("groupEntry_general"));
         }
         QTest::keyClick(loaded.window, Qt::Key_Escape);
         ASSERT_TRUE(QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, 2000));

@@ -185,6 +185,11 @@ TEST_F(LeastWidthScenes, TheReadyStripsHintBreaksOnlyBetweenWordsAndReadsWholeIn
             }
             if (line->property("truncated").toBool()) {
                 EXPECT_TRUE(readsWholeInItsHelp(line)) << "the cut hint reads whole in its help";
+                const int lines = line->property("lineCount").toInt();
+                if (line->property("wrapMode").toInt() == 1 && lines > 0) {
+                    const double perLine = line->property("contentHeight").toDouble() / lines;
+                    EXPECT_GT((lines + 1) * perLine, strip->height()) << "cut while another line would fit the strip";
+                }
             }
             if (root()->width() >= 1366) {
                 EXPECT_FALSE(line->property("truncated").toBool());
@@ -192,6 +197,8 @@ TEST_F(LeastWidthScenes, TheReadyStripsHintBreaksOnlyBetweenWordsAndReadsWholeIn
             noLayoutFaultsUnder("readyStrip");
         };
         check("opened at 416");
+        resize(460);
+        check("at 460");
         resize(1366, 768);
         check("at 1366");
         resize(least);

@@ -8,6 +8,7 @@ RowLayout {
     id: control
     property var check: null   // the tree's ready check, or null
     property bool hint: false
+    property real lineRoom: 56   // the height the hint may take
     signal accept()
 
     readonly property string state_: control.check?.state ?? ""
@@ -80,13 +81,14 @@ RowLayout {
               : control.hint && control.line ? control.line.text : ""
         color: control.state_ === "failed" && control.line ? Theme.tint(control.line.tint) : Theme.textSecondary
         font: Theme.bodyFont
-        // Two lines broken between words; where its longest word does not fit, one line. Cut,
-        // it reads whole in its hover help.
-        maximumLineCount: 2
+        // As many lines as its room holds, broken between words; where its longest word does not
+        // fit, one line. Cut, it reads whole in its hover help.
+        maximumLineCount: Math.max(1, Math.floor(control.lineRoom / lineMetrics.lineSpacing))
         wrapMode: lineWords.need <= width ? Text.WordWrap : Text.NoWrap
         elide: Text.ElideRight
         Layout.fillWidth: true
         WidestWord { id: lineWords; text: lineText.text; font: lineText.font }
+        FontMetrics { id: lineMetrics; font: lineText.font }
         HoverHandler { id: lineHover; enabled: lineText.truncated }
         HelpTip { shown: lineHover.hovered && lineText.truncated; text: lineText.text; place: "below" }
     }

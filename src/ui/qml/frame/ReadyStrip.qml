@@ -35,6 +35,7 @@ Rectangle {
             Layout.maximumWidth: implicitWidth
             check: strip.check
             hint: true
+            lineRoom: strip.height
             onAccept: strip.accept()
         }
         // The rest of the strip, so the pieces keep their places when the accept part changes.

@@ -61,8 +61,8 @@ AbstractButton {
                 required property string title
                 objectName: picker.prefix + entry.key
                 text: entry.title
-                checkable: true
-                checked: entry.key === picker.current
+                ticked: entry.key === picker.current
+                tickColumn: true
                 onTriggered: if (entry.key !== picker.current) picker.chosen(entry.key)
             }
         }

@@ -222,5 +222,22 @@ TEST_F(WriteStates, TheOfferPickRunsThenFails) {
                L10n::text(L10n::Key::offerPickFailed, Lang::en)});
 }
 
+// The Swiftplay card once the model took the write: its applied state, staged on the match
+// as a successful Apply leaves it (the preview's client takes no write).
+TEST_F(WriteStates, TheSwiftplayCardApplied) {
+    const QImage picture = shoot(Scene::swiftplay, [](const model::TovlinModel& m) { return inPhase(m, "Lobby"); }, laptop,
+                                 [this](model::TovlinModel& m) {
+                                     m.settings().setLang(Lang::en);
+                                     ASSERT_TRUE(waitFor([&] { return m.pickBuild().swiftplayApplyReady(); }));
+                                     m.champSelect().stagePreview([](model::Match& match) {
+                                         match.slotApply.set(model::ApplyState::of(model::ApplyState::Kind::applied));
+                                     });
+                                 });
+    ASSERT_TRUE(Scenes::loaded.window);
+    EXPECT_FALSE(shown(QStringLiteral("applyFailed")));
+    EXPECT_TRUE(shownTexts(Scenes::loaded.window->contentItem()).contains(L10n::text(L10n::Key::applied, Lang::en)));
+    check(QStringLiteral("swiftplay-applied"), picture, laptop);
+}
+
 }  // namespace
 }  // namespace tovlin::app

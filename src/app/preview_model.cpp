@@ -100,7 +100,8 @@ PreviewServices makeModel(Scene scene, gamedata::DataDragon dataDragon, const Mo
     std::shared_ptr<ReadyCheckFake> check;
     if (scene == Scene::readyCheck) check = std::make_shared<ReadyCheckFake>();
     Clock& clock = *options.clock;
-    out.source = std::make_shared<Source>(std::move(table), check, clock, clock.now());
+    out.source = std::make_shared<Source>(std::move(table), check, clock, clock.now(),
+                                          std::make_shared<WriteGate>(options.writePause));
     switch (scene) {
     case Scene::coach: appSettings.setCoach(coach::Engine::claude); break;
     case Scene::draftMine:

@@ -13,6 +13,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 namespace tovlin::app::preview {
@@ -30,6 +31,7 @@ struct ModelOptions {
     Clock* clock = &Clock::system();             // the ready check's delay and the coach's wait
     QString folder;                              // the fixtures; empty: the process's folder
     QString settingsFolder;                      // where the language and skin are read; empty: the settings folder
+    std::chrono::milliseconds writePause{0};     // how long each write waits before its answer
 };
 
 // Builds the scene's model; nothing is started.

@@ -18,6 +18,8 @@ namespace tovlin::app::preview {
 
 namespace {
 
+constexpr std::chrono::milliseconds writePause{1500};
+
 QCoro::Task<> stageThenStart(QPointer<shell::ServeLoop> loop, model::TovlinModel* model, Scene scene, CancelToken stop) {
     StageWaits waits;
     waits.stop = std::move(stop);
@@ -45,7 +47,10 @@ int serveModel(model::TovlinModel& model, Scene scene) {
 }  // namespace
 
 int serveScene(Scene scene) {
-    PreviewServices run = makeModel(scene, gamedata::DataDragon::standard());
+    // A write waits a moment before its answer, so the player sees what runs meanwhile.
+    ModelOptions options;
+    options.writePause = writePause;
+    PreviewServices run = makeModel(scene, gamedata::DataDragon::standard(), options);
     const int status = serveModel(*run.services.model, scene);
     run.services.model.reset();
     letTasksEnd(exitWindDown);

@@ -2,6 +2,7 @@
 
 #include "client/client_paths.h"
 #include "client/payload_decoders.h"
+#include "foundation/task.h"
 
 namespace tovlin::app::preview {
 
@@ -24,6 +25,13 @@ QByteArray ReadyCheckFake::body() const {
            QByteArrayLiteral("\",\"timer\":3.0,\"declinerIds\":[]}");
 }
 
+QCoro::Task<> WriteGate::pass() {
+    m_waiting.fetch_add(1);
+    if (m_pause.count() > 0) (void)co_await sleepFor(m_pause, CancelToken());
+    while (held()) (void)co_await sleepFor(std::chrono::milliseconds(20), CancelToken());
+    m_waiting.fetch_sub(1);
+}
+
 http::Reply reply(const std::optional<QString>& body, int status) {
     http::Reply out;
     out.status = body ? status : 404;
@@ -31,9 +39,11 @@ http::Reply reply(const std::optional<QString>& body, int status) {
     return out;
 }
 
-Source::Source(Answers answers, std::shared_ptr<ReadyCheckFake> check, Clock& clock, Clock::TimePoint opened)
+Source::Source(Answers answers, std::shared_ptr<ReadyCheckFake> check, Clock& clock, Clock::TimePoint opened,
+               std::shared_ptr<WriteGate> gate)
     : m_answers(std::make_shared<const Answers>(std::move(answers))),
       m_check(std::move(check)),
+      m_gate(std::move(gate)),
       m_clock(&clock),
       m_opened(opened) {}
 
@@ -48,7 +58,8 @@ http::Reply Source::answerNow(const http::Request& request) const {
     const QString path = pathOf(request.url);
     const QString method = QString::fromUtf8(request.method);
     if (armed()) {
-        if (method == QLatin1String("POST") && path == client::paths::readyCheckAccept()) {
+        if (method == QLatin1String("POST") && path == client::paths::readyCheckAccept() &&
+            !(m_gate && m_gate->refusesAccept())) {
             m_check->accept();
             http::Reply accepted;
             accepted.status = 204;
@@ -71,6 +82,7 @@ http::Reply Source::answerNow(const http::Request& request) const {
 QCoro::Task<http::Reply> Source::answer(http::Request request) const {
     // Answered at once; the copy keeps the table alive while the caller awaits.
     const Source self = *this;
+    if (self.m_gate && request.method != QByteArrayLiteral("GET")) co_await self.m_gate->pass();
     co_return self.answerNow(request);
 }
 

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -56,6 +57,32 @@ private:
     std::atomic<bool> m_accepted{false};
 };
 
+// How the fake answers a write (the armed ready check's accept included): after `pause` and
+// while held, the write waits (real time); then the accept is taken and anything else refused.
+// `refuseAccept` refuses the accept too. Shared by every copy of the source.
+class WriteGate {
+public:
+    explicit WriteGate(std::chrono::milliseconds pause = std::chrono::milliseconds(0)) : m_pause(pause) {}
+
+    [[nodiscard]] std::chrono::milliseconds pause() const { return m_pause; }
+    [[nodiscard]] bool held() const { return m_held.load(); }
+    void hold() { m_held.store(true); }
+    void release() { m_held.store(false); }
+    [[nodiscard]] bool refusesAccept() const { return m_refuseAccept.load(); }
+    void refuseAccept() { m_refuseAccept.store(true); }
+    // The writes that are waiting now.
+    [[nodiscard]] int waiting() const { return m_waiting.load(); }
+
+    // Waits until the write may be answered.
+    QCoro::Task<> pass();
+
+private:
+    std::chrono::milliseconds m_pause;
+    std::atomic<bool> m_held{false};
+    std::atomic<bool> m_refuseAccept{false};
+    std::atomic<int> m_waiting{0};
+};
+
 // One reply of the fake: the body's UTF-8 bytes with `status`, or 404 and nothing without a
 // body. No header fields.
 [[nodiscard]] http::Reply reply(const std::optional<QString>& body, int status);
@@ -63,8 +90,10 @@ private:
 // Immutable; copies share the table and the ready check.
 class Source {
 public:
-    // `opened` on `clock` starts the ready check's delay; `check` only in "ready-check".
-    Source(Answers answers, std::shared_ptr<ReadyCheckFake> check, Clock& clock, Clock::TimePoint opened);
+    // `opened` on `clock` starts the ready check's delay; `check` only in "ready-check";
+    // `gate` delays the writes (none: answered at once).
+    Source(Answers answers, std::shared_ptr<ReadyCheckFake> check, Clock& clock, Clock::TimePoint opened,
+           std::shared_ptr<WriteGate> gate = {});
 
     // The transport: GET answers from the table (404 when it lacks the path), the armed ready
     // check takes its three requests, anything else throws Refused. Never the network.
@@ -74,6 +103,7 @@ public:
 
     [[nodiscard]] const Answers& answers() const { return *m_answers; }
     [[nodiscard]] const std::shared_ptr<ReadyCheckFake>& check() const { return m_check; }
+    [[nodiscard]] const std::shared_ptr<WriteGate>& gate() const { return m_gate; }
     [[nodiscard]] bool armed() const;
 
     // The request's path as the table keys it: percent-encoded, without query or fragment;
@@ -85,6 +115,7 @@ private:
 
     std::shared_ptr<const Answers> m_answers;
     std::shared_ptr<ReadyCheckFake> m_check;
+    std::shared_ptr<WriteGate> m_gate;
     Clock* m_clock;
     Clock::TimePoint m_opened;
 };

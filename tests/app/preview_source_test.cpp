@@ -2,6 +2,7 @@
 
 #include "client/lcu_client.h"
 #include "client/lcu_error.h"
+#include "foundation/task.h"
 #include "support/caught.h"
 #include "support/coro_test.h"
 #include "support/fake_clock.h"
@@ -142,6 +143,40 @@ TEST(PreviewReadyCheck, ArmsAfterEightSecondsAndTakesTheAccept) {
     // A decline or any other write stays refused.
     EXPECT_TRUE(previewSourceRefusal(source, request("POST", base + QStringLiteral("/lol-matchmaking/v1/ready-check/decline"))));
     EXPECT_TRUE(previewSourceRefusal(source, request("PUT", base + QStringLiteral("/lol-matchmaking/v1/ready-check/accept"))));
+}
+
+// A held write waits, reads never do; released, the write gets its usual answer: refused, or
+// the armed check's accept taken, unless the gate refuses the accept too.
+TEST(PreviewWriteGate, HoldsWritesUntilReleasedThenAnswersAsUsual) {
+    test::FakeClock clock;
+    auto check = std::make_shared<preview::ReadyCheckFake>();
+    auto gate = std::make_shared<preview::WriteGate>();
+    const preview::Source source(table, check, clock, clock.now(), gate);
+    const QString base = QStringLiteral("https://127.0.0.1:0");
+    const auto accept = [&] { return request("POST", base + QStringLiteral("/lol-matchmaking/v1/ready-check/accept")); };
+    clock.advance(8s);
+
+    gate->hold();
+    bool refused = false;
+    auto write = [](preview::Source s, http::Request r, bool& out) -> QCoro::Task<> {
+        try {
+            (void)co_await s.answer(std::move(r));
+        } catch (const preview::Refused&) {
+            out = true;
+        }
+    }(source, request("PATCH", base + QStringLiteral("/lol-champ-select/v1/session/actions/9")), refused);
+    (void)test::runTask(sleepFor(60ms, CancelToken()));  // real time: the write keeps waiting
+    EXPECT_EQ(gate->waiting(), 1);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(previewSourceAnswered(source, request("GET", base + QStringLiteral("/lol-summoner/v1/current-summoner"))).status, 200);
+    gate->release();
+    EXPECT_TRUE(test::runTask(std::move(write)));
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(gate->waiting(), 0);
+
+    EXPECT_EQ(previewSourceAnswered(source, accept()).status, 204);
+    gate->refuseAccept();
+    EXPECT_TRUE(previewSourceRefusal(source, accept()));
 }
 
 TEST(PreviewReadyCheck, WithoutTheFakeTheTableAnswersWhateverTheTime) {

@@ -4,11 +4,14 @@ namespace tovlin::ui {
 
 namespace {
 
-// Qt Quick Layouts work out their implicit sizes in their own polish, and a layout under a
-// plain item polishes on its own: the innermost first, so each outer one takes the new sizes.
+bool isLayout(const QQuickItem* item) { return item && item->inherits("QQuickLayout"); }
+
+// Qt Quick Layouts work out their implicit sizes in their own polish; a layout under a plain item
+// polishes on its own (with the layouts in it), so those are polished, the innermost first, each
+// outer one then taking the new sizes.
 void layOut(QQuickItem* item) {
     for (QQuickItem* child : item->childItems()) layOut(child);
-    if (item->inherits("QQuickLayout")) item->ensurePolished();
+    if (isLayout(item) && !isLayout(item->parentItem())) item->ensurePolished();
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -28,6 +30,9 @@
 #include <iostream>
 #include <optional>
 #include <vector>
+
+// Qt's table of object hooks (QtCore).
+extern quintptr Q_CORE_EXPORT qtHookData[];
 
 namespace tovlin::ui {
 namespace {
@@ -278,6 +283,68 @@ TEST_F(DraftStep, TheBuildUnderTheColumnsGoesOnceThePickLocksIn) {
         ASSERT_TRUE(shown(item("draftWideBody")));
         EXPECT_EQ(shown(item("draftMiddle.pickLocked")), locked);
         EXPECT_EQ(shown(item("draftBuildTitle")), !locked);
+    }
+}
+
+// Counts the build cards made while it lives, from Qt's object hook: each card is named
+// "compactBuildCard" as it is made (the shown one takes its own name after that).
+class BuildCardsMade {
+public:
+    BuildCardsMade() {
+        made = 0;
+        chained = reinterpret_cast<AddObject>(qtHookData[addObjectHook]);
+        qtHookData[addObjectHook] = reinterpret_cast<quintptr>(&countCard);
+    }
+    ~BuildCardsMade() { qtHookData[addObjectHook] = reinterpret_cast<quintptr>(chained); }
+    BuildCardsMade(const BuildCardsMade&) = delete;
+    BuildCardsMade& operator=(const BuildCardsMade&) = delete;
+    [[nodiscard]] int count() const { return made; }
+
+private:
+    using AddObject = void (*)(QObject*);
+    static constexpr int addObjectHook = 3;  // QHooks::AddQObject
+    static void countCard(QObject* object) {
+        QObject::connect(object, &QObject::objectNameChanged, [](const QString& name) {
+            if (name == QLatin1String("compactBuildCard")) ++made;
+        });
+        if (chained) chained(object);
+    }
+    static inline std::atomic<int> made{0};
+    static inline AddObject chained = nullptr;
+};
+
+// The build title under the columns takes its room once the columns are laid out: opening the
+// step makes only the cards of the bands the settled room holds, none made for a moment and
+// dropped, at a room for the row band, the compact band and the full one.
+TEST_F(DraftStep, TheBuildTitleMakesOnlyTheCardsItsSettledRoomHolds) {
+    for (const int height : {760, 900, 1500}) {
+        SCOPED_TRACE(height);
+        update();  // away from the draft
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !item("draftStep"); }, 2000));
+        loaded.window->setHeight(height);
+        resize(1400);
+        if (QQuickItem* panel = item("panelView"); panel && panel->width() != 1400) resize(2 * 1400 - static_cast<int>(panel->width()));
+        int cards = 0;
+        {
+            BuildCardsMade made;
+            showDraft();
+            (void)loaded.window->grabWindow();
+            cards = made.count();
+        }
+        QQuickItem* title = item("draftBuildTitle");
+        ASSERT_TRUE(title && title->isVisible());
+        ASSERT_EQ(item("panelView")->width(), 1400);
+        int kept = 0;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* under) {
+            for (QQuickItem* child : under->childItems()) {
+                const QString name = child->objectName();
+                if (name == QLatin1String("compactBuildCard") || name == QLatin1String("buildTitleCard")) ++kept;
+                visit(child);
+            }
+        };
+        visit(title);
+        EXPECT_GT(kept, 0);
+        EXPECT_EQ(cards, kept) << "cards made and dropped while the step opened";
     }
 }
 

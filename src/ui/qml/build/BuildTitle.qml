@@ -14,17 +14,29 @@ Item {
     property bool withApply: false
     property bool locked: false
     property real room: 0
+    // The layout the room is measured under, laid out before the room is taken.
+    property Item layout: null
     property real titleWidth: 0
     property string phase
     readonly property int widthClass: panel ? PanelLayout.widthClass(panel.width, panel.railless) : 1
     readonly property int cell: BuildLayout.titleCell(titleWidth, withApply, widthClass)
     readonly property list<string> bands: BuildLayout.titleBands(cell, withApply,
                                                                BuildLayout.applyStatusShown(phase, apply ? apply.state : ""))
+    // The room and the build as they stand once a change has settled: what the title makes
+    // follows these, never a room the layout is about to take back.
+    SettledRoom {
+        id: settled
+        room: buildTitle.room
+        ready: !!buildTitle.build
+        layout: buildTitle.layout
+    }
+    readonly property real settledRoom: settled.settledRoom
+
     // The first band whose card fits, from the measured cards.
     readonly property string band: {
         for (let i = 0; i < measures.count; ++i) {
             const m = measures.itemAt(i)?.item
-            if (m && m.implicitHeight <= room) return bands[i]
+            if (m && m.implicitHeight <= settledRoom) return bands[i]
         }
         return bands.length > 0 ? bands[bands.length - 1] : "row"
     }
@@ -34,11 +46,11 @@ Item {
     readonly property int cores: build?.core?.count ?? 0
 
     // Its own rule: the item's visibility also turns true for a moment while it is taken down.
-    readonly property bool shown: !!build && room >= 64
+    readonly property bool shown: !!build && settled.settledReady && settledRoom >= 64
     visible: shown
-    implicitHeight: visible ? room : 0
+    implicitHeight: visible ? settledRoom : 0
     // The card's measured height and the room it was given, for the panel's shared pieces.
-    readonly property var bandFit: ({ height: shownCard.item ? shownCard.item.implicitHeight : 0, room: room })
+    readonly property var bandFit: ({ height: shownCard.item ? shownCard.item.implicitHeight : 0, room: settledRoom })
     transform: RowEntrance { row: buildTitle; index: 0; shown: buildTitle.shown; atMaking: true }
 
     // The candidates but the last (taken when none fits), measured out of sight, each with its
@@ -53,7 +65,7 @@ Item {
                 id: measure
                 required property string modelData
                 width: buildTitle.width
-                active: BuildLayout.titleCardFloor(modelData, buildTitle.starters, buildTitle.cores) <= buildTitle.room
+                active: BuildLayout.titleCardFloor(modelData, buildTitle.starters, buildTitle.cores) <= buildTitle.settledRoom
                 sourceComponent: CompactBuildCard {
                     width: buildTitle.width
                     band: measure.modelData

@@ -187,6 +187,7 @@ Item {
     Component {
         id: wideBody
         ColumnLayout {
+            id: wideLayout
             objectName: "draftWideBody"
             width: step.width
             // With a build column, at least the panel's height (inside its margins), which the
@@ -221,8 +222,9 @@ Item {
                     const bottom = columnsRow.mapToItem(step, 0, columnsRow.height).y + (step.panel ? step.panel.contentTop : 0)
                     if (Math.abs(bottom - step.columnsBottom) > 0.5) step.columnsBottom = bottom
                 }
-                onHeightChanged: Qt.callLater(columnsRow.measure) // qmllint disable type
-                onYChanged: Qt.callLater(columnsRow.measure) // qmllint disable type
+                // Taken as the layout places the row: the title below settles its room after it.
+                onHeightChanged: measure()
+                onYChanged: measure()
                 // Each team card at its arrangement's width by its own binding: the row may keep
                 // the width an earlier width class gave it when the class changes while the
                 // page is laid out.
@@ -494,6 +496,7 @@ Item {
                     phase: step.shell.phase || ""
                     titleWidth: BuildLayout.titleWidth(step.widthClass, columnsRow.width, step.panelWidth)
                     room: BuildLayout.titleRoom(step.panelHeight, step.columnsBottom)
+                    layout: wideLayout
                 }
             }
         }

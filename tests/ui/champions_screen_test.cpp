@@ -643,6 +643,56 @@ TEST_F(ChampionsScreen, ThePageDrawsItsFiguresAndStates) {
     EXPECT_EQ(title->property("text").toString(), L10n::text(L10n::Key::champSynergies, Lang::en).toUpper());
 }
 
+// A synergy row is a plain button whose label fills it: the icon at the card's inner edge, the
+// rate ending at it, at least 48 high, and no ground of its own under the pointer.
+TEST_F(ChampionsScreen, SynergyRowsFillTheCardWithNoGroundOfTheirOwn) {
+    const auto rect = [](QQuickItem* i) { return i->mapRectToScene(i->boundingRect()); };
+    model::test::ChampionPageSeam::chosen(page()).set(103);
+    page().chooseTab(model::championTabs::synergies);
+    update();
+    const std::optional<QString> key = page().championPartnersKey();
+    ASSERT_TRUE(key);
+    const std::vector<league::Synergy> partners{{238, QStringLiteral("Zed"), QStringLiteral("jungle"), 0.523, 12345, 0},
+                                                {64, QStringLiteral("Lee Sin"), QStringLiteral("jungle"), 0.481, 19, std::nullopt}};
+    model::test::ChampionPageSeam::partners(page()).set(model::ChampionPage::KeyedSynergies{*key, partners});
+    for (const int width : {1280, 1600, 699}) {
+        SCOPED_TRACE(width);
+        resize(width);
+        QQuickItem* card = item("synergyHeader") ? item("synergyHeader")->parentItem() : nullptr;
+        ASSERT_TRUE(card);
+        const QRectF header = rect(item("synergyHeader"));
+        for (const char* name : {"partner.238", "partner.64"}) {
+            SCOPED_TRACE(name);
+            QQuickItem* row = item(name);
+            ASSERT_TRUE(shown(row));
+            QQuickItem* icon = findItem(row, QStringLiteral("partnerIcon"));
+            QQuickItem* rate = findItem(row, QStringLiteral("partnerRate"));
+            ASSERT_TRUE(shown(icon) && shown(rate));
+            const QRectF r = rect(row);
+            // The header stands at the card's padding: the row's edges are the same.
+            EXPECT_NEAR(r.left(), header.left(), 0.5);
+            EXPECT_NEAR(r.right(), header.right(), 0.5);
+            EXPECT_NEAR(rect(icon).left(), r.left(), 0.5) << "the icon at the card's inner edge";
+            EXPECT_NEAR(rect(rate).right(), r.right(), 0.5) << "the rate ends at it";
+            EXPECT_GE(r.height(), 48);
+            EXPECT_EQ(row->property("color"), QVariant()) << "a row has no ground colour";
+        }
+        // Under the pointer the row's gaps keep the card's ground.
+        QQuickItem* row = item("partner.238");
+        QQuickItem* rate = findItem(row, QStringLiteral("partnerRate"));
+        const QPointF gap(rect(rate).left() - 30, rect(row).top() + 3);
+        const QImage before = loaded.window->grabWindow();
+        QTest::mouseMove(loaded.window, gap.toPoint());
+        update();
+        const QImage after = loaded.window->grabWindow();
+        const qreal ratio = after.devicePixelRatio();
+        const QPoint at = (gap * ratio).toPoint();
+        EXPECT_EQ(after.pixelColor(at), before.pixelColor(at)) << "no hover ground";
+        EXPECT_NE(after.pixelColor(at), QColor(36, 31, 51));
+        QTest::mouseMove(loaded.window, QPoint(2, 2));
+    }
+}
+
 // The guide against the chosen opponent: its block titles upper-cased; the build's rows with
 // their labels in one 130 wide column, the runes round at 22 with their games right after them,
 // the items square at 24.
@@ -1575,6 +1625,47 @@ TEST_F(ChampionsScreen, AugmentsStandBesideTheSideColumnWhereverItFits) {
     EXPECT_TRUE(sawBeside);
     EXPECT_TRUE(sawStackedWide) << "a wide page too narrow for the card's words stacks";
     EXPECT_TRUE(sawWrapped) << "the long name wraps somewhere rather than being cut";
+}
+
+// In Hungarian the card stands beside the side column only where its descriptions' widest
+// words fit their columns: no description breaks inside a word, and each stays at most two
+// lines with its whole text as its help.
+TEST_F(ChampionsScreen, HungarianAugmentDescriptionsBreakOnlyBetweenWords) {
+    const auto rect = [](QQuickItem* i) { return i->mapRectToScene(i->boundingRect()); };
+    model->settings().setLang(Lang::hu);
+    model::test::ChampionPageSeam::loaded(page()).mutate([](std::optional<model::ChampionPageData>& data) {
+        if (data) data->lang = Lang::hu;
+    });
+    page().chooseAram(true);
+    page().chooseTab(model::championTabs::augments);
+    const std::vector<opgg::AramAugment> augments{
+        {1001, QStringLiteral("Gyorsítótár"), QStringLiteral("A képességeid 10%-kal gyorsabban töltődnek."), 1},
+        {1002, QStringLiteral("Varázsló lendület"), QStringLiteral("Minden képességtalálat után 5 mozgási sebességet kapsz 3 másodpercre."), 1},
+        {1003, QStringLiteral("Mana-kút"), QStringLiteral("Másodpercenként 1% hiányzó manát töltesz vissza."), 2},
+        {1004, QStringLiteral("Szellemláng"), QStringLiteral("A bűvölésed 20%-kal tovább tart."), 2},
+        {1005, QStringLiteral("Üvegágyú"), QStringLiteral("15%-kal több sebzést okozol, de 10%-kal kevesebb életerőd van."), 3}};
+    model::test::ChampionPageSeam::augmentRanks(page()).set(model::ChampionPage::AugmentRanks{103, Lang::hu, augments});
+    for (const int width : {1134, 1150, 1170, 1190, 1400, 1134}) {
+        SCOPED_TRACE(width);
+        resize(width);
+        for (int rank = 1; rank <= 5; ++rank) {
+            SCOPED_TRACE(rank);
+            QQuickItem* text = findItem(item(("augment." + std::to_string(rank)).c_str()), QStringLiteral("augmentText"));
+            ASSERT_TRUE(shown(text));
+            const QString whole = text->property("text").toString();
+            EXPECT_EQ(whole, augments[rank - 1].text);
+            EXPECT_LE(text->property("lineCount").toInt(), 2);
+            const QFontMetricsF metrics(text->property("font").value<QFont>());
+            for (const QString& word : whole.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                EXPECT_LE(metrics.horizontalAdvance(word), text->width() + 0.5) << word.toStdString() << " would break";
+            EXPECT_LE(rect(text).right(), rect(item("augmentsCard")).right() - 16 + 0.5);
+            const QList<QQuickItem*> under = text->childItems();
+            const bool helped = std::any_of(under.begin(), under.end(), [&](QQuickItem* c) {
+                return c->property("shown").isValid() && c->property("text").toString() == whole;
+            });
+            EXPECT_TRUE(helped) << "the whole text is the help";
+        }
+    }
 }
 
 // The Hungarian caption, longer than the English one, stays one line wherever its line has room,

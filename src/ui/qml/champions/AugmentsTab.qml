@@ -12,17 +12,17 @@ GridLayout {
     property var screen: null
     property real screenWidth: 0
     readonly property var augments: page.augments || null
-    // Beside the side column only while the card keeps what its words need: its widest name
-    // word twice in the two columns behind their ranks, and the title's and the note's widest
-    // words on their line; else the card and the column stack. Words never break.
+    // Beside the side column only while the card keeps what its words need: the widest word of
+    // its names and descriptions twice in the two columns behind their ranks, and the title's and
+    // the note's widest words on their line; else the card and the column stack. Words never break.
     readonly property var blocks: ChampionLayout.augmentColumns(screenWidth, width, cardLeast)
     readonly property real cardLeast: {
         if (!tab.augments) return 0
-        let name = 0
+        let word = 0
         const cells = augmentGrid.children
-        for (let i = 0; i < cells.length; ++i) if (cells[i].nameNeed !== undefined) name = Math.max(name, cells[i].nameNeed)
+        for (let i = 0; i < cells.length; ++i) if (cells[i].wordNeed !== undefined) word = Math.max(word, cells[i].wordNeed)
         const header = titleWords.need + 8 + noteWords.need
-        return 2 * 16 + Math.max(header, name > 0 ? 2 * (28 + 8 + name) + 24 : 0)
+        return 2 * 16 + Math.max(header, word > 0 ? 2 * (28 + 8 + word) + 24 : 0)
     }
     WidestWord { id: titleWords; text: augmentsTitle.text; font: augmentsTitle.font; renderType: augmentsTitle.renderType }
     WidestWord { id: noteWords; text: augmentsNote.text; font: augmentsNote.font }
@@ -86,9 +86,10 @@ GridLayout {
                     required property string name
                     required property string text
                     objectName: "augment." + rank
-                    // The widest word of the name, which its column keeps.
-                    readonly property real nameNeed: nameWords.need
+                    // The widest word of the name and of the description, which its column keeps.
+                    readonly property real wordNeed: Math.max(nameWords.need, textWords.need)
                     WidestWord { id: nameWords; text: augment.name; font: augmentName.font }
+                    WidestWord { id: textWords; text: augment.text; font: augmentText.font }
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop

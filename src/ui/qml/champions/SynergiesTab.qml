@@ -71,7 +71,9 @@ Item {
         }
         Repeater {
             model: tab.synergies ? tab.synergies.rows : null
-            Rectangle {
+            // A plain button: its label fills the row, the icon at the card's inner edge and the
+            // rate ending at it, with no ground of its own.
+            Item {
                 id: row
                 required property var champion
                 required property string games
@@ -82,24 +84,22 @@ Item {
                 required property var tierText
                 objectName: "partner." + champion.id
                 Layout.fillWidth: true
-                implicitHeight: 48
-                radius: 8
-                color: hover.containsMouse ? Theme.raised : "transparent"
+                implicitHeight: Math.max(48, label.implicitHeight)
                 Accessible.role: Accessible.Button
-                Accessible.name: champion.name
+                Accessible.name: champion.name + ", " + row.rate + ", " + row.games
                 RowLayout {
+                    id: label
+                    objectName: "partnerLabel"
                     anchors.fill: parent
-                    anchors.leftMargin: 6
-                    anchors.rightMargin: 8
                     spacing: 10
                     opacity: row.few ? 0.55 : 1
-                    Icon { size: 36; source: row.champion.icon || "" }
+                    Icon { objectName: "partnerIcon"; size: 36; source: row.champion.icon || "" }
                     ColumnLayout {
                         spacing: 1
                         Layout.fillWidth: true
                         RowLayout {
                             spacing: 6
-                            PlainText { text: row.champion.name; font: Theme.headlineFont }
+                            PlainText { text: row.champion.name; font: Theme.headlineFont; Accessible.ignored: true }
                             TierChip { visible: row.tier !== null; tier: row.tier || 0; text: row.tierText || "" }
                         }
                         // Filling, so the column takes the row's spare width and every row's
@@ -110,6 +110,7 @@ Item {
                             font: Theme.subheadlineFont
                             color: Theme.skin === "b" ? Theme.textSecondary : Theme.textTertiary
                             elide: Text.ElideRight
+                            Accessible.ignored: true
                         }
                     }
                     PlainText {
@@ -122,10 +123,9 @@ Item {
                         font.pixelSize: 15
                         font.weight: Font.Bold
                         color: Theme.tone(row.tone)
+                        Accessible.ignored: true
                     }
                 }
-                // An area, not a handler, so the ground goes when the page scrolls the row away.
-                MouseArea { id: hover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
                 TapHandler { onTapped: tab.screen.run("champion", { champion: row.champion.id, lane: tab.synergies.lane }) }
             }
         }

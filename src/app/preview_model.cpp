@@ -97,6 +97,7 @@ PreviewServices makeModel(Scene scene, gamedata::DataDragon dataDragon, const Mo
     Answers table = answers(scene, english, options.profile, folder, nowMs);
     stampChampSelectClock(table, nowMs);
 
+    if (options.analyses) out.analyses = options.analyses;
     std::shared_ptr<ReadyCheckFake> check;
     if (scene == Scene::readyCheck) check = std::make_shared<ReadyCheckFake>();
     Clock& clock = *options.clock;
@@ -121,7 +122,7 @@ PreviewServices makeModel(Scene scene, gamedata::DataDragon dataDragon, const Mo
     }
 
     services.opgg = std::make_unique<opgg::OPGGClient>(opgg::McpSession::defaultEndpoint(), std::nullopt,
-                                                       opggTransport(scene != Scene::draftError, folder),
+                                                       opggTransport(scene != Scene::draftError, folder, out.analyses),
                                                        [] { return Date::now(); });
 
     const Source source = *out.source;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/preview_answers.h"
+#include "app/preview_opgg.h"
 #include "app/preview_scene.h"
 #include "app/preview_source.h"
 #include "app/service_assembly.h"
@@ -21,6 +22,7 @@ namespace tovlin::app::preview {
 // What a preview run is made of; the model is last, so it goes first.
 struct PreviewServices {
     std::shared_ptr<Source> source;
+    std::shared_ptr<AnalysisGate> analyses = std::make_shared<AnalysisGate>();
     Services services;
 };
 
@@ -32,6 +34,7 @@ struct ModelOptions {
     QString folder;                              // the fixtures; empty: the process's folder
     QString settingsFolder;                      // where the language and skin are read; empty: the settings folder
     std::chrono::milliseconds writePause{0};     // how long each write waits before its answer
+    std::shared_ptr<AnalysisGate> analyses;      // the OP.GG stand-in's champion analyses; empty: a new one
 };
 
 // Builds the scene's model; nothing is started.

@@ -103,6 +103,14 @@ http::Reply answerNow(const http::Request& request, bool analyses, const QString
     throw Refused(method, path);
 }
 
+bool asksAnalysis(const http::Request& request) {
+    const json::Json body = jsonObject(QString::fromUtf8(request.body.value_or(QByteArray())));
+    const auto method = member(body, "method");
+    if (!method || !method->is_string() || method->get<std::string>() != "tools/call") return false;
+    const auto params = member(body, "params");
+    return params && params->is_object() && textOf(*params, "name") == QLatin1String(analysisTool);
+}
+
 }  // namespace
 
 std::optional<QString> toolFixture(const QString& tool, const json::Json& arguments, const QString& folder) {
@@ -120,13 +128,18 @@ http::Reply mcpReply(int status, const std::optional<json::Json>& body, bool ses
     return out;
 }
 
-QCoro::Task<http::Reply> opggReply(http::Request request, bool analyses, QString folder) {
+QCoro::Task<http::Reply> opggReply(http::Request request, bool analyses, QString folder,
+                                   std::shared_ptr<AnalysisGate> gate) {
+    if (gate && asksAnalysis(request)) {
+        co_await gate->wait.pass();
+        if (gate->refused.load()) analyses = false;
+    }
     co_return answerNow(request, analyses, folder);
 }
 
-http::Transport opggTransport(bool analyses, QString folder) {
-    return [analyses, folder = std::move(folder)](http::Request request) {
-        return opggReply(std::move(request), analyses, folder);
+http::Transport opggTransport(bool analyses, QString folder, std::shared_ptr<AnalysisGate> gate) {
+    return [analyses, folder = std::move(folder), gate = std::move(gate)](http::Request request) {
+        return opggReply(std::move(request), analyses, folder, gate);
     };
 }
 

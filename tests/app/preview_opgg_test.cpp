@@ -221,5 +221,46 @@ TEST(PreviewOpgg, TheClientGetsBuildsAndSeesTheRefusalAsAFailure) {
     EXPECT_TRUE(test::runTask(failing.laneMeta()));
 }
 
+QCoro::Task<> answerInto(http::Request r, std::shared_ptr<preview::AnalysisGate> gate, std::optional<http::Reply>* out) {
+    try {
+        *out = co_await preview::opggReply(std::move(r), true, preview::fixturesFolder(), std::move(gate));
+    } catch (const preview::Refused&) {
+        *out = http::Reply{};
+    }
+}
+
+// The gate holds only the champion analyses: the session and the other tools answer meanwhile.
+// Refusing, it fails the analyses alone.
+TEST(PreviewOpgg, TheGateHoldsOrRefusesOnlyTheAnalyses) {
+    const json::Json analysis = call("lol_get_champion_analysis", {{"champion", "AHRI"}, {"position", "mid"}});
+    const json::Json meta = call("lol_list_lane_meta_champions", json::Json::object());
+    auto gate = std::make_shared<preview::AnalysisGate>();
+    gate->wait.hold();
+
+    std::optional<http::Reply> held;
+    QCoro::Task<> waiting = answerInto(post(analysis), gate, &held);
+    std::optional<http::Reply> other;
+    ASSERT_TRUE(test::runTask(answerInto(post(meta), gate, &other)));
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->status, 200) << "another tool is answered while the analysis waits";
+    EXPECT_TRUE(test::spinUntil([&] { return gate->wait.waiting() == 1; }, std::chrono::seconds(5)));
+    EXPECT_FALSE(held);
+
+    gate->wait.release();
+    ASSERT_TRUE(test::runTask(std::move(waiting)));
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->status, 200);
+    EXPECT_FALSE(resultText(*held).isEmpty());
+
+    gate->refused.store(true);
+    const std::optional<preview::Refused> refusal =
+        test::thrownBy<preview::Refused>(preview::opggReply(post(analysis), true, preview::fixturesFolder(), gate));
+    EXPECT_TRUE(refusal) << "the analysis is refused";
+    std::optional<http::Reply> metaRefusing;
+    ASSERT_TRUE(test::runTask(answerInto(post(meta), gate, &metaRefusing)));
+    ASSERT_TRUE(metaRefusing);
+    EXPECT_EQ(metaRefusing->status, 200) << "other tools still answer";
+}
+
 }  // namespace
 }  // namespace tovlin::app

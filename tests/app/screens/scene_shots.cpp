@@ -101,6 +101,7 @@ QImage Scenes::shoot(Scene scene, const std::function<bool(const model::TovlinMo
     options.opened = opened;
     options.settingsFolder = dir.file(QStringLiteral("settings"));
     options.folder = fixtures;
+    options.analyses = analyses;
     run = test::standInPreview(scene, staticData, dir, options);
     model::TovlinModel& model = *run.services.model;
     model.setNativeParts(false);

@@ -95,6 +95,8 @@ protected:
     // The folder of the preview's fixture files (the client's, Live Client Data's and OP.GG's
     // answers); empty: the program's own.
     QString fixtures;
+    // Holds or refuses the OP.GG stand-in's champion analyses from the start of the run.
+    std::shared_ptr<preview::AnalysisGate> analyses = std::make_shared<preview::AnalysisGate>();
     test::FakeStaticData staticData;
     test::TempDir dir;
     test::FakeClock clock;

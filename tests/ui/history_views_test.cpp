@@ -3,6 +3,7 @@
 // progress tabs; every command goes through the host and is refused as the shell refuses it.
 #include "ui/history_fixture.h"
 
+#include "shell/lp_series.h"
 #include "shell/open_game_fixture.h"
 
 #include "model/coach_seam.h"
@@ -42,6 +43,7 @@
 namespace tovlin::ui::test {
 namespace {
 
+using tovlin::shell::test::lpSeries;
 using tovlin::shell::test::openGameRow;
 using tovlin::shell::test::riftDetail;
 
@@ -1162,20 +1164,7 @@ TEST_F(History, TheLpCardsRowsStandWhereTheyBelong) {
     keepProgress(5);
     const double now = 1772625600.0;
     const std::int64_t values[] = {1250, 1290, 1270};
-    std::vector<records::store::LP> records;
-    std::vector<client::RecentGame> games;
-    for (std::size_t i = 0; i < std::size(values); ++i) {
-        records::store::LP record;
-        record.gameId = 900 + static_cast<std::int64_t>(i);
-        record.queueId = 420;
-        record.after = records::MatchStats::rankFromPoints(values[i]);
-        if (i > 0) record.before = records::MatchStats::rankFromPoints(values[i - 1]);
-        records.push_back(record);
-        client::RecentGame g = openGameRow(record.gameId);
-        g.win = i == 0 || values[i] >= values[i - 1];
-        g.played = Date::fromUnix(now - static_cast<double>(std::size(values) - i) * 3600);
-        games.push_back(g);
-    }
+    const auto [records, games] = lpSeries({std::begin(values), std::end(values)}, now, 3600);
     view::LP lp = shell::lpChart({records, games, std::nullopt, true, Date::fromUnix(now), QTimeZone::utc(), Lang::en});
     view::ViewState state = shell::viewState(*model);
     ASSERT_TRUE(state.profile && state.profile->progress);
@@ -1815,19 +1804,7 @@ TEST_F(History, TheProgressTabStaysInsideAtTheNarrowestWidths) {
     // The LP card of a few games a day apart, as the tab shows it under the cards.
     const auto showLp = [&](Lang lang) {
         const std::int64_t values[] = {1200, 1218, 1197, 1230};
-        std::vector<records::store::LP> records;
-        std::vector<client::RecentGame> games;
-        for (std::size_t i = 0; i < std::size(values); ++i) {
-            records::store::LP record;
-            record.gameId = 900 + static_cast<std::int64_t>(i);
-            record.queueId = 420;
-            record.after = records::MatchStats::rankFromPoints(values[i]);
-            if (i > 0) record.before = records::MatchStats::rankFromPoints(values[i - 1]);
-            records.push_back(record);
-            client::RecentGame g = openGameRow(record.gameId);
-            g.played = Date::fromUnix(now - static_cast<double>(std::size(values) - i) * 86400);
-            games.push_back(g);
-        }
+        const auto [records, games] = lpSeries({std::begin(values), std::end(values)}, now, 86400);
         view::ViewState state = shell::viewState(*model);
         ASSERT_TRUE(state.profile && state.profile->progress);
         state.profile->progress->lp = shell::lpChart({records, games, std::nullopt, false, Date::fromUnix(now), QTimeZone::utc(), lang});

@@ -2,6 +2,7 @@
 // panel's header art on real-sized pictures, the client-off notice, the home step before the
 // player is known, and the unsupported notice on another page.
 #include "scene_shots.h"
+#include "shown_items.h"
 
 #include "model/champ_select.h"
 #include "model/client_connection.h"
@@ -37,14 +38,6 @@ namespace {
 using preview::Scene;
 
 const QSize laptop(1366, 768);
-
-QQuickItem* shownItem(QQuickItem* under, const QString& name) {
-    for (QQuickItem* child : under->childItems()) {
-        if (child->objectName() == name && child->isVisible()) return child;
-        if (QQuickItem* found = shownItem(child, name)) return found;
-    }
-    return nullptr;
-}
 
 const auto inChampSelect = [](const model::TovlinModel& m) {
     return m.gameflow().phase() == QStringLiteral("ChampSelect") && m.current().session->has_value();

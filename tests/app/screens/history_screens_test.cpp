@@ -8,6 +8,7 @@
 #include "app/screens/scene_shots.h"
 #include "ui/history_fixture.h"
 
+#include "shell/lp_series.h"
 #include "shell/open_game_fixture.h"
 
 #include "model/coach_seam.h"
@@ -29,6 +30,7 @@
 namespace tovlin::ui::test {
 namespace {
 
+using tovlin::shell::test::lpSeries;
 using tovlin::shell::test::openGameRow;
 using tovlin::shell::test::riftDetail;
 
@@ -148,20 +150,7 @@ protected:
     }
     // The progress tab with an LP block made from points at these LP-scale values, a day apart.
     void showLp(const std::vector<std::int64_t>& values, bool week) {
-        std::vector<records::store::LP> records;
-        std::vector<client::RecentGame> games;
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            records::store::LP record;
-            record.gameId = 900 + static_cast<std::int64_t>(i);
-            record.queueId = 420;
-            record.after = records::MatchStats::rankFromPoints(values[i]);
-            if (i > 0) record.before = records::MatchStats::rankFromPoints(values[i - 1]);
-            records.push_back(record);
-            client::RecentGame g = openGameRow(record.gameId);
-            g.win = i == 0 || values[i] >= values[i - 1];
-            g.played = Date::fromUnix(noon - static_cast<double>(values.size() - i) * (week ? 20 : 1) * 3600);
-            games.push_back(g);
-        }
+        const auto [records, games] = lpSeries(values, noon, (week ? 20 : 1) * 3600.0);
         const QTimeZone zone = QTimeZone::utc();
         lp = shell::lpChart({records, games, std::nullopt, week, Date::fromUnix(noon), zone, Lang::en});
         feed();

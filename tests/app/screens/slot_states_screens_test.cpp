@@ -3,6 +3,7 @@
 // refuses. Each state is pictured.
 #include "build_scenes.h"
 #include "scene_shots.h"
+#include "shown_items.h"
 
 #include "model/gameflow.h"
 #include "model/match.h"
@@ -27,25 +28,6 @@ namespace tovlin::app {
 namespace {
 
 using preview::Scene;
-
-QString shownTexts(QQuickItem* under) {
-    QString out;
-    for (QQuickItem* child : under->childItems()) {
-        if (!child->isVisible()) continue;
-        const QVariant text = child->property("text");
-        if (text.isValid() && !text.toString().isEmpty()) out += text.toString() + QLatin1Char('\n');
-        out += shownTexts(child);
-    }
-    return out;
-}
-
-QQuickItem* shownItem(QQuickItem* under, const QString& name) {
-    for (QQuickItem* child : under->childItems()) {
-        if (child->objectName() == name && child->isVisible()) return child;
-        if (QQuickItem* found = shownItem(child, name)) return found;
-    }
-    return nullptr;
-}
 
 const QSize laptop(1366, 768);
 

@@ -3,6 +3,7 @@
 // shows). Each state is pictured.
 #include "build_scenes.h"
 #include "scene_shots.h"
+#include "shown_items.h"
 
 #include "model/champ_select.h"
 #include "model/gameflow.h"
@@ -32,26 +33,6 @@ namespace tovlin::app {
 namespace {
 
 using preview::Scene;
-
-QQuickItem* shownItem(QQuickItem* under, const QString& name) {
-    for (QQuickItem* child : under->childItems()) {
-        if (child->objectName() == name && child->isVisible()) return child;
-        if (QQuickItem* found = shownItem(child, name)) return found;
-    }
-    return nullptr;
-}
-
-// Every visible text under `under`, joined by newlines.
-QString shownTexts(QQuickItem* under) {
-    QString out;
-    for (QQuickItem* child : under->childItems()) {
-        if (!child->isVisible()) continue;
-        const QVariant text = child->property("text");
-        if (text.isValid() && !text.toString().isEmpty()) out += text.toString() + QLatin1Char('\n');
-        out += shownTexts(child);
-    }
-    return out;
-}
 
 // The name of the first visible item under `under` whose name begins with `prefix`.
 QString firstNamedFrom(QQuickItem* under, const QString& prefix) {

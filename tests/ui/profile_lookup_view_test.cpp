@@ -82,6 +82,24 @@ TEST_F(ProfileLookupView, TheSuggestionsReadWholeBesideANarrowField) {
         QTest::keyClick(loaded.window, Qt::Key_Escape);
         update();
     }
+
+    // An entry that changes while the list is open, its count kept, widens the list too.
+    model::test::PlayerLookupSeam::recent(model->playerLookup())
+        .set({model::Lookup::Suggestion{QStringLiteral("Jatekos#EUNE"), QStringLiteral("EUNE")}});
+    QQuickItem* name = item("nameField");
+    name->setProperty("text", QString());
+    click(name);
+    for (const char c : std::string("Jat")) QTest::keyClick(loaded.window, c);
+    update();
+    model::test::PlayerLookupSeam::recent(model->playerLookup())
+        .set({model::Lookup::Suggestion{QStringLiteral("Jatekosnagyonhosszu#EUNE1"), QStringLiteral("EUNE")}});
+    update();
+    QQuickItem* entry = findShownItem(loaded.window->contentItem(), QStringLiteral("suggestion"));
+    ASSERT_TRUE(entry);
+    auto* text = entry->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->property("text").toString(), QStringLiteral("Jatekosnagyonhosszu#EUNE1 · EUNE"));
+    EXPECT_FALSE(text->property("truncated").toBool());
 }
 
 }  // namespace

@@ -127,9 +127,18 @@ RowLayout {
         Popover {
             id: popup
             readonly property var suggestions: search.record.suggestions || null
+            // Counts the entries' changes, which may keep their count.
+            property int entriesRevision: 0
+            Connections {
+                target: popup.suggestions
+                function onDataChanged() { ++popup.entriesRevision }
+                function onRowsInserted() { ++popup.entriesRevision }
+                function onRowsRemoved() { ++popup.entriesRevision }
+                function onModelReset() { ++popup.entriesRevision }
+            }
             // The widest entry's width, its row's insets included.
             readonly property real entriesWidth: {
-                if (!popup.visible || !popup.suggestions) return 0
+                if (popup.entriesRevision < 0 || !popup.visible || !popup.suggestions) return 0
                 let widest = 0
                 for (let i = 0; i < popup.suggestions.count; ++i) {
                     const s = popup.suggestions.get(i)

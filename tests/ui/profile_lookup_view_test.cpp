@@ -7,6 +7,7 @@
 #include "model/stored_games_seam.h"
 #include "shell/open_game_fixture.h"
 
+#include <string>
 
 namespace tovlin::ui {
 namespace {
@@ -52,6 +53,53 @@ TEST_F(ProfileLookupView, AResultOverAScrolledTabShowsFromItsTop) {
     update();
     EXPECT_TRUE(shown(item("tabContent")));
     EXPECT_EQ(scroller->property("contentY").toDouble(), 0.0) << "the own profile back from its top";
+}
+
+// Without the rail the name field is narrow: the suggestion list takes its entries' width
+// within the window, so a whole Riot ID with its region reads whole, never cut at the field.
+TEST_F(ProfileLookupView, TheSuggestionsReadWholeBesideANarrowField) {
+    model->navigation().showPage(view::Page::profile);
+    resize(416);
+    for (const char* riotId : {"Jatekos#EUNE", "WWWWWWWWWWWWWWWW#WWWWW"}) {
+        SCOPED_TRACE(riotId);
+        model::test::PlayerLookupSeam::recent(model->playerLookup())
+            .set({model::Lookup::Suggestion{QString::fromLatin1(riotId), QStringLiteral("EUNE")}});
+        QQuickItem* name = item("nameField");
+        ASSERT_TRUE(name);
+        name->setProperty("text", QString());
+        click(name);
+        for (const char c : std::string(riotId).substr(0, 3)) QTest::keyClick(loaded.window, c);
+        update();
+        QQuickItem* entry = findShownItem(loaded.window->contentItem(), QStringLiteral("suggestion"));
+        ASSERT_TRUE(entry);
+        auto* text = entry->property("contentItem").value<QQuickItem*>();
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->property("text").toString(), QString::fromLatin1(riotId) + QStringLiteral(" · EUNE"));
+        EXPECT_FALSE(text->property("truncated").toBool()) << "the region read whole";
+        const QRectF at = entry->mapRectToScene(QRectF(0, 0, entry->width(), entry->height()));
+        EXPECT_GE(at.left(), 0.0);
+        EXPECT_LE(at.right(), 416.0) << "inside the window";
+        QTest::keyClick(loaded.window, Qt::Key_Escape);
+        update();
+    }
+
+    // An entry that changes while the list is open, its count kept, widens the list too.
+    model::test::PlayerLookupSeam::recent(model->playerLookup())
+        .set({model::Lookup::Suggestion{QStringLiteral("Jatekos#EUNE"), QStringLiteral("EUNE")}});
+    QQuickItem* name = item("nameField");
+    name->setProperty("text", QString());
+    click(name);
+    for (const char c : std::string("Jat")) QTest::keyClick(loaded.window, c);
+    update();
+    model::test::PlayerLookupSeam::recent(model->playerLookup())
+        .set({model::Lookup::Suggestion{QStringLiteral("Jatekosnagyonhosszu#EUNE1"), QStringLiteral("EUNE")}});
+    update();
+    QQuickItem* entry = findShownItem(loaded.window->contentItem(), QStringLiteral("suggestion"));
+    ASSERT_TRUE(entry);
+    auto* text = entry->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->property("text").toString(), QStringLiteral("Jatekosnagyonhosszu#EUNE1 · EUNE"));
+    EXPECT_FALSE(text->property("truncated").toBool());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QQuickItem>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -335,6 +336,30 @@ TEST_F(SettingsPageTest, TwoLineLabelsTheBackupLineAndTheStepper) {
     update();
     click(up);
     EXPECT_EQ(model->settings().recordLimitGB(), 2000) << "not over 2000";
+}
+
+// The first showing of the general group after a start: each control stands on its label's
+// line (beside both lines of a two-line label), not lower over the hint under it.
+TEST_F(SettingsPageTest, TheFirstShownGroupSetsEachControlOnItsLabelsLine) {
+    model->navigation().showPage(view::Page::settings);
+    update();
+    const auto middle = [](QQuickItem* i) { return i->mapToScene(QPointF(0, i->height() / 2)).y(); };
+    for (const auto& [key, control] : std::vector<std::pair<const char*, const char*>>{
+             {"discordPresence", "toggle"}, {"skin", "segments"}, {"loginLaunch", "toggle"}}) {
+        SCOPED_TRACE(key);
+        QQuickItem* title = in(key, "rowTitle");
+        QQuickItem* sub = in(key, "rowSub");
+        QQuickItem* shown = in(key, control);
+        ASSERT_TRUE(title && shown);
+        ASSERT_TRUE(shown->isVisible());
+        QQuickItem* last = sub && sub->isVisible() ? sub : title;
+        const double labelMiddle = (title->mapToScene(QPointF(0, 0)).y() + last->mapToScene(QPointF(0, last->height())).y()) / 2;
+        EXPECT_NEAR(middle(shown), labelMiddle, 1.5);
+        if (QQuickItem* hint = in(key, "hint"); hint && hint->isVisible()) {
+            EXPECT_LE(shown->mapToScene(QPointF(0, shown->height())).y(), hint->mapToScene(QPointF(0, 0)).y() + 0.5)
+                << "the control clear of the hint";
+        }
+    }
 }
 
 // Resizing a shown settings page across the narrow widths leaves no binding loop behind (the

@@ -120,11 +120,36 @@ RowLayout {
             }
         }
 
+        // The entries' face, to measure them.
+        PlainItemDelegate { id: entryProbe; visible: false }
+        FontMetrics { id: entryMetrics; font: entryProbe.font }
+
         Popover {
             id: popup
             readonly property var suggestions: search.record.suggestions || null
+            // Counts the entries' changes, which may keep their count.
+            property int entriesRevision: 0
+            Connections {
+                target: popup.suggestions
+                function onDataChanged() { ++popup.entriesRevision }
+                function onRowsInserted() { ++popup.entriesRevision }
+                function onRowsRemoved() { ++popup.entriesRevision }
+                function onModelReset() { ++popup.entriesRevision }
+            }
+            // The widest entry's width, its row's insets included.
+            readonly property real entriesWidth: {
+                if (popup.entriesRevision < 0 || !popup.visible || !popup.suggestions) return 0
+                let widest = 0
+                for (let i = 0; i < popup.suggestions.count; ++i) {
+                    const s = popup.suggestions.get(i)
+                    widest = Math.max(widest, entryMetrics.advanceWidth(ShownText.riotId(s.riotId) + " · " + s.region))
+                }
+                return Math.ceil(widest) + entryProbe.leftPadding + entryProbe.rightPadding
+                    + popup.leftPadding + popup.rightPadding + 1
+            }
             y: parent.height + 4
-            preferredWidth: parent.width
+            // As wide as the field, or as its widest entry where that is wider (within the window).
+            preferredWidth: Math.max(parent.width, popup.entriesWidth)
             visible: nameField.activeFocus && !!suggestions && suggestions.count > 0 && nameField.text.trim().length > 0
             padding: 4
             background: Rectangle { color: Theme.popover; radius: 8; border.color: Theme.line }

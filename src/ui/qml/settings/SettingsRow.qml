@@ -27,22 +27,27 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         spacing: 12
-        // The label: the title, and under it, for a two-line label, its second line.
-        ColumnLayout {
+        // The label: the title, and under it, for a two-line label, its second line. A
+        // positioner, so its height follows its lines' final wrap on the first showing too.
+        Column {
+            id: label
             objectName: "rowLabel"
+            readonly property real naturalWidth: Math.max(title.visible ? title.implicitWidth : 0,
+                                                          sub.visible ? sub.implicitWidth : 0)
             visible: (row.row.title ?? "").length > 0 || (row.row.sub ?? "").length > 0
             spacing: 2
             // The label gives way first: it wraps down to a few words' width before a control
             // is narrowed or pushed out.
             Layout.fillWidth: true
-            Layout.minimumWidth: Math.min(implicitWidth, 64)
+            Layout.preferredWidth: label.naturalWidth
+            Layout.minimumWidth: Math.min(label.naturalWidth, 64)
             PlainText {
                 id: title
                 objectName: "rowTitle"
                 visible: text.length > 0
                 text: row.row.title
                 wrapMode: Text.Wrap
-                Layout.fillWidth: true
+                width: label.width
             }
             PlainText {
                 id: sub
@@ -52,7 +57,7 @@ ColumnLayout {
                 font: Theme.captionFont
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
-                Layout.fillWidth: true
+                width: label.width
             }
         }
 

@@ -46,15 +46,6 @@ void merge(json::Json& into, const json::Json& from) {
     for (auto it = from.begin(); it != from.end(); ++it) into[it.key()] = it.value();
 }
 
-// The listed games of the profile: history.games.games as a list of objects.
-std::vector<json::Json> listedGames(const json::Json& profile) {
-    const auto history = member(profile, "history");
-    if (!history || !history->is_object()) return {};
-    const auto games = member(*history, "games");
-    if (!games || !games->is_object()) return {};
-    return objects(member(*games, "games")).value_or(std::vector<json::Json>{});
-}
-
 QString replaced(QString text, const TextRewrite& rewrite) { return text.replace(rewrite.from, rewrite.to); }
 
 json::Json bansOf(int numBans) {
@@ -223,6 +214,14 @@ QString sessionTemplate(int map, const QString& mode, int queue, const QString& 
     return QStringLiteral("{\"map\":{\"id\":%1,\"gameMode\":\"%2\"},\"gameData\":{\"queue\":{\"id\":%3,"
                           "\"gameMode\":\"%2\",\"description\":\"%4\"}}}")
         .arg(QString::number(map), mode, QString::number(queue), description);
+}
+
+std::vector<json::Json> listedGames(const json::Json& profile) {
+    const auto history = member(profile, "history");
+    if (!history || !history->is_object()) return {};
+    const auto games = member(*history, "games");
+    if (!games || !games->is_object()) return {};
+    return objects(member(*games, "games")).value_or(std::vector<json::Json>{});
 }
 
 QString fitGame(const QString& fullGame, const json::Json& listedGame, const std::optional<QString>& puuid) {

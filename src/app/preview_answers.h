@@ -57,6 +57,9 @@ struct SampleGame {
 // Every `"internalNowInEpochMs":<digits>` of the champion-select answer becomes `nowMs`.
 void stampChampSelectClock(Answers& table, std::int64_t nowMs);
 
+// The listed games of the profile: history.games.games as a list of objects.
+[[nodiscard]] std::vector<json::Json> listedGames(const json::Json& profile);
+
 // The fixture rewrites, exposed for their tests.
 // `puuid` (the player's) goes into the identity of the participant the listed game names.
 [[nodiscard]] QString fitGame(const QString& fullGame, const json::Json& listedGame,

@@ -131,6 +131,8 @@ PreviewServices makeModel(Scene scene, gamedata::DataDragon dataDragon, const Mo
         store = coachStore(appSettings.lang(), options.opened, folder);
     else if (scene == Scene::home)
         store = homeStore(options.profile, folder);
+    else if (scene == Scene::aftergame)
+        store = aftergameStore(options.profile, folder);
     else
         store = records::MatchStore();
     records::LiveClient live;

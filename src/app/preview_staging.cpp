@@ -10,6 +10,7 @@
 #include "model/lobby_plan.h"
 #include "model/navigation.h"
 #include "model/static_data.h"
+#include "model/stored_games.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 
@@ -140,8 +141,11 @@ QCoro::Task<> stage(Model& model, Scene scene, StageWaits waits) {
         const bool here = co_await waitWhile(alive, std::move(noGames), waits);
         if (!here) co_return;
         const std::vector<client::RecentGame> games = model.recentGames();
-        if (!games.empty() && games.front().gameId)
+        if (!games.empty() && games.front().gameId) {
             model.gameflow().stageGameEnd(model::GameEnd{*games.front().gameId, games.front().queueId, std::nullopt});
+            // As after the profile's reload at a game's end: the ended game is kept in the store.
+            model.storedGames().keepEndedGameDetail();
+        }
         break;
     }
     case Scene::coach:

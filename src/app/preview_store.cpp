@@ -128,6 +128,27 @@ records::MatchStore homeStore(const QString& profile, const QString& folder) {
     return store;
 }
 
+records::MatchStore aftergameStore(const QString& profile, const QString& folder) {
+    records::MatchStore store = memoryStore();
+    if (!store.hasDatabase()) return store;
+    const json::Json p = jsonObject(fixtureText(profile, folder));
+    const auto summoner = member(p, "summoner");
+    const auto puuid = summoner ? member(*summoner, "puuid") : std::nullopt;
+    const std::optional<QString> own =
+        puuid && puuid->is_string() ? std::optional(QString::fromStdString(puuid->get<std::string>())) : std::nullopt;
+    const std::vector<json::Json> games = listedGames(p);
+    const QString full = fixtureText(QStringLiteral("lcu-game-full.json"), folder);
+    const QByteArray timeline = fixtureText(QStringLiteral("lcu-timeline.json"), folder).toUtf8();
+    if (full.isEmpty() || timeline.isEmpty()) return store;
+    // The newest game is the one just ended: the model keeps it itself.
+    for (std::size_t i = 1; i < games.size(); ++i) {
+        const auto id = member(games[i], "gameId");
+        if (!id || !id->is_number_integer() || (id->is_number_unsigned() && id->get<std::uint64_t>() > INT64_MAX)) continue;
+        (void)store.saveDetails(id->get<std::int64_t>(), fitGame(full, games[i], own).toUtf8(), timeline);  // a failed write is logged
+    }
+    return store;
+}
+
 std::vector<long long> sampleIds() {
     std::vector<long long> ids;
     const auto& games = sampleGames();

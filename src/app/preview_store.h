@@ -1,5 +1,5 @@
 // The preview's match stores: in memory with the real schema, seeded for the scenes that show
-// stored data ("home" and "coach"); nothing of them reaches the disk.
+// stored data ("home", "aftergame" and "coach"); nothing of them reaches the disk.
 #pragma once
 
 #include "app/preview_fixtures.h"
@@ -21,6 +21,10 @@ namespace tovlin::app::preview {
 // "home": stored details (the full-game and timeline fixtures) for every listed game of the
 // profile fixture with an integer id, except the last two; none with fewer than three.
 [[nodiscard]] records::MatchStore homeStore(const QString& profile, const QString& folder);
+
+// "aftergame": the details of every listed game of the profile fixture but the newest (the
+// game just ended), fitted as the client answers them.
+[[nodiscard]] records::MatchStore aftergameStore(const QString& profile, const QString& folder);
 
 // The sample ids, oldest first: 9101 to 9115.
 [[nodiscard]] std::vector<long long> sampleIds();

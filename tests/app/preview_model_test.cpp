@@ -58,7 +58,7 @@ TEST(PreviewModel, EachSceneGetsItsFakesStoreAndSettings) {
         EXPECT_TRUE(model.preview());
         EXPECT_EQ(run.source->check() != nullptr, scene == Scene::readyCheck);
         ASSERT_TRUE(model.matchStore());
-        EXPECT_EQ(model.matchStore()->hasDatabase(), scene == Scene::home || scene == Scene::coach);
+        EXPECT_EQ(model.matchStore()->hasDatabase(), scene == Scene::home || scene == Scene::coach || scene == Scene::aftergame);
         EXPECT_EQ(model.navigation().page(), scene == Scene::coach ? view::Page::coach : view::Page::live);
         EXPECT_EQ(static_cast<bool>(model.functions.askRunner), scene == Scene::coach);
         // The coach scene chooses Claude Code; the others keep this platform's default.

@@ -6,6 +6,8 @@
 #include "support/qt_print.h"
 #include "support/temp_dir.h"
 
+#include <QJsonDocument>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,6 +57,18 @@ TEST(PreviewStore, HomeStoresDetailsForAllButTheLastTwoGames) {
     auto ids = shipped.detailGameIds().value_or(std::vector<std::int64_t>{});
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<std::int64_t>{7003, 7004, 7005}));
+}
+
+// "aftergame": every listed game but the newest (the one just ended).
+TEST(PreviewStore, TheAftergameStoreHoldsTheGamesBeforeTheEndedOne) {
+    const records::MatchStore store = preview::aftergameStore(QStringLiteral("lcu-profile.json"), preview::fixturesFolder());
+    ASSERT_TRUE(store.hasDatabase());
+    auto ids = store.detailGameIds().value_or(std::vector<std::int64_t>{});
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{7001, 7002, 7003, 7004}));
+    const auto texts = store.detailTexts(7004);
+    ASSERT_TRUE(texts);
+    EXPECT_TRUE(QJsonDocument::fromJson(texts->first).isObject()) << "the client's full game";
 }
 
 TEST(PreviewStore, StoresAreSeparateAndInMemory) {

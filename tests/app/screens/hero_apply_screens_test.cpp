@@ -1,0 +1,76 @@
+// The Champions page opened during champion select on the player's pick: its build is the
+// pick's, so the hero shows the apply card above the columns.
+#include "build_scenes.h"
+
+#include "client/champ_select_snapshot.h"
+#include "model/gameflow.h"
+#include "model/champion_page.h"
+#include "model/navigation.h"
+#include "shell/builders/snapshot_assembly.h"
+#include "shell/protocol/page_duties.h"
+
+#include "support/coro_test.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tovlin::app {
+namespace {
+
+using preview::Scene;
+
+QQuickItem* shownItem(QQuickItem* under, const QString& name) {
+    for (QQuickItem* child : under->childItems()) {
+        if (child->objectName() == name && child->isVisible()) return child;
+        if (QQuickItem* found = shownItem(child, name)) return found;
+    }
+    return nullptr;
+}
+
+class HeroApply : public BuildScenes {
+protected:
+    QQuickItem* shown(const QString& name) { return shownItem(Scenes::loaded.window->contentItem(), name); }
+    // Feeds the window as the shell does (the page's loads start from its duties) until `done`.
+    bool fedUntil(const std::function<bool()>& done) {
+        shell::PageDuties duties(*run.services.model);
+        return QTest::qWaitFor([&] {
+            duties.beforeBuild();
+            const view::ViewState state = shell::viewState(*run.services.model);
+            duties.afterBuild(state);
+            host->apply(state);
+            duties.afterSnapshot(state);
+            test::drainEvents();
+            clock.advance(std::chrono::milliseconds(5));
+            return done();
+        }, 15000);
+    }
+};
+
+// The build scene's pick (Ahri, mid), its build loaded; the Champions page in its list view on
+// that champion's build tab.
+TEST_F(HeroApply, ThePicksBuildOnTheChampionsPageOffersItsApplyCard) {
+    const QSize size(1366, 768);
+    (void)shoot(Scene::build, [](const model::TovlinModel& m) {
+        return m.gameflow().phase() == QStringLiteral("ChampSelect") && m.current().session->has_value();
+    }, size, loaded([](model::Match&, model::TovlinModel& m) { m.settings().setLang(Lang::en); }));
+    ASSERT_TRUE(Scenes::loaded.window);
+    const std::optional<client::MyPick> pick = run.services.model->current().pick.get();
+    ASSERT_TRUE(pick.has_value());
+    EXPECT_EQ(host->command(QStringLiteral("navigate"), {{QStringLiteral("page"), QStringLiteral("champions")}}), QString());
+    EXPECT_EQ(host->command(QStringLiteral("browse"), {{QStringLiteral("key"), QStringLiteral("view")}, {QStringLiteral("value"), QStringLiteral("list")}}), QString());
+    EXPECT_EQ(host->command(QStringLiteral("champion"), {{QStringLiteral("champion"), qint64{pick->championId}}}), QString());
+    EXPECT_EQ(host->command(QStringLiteral("championTab"), {{QStringLiteral("value"), QStringLiteral("build")}}), QString());
+    ASSERT_TRUE(fedUntil([&] { return shown(QStringLiteral("heroApply")) != nullptr; }))
+        << "the apply card on the pick's page";
+    // The hero is the pick's champion.
+    EXPECT_EQ(run.services.model->championPage().shownChampion(), std::optional<std::int64_t>(pick->championId));
+    check(QStringLiteral("champions-hero-apply"), still(), size);
+}
+
+}  // namespace
+}  // namespace tovlin::app

@@ -1,6 +1,7 @@
 // The Champions page opened during champion select on the player's pick: its build is the
 // pick's, so the hero shows the apply card above the columns.
 #include "build_scenes.h"
+#include "shown_items.h"
 
 #include "client/champ_select_snapshot.h"
 #include "model/gameflow.h"
@@ -69,7 +70,18 @@ TEST_F(HeroApply, ThePicksBuildOnTheChampionsPageOffersItsApplyCard) {
         << "the apply card on the pick's page";
     // The hero is the pick's champion.
     EXPECT_EQ(run.services.model->championPage().shownChampion(), std::optional<std::int64_t>(pick->championId));
-    check(QStringLiteral("champions-hero-apply"), still(), size);
+    const QImage picture = still();
+    // The card holds its bar: the tick row and Apply inside the card's padding, above the columns.
+    QQuickItem* card = shown(QStringLiteral("heroApply"));
+    QQuickItem* bar = card ? shownItem(card, QStringLiteral("applyBar")) : nullptr;
+    ASSERT_TRUE(bar);
+    EXPECT_GT(bar->width(), card->width() / 2);
+    EXPECT_GT(bar->height(), 20);
+    const QRectF inCard = bar->mapRectToItem(card, QRectF(0, 0, bar->width(), bar->height()));
+    EXPECT_GE(inCard.top(), 15.5);
+    EXPECT_LE(inCard.bottom(), card->height() - 15.5);
+    EXPECT_LE(inCard.right(), card->width() - 15.5);
+    check(QStringLiteral("champions-hero-apply"), picture, size);
 }
 
 }  // namespace

@@ -600,6 +600,18 @@ TEST_F(BuildCard, TheRowTitleIsCutTheSameWhateverCameBefore) {
              scene.render();
              ASSERT_FALSE(title->isVisible());
          }},
+        {"narrowed in the full band, then short of room", [&] {
+             title->setWidth(1372);
+             show(sampleBuild(), sampleApply("declined"), 2000);
+             for (const double width : {1200.0, 1000.0, 960.0}) {
+                 title->setWidth(width);
+                 scene.render();
+             }
+             for (const double room : {400.0, 200.0, 120.0}) {
+                 title->setProperty("room", room);
+                 scene.render();
+             }
+         }},
         {"from no build", [&] {
              title->setWidth(1372);
              title->setProperty("build", QVariant());

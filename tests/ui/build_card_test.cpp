@@ -574,6 +574,61 @@ TEST_F(BuildCard, TheTitleNamesThePositionAndTheCaptionItsOwnParts) {
     }
 }
 
+// The row band's title is cut by the room it has now, whatever the card showed before: reached
+// from a wide full band, from a hidden card, or made at that width, it reads the same.
+TEST_F(BuildCard, TheRowTitleIsCutTheSameWhateverCameBefore) {
+    const auto titleState = [this] {
+        QQuickItem* name = findItem(shownCard(), QStringLiteral("cardTitle"));
+        return std::pair{name->width(), name->property("truncated").toBool()};
+    };
+    title->setWidth(960);
+    show(sampleBuild(), sampleApply("declined"), 64);
+    ASSERT_EQ(title->property("band").toString(), QStringLiteral("row"));
+    const auto fresh = titleState();
+    ASSERT_GT(fresh.first, findItem(shownCard(), QStringLiteral("cardTitle"))->property("shortest").toDouble() + 8);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> paths{
+        {"from the wide full band", [&] {
+             title->setWidth(1372);
+             show(sampleBuild(), sampleApply("declined"), 2000);
+             ASSERT_EQ(title->property("band").toString(), QStringLiteral("full"));
+         }},
+        {"from the wide full band while hidden", [&] {
+             title->setWidth(1372);
+             show(sampleBuild(), sampleApply("declined"), 2000);
+             title->setProperty("room", 10);
+             scene.render();
+             ASSERT_FALSE(title->isVisible());
+         }},
+        {"narrowed in the full band, then short of room", [&] {
+             title->setWidth(1372);
+             show(sampleBuild(), sampleApply("declined"), 2000);
+             for (const double width : {1200.0, 1000.0, 960.0}) {
+                 title->setWidth(width);
+                 scene.render();
+             }
+             for (const double room : {400.0, 200.0, 120.0}) {
+                 title->setProperty("room", room);
+                 scene.render();
+             }
+         }},
+        {"from no build", [&] {
+             title->setWidth(1372);
+             title->setProperty("build", QVariant());
+             scene.render();
+         }},
+    };
+    for (const auto& [name, before] : paths) {
+        SCOPED_TRACE(name);
+        before();
+        title->setWidth(960);
+        show(sampleBuild(), sampleApply("declined"), 64);
+        const auto after = titleState();
+        EXPECT_NEAR(after.first, fresh.first, 0.5);
+        EXPECT_EQ(after.second, fresh.second);
+    }
+}
+
 TEST_F(BuildCard, TheFullBuildLinkOpensTheBuildStep) {
     show(sampleBuild(), std::nullopt, 2000);
     QQuickItem* link = findItem(shownCard(), QStringLiteral("fullBuildLink"));

@@ -83,5 +83,46 @@ TEST_F(OverlayHeading, ExpandedAndTrackedAtEveryScale) {
     EXPECT_NEAR(scaled->width(), one->width(), 1.0);
 }
 
+// Every heading, in both languages, drawn at 1.3 is as wide as its scale-1 form times 1.3.
+TEST(OverlayHeadingWidths, EachHeadingScalesInBothLanguages) {
+    model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = false, .withClient = false}};
+    test::QmlScene scene{rig.model(), rig.dir.file(QStringLiteral("Icons"))};
+    const QStringList headings{QStringLiteral("ENEMY TEAM"), QStringLiteral("MATCHUP VS ZED"), QStringLiteral("OBJECTIVES"),
+                               QStringLiteral("AUGMENTS"), QStringLiteral("GOLD"), QString::fromUtf8("ERŐSÍTÉSEK"),
+                               QStringLiteral("OBJEKTUMOK"), QString::fromUtf8("ELLENFÉL CSAPATA")};
+    for (const QString& heading : headings) {
+        SCOPED_TRACE(heading.toStdString());
+        const QByteArray qml = QStringLiteral(R"(
+            import QtQuick
+            import Tovlin
+            Rectangle {
+                width: 600; height: 200; color: "black"
+                CardHeading { y: 10; text: "%1"; color: "white" }
+                Item {
+                    y: 60; scale: 1.3; transformOrigin: Item.TopLeft; width: 300; height: 40
+                    CardHeading { text: "%1" }
+                }
+            }
+        )").arg(heading).toUtf8();
+        ASSERT_TRUE(scene.load(qml.constData(), QStringLiteral("qrc:/tests/test.qml"), 600, 200));
+        const QImage picture = scene.window.grabWindow();
+        int spans[2] = {0, 0};
+        const int tops[2] = {10, 60};
+        for (int i = 0; i < 2; ++i) {
+            int first = -1, last = -1;
+            for (int x = 0; x < picture.width(); ++x)
+                for (int y = tops[i]; y < tops[i] + 40; ++y)
+                    if (qGray(picture.pixel(x, y)) > 40) {
+                        if (first < 0) first = x;
+                        last = x;
+                        break;
+                    }
+            spans[i] = first < 0 ? 0 : last - first + 1;
+        }
+        ASSERT_GT(spans[0], 0);
+        EXPECT_NEAR(spans[1], spans[0] * 1.3, 2.0) << spans[0] << " " << spans[1];
+    }
+}
+
 }  // namespace
 }  // namespace tovlin::ui

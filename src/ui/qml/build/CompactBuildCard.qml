@@ -61,6 +61,13 @@ Card {
         objectName: "cardHeader"
         Layout.fillWidth: true
         spacing: 12
+        // A child shown and hidden again while the row is arranged can stay counted in it; a new
+        // arrangement on the next turn counts it as it stands.
+        Timer {
+            id: arrangeAgain
+            interval: 0
+            onTriggered: { header.layoutDirection = Qt.RightToLeft; header.layoutDirection = Qt.LeftToRight }
+        }
         // How much the row band's pieces at their sizes, with the title at its shortest cut
         // form and no caption, are wider than the card.
         readonly property real shortBy: {
@@ -116,6 +123,7 @@ Card {
             readonly property string plain: card.captionParts.join(" · ")
             readonly property var parts: card.splitLocked(plain, card.locked, Texts.label("build.locked"))
             visible: plain.length > 0 && (card.band !== "row" || header.captionRoom)
+            onVisibleChanged: arrangeAgain.restart()
             spacing: 0
             clip: true
             // No wider than its text: the mini build follows right after it.

@@ -269,15 +269,20 @@ Card {
         PlainText {
             objectName: "teamFactMark"
             visible: fact.good || fact.bad
-            Layout.alignment: fact.tag ? Qt.AlignBaseline : Qt.AlignVCenter
+            Layout.alignment: fact.tag ? Qt.AlignTop : Qt.AlignVCenter
+            // On a tag, the mark's baseline moved onto the text's first one.
+            Layout.topMargin: fact.tag ? Math.max(0, factText.baselineOffset - baselineOffset) : 0
             text: Icons.glyph(fact.good ? "checkmark" : "exclamationmark.triangle.fill")
             font.family: Icons.family
             font.pixelSize: Theme.captionFont.pixelSize
             color: fact.good ? Theme.green : Theme.red
+            // The symbol face's line is taller than the text's: the row keeps the text's height.
+            Layout.maximumHeight: factText.implicitHeight
         }
         PlainText {
+            id: factText
             Layout.fillWidth: true
-            Layout.alignment: fact.tag ? Qt.AlignBaseline : Qt.AlignVCenter
+            Layout.alignment: fact.tag ? Qt.AlignTop : Qt.AlignVCenter
             wrapMode: Text.Wrap
             objectName: "teamFactText"
             maximumLineCount: fact.tag ? fact.lines : 1000

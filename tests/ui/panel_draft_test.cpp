@@ -511,6 +511,75 @@ TEST_F(DraftStep, TheMediumWidthNamesTheBansBesideTheTitle) {
 // secondary one; a tag cut to one line in the medium class, its help text holding it whole; a
 // tag of our team marked by its symbol; the lobby scout's labelled facts, the average only
 // when known.
+// The team column's faces: the damage and profile note lines and the enemy's frontline line in
+// the subheadline face (11), tags in callout (12), the marks in the caption font (12); a tag's mark
+// stands on its text's first baseline, a check's and a hint's is centred on the text.
+TEST_F(DraftStep, TheTeamColumnsLinesAndMarksKeepTheirFaces) {
+    const auto teamNamed = [this](const char* name) {
+        QQuickItem* found = nullptr;
+        visit(loaded.window->contentItem(), [&](QQuickItem* i) {
+            if (!found && i->objectName() == QLatin1String(name) && shown(i)) found = i;
+        });
+        return found;
+    };
+    const auto pixels = [](QQuickItem* item) { return item->property("font").value<QFont>().pixelSize(); };
+    const auto baseline = [](QQuickItem* item) { return item->mapToScene(QPointF(0, item->baselineOffset())).y(); };
+    const auto centre = [](QQuickItem* item) { return item->mapToScene(QPointF(0, item->height() / 2)).y(); };
+    const std::string wrapping = "Little crowd control: the team holds no one down for long, so a fed carry walks through";
+    draft.ours.signals = true;
+    draft.ours.facts = {{wrapping, view::Tint::mist, true, {}}, {"No frontline", view::Tint::mist, false, {}}};
+    draft.ours.damage = view::Team::Damage{"Mostly magic damage", "based on 3/5 champions", "magic: 2 · physical: 1",
+                                           2, 0, 1, "From the client's champion data."};
+    draft.theirs.signals = false;
+    draft.theirs.facts = {{"Frontline: Garen, Sion", view::Tint::haze, std::nullopt, {}}};
+    draft.theirs.note = view::Team::Note{"Mostly physical damage", "based on 2/5 champions"};
+    for (const int width : {1400, 1900}) {
+        SCOPED_TRACE(width);
+        panelSize(width, 1100);
+        QQuickItem* ours = teamNamed("ourTeam");
+        ASSERT_TRUE(ours);
+        EXPECT_EQ(pixels(findItem(ours, QStringLiteral("damageLabel"))), 11);
+        std::vector<QQuickItem*> facts;
+        visit(ours, [&](QQuickItem* i) {
+            if (i->objectName() == QStringLiteral("teamFact") && shown(i)) facts.push_back(i);
+        });
+        ASSERT_EQ(facts.size(), 2U);
+        for (QQuickItem* fact : facts) {
+            QQuickItem* mark = findItem(fact, QStringLiteral("teamFactMark"));
+            QQuickItem* text = findItem(fact, QStringLiteral("teamFactText"));
+            ASSERT_TRUE(mark && text && shown(mark));
+            EXPECT_EQ(pixels(mark), 12) << "the mark in the caption font";
+            EXPECT_EQ(pixels(text), 12) << "the tag in callout";
+            EXPECT_NEAR(baseline(mark), baseline(text), 0.5) << "on the first text baseline";
+        }
+        QQuickItem* theirs = teamNamed("theirTeam");
+        ASSERT_TRUE(theirs);
+        QQuickItem* note = findItem(theirs, QStringLiteral("profileNote"));
+        ASSERT_TRUE(shown(note));
+        EXPECT_EQ(pixels(note), 11);
+        QQuickItem* frontline = findItem(findItem(theirs, QStringLiteral("teamFact")), QStringLiteral("teamFactText"));
+        ASSERT_TRUE(shown(frontline));
+        EXPECT_EQ(frontline->property("text").toString(), QStringLiteral("Frontline: Garen, Sion"));
+        EXPECT_EQ(pixels(frontline), 11);
+        EXPECT_EQ(frontline->property("color").value<QColor>().rgb(), qRgb(179, 173, 196)) << "the secondary colour";
+    }
+    // Our checks and hints without signals: the mark in the caption font, centred on a wrapped text.
+    draft.ours.signals = false;
+    draft.ours.damage.reset();
+    draft.ours.facts = {{wrapping + ", and every fight after it goes the same way", view::Tint::mist, false, {}}};
+    panelSize(1400, 1100);
+    QQuickItem* fact = nullptr;
+    visit(teamNamed("ourTeam"), [&](QQuickItem* i) {
+        if (!fact && i->objectName() == QStringLiteral("teamFact") && shown(i)) fact = i;
+    });
+    ASSERT_TRUE(fact);
+    QQuickItem* mark = findItem(fact, QStringLiteral("teamFactMark"));
+    QQuickItem* text = findItem(fact, QStringLiteral("teamFactText"));
+    ASSERT_GT(text->property("lineCount").toInt(), 1);
+    EXPECT_EQ(pixels(mark), 12);
+    EXPECT_NEAR(centre(mark), centre(text), 0.5);
+}
+
 TEST_F(DraftStep, TheTeamCardShowsItsTagsDamageAndScoutFacts) {
     const std::string longTag =
         "Little crowd control: the team holds no one down for long, so a fed carry walks through every fight";

@@ -652,7 +652,7 @@ Item {
                             objectName: "teamHintMark"
                             text: Icons.glyph("exclamationmark.triangle.fill")
                             font.family: Icons.family
-                            font.pixelSize: 11
+                            font.pixelSize: Theme.captionFont.pixelSize
                             color: Theme.red
                         }
                         PlainText {

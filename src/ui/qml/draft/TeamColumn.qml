@@ -105,6 +105,7 @@ Card {
             EmphasisText {
                 objectName: "damageLabel"
                 Layout.fillWidth: true
+                font: Theme.subheadlineFont
                 strong: column.damage?.label ?? ""
                 strongColor: Theme.text
                 gap: true
@@ -151,6 +152,7 @@ Card {
         visible: !!column.team.note
         Layout.fillWidth: true
         Layout.maximumWidth: column.innerWidth
+        font: Theme.subheadlineFont
         strong: column.team.note?.label ?? ""
         strongColor: Theme.text
         gap: true
@@ -255,30 +257,40 @@ Card {
         readonly property bool bad: fact.mark === false
         property bool tag: false
         property int lines: 1
+        // The profile note's frontline line: no signals, no mark.
+        readonly property bool profileLine: !tag && !good && !bad
         objectName: "teamFact"
         visible: shownHere
         Layout.fillWidth: true
         Layout.maximumWidth: column.innerWidth
         spacing: 6
-        // On a tag's first line; centred on a check's or a hint's text, however many lines it wraps to.
+        // On a tag's first text baseline; centred on a check's or a hint's text, however many lines
+        // it wraps to.
         PlainText {
             objectName: "teamFactMark"
             visible: fact.good || fact.bad
             Layout.alignment: fact.tag ? Qt.AlignTop : Qt.AlignVCenter
+            // On a tag, the mark's baseline moved onto the text's first one.
+            Layout.topMargin: fact.tag ? Math.max(0, factText.baselineOffset - baselineOffset) : 0
             text: Icons.glyph(fact.good ? "checkmark" : "exclamationmark.triangle.fill")
             font.family: Icons.family
-            font.pixelSize: 11
+            font.pixelSize: Theme.captionFont.pixelSize
             color: fact.good ? Theme.green : Theme.red
+            // The symbol face's line is taller than the text's: the row keeps the text's height.
+            Layout.maximumHeight: factText.implicitHeight
         }
         PlainText {
+            id: factText
             Layout.fillWidth: true
+            Layout.alignment: fact.tag ? Qt.AlignTop : Qt.AlignVCenter
             wrapMode: Text.Wrap
             objectName: "teamFactText"
             maximumLineCount: fact.tag ? fact.lines : 1000
             elide: fact.tag ? Text.ElideRight : Text.ElideNone
             readonly property bool cutAllowed: fact.tag
             text: fact.text
-            font: Theme.captionFont
+            // The profile's frontline line is an explanatory line; tags, checks and hints are callout.
+            font: fact.profileLine ? Theme.subheadlineFont : Theme.calloutFont
             color: Theme.tint(fact.tint)
         }
         HoverHandler { id: factHover; enabled: fact.tag }

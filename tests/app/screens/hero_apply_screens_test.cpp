@@ -25,31 +25,9 @@ namespace {
 
 using preview::Scene;
 
-QQuickItem* shownItem(QQuickItem* under, const QString& name) {
-    for (QQuickItem* child : under->childItems()) {
-        if (child->objectName() == name && child->isVisible()) return child;
-        if (QQuickItem* found = shownItem(child, name)) return found;
-    }
-    return nullptr;
-}
-
 class HeroApply : public BuildScenes {
 protected:
     QQuickItem* shown(const QString& name) { return shownItem(Scenes::loaded.window->contentItem(), name); }
-    // Feeds the window as the shell does (the page's loads start from its duties) until `done`.
-    bool fedUntil(const std::function<bool()>& done) {
-        shell::PageDuties duties(*run.services.model);
-        return QTest::qWaitFor([&] {
-            duties.beforeBuild();
-            const view::ViewState state = shell::viewState(*run.services.model);
-            duties.afterBuild(state);
-            host->apply(state);
-            duties.afterSnapshot(state);
-            test::drainEvents();
-            clock.advance(std::chrono::milliseconds(5));
-            return done();
-        }, 15000);
-    }
 };
 
 // The build scene's pick (Ahri, mid), its build loaded; the Champions page in its list view on
@@ -66,7 +44,7 @@ TEST_F(HeroApply, ThePicksBuildOnTheChampionsPageOffersItsApplyCard) {
     EXPECT_EQ(host->command(QStringLiteral("browse"), {{QStringLiteral("key"), QStringLiteral("view")}, {QStringLiteral("value"), QStringLiteral("list")}}), QString());
     EXPECT_EQ(host->command(QStringLiteral("champion"), {{QStringLiteral("champion"), qint64{pick->championId}}}), QString());
     EXPECT_EQ(host->command(QStringLiteral("championTab"), {{QStringLiteral("value"), QStringLiteral("build")}}), QString());
-    ASSERT_TRUE(fedUntil([&] { return shown(QStringLiteral("heroApply")) != nullptr; }))
+    ASSERT_TRUE(fedUntil([&] { return shown(QStringLiteral("heroApply")) != nullptr; }, 15000, std::chrono::milliseconds(5)))
         << "the apply card on the pick's page";
     // The hero is the pick's champion.
     EXPECT_EQ(run.services.model->championPage().shownChampion(), std::optional<std::int64_t>(pick->championId));

@@ -80,20 +80,6 @@ protected:
         settings::makeSettings(settings::SettingsMode::windowed, dir.file(QStringLiteral("settings")))->setLang(lang);
     }
     QQuickItem* root() { return loaded.window->contentItem(); }
-    // Feeds the window the model's state, with the loads the shown pages start (the slots'
-    // builds, the ended game's detail), until `shown` holds.
-    bool fedUntil(const std::function<bool()>& shown, int ms) {
-        shell::PageDuties duties(*run.services.model);
-        return QTest::qWaitFor([&] {
-            duties.beforeBuild();
-            const view::ViewState state = shell::viewState(*run.services.model);
-            duties.afterBuild(state);
-            host->apply(state);
-            duties.afterSnapshot(state);
-            test::drainEvents();
-            return shown();
-        }, ms);
-    }
     void resize(int width, int height = 800) {
         loaded.window->resize(width, height);
         ASSERT_TRUE(QTest::qWaitFor([&] { return root()->width() == width; }, 2000));

@@ -6,6 +6,7 @@
 #include "model/pick_build.h"
 #include "model/tovlin_model.h"
 #include "shell/builders/snapshot_assembly.h"
+#include "shell/protocol/page_duties.h"
 #include "ui/champion_art.h"
 
 #include "../stand_in_preview.h"
@@ -233,6 +234,20 @@ void Scenes::check(const QString& name, const QImage& picture, QSize size) {
         ADD_FAILURE() << name.toStdString() << ": " << d.share * 100 << "% of the pixels differ; seen: "
                       << seen.toStdString();
     }
+}
+
+bool Scenes::fedUntil(const std::function<bool()>& done, int ms, std::chrono::milliseconds tick) {
+    shell::PageDuties duties(*run.services.model);
+    return QTest::qWaitFor([&] {
+        duties.beforeBuild();
+        const view::ViewState state = shell::viewState(*run.services.model);
+        duties.afterBuild(state);
+        host->apply(state);
+        duties.afterSnapshot(state);
+        test::drainEvents();
+        if (tick.count() > 0) clock.advance(tick);
+        return done();
+    }, ms);
 }
 
 void Scenes::TearDown() {

@@ -88,6 +88,9 @@ protected:
     std::function<void(model::TovlinModel&)> withPickBuild();
     // Compares `picture` with the stored picture `name` (or writes it, see above).
     void check(const QString& name, const QImage& picture, QSize size = {1200, 760});
+    // Feeds the window the model's state as the shell does, with the loads the shown pages start
+    // from their duties, until `done` holds or `ms` pass; the fake clock moves `tick` a round.
+    bool fedUntil(const std::function<bool()>& done, int ms = 10000, std::chrono::milliseconds tick = {});
 
     // What serves the window's pictures; empty: samplePictures().
     gamedata::Fetch pictures;

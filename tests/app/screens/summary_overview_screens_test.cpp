@@ -1,6 +1,7 @@
 // The summary once the coach has made a new overview from the game just ended: the aftergame
 // scene over a store of the player's past games, as many as an overview needs.
 #include "scene_shots.h"
+#include "shown_items.h"
 
 #include "model/coach.h"
 #include "model/gameflow.h"
@@ -32,14 +33,6 @@ namespace tovlin::app {
 namespace {
 
 using preview::Scene;
-
-QQuickItem* shownItem(QQuickItem* under, const QString& name) {
-    for (QQuickItem* child : under->childItems()) {
-        if (child->objectName() == name && child->isVisible()) return child;
-        if (QQuickItem* found = shownItem(child, name)) return found;
-    }
-    return nullptr;
-}
 
 class SummaryOverview : public Scenes {
 protected:
@@ -75,19 +68,6 @@ protected:
     }
 
     QQuickItem* shown(const QString& name) { return shownItem(loaded.window->contentItem(), name); }
-    // Feeds the window as the shell does (the page's loads start from its duties) until `done`.
-    bool fedUntil(const std::function<bool()>& done) {
-        shell::PageDuties duties(*run.services.model);
-        return QTest::qWaitFor([&] {
-            duties.beforeBuild();
-            const view::ViewState state = shell::viewState(*run.services.model);
-            duties.afterBuild(state);
-            host->apply(state);
-            duties.afterSnapshot(state);
-            test::drainEvents();
-            return done();
-        }, 10000);
-    }
     void linked(Lang lang, const QString& text, const QString& pictureName);
 };
 

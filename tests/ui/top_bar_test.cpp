@@ -285,6 +285,10 @@ TEST_F(TopBar, TheGroupMenuShowsEveryNameWhole) {
         showState();
         QQuickItem* menu = item("groupMenu");
         ASSERT_TRUE(shown(menu));
+        // The face follows the language (the group's title renamed in place).
+        QQuickItem* face = findItem(menu, QStringLiteral("pickerTitle"));
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->property("text").toString(), lang == Lang::hu ? QStringLiteral("Általános") : QStringLiteral("General"));
         click(menu);
         auto* popup = menu->findChild<QObject*>(QStringLiteral("pickerMenu"));
         ASSERT_TRUE(popup);

@@ -13,11 +13,21 @@ AbstractButton {
     property string prefix
     signal chosen(string key)
 
+    // Bumped when the options' rows change: a language change renames them in place.
+    property int optionsRevision: 0
     readonly property string currentTitle: {
         const list = picker.options
-        if (!list) return ""
+        if (picker.optionsRevision < 0 || !list) return ""
         const at = list.indexOf(picker.current)
         return at >= 0 ? String(list.get(at).title) : ""
+    }
+    Connections {
+        target: picker.options
+        function onDataChanged() { ++picker.optionsRevision }
+        function onRowsInserted() { ++picker.optionsRevision }
+        function onRowsRemoved() { ++picker.optionsRevision }
+        function onRowsMoved() { ++picker.optionsRevision }
+        function onModelReset() { ++picker.optionsRevision }
     }
 
     hoverEnabled: true

@@ -50,8 +50,8 @@ AbstractButton {
                 required property string modelData
                 objectName: "region_" + entry.modelData
                 text: entry.modelData
-                checkable: true
-                checked: entry.modelData === picker.currentText
+                ticked: entry.modelData === picker.currentText
+                tickColumn: true
                 onTriggered: if (entry.modelData !== picker.currentText) picker.chosen(entry.modelData)
             }
         }

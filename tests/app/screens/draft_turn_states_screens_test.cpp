@@ -10,6 +10,8 @@
 #include "model/match.h"
 #include "model/static_data_seam.h"
 #include "model/tovlin_model.h"
+#include "settings/app_settings.h"
+#include "settings/settings_factory.h"
 #include "support/log_capture.h"
 
 #include <QFont>
@@ -146,8 +148,9 @@ TEST_F(DraftTurnStates, TheDraftColumnWithoutAPickAction) {
 // In the ban phase outside the player's ban turn the ban section shows its note.
 void DraftTurnStates::banNoteOutsideTheTurn(Lang lang) {
     const QSize size(1500 + rail, 900);
-    const QImage picture = shoot(Scene::draftBan, inDraft, size, [lang](model::TovlinModel& m) {
-        m.settings().setLang(lang);
+    // The language stands in the settings before the program starts, so its data loads in it.
+    settings::makeSettings(settings::SettingsMode::windowed, dir.file(QStringLiteral("settings")))->setLang(lang);
+    const QImage picture = shoot(Scene::draftBan, inDraft, size, [](model::TovlinModel& m) {
         // The preview serves no ban suggestions: the lane's strong champions stand in for them.
         const QString lane = m.gameflow().metaLane();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !m.lobbyPlan().synergyRows(lane).empty(); }, 20000));

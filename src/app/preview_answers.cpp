@@ -224,6 +224,8 @@ std::vector<json::Json> listedGames(const json::Json& profile) {
     return objects(member(*games, "games")).value_or(std::vector<json::Json>{});
 }
 
+QString homePuuid() { return QStringLiteral("puuid-Ally3-MINTA"); }
+
 QString fitGame(const QString& fullGame, const json::Json& listedGame, const std::optional<QString>& puuid) {
     json::Json game = jsonObject(fullGame);
     const auto listed = objects(member(listedGame, "participants"));
@@ -252,10 +254,25 @@ QString fitGame(const QString& fullGame, const json::Json& listedGame, const std
     if (puuid && ownId) {
         std::vector<json::Json> identities =
             objects(member(game, "participantIdentities")).value_or(std::vector<json::Json>{});
+        const std::string mine = puuid->toStdString();
+        std::optional<json::Json> before;
+        for (const json::Json& identity : identities)
+            if (integer(member(identity, "participantId")) == ownId)
+                before = member(objectOr(member(identity, "player")), "puuid");
         for (json::Json& identity : identities) {
-            if (integer(member(identity, "participantId")) != ownId) continue;
             json::Json player = objectOr(member(identity, "player"));
-            player["puuid"] = puuid->toStdString();
+            if (integer(member(identity, "participantId")) == ownId) {
+                player["puuid"] = mine;
+            } else if (text(member(player, "puuid")) == QString::fromStdString(mine)) {
+                // Whoever held the player's puuid takes the own participant's: one player per game.
+                if (before) {
+                    player["puuid"] = *before;
+                } else {
+                    player.erase("puuid");
+                }
+            } else {
+                continue;
+            }
             identity["player"] = player;
         }
         game["participantIdentities"] = identities;
@@ -264,7 +281,8 @@ QString fitGame(const QString& fullGame, const json::Json& listedGame, const std
     std::vector<json::Json> teams = objects(member(game, "teams")).value_or(std::vector<json::Json>{});
     for (json::Json& t : teams) t["win"] = (integer(member(t, "teamId")) == team) == won ? "Win" : "Fail";
     game["teams"] = teams;
-    if (const auto duration = member(listedGame, "gameDuration")) game["gameDuration"] = *duration;
+    for (const char* key : {"gameId", "gameCreation", "gameDuration"})
+        if (const auto value = member(listedGame, key)) game[key] = *value;
     return jsonText(game);
 }
 
@@ -375,18 +393,19 @@ Answers answers(Scene scene, bool english, const QString& profileName, const QSt
 
     if (scene == Scene::home) {
         if (auto summoner = member(profile, "summoner"); summoner && summoner->is_object()) {
-            (*summoner)["puuid"] = "puuid-Ally3-MINTA";
+            (*summoner)["puuid"] = homePuuid().toStdString();
             table[client::paths::currentSummoner()] = jsonText(*summoner);
         }
     }
 
     const auto summoner = member(profile, "summoner");
-    const std::optional<QString> ownPuuid = summoner ? text(member(*summoner, "puuid")) : std::nullopt;
+    const std::optional<QString> ownPuuid =
+        scene == Scene::home ? std::optional(homePuuid()) : summoner ? text(member(*summoner, "puuid")) : std::nullopt;
     for (const json::Json& game : listedGames(profile)) {
         const auto id = integer(member(game, "gameId"));
         if (!id) continue;
         QString full = fixtureText(QStringLiteral("lcu-game-full.json"), folder);
-        if (scene == Scene::aftergame) full = fitGame(full, game, ownPuuid);
+        if (scene == Scene::aftergame || scene == Scene::home) full = fitGame(full, game, ownPuuid);
         table[client::paths::game(*id)] = full;
         table[client::paths::timeline(*id)] = fixtureText(QStringLiteral("lcu-timeline.json"), folder);
     }

@@ -60,8 +60,13 @@ void stampChampSelectClock(Answers& table, std::int64_t nowMs);
 // The listed games of the profile: history.games.games as a list of objects.
 [[nodiscard]] std::vector<json::Json> listedGames(const json::Json& profile);
 
+// The player's puuid in "home": a player of the full-game fixture, so the games read as his.
+[[nodiscard]] QString homePuuid();
+
 // The fixture rewrites, exposed for their tests.
-// `puuid` (the player's) goes into the identity of the participant the listed game names.
+// `puuid` (the player's) goes into the identity of the participant the listed game names; an
+// identity that held it takes that participant's former puuid. The listed game's id, creation
+// and length replace the full game's.
 [[nodiscard]] QString fitGame(const QString& fullGame, const json::Json& listedGame,
                               const std::optional<QString>& puuid = std::nullopt);
 [[nodiscard]] QString banPhase(const QString& session);

@@ -4,6 +4,7 @@
 #include "app/preview_fixtures.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tovlin::app::preview {
 
@@ -102,7 +103,7 @@ records::MatchStore memoryStore() { return records::MatchStore::open(Database::i
 
 records::MatchStore homeStore(const QString& profile, const QString& folder) {
     records::MatchStore store = memoryStore();
-    std::vector<std::int64_t> ids;
+    std::vector<std::pair<std::int64_t, json::Json>> listed;
     const json::Json p = jsonObject(fixtureText(profile, folder));
     const auto history = member(p, "history");
     const auto games = history ? member(*history, "games") : std::nullopt;
@@ -110,21 +111,21 @@ records::MatchStore homeStore(const QString& profile, const QString& folder) {
     if (list && list->is_array()) {
         for (const json::Json& game : *list) {
             if (!game.is_object()) {
-                ids.clear();  // a list holding anything but objects counts as no games
+                listed.clear();  // a list holding anything but objects counts as no games
                 break;
             }
             const auto id = member(game, "gameId");
             if (id && id->is_number_integer() && !(id->is_number_unsigned() && id->get<std::uint64_t>() > INT64_MAX))
-                ids.push_back(id->get<std::int64_t>());
+                listed.emplace_back(id->get<std::int64_t>(), game);
         }
     }
-    if (ids.size() < 3 || !store.hasDatabase()) return store;
-    ids.resize(ids.size() - 2);
-    for (const std::int64_t id : ids) {
-        const QByteArray game = fixtureText(QStringLiteral("lcu-game-full.json"), folder).toUtf8();
-        const QByteArray timeline = fixtureText(QStringLiteral("lcu-timeline.json"), folder).toUtf8();
-        (void)store.saveDetails(id, game, timeline);  // a failed write is logged by the store
-    }
+    if (listed.size() < 3 || !store.hasDatabase()) return store;
+    listed.resize(listed.size() - 2);
+    const QString full = fixtureText(QStringLiteral("lcu-game-full.json"), folder);
+    const QByteArray timeline = fixtureText(QStringLiteral("lcu-timeline.json"), folder).toUtf8();
+    // Each game its own: the full game fitted to the listed one, read as the scene's player.
+    for (const auto& [id, game] : listed)
+        (void)store.saveDetails(id, fitGame(full, game, homePuuid()).toUtf8(), timeline);  // a failed write is logged
     return store;
 }
 

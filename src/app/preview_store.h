@@ -18,8 +18,9 @@ namespace tovlin::app::preview {
 // A fresh in-memory store; without database when its schema cannot be applied.
 [[nodiscard]] records::MatchStore memoryStore();
 
-// "home": stored details (the full-game and timeline fixtures) for every listed game of the
-// profile fixture with an integer id, except the last two; none with fewer than three.
+// "home": stored details (the full-game fixture fitted to each game as the client answers it in
+// that scene, and the timeline fixture) for every listed game of the profile fixture with an
+// integer id, except the last two; none with fewer than three.
 [[nodiscard]] records::MatchStore homeStore(const QString& profile, const QString& folder);
 
 // "aftergame": the details of every listed game of the profile fixture but the newest (the

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace tovlin::app {
 namespace {
 
@@ -302,29 +304,60 @@ TEST(PreviewAnswers, FitGameFollowsTheListedGame) {
     EXPECT_EQ(named.at("participantIdentities")[0].at("player"), json::Json::parse(R"({"puuid":"p-1","gameName":"One"})"));
     EXPECT_EQ(named.at("participantIdentities")[1].at("player").at("puuid"), "me");
 
-    // The shipped fixtures: every listed game finds its champion in the full game, and the
-    // player reads as that champion's player.
+    // An identity already holding the player's puuid takes the named participant's: the game
+    // has one player, whichever champion the listed game names.
+    const QString held = QStringLiteral(
+        R"({"participants":[{"participantId":1,"championId":1,"teamId":100},{"participantId":2,"championId":2,"teamId":100},)"
+        R"({"participantId":3,"championId":3,"teamId":200}],"participantIdentities":[{"participantId":1,"player":{"puuid":"me"}},)"
+        R"({"participantId":2,"player":{"puuid":"p-2","gameName":"Two"}},{"participantId":3,"player":{}}]})");
+    const json::Json swapped = parsed(preview::fitGame(
+        held, json::Json::parse(R"({"gameId":77,"gameCreation":5,"participants":[{"championId":2,"stats":{"win":true}}]})"),
+        QStringLiteral("me")));
+    EXPECT_EQ(swapped.at("gameId"), 77);
+    EXPECT_EQ(swapped.at("gameCreation"), 5);
+    EXPECT_EQ(swapped.at("participantIdentities")[0].at("player"), json::Json::parse(R"({"puuid":"p-2"})"));
+    EXPECT_EQ(swapped.at("participantIdentities")[1].at("player"), json::Json::parse(R"({"puuid":"me","gameName":"Two"})"));
+    EXPECT_EQ(swapped.at("participantIdentities")[2].at("player"), json::Json::object());
+    const json::Json noneBefore = parsed(preview::fitGame(
+        held, json::Json::parse(R"({"participants":[{"championId":3,"stats":{"win":true}}]})"), QStringLiteral("me")));
+    EXPECT_EQ(noneBefore.at("participantIdentities")[0].at("player"), json::Json::object());
+    EXPECT_EQ(noneBefore.at("participantIdentities")[2].at("player").at("puuid"), "me");
+
+    // The shipped fixtures, in both scenes that fit them: every listed game finds its champion
+    // in the full game, and the player reads as that champion's player, with the listed numbers.
     const json::Json profile = preview::jsonObject(preview::fixtureText(QStringLiteral("lcu-profile.json")));
-    const QString puuid = QString::fromStdString(profile.at("summoner").at("puuid").get<std::string>());
-    const preview::Answers table = answersOf(preview::Scene::aftergame);
-    for (const auto& game : profile.at("history").at("games").at("games")) {
-        const auto id = QString::number(game.at("gameId").get<std::int64_t>());
-        const QString text = table.at(QStringLiteral("/lol-match-history/v1/games/") + id);
-        const json::Json fitted = parsed(text);
-        EXPECT_EQ(fitted.at("gameDuration"), game.at("gameDuration")) << id.toStdString();
-        const auto champion = game.at("participants")[0].at("championId");
-        const auto detail = records::MatchDetail::fromTexts(text.toUtf8(), std::nullopt, puuid, 0);
-        ASSERT_TRUE(detail) << id.toStdString();
-        ASSERT_TRUE(detail->myLine()) << id.toStdString();
-        EXPECT_EQ(detail->myLine()->championId, champion.get<std::int64_t>()) << id.toStdString();
-        bool found = false;
-        for (const auto& part : fitted.at("participants"))
-            if (part.at("championId") == champion) {
-                EXPECT_EQ(part.at("stats").at("win"), game.at("participants")[0].at("stats").at("win"));
-                found = true;
-                break;
-            }
-        EXPECT_TRUE(found) << id.toStdString();
+    const QString own = QString::fromStdString(profile.at("summoner").at("puuid").get<std::string>());
+    for (const auto& [scene, puuid] :
+         {std::pair(preview::Scene::aftergame, own), std::pair(preview::Scene::home, preview::homePuuid())}) {
+        SCOPED_TRACE(preview::sceneName(scene).toStdString());
+        const preview::Answers table = answersOf(scene);
+        EXPECT_EQ(parsed(table.at(QStringLiteral("/lol-summoner/v1/current-summoner"))).at("puuid"), puuid.toStdString());
+        for (const auto& game : profile.at("history").at("games").at("games")) {
+            const auto id = QString::number(game.at("gameId").get<std::int64_t>());
+            const QString text = table.at(QStringLiteral("/lol-match-history/v1/games/") + id);
+            const json::Json fitted = parsed(text);
+            EXPECT_EQ(fitted.at("gameDuration"), game.at("gameDuration")) << id.toStdString();
+            EXPECT_EQ(fitted.at("gameId"), game.at("gameId"));
+            const auto champion = game.at("participants")[0].at("championId");
+            const auto detail = records::MatchDetail::fromTexts(text.toUtf8(), std::nullopt, puuid, 0);
+            ASSERT_TRUE(detail) << id.toStdString();
+            ASSERT_TRUE(detail->myLine()) << id.toStdString();
+            EXPECT_EQ(std::count_if(detail->lines.begin(), detail->lines.end(), [](const auto& l) { return l.me; }), 1);
+            EXPECT_EQ(detail->myLine()->championId, champion.get<std::int64_t>()) << id.toStdString();
+            const json::Json& stats = game.at("participants")[0].at("stats");
+            EXPECT_EQ(detail->myLine()->kills, stats.at("kills").get<std::int64_t>()) << id.toStdString();
+            EXPECT_EQ(detail->myLine()->deaths, stats.at("deaths").get<std::int64_t>()) << id.toStdString();
+            EXPECT_EQ(detail->myLine()->assists, stats.at("assists").get<std::int64_t>()) << id.toStdString();
+            EXPECT_EQ(detail->myLine()->win, stats.at("win").get<bool>()) << id.toStdString();
+            bool found = false;
+            for (const auto& part : fitted.at("participants"))
+                if (part.at("championId") == champion) {
+                    EXPECT_EQ(part.at("stats").at("win"), game.at("participants")[0].at("stats").at("win"));
+                    found = true;
+                    break;
+                }
+            EXPECT_TRUE(found) << id.toStdString();
+        }
     }
 }
 

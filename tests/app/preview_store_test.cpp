@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 namespace tovlin::app {
 namespace {
@@ -57,6 +59,36 @@ TEST(PreviewStore, HomeStoresDetailsForAllButTheLastTwoGames) {
     auto ids = shipped.detailGameIds().value_or(std::vector<std::int64_t>{});
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<std::int64_t>{7003, 7004, 7005}));
+}
+
+// Each stored game reads as its own listed game, the scene's player on its champion: no two
+// rows open the same detail.
+TEST(PreviewStore, TheHomeStoresEachGameAsItsRowReadsIt) {
+    const json::Json profile = preview::jsonObject(preview::fixtureText(QStringLiteral("lcu-profile.json")));
+    const records::MatchStore store = preview::homeStore(QStringLiteral("lcu-profile.json"), preview::fixturesFolder());
+    std::set<std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t>> seen;
+    for (const auto& game : profile.at("history").at("games").at("games")) {
+        const std::int64_t id = game.at("gameId").get<std::int64_t>();
+        const auto texts = store.detailTexts(id);
+        if (!texts) continue;
+        SCOPED_TRACE(id);
+        const auto detail = records::MatchDetail::fromTexts(texts->first, texts->second, preview::homePuuid(), 0);
+        ASSERT_TRUE(detail);
+        const records::MatchDetail::Line* me = detail->myLine();
+        ASSERT_TRUE(me);
+        const json::Json& listed = game.at("participants")[0];
+        const json::Json& stats = listed.at("stats");
+        EXPECT_EQ(me->championId, listed.at("championId").get<std::int64_t>());
+        EXPECT_EQ(me->win, stats.at("win").get<bool>());
+        EXPECT_EQ(me->kills, stats.at("kills").get<std::int64_t>());
+        EXPECT_EQ(me->deaths, stats.at("deaths").get<std::int64_t>());
+        EXPECT_EQ(me->assists, stats.at("assists").get<std::int64_t>());
+        EXPECT_EQ(me->cs, stats.at("totalMinionsKilled").get<std::int64_t>() + stats.at("neutralMinionsKilled").get<std::int64_t>());
+        EXPECT_DOUBLE_EQ(detail->duration, game.at("gameDuration").get<double>());
+        EXPECT_FALSE(detail->gold.empty()) << "the timeline the detail's chart and tabs read";
+        seen.insert({me->championId, me->kills, me->deaths, me->assists});
+    }
+    EXPECT_EQ(seen.size(), 3u);
 }
 
 // "aftergame": every listed game but the newest (the one just ended).

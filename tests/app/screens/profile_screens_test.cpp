@@ -1,11 +1,16 @@
-// The profile screen, the player lookup and the settings groups in the main window.
+// The profile screen, its opened games, the player lookup and the settings groups in the main window.
 #include "scene_shots.h"
+#include "shown_items.h"
 
+#include "client/recent_games.h"
 #include "model/client_connection.h"
 #include "model/gameflow.h"
+#include "model/match_filters.h"
+#include "model/matches_page.h"
 #include "model/navigation.h"
 #include "model/player_lookup.h"
 #include "model/tovlin_model.h"
+#include "records/match_detail.h"
 #include "ui/settings_group_choice.h"
 
 #include "support/coro_test.h"
@@ -17,6 +22,8 @@
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace tovlin::app {
 namespace {
@@ -107,6 +114,63 @@ TEST_F(ProfileScenes, LookupFoundAndNotFound) {
         check(QLatin1String(c.name), shown, size);
         TearDown();
     }
+}
+
+// The texts of the visible table line marked as the player's ("You"/"Te" for its name).
+QString ownLineTexts(QQuickItem* under) {
+    for (QQuickItem* child : under->childItems()) {
+        if (!child->isVisible()) continue;
+        if (child->objectName() == QStringLiteral("teamLine")) {
+            const QString texts = shownTexts(child);
+            const QStringList lines = texts.split(QLatin1Char('\n'));
+            if (lines.contains(QStringLiteral("Te")) || lines.contains(QStringLiteral("You"))) return texts;
+            continue;
+        }
+        if (QString found = ownLineTexts(child); !found.isEmpty()) return found;
+    }
+    return {};
+}
+
+// Two rows of the matches open their own games, one stored and one the client answers: the
+// detail's own line has the row's champion, result and numbers, and the detail its tabs.
+TEST_F(ProfileScenes, EachMatchRowOpensItsOwnGame) {
+    const QSize size(1366, 900);
+    (void)shootPage(view::Page::profile, size);
+    model::TovlinModel& m = *run.services.model;
+    ASSERT_EQ(host->command(QStringLiteral("profileTab"), {{QStringLiteral("value"), QStringLiteral("matches")}}), QString());
+    ASSERT_TRUE(fedUntil([&] { return m.matchesPage().filteredGames().size() >= 4; }));
+    std::set<QString> shownLines;
+    for (const std::int64_t id : {std::int64_t{7003}, std::int64_t{7002}}) {
+        SCOPED_TRACE(id);
+        const std::optional<client::RecentGame> row = model::gameWithId(m.matchesPage().filteredGames(), id);
+        ASSERT_TRUE(row);
+        ASSERT_EQ(host->command(QStringLiteral("openMatch"), {{QStringLiteral("game"), QVariant::fromValue(id)}}), QString());
+        ASSERT_TRUE(fedUntil(
+            [&] {
+                const auto& view = m.matchesPage().view();
+                return view.open == id && (view.detail || view.failed);
+            },
+            60000));
+        const std::optional<records::MatchDetail>& detail = m.matchesPage().view().detail;
+        ASSERT_TRUE(detail);
+        const records::MatchDetail::Line* me = detail->myLine();
+        ASSERT_TRUE(me);
+        EXPECT_EQ(me->championId, row->championId);
+        EXPECT_EQ(me->win, row->win);
+        EXPECT_EQ(QStringLiteral("%1/%2/%3").arg(me->kills).arg(me->deaths).arg(me->assists), row->kda);
+        EXPECT_EQ(me->cs, row->cs);
+
+        (void)still();
+        const QString own = ownLineTexts(loaded.window->contentItem());
+        const QStringList kda = row->kda.split(QLatin1Char('/'));
+        ASSERT_EQ(kda.size(), 3);
+        EXPECT_TRUE(QString(own).remove(QLatin1Char('\n')).contains(kda.join(QStringLiteral(" / ")))) << own.toStdString();
+        EXPECT_TRUE(own.contains(QStringLiteral("%1 CS").arg(row->cs))) << own.toStdString();
+        for (const char* tab : {"detailTab_overview", "detailTab_rating", "detailTab_damage"})
+            EXPECT_TRUE(shownItem(loaded.window->contentItem(), QLatin1String(tab))) << tab;
+        shownLines.insert(own);
+    }
+    EXPECT_EQ(shownLines.size(), 2u);
 }
 
 TEST_F(ProfileScenes, SettingsGroups) {

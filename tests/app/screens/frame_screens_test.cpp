@@ -17,7 +17,6 @@
 #include "model/client_connection_seam.h"
 #include "model/gameflow_seam.h"
 
-
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>

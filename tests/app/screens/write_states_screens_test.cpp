@@ -11,7 +11,6 @@
 #include "model/pick_build.h"
 #include "model/tovlin_model.h"
 
-
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 namespace tovlin::app {
 namespace {
@@ -95,22 +96,44 @@ enum Step {
     noRetry
 };
 
-TEST_F(Scenes, TheChampionPageMapsTheMediaBackendOnlyOnceAClipPlays) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+class ClipScenes : public Scenes {
+protected:
+    // The home scene at `size` once the player is known, the model given the real champions,
+    // then changed by `arrange`.
+    QImage homeWithChampions(QSize size, const std::function<void(model::TovlinModel&)>& arrange = {}) {
+        return shoot(preview::Scene::home,
+                     [](const model::TovlinModel& m) {
+                         return m.connection().running() && m.gameflow().phase() == QStringLiteral("None");
+                     },
+                     size, [this, arrange](model::TovlinModel& m) {
+                         (void)QTest::qWaitFor([&] { return m.gameflow().profile().has_value(); }, 3000);
+                         staticData.stop();
+                         (void)test::giveRealChampions(m);
+                         if (arrange) arrange(m);
+                     });
+    }
+    // Runs `run` in a process of its own and expects it to end `passed`. The child ends
+    // without the exit handlers: the instrumented build's leak check would list what the font
+    // and media libraries keep until a process ends, which these tests are not about.
+    void inAProcessOfItsOwn(const std::function<int()>& run) {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_EXIT(
+            {
+                const int step = run();
+                TearDown();
+                std::_Exit(step);
+            },
+            ::testing::ExitedWithCode(passed), "");
+    }
+};
+
+TEST_F(ClipScenes, TheChampionPageMapsTheMediaBackendOnlyOnceAClipPlays) {
     const QString clip = dir.file(QStringLiteral("clip.mp4"));
     ASSERT_TRUE(writeClip(clip));
     const auto run = [this, &clip]() -> int {
         if (mediaPluginMapped() || playersMapped()) return mappedBefore;
         qputenv("TOVLIN_REDUCED_MOTION", "1");  // the clip waits for Play
-        (void)shoot(preview::Scene::home,
-                    [](const model::TovlinModel& m) {
-                        return m.connection().running() && m.gameflow().phase() == QStringLiteral("None");
-                    },
-                    {1200, 760}, [this](model::TovlinModel& m) {
-                        (void)QTest::qWaitFor([&] { return m.gameflow().profile().has_value(); }, 3000);
-                        staticData.stop();
-                        (void)test::giveRealChampions(m);
-                    });
+        (void)homeWithChampions({1200, 760});
         auto* stage = loaded.window ? stageUnder(loaded.window->contentItem()) : nullptr;
         if (!stage) return noStage;
         if (mediaPluginMapped() || playersMapped()) return mappedByThePage;
@@ -121,35 +144,18 @@ TEST_F(Scenes, TheChampionPageMapsTheMediaBackendOnlyOnceAClipPlays) {
         if (!sink || !QTest::qWaitFor([&] { return sink->videoFrame().isValid(); }, 15000)) return noFrame;
         return mediaPluginMapped() && playersMapped() ? passed : notMapped;
     };
-    // The child ends without the exit handlers: the instrumented build's leak check would list
-    // what the font and media libraries keep until a process ends, which this test is not about.
-    EXPECT_EXIT(
-        {
-            const int step = run();
-            TearDown();
-            std::_Exit(step);
-        },
-        ::testing::ExitedWithCode(passed), "");
+    inAProcessOfItsOwn(run);
 }
 
 // Under reduced motion a stage with a clip waits for Play; played, then paused on its first
 // frame, it shows the frame strip under the picture and the controls bar with Play: both pictured.
-TEST_F(Scenes, AnAbilityClipPausedShowsItsFrameStrip) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+TEST_F(ClipScenes, AnAbilityClipPausedShowsItsFrameStrip) {
     const QString clip = dir.file(QStringLiteral("clip.mp4"));
     ASSERT_TRUE(writeClip(clip));
     const QSize size(1344, 760);
     const auto run = [this, &clip, size]() -> int {
         qputenv("TOVLIN_REDUCED_MOTION", "1");  // the clip waits for Play
-        (void)shoot(preview::Scene::home,
-                    [](const model::TovlinModel& m) {
-                        return m.connection().running() && m.gameflow().phase() == QStringLiteral("None");
-                    },
-                    size, [this](model::TovlinModel& m) {
-                        (void)QTest::qWaitFor([&] { return m.gameflow().profile().has_value(); }, 3000);
-                        staticData.stop();
-                        (void)test::giveRealChampions(m);
-                    });
+        (void)homeWithChampions(size);
         QQuickItem* root = loaded.window ? loaded.window->contentItem() : nullptr;
         ui::AbilityStage* stage = root ? stageInSight(root) : nullptr;
         if (!stage) return noStage;
@@ -171,19 +177,12 @@ TEST_F(Scenes, AnAbilityClipPausedShowsItsFrameStrip) {
         check(QStringLiteral("champion-ability-clip-paused"), still(), size);
         return HasFailure() ? pictureDiffers : passed;
     };
-    EXPECT_EXIT(
-        {
-            const int step = run();
-            TearDown();
-            std::_Exit(step);
-        },
-        ::testing::ExitedWithCode(passed), "");
+    inAProcessOfItsOwn(run);
 }
 
 // A clip that cannot be decoded leaves the stage failed: its note and Retry, pictured. Retry
 // loads the clip again; once the file holds a real clip it plays.
-TEST_F(Scenes, AnAbilityClipThatFailsOffersRetryAndPlaysOnceItLoads) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+TEST_F(ClipScenes, AnAbilityClipThatFailsOffersRetryAndPlaysOnceItLoads) {
     const QString clip = dir.file(QStringLiteral("clip.mp4"));
     {
         QFile junk(clip);
@@ -193,15 +192,7 @@ TEST_F(Scenes, AnAbilityClipThatFailsOffersRetryAndPlaysOnceItLoads) {
     const QSize size(1344, 760);
     const auto run = [this, &clip, size]() -> int {
         qputenv("TOVLIN_REDUCED_MOTION", "1");  // nothing loads before the test asks
-        (void)shoot(preview::Scene::home,
-                    [](const model::TovlinModel& m) {
-                        return m.connection().running() && m.gameflow().phase() == QStringLiteral("None");
-                    },
-                    size, [this](model::TovlinModel& m) {
-                        (void)QTest::qWaitFor([&] { return m.gameflow().profile().has_value(); }, 3000);
-                        staticData.stop();
-                        (void)test::giveRealChampions(m);
-                    });
+        (void)homeWithChampions(size);
         QQuickItem* root = loaded.window ? loaded.window->contentItem() : nullptr;
         ui::AbilityStage* stage = root ? stageInSight(root) : nullptr;
         if (!stage) return noStage;
@@ -226,35 +217,19 @@ TEST_F(Scenes, AnAbilityClipThatFailsOffersRetryAndPlaysOnceItLoads) {
         if (!sink || !QTest::qWaitFor([&] { return sink->videoFrame().isValid(); }, 15000)) return noFrame;
         return note->isVisible() || retry->isVisible() ? notFailed : passed;
     };
-    EXPECT_EXIT(
-        {
-            const int step = run();
-            TearDown();
-            std::_Exit(step);
-        },
-        ::testing::ExitedWithCode(passed), "");
+    inAProcessOfItsOwn(run);
 }
 
-TEST_F(Scenes, TheTableViewsPageBehindItMapsNoMediaLibraryAndPlaysOnceShown) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+TEST_F(ClipScenes, TheTableViewsPageBehindItMapsNoMediaLibraryAndPlaysOnceShown) {
     const QString clip = dir.file(QStringLiteral("clip.mp4"));
     ASSERT_TRUE(writeClip(clip));
     const auto run = [this, &clip]() -> int {
         if (mediaPluginMapped() || playersMapped()) return mappedBefore;
         qputenv("TOVLIN_REDUCED_MOTION", "0");  // a shown stage plays at once
-        (void)shoot(preview::Scene::home,
-                    [](const model::TovlinModel& m) {
-                        return m.connection().running() && m.gameflow().phase() == QStringLiteral("None");
-                    },
-                    {1200, 760}, [this](model::TovlinModel& m) {
-                        (void)QTest::qWaitFor([&] { return m.gameflow().profile().has_value(); }, 3000);
-                        staticData.stop();
-                        (void)test::giveRealChampions(m);
-                        // The page stands behind the table.
-                        model::test::ChampionPageSeam::browse(m.championPage()).mutate([](model::ChampionBrowse& b) {
-                            b.table = true;
-                        });
-                    });
+        (void)homeWithChampions({1200, 760}, [](model::TovlinModel& m) {
+            // The page stands behind the table.
+            model::test::ChampionPageSeam::browse(m.championPage()).mutate([](model::ChampionBrowse& b) { b.table = true; });
+        });
         if (!loaded.window) return noStage;
         QQuickItem* root = loaded.window->contentItem();
         std::vector<ui::AbilityStage*> behind;
@@ -279,13 +254,7 @@ TEST_F(Scenes, TheTableViewsPageBehindItMapsNoMediaLibraryAndPlaysOnceShown) {
         if (!sink || !QTest::qWaitFor([&] { return sink->videoFrame().isValid(); }, 15000)) return noFrame;
         return mediaPluginMapped() && playersMapped() ? passed : notMapped;
     };
-    EXPECT_EXIT(
-        {
-            const int step = run();
-            TearDown();
-            std::_Exit(step);
-        },
-        ::testing::ExitedWithCode(passed), "");
+    inAProcessOfItsOwn(run);
 }
 
 }  // namespace

@@ -25,19 +25,23 @@ protected:
         Scenes::SetUp();
         serveCapturedGameFiles();
     }
+    // Waits until `condition` holds: the stand-ins answer over loopback in real time; the fake
+    // clock only creeps, so no request times out on it meanwhile.
+    bool waitFor(const std::function<bool()>& condition) {
+        for (int i = 0; i < 1000 && !condition(); ++i) {
+            QTest::qWait(10);
+            clock.advance(std::chrono::milliseconds(5));
+        }
+        return condition();
+    }
     using Change = std::function<void(model::Match&, model::TovlinModel&)>;
     // Makes `before`, waits for the pick's build from the OP.GG stand-in (unless `wait` is off),
     // then makes `change`.
     std::function<void(model::TovlinModel&)> loaded(Change change = {}, bool wait = true, Change before = {}) {
         return [this, change, wait, before](model::TovlinModel& m) {
             if (before) m.champSelect().stagePreview([&](model::Match& match) { before(match, m); });
-            // The stand-ins answer over loopback in real time; the fake clock only creeps, so no
-            // request times out on it meanwhile.
-            for (int i = 0; wait && i < 1000 && !(m.current().build->has_value() && m.pickBuild().pickBuildDisplay()); ++i) {
-                QTest::qWait(10);
-                clock.advance(std::chrono::milliseconds(5));
-            }
             if (wait) {
+                (void)waitFor([&m] { return m.current().build->has_value() && m.pickBuild().pickBuildDisplay(); });
                 EXPECT_TRUE(m.current().build->has_value())
                     << "no build from the stand-in: " << m.current().message->value_or(QString()).toStdString();
             }

@@ -17,10 +17,6 @@
 #include "model/client_connection_seam.h"
 #include "model/gameflow_seam.h"
 
-#include "app/preview_fixtures.h"
-
-#include <QDir>
-#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -51,22 +47,9 @@ protected:
     };
     // The preview's fixture files with these changes, for the next `shoot`.
     void useFixtures(const std::vector<Edit>& edits) {
-        const QString folder = dir.file(QStringLiteral("fixtures"));
-        ASSERT_TRUE(QDir().mkpath(folder));
-        const QDir from(preview::fixturesFolder());
-        for (const QString& name : from.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(from.filePath(name), QDir(folder).filePath(name)));
-        for (const Edit& edit : edits) {
-            QFile file(QDir(folder).filePath(edit.file));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            QString text = QString::fromUtf8(file.readAll());
-            file.close();
-            ASSERT_TRUE(text.contains(edit.from)) << edit.from.toStdString();
-            text.replace(edit.from, edit.to);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(text.toUtf8());
-        }
-        fixtures = folder;
+        const QString folder = copiedFixtures();
+        ASSERT_FALSE(folder.isEmpty());
+        for (const Edit& edit : edits) ASSERT_TRUE(replaceInFile(folder, edit.file, edit.from, edit.to));
     }
     // The look a player chose, stored where the preview reads it.
     void storeSkin(settings::Skin skin) {

@@ -49,6 +49,41 @@ std::string window(int textX, int innerWidth, int secondX, const std::string& ex
            "        Text { textFormat: Text.PlainText; objectName: \"items\"; x: 60; y: 60; text: \"Items\" } }\n" + after + "}\n";
 }
 
+// `qml` made (the types it names looked up beside `url`) and shown alone in a window of
+// `size`, settled; the root item `rootSize` where that is given. `root` is null where the QML
+// could not be made (the test has failed then).
+struct Shown {
+    Shown(const std::string& qml, const QUrl& url, QSize size, QSizeF rootSize = {}) {
+        QQmlComponent component(&engine);
+        component.setData(QByteArray::fromStdString(qml), url);
+        if (!component.isReady()) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return;
+        }
+        root.reset(qobject_cast<QQuickItem*>(component.create()));
+        if (!root) {
+            ADD_FAILURE() << "no item made";
+            return;
+        }
+        root->setParentItem(window.contentItem());
+        if (!rootSize.isEmpty()) root->setSize(rootSize);
+        window.resize(size);
+        window.show();
+        layout::settle(window);
+    }
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> root;
+};
+
+// The faults of `rule` that the check finds in `window`.
+std::vector<layout::Fault> faultsOf(layout::Rule rule, QQuickWindow& window) {
+    std::vector<layout::Fault> faults = layout::check(window);
+    faults.erase(std::remove_if(faults.begin(), faults.end(), [rule](const layout::Fault& f) { return f.rule != rule; }),
+                 faults.end());
+    return faults;
+}
+
 struct Case {
     const char* name;
     std::string qml;
@@ -77,19 +112,10 @@ TEST(LayoutCheck, FindsContentUnderTheNextCardAndCardsOverCards) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData(QByteArray::fromStdString(c.qml), QUrl::fromLocalFile(dir.file(QStringLiteral("Window.qml"))));
-        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
-        ASSERT_TRUE(root);
-        QQuickWindow shown;
-        root->setParentItem(shown.contentItem());
-        shown.resize(400, 200);
-        shown.show();
-        layout::settle(shown);
+        Shown shown(c.qml, QUrl::fromLocalFile(dir.file(QStringLiteral("Window.qml"))), QSize(400, 200));
+        ASSERT_TRUE(shown.root);
         std::vector<std::string> found;
-        for (const layout::Fault& fault : layout::check(shown)) {
+        for (const layout::Fault& fault : layout::check(shown.window)) {
             EXPECT_EQ(fault.rule, layout::Rule::underCard) << layout::describe(fault).toStdString();
             // Both cards named: the one the item or card is in, and the one it meets.
             const QString said = fault.path + QLatin1Char(' ') + fault.detail;
@@ -101,7 +127,6 @@ TEST(LayoutCheck, FindsContentUnderTheNextCardAndCardsOverCards) {
         std::sort(found.begin(), found.end());
         std::sort(wanted.begin(), wanted.end());
         EXPECT_EQ(found, wanted);
-        root.reset();
     }
 }
 
@@ -128,23 +153,10 @@ TEST(LayoutCheck, FindsTextsAndTipsThatReadMarkup) {
     };
     for (const MarkupCase& c : cases) {
         SCOPED_TRACE(c.name);
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData(QByteArray("import QtQuick\nimport QtQuick.Controls\nItem {\n    ") + c.item + "\n}\n", QUrl());
-        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
-        ASSERT_TRUE(root);
-        QQuickWindow shown;
-        root->setParentItem(shown.contentItem());
-        shown.resize(200, 100);
-        shown.show();
-        layout::settle(shown);
-        std::vector<layout::Fault> faults = layout::check(shown);
-        faults.erase(std::remove_if(faults.begin(), faults.end(),
-                                    [](const layout::Fault& f) { return f.rule != layout::Rule::markup; }),
-                     faults.end());
-        EXPECT_EQ(faults.size(), c.fault ? 1U : 0U);
-        root.reset();
+        Shown shown(std::string("import QtQuick\nimport QtQuick.Controls\nItem {\n    ") + c.item + "\n}\n", QUrl(),
+                    QSize(200, 100));
+        ASSERT_TRUE(shown.root);
+        EXPECT_EQ(faultsOf(layout::Rule::markup, shown.window).size(), c.fault ? 1U : 0U);
     }
 }
 
@@ -166,24 +178,11 @@ TEST(LayoutCheck, AcceptsACutTextOnlyWhereItsHelpReadsItWhole) {
     };
     for (const CutCase& c : cases) {
         SCOPED_TRACE(c.name);
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
         const std::string qml = std::string("import QtQuick\nItem {\n    Text { objectName: \"note\"; textFormat: Text.PlainText; width: 60; "
                                             "elide: Text.ElideRight; text: \"") + whole + "\"\n        " + c.inside + "\n    }\n}\n";
-        component.setData(QByteArray::fromStdString(qml), QUrl::fromLocalFile(dir.file(QStringLiteral("Window.qml"))));
-        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
-        ASSERT_TRUE(root);
-        QQuickWindow shown;
-        root->setParentItem(shown.contentItem());
-        shown.resize(200, 100);
-        shown.show();
-        layout::settle(shown);
-        std::vector<layout::Fault> faults = layout::check(shown);
-        faults.erase(std::remove_if(faults.begin(), faults.end(), [](const layout::Fault& f) { return f.rule != layout::Rule::cut; }),
-                     faults.end());
-        EXPECT_EQ(faults.size(), c.fault ? 1U : 0U);
-        root.reset();
+        Shown shown(qml, QUrl::fromLocalFile(dir.file(QStringLiteral("Window.qml"))), QSize(200, 100));
+        ASSERT_TRUE(shown.root);
+        EXPECT_EQ(faultsOf(layout::Rule::cut, shown.window).size(), c.fault ? 1U : 0U);
     }
 }
 
@@ -208,29 +207,19 @@ Item {
 )";
     for (const bool onePass : {false, true}) {
         SCOPED_TRACE(onePass ? "the chip and the width in one pass" : "the chip, then the width");
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData(QByteArray(qml), QUrl());
-        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
-        ASSERT_TRUE(root);
-        QQuickWindow shown;
-        root->setParentItem(shown.contentItem());
-        shown.resize(300, 200);
-        shown.show();
-        layout::settle(shown);
-        auto* card = root->findChild<QQuickItem*>(QStringLiteral("card"));
-        auto* chip = root->findChild<QQuickItem*>(QStringLiteral("chip"));
+        Shown shown(qml, QUrl(), QSize(300, 200));
+        ASSERT_TRUE(shown.root);
+        auto* card = shown.root->findChild<QQuickItem*>(QStringLiteral("card"));
+        auto* chip = shown.root->findChild<QQuickItem*>(QStringLiteral("chip"));
         ASSERT_TRUE(card && chip);
         chip->setVisible(true);
-        if (!onePass) layout::settle(shown);
+        if (!onePass) layout::settle(shown.window);
         card->setWidth(178);
-        layout::settle(shown);
+        layout::settle(shown.window);
         std::vector<std::string> found;
-        for (const layout::Fault& fault : layout::check(shown))
-            if (fault.rule == layout::Rule::stacked) found.push_back(fault.path.section(QLatin1Char('/'), -1).toStdString());
+        for (const layout::Fault& fault : faultsOf(layout::Rule::stacked, shown.window))
+            found.push_back(fault.path.section(QLatin1Char('/'), -1).toStdString());
         EXPECT_EQ(found, onePass ? std::vector<std::string>{"chip"} : std::vector<std::string>{});
-        root.reset();
     }
 }
 
@@ -266,27 +255,16 @@ TEST(LayoutCheck, FindsPopupsThatStayOpenOrHoldTheWheel) {
                                 "        MouseArea { id: catcher; visible: false; acceptedButtons: Qt.NoButton; width: 200; height: 120\n"
                                 "            onWheel: (wheel) => { wheel.accepted = true } } }\n"
                                 "}\n";
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData(QByteArray::fromStdString(qml), QUrl());
-        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
-        ASSERT_TRUE(root);
-        QQuickWindow shown;
-        root->setParentItem(shown.contentItem());
-        root->setSize(QSizeF(300, 300));
-        shown.resize(300, 300);
-        shown.show();
-        layout::settle(shown);
+        Shown shown(qml, QUrl(), QSize(300, 300), QSizeF(300, 300));
+        ASSERT_TRUE(shown.root);
         std::vector<std::string> found;
-        for (const layout::Fault& fault : layout::popupsOpenAndClose(shown)) {
+        for (const layout::Fault& fault : layout::popupsOpenAndClose(shown.window)) {
             EXPECT_EQ(fault.rule, layout::Rule::popup) << layout::describe(fault).toStdString();
             EXPECT_TRUE(fault.path.endsWith(QStringLiteral("opener"))) << layout::describe(fault).toStdString();
             found.push_back(fault.detail.toStdString());
         }
         ASSERT_EQ(found.size(), c.faults.size()) << ::testing::PrintToString(found);
         for (std::size_t i = 0; i < found.size(); ++i) EXPECT_NE(found[i].find(c.faults[i]), std::string::npos) << found[i];
-        root.reset();
     }
 }
 

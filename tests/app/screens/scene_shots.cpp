@@ -1,5 +1,6 @@
 #include "scene_shots.h"
 
+#include "app/preview_fixtures.h"
 #include "app/preview_staging.h"
 #include "model/client_connection.h"
 #include "model/gameflow.h"
@@ -19,6 +20,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -196,6 +199,72 @@ void Scenes::serveCapturedChampions() {
                              test::HttpAnswer::json(test::sharedData(
                                  QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_") + captured)));
     }
+}
+
+QString Scenes::copiedFixtures() {
+    const QString folder = dir.file(QStringLiteral("fixtures"));
+    QDir copy(folder);
+    if (!copy.removeRecursively() || !QDir().mkpath(folder)) {
+        ADD_FAILURE() << "no folder " << folder.toStdString();
+        return {};
+    }
+    const QDir from(preview::fixturesFolder());
+    for (const QString& name : from.entryList(QDir::Files))
+        if (!QFile::copy(from.filePath(name), copy.filePath(name))) {
+            ADD_FAILURE() << "not copied: " << name.toStdString();
+            return {};
+        }
+    fixtures = folder;
+    return folder;
+}
+
+namespace {
+
+bool readFile(const QString& path, QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "not read: " << path.toStdString();
+        return false;
+    }
+    bytes = file.readAll();
+    return true;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        ADD_FAILURE() << "not written: " << path.toStdString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool replaceInFile(const QString& folder, const QString& name, const QString& from, const QString& to) {
+    const QString path = QDir(folder).filePath(name);
+    QByteArray bytes;
+    if (!readFile(path, bytes)) return false;
+    QString text = QString::fromUtf8(bytes);
+    if (!text.contains(from)) {
+        ADD_FAILURE() << name.toStdString() << " holds no " << from.toStdString();
+        return false;
+    }
+    text.replace(from, to);
+    return writeFile(path, text.toUtf8());
+}
+
+bool changeJsonFile(const QString& folder, const QString& name, const std::function<void(QJsonObject&)>& change) {
+    const QString path = QDir(folder).filePath(name);
+    QByteArray bytes;
+    if (!readFile(path, bytes)) return false;
+    QJsonObject object = QJsonDocument::fromJson(bytes).object();
+    if (object.isEmpty()) {
+        ADD_FAILURE() << name.toStdString() << " holds no JSON object";
+        return false;
+    }
+    change(object);
+    return writeFile(path, QJsonDocument(object).toJson());
 }
 
 std::function<void(model::TovlinModel&)> Scenes::withPickBuild() {

@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 
+class QJsonObject;
 class QQuickItem;
 class QQuickWindow;
 
@@ -60,6 +61,11 @@ gamedata::Fetch samplePictures();
 // figure in it, so a crop, a fade and a guide show where they fall.
 gamedata::Fetch paintedPictures();
 
+// Replaces `from`, which must stand in it, by `to` in the file `name` of `folder`.
+bool replaceInFile(const QString& folder, const QString& name, const QString& from, const QString& to);
+// Lets `change` rewrite the JSON object in the file `name` of `folder`.
+bool changeJsonFile(const QString& folder, const QString& name, const std::function<void(QJsonObject&)>& change);
+
 // Reduced motion while it lives: the loading placeholders and the spinners stand still.
 struct ReducedMotion {
     ReducedMotion() { qputenv("TOVLIN_REDUCED_MOTION", "1"); }
@@ -84,6 +90,10 @@ protected:
     // The recorded English champion list and Ahri's file, so a running game's champions and the
     // pick's build are known.
     void serveCapturedChampions();
+    // Copies the preview's fixture files into a folder of `dir`, makes the copy the next
+    // `shoot`'s `fixtures` and returns it, for a test to change a file in it; empty (the test
+    // has failed) where a file could not be copied.
+    QString copiedFixtures();
     // An `arrange` that waits for the pick's build from those files.
     std::function<void(model::TovlinModel&)> withPickBuild();
     // Compares `picture` with the stored picture `name` (or writes it, see above).

@@ -10,18 +10,13 @@
 #include "model/pick_build.h"
 #include "model/tovlin_model.h"
 
-#include "app/preview_fixtures.h"
 #include "shell/builders/snapshot_assembly.h"
 
-#include <QDir>
-#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 
 namespace tovlin::app {
@@ -33,14 +28,6 @@ const QSize laptop(1366, 768);
 
 class SlotStates : public BuildScenes {
 protected:
-    bool waitFor(const std::function<bool()>& condition) {
-        for (int i = 0; i < 1000 && !condition(); ++i) {
-            QTest::qWait(10);
-            clock.advance(std::chrono::milliseconds(5));
-        }
-        return condition();
-    }
-
     QString texts() { return shownTexts(Scenes::loaded.window->contentItem()); }
 
     // The swiftplay scene once the lobby is there, in `lang`, `arrange`d.
@@ -64,21 +51,10 @@ protected:
 
 // The lobby's second slot has no champion yet: its status line, the first slot's build beside it.
 void SlotStates::emptySlot(Lang lang) {
-    const QString folder = dir.file(QStringLiteral("fixtures"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QDir from(preview::fixturesFolder());
-    for (const QString& name : from.entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(from.filePath(name), QDir(folder).filePath(name)));
-    QFile file(QDir(folder).filePath(QStringLiteral("lcu-lobby-swiftplay.json")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QString lobbyText = QString::fromUtf8(file.readAll());
-    file.close();
-    ASSERT_TRUE(lobbyText.contains(QStringLiteral("\"championId\": 99")));
-    lobbyText.replace(QStringLiteral("\"championId\": 99"), QStringLiteral("\"championId\": 0"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(lobbyText.toUtf8());
-    file.close();
-    fixtures = folder;
+    const QString folder = copiedFixtures();
+    ASSERT_FALSE(folder.isEmpty());
+    ASSERT_TRUE(replaceInFile(folder, QStringLiteral("lcu-lobby-swiftplay.json"), QStringLiteral("\"championId\": 99"),
+                              QStringLiteral("\"championId\": 0")));
 
     {
         const QImage picture =

@@ -8,17 +8,13 @@
 #include "model/navigation.h"
 #include "model/tovlin_model.h"
 
-#include "app/preview_fixtures.h"
 #include "shell/builders/snapshot_assembly.h"
 #include "shell/protocol/page_duties.h"
 
 #include "support/coro_test.h"
 #include "foundation/l10n.h"
 
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -39,32 +35,23 @@ protected:
     // The preview's fixtures with the player's history made of `count` ranked mid games (the
     // newest first, each a day apart).
     void historyOf(int count) {
-        const QString folder = dir.file(QStringLiteral("fixtures"));
-        ASSERT_TRUE(QDir().mkpath(folder));
-        const QDir from(preview::fixturesFolder());
-        for (const QString& name : from.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(from.filePath(name), QDir(folder).filePath(name)));
-        QFile file(QDir(folder).filePath(QStringLiteral("lcu-profile.json")));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        QJsonObject profile = QJsonDocument::fromJson(file.readAll()).object();
-        file.close();
-        QJsonObject history = profile.value(QStringLiteral("history")).toObject();
-        QJsonObject games = history.value(QStringLiteral("games")).toObject();
-        const QJsonObject newest = games.value(QStringLiteral("games")).toArray().first().toObject();
-        QJsonArray list;
-        for (int i = 0; i < count; ++i) {
-            QJsonObject game = newest;
-            game[QStringLiteral("gameId")] = 8000 + count - i;
-            game[QStringLiteral("gameCreation")] = newest.value(QStringLiteral("gameCreation")).toDouble() - i * 86'400'000.0;
-            list.append(game);
-        }
-        games[QStringLiteral("games")] = list;
-        history[QStringLiteral("games")] = games;
-        profile[QStringLiteral("history")] = history;
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(QJsonDocument(profile).toJson());
-        file.close();
-        fixtures = folder;
+        const QString folder = copiedFixtures();
+        ASSERT_FALSE(folder.isEmpty());
+        ASSERT_TRUE(changeJsonFile(folder, QStringLiteral("lcu-profile.json"), [count](QJsonObject& profile) {
+            QJsonObject history = profile.value(QStringLiteral("history")).toObject();
+            QJsonObject games = history.value(QStringLiteral("games")).toObject();
+            const QJsonObject newest = games.value(QStringLiteral("games")).toArray().first().toObject();
+            QJsonArray list;
+            for (int i = 0; i < count; ++i) {
+                QJsonObject game = newest;
+                game[QStringLiteral("gameId")] = 8000 + count - i;
+                game[QStringLiteral("gameCreation")] = newest.value(QStringLiteral("gameCreation")).toDouble() - i * 86'400'000.0;
+                list.append(game);
+            }
+            games[QStringLiteral("games")] = list;
+            history[QStringLiteral("games")] = games;
+            profile[QStringLiteral("history")] = history;
+        }));
     }
 
     QQuickItem* shown(const QString& name) { return shownItem(loaded.window->contentItem(), name); }

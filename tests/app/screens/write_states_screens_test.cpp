@@ -11,21 +11,14 @@
 #include "model/pick_build.h"
 #include "model/tovlin_model.h"
 
-#include "app/preview_fixtures.h"
-
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -65,15 +58,6 @@ protected:
     void aramPress(const AramPress& press);
 
     QQuickItem* shown(const QString& name) { return shownItem(Scenes::loaded.window->contentItem(), name); }
-
-    // Waits (real time, the fake clock creeping) until `condition` holds.
-    bool waitFor(const std::function<bool()>& condition) {
-        for (int i = 0; i < 1000 && !condition(); ++i) {
-            QTest::qWait(10);
-            clock.advance(std::chrono::milliseconds(5));
-        }
-        return condition();
-    }
 
     // Holds the writes, runs `command` as its button runs it, waits for `running` and pictures it; then lets the
     // client refuse, waits for `failed` and pictures that. Both texts must be on screen.
@@ -171,32 +155,23 @@ TEST_F(WriteStates, TheAramBenchSwapRunsThenFails) {
 // "Locking in…", then its red failure.
 TEST_F(WriteStates, TheOfferPickRunsThenFails) {
     // The client's Mayhem session before the player's pick: the own pick open and in progress.
-    const QString folder = dir.file(QStringLiteral("fixtures"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QDir from(preview::fixturesFolder());
-    for (const QString& name : from.entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(from.filePath(name), QDir(folder).filePath(name)));
-    QFile file(QDir(folder).filePath(QStringLiteral("champ-select-mayhem-banpick.json")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QJsonObject session = QJsonDocument::fromJson(file.readAll()).object();
-    file.close();
-    const int me = session.value(QStringLiteral("localPlayerCellId")).toInt();
-    QJsonArray team = session.value(QStringLiteral("myTeam")).toArray();
-    for (qsizetype i = 0; i < team.size(); ++i) {
-        QJsonObject member = team.at(i).toObject();
-        if (member.value(QStringLiteral("cellId")).toInt() == me) member[QStringLiteral("championId")] = 0;
-        team[i] = member;
-    }
-    session[QStringLiteral("myTeam")] = team;
-    const QJsonObject pick{{QStringLiteral("id"), 9},           {QStringLiteral("actorCellId"), me},
-                           {QStringLiteral("championId"), 0},   {QStringLiteral("completed"), false},
-                           {QStringLiteral("isAllyAction"), true}, {QStringLiteral("isInProgress"), true},
-                           {QStringLiteral("type"), QStringLiteral("pick")}};
-    session[QStringLiteral("actions")] = QJsonArray{QJsonArray{pick}};
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QJsonDocument(session).toJson());
-    file.close();
-    fixtures = folder;
+    const QString folder = copiedFixtures();
+    ASSERT_FALSE(folder.isEmpty());
+    ASSERT_TRUE(changeJsonFile(folder, QStringLiteral("champ-select-mayhem-banpick.json"), [](QJsonObject& session) {
+        const int me = session.value(QStringLiteral("localPlayerCellId")).toInt();
+        QJsonArray team = session.value(QStringLiteral("myTeam")).toArray();
+        for (qsizetype i = 0; i < team.size(); ++i) {
+            QJsonObject member = team.at(i).toObject();
+            if (member.value(QStringLiteral("cellId")).toInt() == me) member[QStringLiteral("championId")] = 0;
+            team[i] = member;
+        }
+        session[QStringLiteral("myTeam")] = team;
+        const QJsonObject pick{{QStringLiteral("id"), 9},           {QStringLiteral("actorCellId"), me},
+                               {QStringLiteral("championId"), 0},   {QStringLiteral("completed"), false},
+                               {QStringLiteral("isAllyAction"), true}, {QStringLiteral("isInProgress"), true},
+                               {QStringLiteral("type"), QStringLiteral("pick")}};
+        session[QStringLiteral("actions")] = QJsonArray{QJsonArray{pick}};
+    }));
     aramPress({"aram-offer-pick", Scene::mayhem, "offerGrid", "offered", "pickOffered",
                [](const model::TovlinModel& m) { return m.current().offerPicking->has_value(); },
                [](const model::TovlinModel& m) { return m.current().offerFailed.get(); }, QStringLiteral("Locking in…"),

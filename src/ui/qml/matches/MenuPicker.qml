@@ -13,21 +13,16 @@ AbstractButton {
     property string prefix
     signal chosen(string key)
 
-    // Bumped when the options' rows change: a language change renames them in place.
-    property int optionsRevision: 0
     readonly property string currentTitle: {
         const list = picker.options
-        if (picker.optionsRevision < 0 || !list) return ""
+        if (optionsChanges.revision < 0 || !list) return ""
         const at = list.indexOf(picker.current)
         return at >= 0 ? String(list.get(at).title) : ""
     }
-    Connections {
+    // A language change renames the options in place.
+    ListRevision {
+        id: optionsChanges
         target: picker.options
-        function onDataChanged() { ++picker.optionsRevision }
-        function onRowsInserted() { ++picker.optionsRevision }
-        function onRowsRemoved() { ++picker.optionsRevision }
-        function onRowsMoved() { ++picker.optionsRevision }
-        function onModelReset() { ++picker.optionsRevision }
     }
 
     hoverEnabled: true

@@ -127,18 +127,13 @@ RowLayout {
         Popover {
             id: popup
             readonly property var suggestions: search.record.suggestions || null
-            // Counts the entries' changes, which may keep their count.
-            property int entriesRevision: 0
-            Connections {
+            ListRevision {
+                id: entriesChanges
                 target: popup.suggestions
-                function onDataChanged() { ++popup.entriesRevision }
-                function onRowsInserted() { ++popup.entriesRevision }
-                function onRowsRemoved() { ++popup.entriesRevision }
-                function onModelReset() { ++popup.entriesRevision }
             }
             // The widest entry's width, its row's insets included.
             readonly property real entriesWidth: {
-                if (popup.entriesRevision < 0 || !popup.visible || !popup.suggestions) return 0
+                if (entriesChanges.revision < 0 || !popup.visible || !popup.suggestions) return 0
                 let widest = 0
                 for (let i = 0; i < popup.suggestions.count; ++i) {
                     const s = popup.suggestions.get(i)

@@ -1774,12 +1774,27 @@ TEST_F(ChampionsScreen, PatchChangeLinesTakeTheirTone) {
 }
 
 // The lore card: the biography and each group of tips side by side from a 700 wide page, one
-// under the other, 18 apart, below it; every tip drawn with its light bulb inside the card.
+// under the other, 18 apart, below it; every tip drawn with its light bulb inside the card. The
+// last passes come back to the tab from another one after the page narrowed, and widened.
 TEST_F(ChampionsScreen, TheLoreCardStacksBelowTheBoundaryAndDrawsEveryTip) {
     const auto rect = [](QQuickItem* i) { return i->mapRectToScene(i->boundingRect()); };
-    for (const int width : {1400, 699}) {
-        SCOPED_TRACE(width);
-        resize(width);
+    struct Pass {
+        int width;
+        int skinsAt;  // 0: resized on this tab
+    };
+    for (const Pass pass : {Pass{1400, 0}, Pass{699, 0}, Pass{699, 1134}, Pass{1134, 699}}) {
+        const int width = pass.width;
+        SCOPED_TRACE(testing::Message() << width << " after the skins at " << pass.skinsAt);
+        if (pass.skinsAt > 0) {
+            resize(pass.skinsAt);
+            page().chooseTab(model::championTabs::skins);
+            update();
+            resize(width);
+            page().chooseTab(0);
+        } else {
+            resize(width);
+        }
+        update();
         QQuickItem* card = item("tipsCard");
         ASSERT_TRUE(shown(card));
         std::vector<QQuickItem*> groups, tips;
@@ -1792,6 +1807,11 @@ TEST_F(ChampionsScreen, TheLoreCardStacksBelowTheBoundaryAndDrawsEveryTip) {
         ASSERT_EQ(groups.size(), 2u) << "Ahri has tips of both kinds";
         ASSERT_FALSE(tips.empty());
         const QRectF lore = rect(item("lore"));
+        EXPECT_EQ(card->property("wide").toBool(), width >= 700);
+        for (QQuickItem* group : groups) {
+            EXPECT_GT(group->width(), 0);
+            EXPECT_FALSE(rect(group).intersects(lore)) << "no group over the biography";
+        }
         if (width >= 700) {
             EXPECT_DOUBLE_EQ(rect(groups[0]).top(), rect(groups[1]).top());
             EXPECT_GE(rect(groups[0]).left(), lore.right() + 28 - 0.5);

@@ -1860,6 +1860,17 @@ TEST_F(ChampionsScreen, TheBiographysHelpIsItsWholeText) {
         ASSERT_TRUE(help);
         EXPECT_TRUE(QTest::qWaitFor([&] { return help->property("wanted").toBool(); }, 2000));
         EXPECT_EQ(help->property("text").toString(), lore);
+        // The whole text stands within the biography's width, inside the window.
+        auto* tip = qvariant_cast<QObject*>(help->property("tip"));
+        ASSERT_TRUE(tip);
+        auto* words = qvariant_cast<QQuickItem*>(tip->property("contentItem"));
+        ASSERT_TRUE(words);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return words->isVisible(); }, 2000));
+        update();
+        const QRectF shownAt = words->mapRectToScene(words->boundingRect());
+        EXPECT_GE(shownAt.left(), text->mapToScene({0, 0}).x() - 0.5);
+        EXPECT_LE(shownAt.right(), text->mapToScene({text->width(), 0}).x() + 0.5);
+        EXPECT_LE(shownAt.right(), loaded.window->width());
     }
 }
 

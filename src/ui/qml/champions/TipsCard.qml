@@ -43,7 +43,8 @@ Card {
                 lineHeight: 18 / 16
                 readonly property bool cutAllowed: true
                 HoverHandler { id: loreHover }
-                HelpTip { objectName: "loreHelp"; shown: loreHover.hovered; text: lore.text }
+                // Wrapped to the biography's width: the whole text is longer than a window is wide.
+                HelpTip { objectName: "loreHelp"; shown: loreHover.hovered; text: lore.text; band: lore }
             }
         }
         Repeater {

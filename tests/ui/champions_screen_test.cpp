@@ -1830,18 +1830,27 @@ TEST_F(ChampionsScreen, TheLoreCardStacksBelowTheBoundaryAndDrawsEveryTip) {
     }
 }
 
-// The biography's help is its whole text, whether or not the card cuts it.
+// The biography's help is its whole text, whether or not the card cuts it, wrapped within the
+// biography's width on a narrow and a wide page.
 TEST_F(ChampionsScreen, TheBiographysHelpIsItsWholeText) {
-    for (const QString& lore : {QStringLiteral("A short life."), QString(QStringLiteral("A long life, told at length. ")).repeated(60)}) {
-        SCOPED_TRACE(lore.size());
-        model::test::ChampionPageSeam::loaded(page()).mutate([&](std::optional<model::ChampionPageData>& data) {
-            ASSERT_TRUE(data && data->detail);
-            data->detail->lore = lore;
-        });
+    const QString longLore = QString(QStringLiteral("A long life, told at length. ")).repeated(60);
+    for (const auto& [width, given] : {std::pair{699, std::optional<QString>()}, std::pair{1400, std::optional(QStringLiteral("A short life."))},
+                                       std::pair{1400, std::optional(longLore)}}) {
+        SCOPED_TRACE(testing::Message() << width << " " << given.value_or(QStringLiteral("(as loaded)")).size());
+        resize(width);
+        if (given)
+            model::test::ChampionPageSeam::loaded(page()).mutate([&](std::optional<model::ChampionPageData>& data) {
+                ASSERT_TRUE(data && data->detail);
+                data->detail->lore = *given;
+            });
         update();
         QQuickItem* text = item("lore");
         ASSERT_TRUE(shown(text));
-        EXPECT_EQ(text->property("truncated").toBool(), lore.size() > 100);
+        const QString lore = text->property("text").toString();
+        if (given) {
+            EXPECT_EQ(lore, *given);
+            EXPECT_EQ(text->property("truncated").toBool(), given->size() > 100);
+        }
         // The page scrolled to the card, so the pointer can rest on the text.
         for (QQuickItem* up = text->parentItem(); up; up = up->parentItem()) {
             if (!up->inherits("QQuickFlickable")) continue;
@@ -1865,7 +1874,7 @@ TEST_F(ChampionsScreen, TheBiographysHelpIsItsWholeText) {
         ASSERT_TRUE(tip);
         auto* words = qvariant_cast<QQuickItem*>(tip->property("contentItem"));
         ASSERT_TRUE(words);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return words->isVisible(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tip->property("opened").toBool(); }, 2000));
         update();
         const QRectF shownAt = words->mapRectToScene(words->boundingRect());
         EXPECT_GE(shownAt.left(), text->mapToScene({0, 0}).x() - 0.5);

@@ -1774,12 +1774,27 @@ TEST_F(ChampionsScreen, PatchChangeLinesTakeTheirTone) {
 }
 
 // The lore card: the biography and each group of tips side by side from a 700 wide page, one
-// under the other, 18 apart, below it; every tip drawn with its light bulb inside the card.
+// under the other, 18 apart, below it; every tip drawn with its light bulb inside the card. The
+// last passes come back to the tab from another one after the page narrowed, and widened.
 TEST_F(ChampionsScreen, TheLoreCardStacksBelowTheBoundaryAndDrawsEveryTip) {
     const auto rect = [](QQuickItem* i) { return i->mapRectToScene(i->boundingRect()); };
-    for (const int width : {1400, 699}) {
-        SCOPED_TRACE(width);
-        resize(width);
+    struct Pass {
+        int width;
+        int skinsAt;  // 0: resized on this tab
+    };
+    for (const Pass pass : {Pass{1400, 0}, Pass{699, 0}, Pass{699, 1134}, Pass{1134, 699}}) {
+        const int width = pass.width;
+        SCOPED_TRACE(testing::Message() << width << " after the skins at " << pass.skinsAt);
+        if (pass.skinsAt > 0) {
+            resize(pass.skinsAt);
+            page().chooseTab(model::championTabs::skins);
+            update();
+            resize(width);
+            page().chooseTab(0);
+        } else {
+            resize(width);
+        }
+        update();
         QQuickItem* card = item("tipsCard");
         ASSERT_TRUE(shown(card));
         std::vector<QQuickItem*> groups, tips;
@@ -1792,6 +1807,11 @@ TEST_F(ChampionsScreen, TheLoreCardStacksBelowTheBoundaryAndDrawsEveryTip) {
         ASSERT_EQ(groups.size(), 2u) << "Ahri has tips of both kinds";
         ASSERT_FALSE(tips.empty());
         const QRectF lore = rect(item("lore"));
+        EXPECT_EQ(card->property("wide").toBool(), width >= 700);
+        for (QQuickItem* group : groups) {
+            EXPECT_GT(group->width(), 0);
+            EXPECT_FALSE(rect(group).intersects(lore)) << "no group over the biography";
+        }
         if (width >= 700) {
             EXPECT_DOUBLE_EQ(rect(groups[0]).top(), rect(groups[1]).top());
             EXPECT_GE(rect(groups[0]).left(), lore.right() + 28 - 0.5);
@@ -1810,18 +1830,27 @@ TEST_F(ChampionsScreen, TheLoreCardStacksBelowTheBoundaryAndDrawsEveryTip) {
     }
 }
 
-// The biography's help is its whole text, whether or not the card cuts it.
+// The biography's help is its whole text, whether or not the card cuts it, wrapped within the
+// biography's width on a narrow and a wide page.
 TEST_F(ChampionsScreen, TheBiographysHelpIsItsWholeText) {
-    for (const QString& lore : {QStringLiteral("A short life."), QString(QStringLiteral("A long life, told at length. ")).repeated(60)}) {
-        SCOPED_TRACE(lore.size());
-        model::test::ChampionPageSeam::loaded(page()).mutate([&](std::optional<model::ChampionPageData>& data) {
-            ASSERT_TRUE(data && data->detail);
-            data->detail->lore = lore;
-        });
+    const QString longLore = QString(QStringLiteral("A long life, told at length. ")).repeated(60);
+    for (const auto& [width, given] : {std::pair{699, std::optional<QString>()}, std::pair{1400, std::optional(QStringLiteral("A short life."))},
+                                       std::pair{1400, std::optional(longLore)}}) {
+        SCOPED_TRACE(testing::Message() << width << " " << given.value_or(QStringLiteral("(as loaded)")).size());
+        resize(width);
+        if (given)
+            model::test::ChampionPageSeam::loaded(page()).mutate([&](std::optional<model::ChampionPageData>& data) {
+                ASSERT_TRUE(data && data->detail);
+                data->detail->lore = *given;
+            });
         update();
         QQuickItem* text = item("lore");
         ASSERT_TRUE(shown(text));
-        EXPECT_EQ(text->property("truncated").toBool(), lore.size() > 100);
+        const QString lore = text->property("text").toString();
+        if (given) {
+            EXPECT_EQ(lore, *given);
+            EXPECT_EQ(text->property("truncated").toBool(), given->size() > 100);
+        }
         // The page scrolled to the card, so the pointer can rest on the text.
         for (QQuickItem* up = text->parentItem(); up; up = up->parentItem()) {
             if (!up->inherits("QQuickFlickable")) continue;
@@ -1840,6 +1869,17 @@ TEST_F(ChampionsScreen, TheBiographysHelpIsItsWholeText) {
         ASSERT_TRUE(help);
         EXPECT_TRUE(QTest::qWaitFor([&] { return help->property("wanted").toBool(); }, 2000));
         EXPECT_EQ(help->property("text").toString(), lore);
+        // The whole text stands within the biography's width, inside the window.
+        auto* tip = qvariant_cast<QObject*>(help->property("tip"));
+        ASSERT_TRUE(tip);
+        auto* words = qvariant_cast<QQuickItem*>(tip->property("contentItem"));
+        ASSERT_TRUE(words);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tip->property("opened").toBool(); }, 2000));
+        update();
+        const QRectF shownAt = words->mapRectToScene(words->boundingRect());
+        EXPECT_GE(shownAt.left(), text->mapToScene({0, 0}).x() - 0.5);
+        EXPECT_LE(shownAt.right(), text->mapToScene({text->width(), 0}).x() + 0.5);
+        EXPECT_LE(shownAt.right(), loaded.window->width());
     }
 }
 

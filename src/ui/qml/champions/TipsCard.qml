@@ -13,11 +13,14 @@ Card {
     property bool wide: false
 
     // Side by side on a wide page, sharing its width, else one under the other; a positioner,
-    // which places its columns anew whenever the page changes its width class.
+    // which places its columns anew whenever the page changes its width class. The columns take
+    // their width from the card, not from the positioner: it places no item of no width, so a
+    // positioner made with none (a tab made at a narrow width) would never grow from its items.
     Grid {
         id: columns
         readonly property int count: 1 + (card.page.tips ? card.page.tips.count : 0)
-        readonly property real columnWidth: card.wide ? (width - (count - 1) * columnSpacing) / count : width
+        readonly property real room: Math.max(0, card.width - 2 * card.insetX)
+        readonly property real columnWidth: card.wide ? (room - (count - 1) * columnSpacing) / count : room
         Layout.fillWidth: true
         columns: card.wide ? count : 1
         columnSpacing: 28
@@ -40,7 +43,8 @@ Card {
                 lineHeight: 18 / 16
                 readonly property bool cutAllowed: true
                 HoverHandler { id: loreHover }
-                HelpTip { objectName: "loreHelp"; shown: loreHover.hovered; text: lore.text }
+                // Wrapped to the biography's width: the whole text is longer than a window is wide.
+                HelpTip { objectName: "loreHelp"; shown: loreHover.hovered; text: lore.text; band: lore }
             }
         }
         Repeater {
@@ -53,7 +57,7 @@ Card {
                 width: columns.columnWidth
                 spacing: 8
                 CaptionText { objectName: "tipsTitle"; text: group.title.toUpperCase() }
-                // The tips one under the other, a light bulb before each.
+                // The tips one under the other, a light bulb before each, as wide as their group.
                 Column {
                     id: tipLines
                     Layout.fillWidth: true
@@ -64,7 +68,7 @@ Card {
                             id: tip
                             required property string modelData
                             objectName: "tipLine"
-                            width: tipLines.width
+                            width: group.width
                             implicitHeight: Math.max(bulb.implicitHeight, tipText.implicitHeight)
                             Accessible.role: Accessible.StaticText
                             Accessible.name: tip.modelData

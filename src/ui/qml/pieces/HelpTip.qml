@@ -124,10 +124,14 @@ Item {
                : holder.place === "above" && holder.band
                  ? Math.max(bandLeft, Math.min((holder.parent.width - width) / 2, bandRight - width))
                : (holder.parent.width - implicitWidth) / 2
+            // The text's one-line width, measured apart: the wrapped text's own implicit width
+            // follows the width given to it, and a width bound to it loops.
+            readonly property PlainText measure: PlainText { visible: false; text: bubbleTip.text; font: Theme.captionFont }
             width: !holder.band ? implicitWidth
                    : holder.place === "after"
                      ? Math.min(implicitWidth, Math.max(bandRight - afterX, holder.least))
-                   : holder.place === "above" ? Math.min(implicitWidth, holder.band.width)
+                   : holder.place === "above"
+                     ? Math.min(measure.implicitWidth + leftPadding + rightPadding, holder.band.width)
                    : implicitWidth
             // Wrapped to its block, the tip keeps within a two-line block's height.
             readonly property bool wrapped: width < implicitWidth

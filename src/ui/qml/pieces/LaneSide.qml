@@ -28,6 +28,14 @@ Item {
     // The K/D/A over the creep score, for the footer's choice.
     TextMetrics { id: kdaWide; font: Theme.numberFont; text: root.side?.kda ?? "" }
     TextMetrics { id: csWidth; font: Theme.captionFont; text: root.side?.cs ?? "" }
+    // The name keeps at least its first letters and the ellipsis beside the chips.
+    TextMetrics { id: nameLeast; font: Theme.headlineFont; text: Array.from(root.side?.champion.name ?? "").slice(0, 3).join("") + "…" }
+    TextMetrics { id: nameWhole; font: Theme.headlineFont; text: root.side?.champion.name ?? "" }
+    // The tag chip's room: the side's width less the margins, the icon, the spacings, the
+    // premade chip and the name's least; from widths the chips do not set, so it grows back.
+    readonly property real tagRoom: Math.max(0, root.width - 24 - 36 - 10 - 10
+        - Math.ceil(Math.min(nameLeast.advanceWidth, nameWhole.advanceWidth))
+        - (premadeChip.visible ? premadeChip.implicitWidth + 10 : 0))
 
     // A one-line text of the header, cut at its end when the side is narrow.
     component SideText: PlainText {
@@ -169,22 +177,43 @@ Item {
                     Layout.minimumWidth: implicitWidth
                     Layout.preferredWidth: implicitWidth
                     PremadeChip {
+                        id: premadeChip
                         visible: root.premade !== null
                         group: root.premade?.group ?? 0
                         label: root.premade?.label ?? ""
                     }
+                    // The tag at its whole width where the room holds it, else cut at its end,
+                    // its help reading it whole.
                     Rectangle {
+                        id: tagChip
+                        objectName: "laneTag"
                         visible: root.tag !== null
-                        implicitWidth: tagText.implicitWidth + 16
+                        implicitWidth: Math.ceil(tagWhole.advanceWidth) + 16
                         implicitHeight: 20
-                        width: implicitWidth
+                        width: Math.min(implicitWidth, Math.max(root.tagRoom, 16 + Math.ceil(tagEllipsis.advanceWidth)))
                         height: implicitHeight
                         radius: 10
                         color: "transparent"
                         border.width: 1
                         border.color: Theme.line
                         Accessible.name: root.tag?.spoken ?? ""
-                        PlainText { id: tagText; anchors.centerIn: parent; text: root.tag?.text ?? ""; font: Theme.captionFont; color: Theme.textSecondary }
+                        TextMetrics { id: tagWhole; font: Theme.captionFont; text: tagText.text }
+                        TextMetrics { id: tagEllipsis; font: Theme.captionFont; text: "…" }
+                        PlainText {
+                            id: tagText
+                            objectName: "laneTagText"
+                            readonly property bool cutAllowed: true
+                            anchors.centerIn: parent
+                            width: Math.min(Math.ceil(tagWhole.advanceWidth), tagChip.width - 16)
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            text: root.tag?.text ?? ""
+                            font: Theme.captionFont
+                            color: Theme.textSecondary
+                        }
+                        HoverHandler { id: tagHover; enabled: tagText.truncated }
+                        HelpTip { shown: tagHover.hovered && tagText.truncated; text: tagText.text }
                     }
                 }
             }

@@ -119,7 +119,7 @@ Item {
                     Layout.minimumWidth: 0
                     Layout.preferredWidth: 0
                     Layout.alignment: Qt.AlignTop
-                    SideText { text: root.side?.champion.name ?? ""; font: Theme.headlineFont; color: Theme.text }
+                    SideText { objectName: "laneName"; text: root.side?.champion.name ?? ""; font: Theme.headlineFont; color: Theme.text }
                     // The line, then the jungler line, one line cut at its end; its help reads both.
                     RowLayout {
                         id: lineRow
@@ -188,7 +188,7 @@ Item {
                         id: tagChip
                         objectName: "laneTag"
                         visible: root.tag !== null
-                        implicitWidth: Math.ceil(tagWhole.advanceWidth) + 16
+                        implicitWidth: Math.ceil(tagText.implicitWidth) + 16
                         implicitHeight: 20
                         width: Math.min(implicitWidth, Math.max(root.tagRoom, 16 + Math.ceil(tagEllipsis.advanceWidth)))
                         height: implicitHeight
@@ -197,14 +197,14 @@ Item {
                         border.width: 1
                         border.color: Theme.line
                         Accessible.name: root.tag?.spoken ?? ""
-                        TextMetrics { id: tagWhole; font: Theme.captionFont; text: tagText.text }
                         TextMetrics { id: tagEllipsis; font: Theme.captionFont; text: "…" }
                         PlainText {
                             id: tagText
                             objectName: "laneTagText"
                             readonly property bool cutAllowed: true
                             anchors.centerIn: parent
-                            width: Math.min(Math.ceil(tagWhole.advanceWidth), tagChip.width - 16)
+                            // Its implicit width stays the whole text's, cut or not.
+                            width: Math.min(Math.ceil(tagText.implicitWidth), tagChip.width - 16)
                             horizontalAlignment: Text.AlignHCenter
                             elide: Text.ElideRight
                             maximumLineCount: 1

@@ -405,6 +405,7 @@ Item {
                 const narrow = width < 420
                 compare(text.truncated, narrow, "tag cut at " + width)
                 compare(name.truncated, narrow, "name cut at " + width)
+                compare(findChild(side, "laneLineText").truncated, narrow, "line cut at " + width)
                 verify(name.width >= Math.ceil(leeLeast.advanceWidth) - 1, "name at " + width + ": " + name.width)
                 verify(line.width > 0, "line at " + width)
                 // The chips end within the header, the tag's text within its chip.

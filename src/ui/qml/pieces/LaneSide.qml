@@ -130,6 +130,7 @@ Item {
                         Layout.preferredWidth: 0
                         PlainText {
                             id: lineText
+                            objectName: "laneLineText"
                             readonly property bool cutAllowed: true
                             visible: text.length > 0
                             text: root.side?.line ?? ""

@@ -420,6 +420,30 @@ Item {
             }
         }
 
+        // The jungler line after the line shows where its first letters fit, else it waits in
+        // the line's help, with no separator before an empty cut; it comes back as the side grows.
+        function test_laneSideJunglerLine() {
+            const record = {champion: {id: 876, name: "Lillia", icon: ""}, level: 6, line: "Foe2 · Platina II", tint: "",
+                            mine: false, opponent: false, kda: "3 / 3 / 2", cs: "K / D / A · 41 CS", items: [],
+                            spoken: "Lillia", premade: {group: 1, label: "Előre összeállt csapat 1"},
+                            tag: {text: "OTP", spoken: "egy hősre specializálódott"},
+                            jungler: "80 meccs · Szörny az ellenfél dzsungelében"}
+            const side = createTemporaryObject(laneSide, scene, {side: record, mirrored: true})
+            const line = findChild(side, "laneLineText")
+            const separator = findChild(side, "laneLineSeparator")
+            const jungler = findChild(side, "laneJungler")
+            verify(line && separator && jungler)
+            for (const step of [{width: 200, shown: false}, {width: 600, shown: true}, {width: 200, shown: false}]) {
+                side.width = step.width
+                waitForRendering(side)
+                compare(jungler.visible, step.shown, "jungler line at " + step.width)
+                compare(separator.visible, step.shown, "separator at " + step.width)
+                verify(line.width > 0)
+                if (step.shown) verify(jungler.width > 0)
+            }
+            compare(side.lineWhole, "Foe2 · Platina II · 80 meccs · Szörny az ellenfél dzsungelében")
+        }
+
         function test_skillStartLine_data() {
             return [
                 { tag: "done, now, planned", cells: [{key: "Q", state: "done"}, {key: "W", state: "now"}, {key: "E", state: "plan"}],

@@ -114,6 +114,7 @@ Item {
                 }
                 // The name and the line take what the icon and the chips leave, cut at their end.
                 ColumnLayout {
+                    id: nameBlock
                     spacing: 1
                     Layout.fillWidth: true
                     Layout.minimumWidth: 0
@@ -128,6 +129,14 @@ Item {
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
                         Layout.preferredWidth: 0
+                        // The jungler line where its first letters fit after the whole line, else
+                        // only in the help: no separator before an empty cut; from the name block's
+                        // width, which these texts do not set (the row's own width is held to
+                        // their widths at most).
+                        TextMetrics { id: separatorWidth; font: Theme.captionFont; text: " · " }
+                        TextMetrics { id: junglerLeast; font: Theme.captionFont; text: Array.from(root.jungler).slice(0, 3).join("") + "…" }
+                        readonly property bool junglerShown: root.jungler.length > 0 && (!lineText.visible
+                            || nameBlock.width - Math.ceil(lineWidth.advanceWidth) - Math.ceil(separatorWidth.advanceWidth) >= Math.ceil(junglerLeast.advanceWidth))
                         PlainText {
                             id: lineText
                             objectName: "laneLineText"
@@ -147,7 +156,8 @@ Item {
                             Layout.fillWidth: true
                         }
                         PlainText {
-                            visible: lineText.visible && root.jungler.length > 0
+                            objectName: "laneLineSeparator"
+                            visible: lineText.visible && lineRow.junglerShown
                             text: " · "
                             font: Theme.captionFont
                             color: Theme.textSecondary
@@ -155,7 +165,7 @@ Item {
                         PlainText {
                             objectName: "laneJungler"
                             readonly property bool cutAllowed: true
-                            visible: root.jungler.length > 0
+                            visible: lineRow.junglerShown
                             text: root.jungler
                             font: Theme.captionFont
                             color: Theme.textSecondary

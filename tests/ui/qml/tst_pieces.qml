@@ -426,7 +426,7 @@ Item {
             const record = {champion: {id: 876, name: "Lillia", icon: ""}, level: 6, line: "Foe2 · Platina II", tint: "",
                             mine: false, opponent: false, kda: "3 / 3 / 2", cs: "K / D / A · 41 CS", items: [],
                             spoken: "Lillia", premade: {group: 1, label: "Előre összeállt csapat 1"},
-                            tag: {text: "OTP", spoken: "egy hősre specializálódott"},
+                            tag: {text: "OTP", spoken: "egyetlen hősre épít"},
                             jungler: "80 meccs · Szörny az ellenfél dzsungelében"}
             const side = createTemporaryObject(laneSide, scene, {side: record, mirrored: true})
             const line = findChild(side, "laneLineText")

@@ -268,6 +268,79 @@ TEST_F(Scenes, ThePlayersCardsHoldTheirContentsBesideTheBuildCard) {
     }
 }
 
+// Every present side of the players column: its name block and the tag chip of the side whose
+// tag reads `tag`.
+struct SideHeads {
+    int sides = 0;
+    QQuickItem* tagged = nullptr;      // the side's tag text
+    QQuickItem* taggedName = nullptr;  // that side's name
+};
+SideHeads sideHeads(QQuickItem* step, const QString& tag) {
+    SideHeads heads;
+    QQuickItem* players = findNamed(step, QStringLiteral("playersColumn"));
+    if (!players) return heads;
+    for (QQuickItem* row : players->childItems()) {
+        if (row->objectName() != QLatin1String("laneRow") || !row->isVisible()) continue;
+        for (const char* name : {"laneOurs", "laneTheirs"}) {
+            QQuickItem* side = findNamed(row, QString::fromLatin1(name));
+            if (!side || !side->property("present").toBool()) continue;
+            ++heads.sides;
+            QQuickItem* title = findNamed(side, QStringLiteral("laneName"));
+            QQuickItem* text = findNamed(side, QStringLiteral("laneTagText"));
+            EXPECT_TRUE(title) << name;
+            if (!title) continue;
+            const QString champion = title->property("text").toString();
+            // The name keeps at least its first letters and the ellipsis beside the chips.
+            EXPECT_GE(title->width(), 20) << champion.toStdString();
+            if (text && text->isVisible() && text->property("text").toString() == tag) {
+                heads.tagged = text;
+                heads.taggedName = title;
+            }
+        }
+    }
+    return heads;
+}
+
+// In Hungarian at 1100 a long tag ("Győzelmi sorozat") leaves the name its first letters and
+// is cut at its end, its help reading it whole; at 1920 both stand whole again, and again cut
+// after the way back, with no layout loop on the way.
+TEST_F(Scenes, ALongTagLeavesTheLaneSideItsName) {
+    serveCapturedChampions();
+    serveCapturedGameFiles();  // the Hungarian files too
+    (void)shoot(Scene::game, gameReady, {1100, 720}, [](model::TovlinModel& m) {
+        awaitBuild(m);
+        m.settings().setLang(Lang::hu);
+        awaitBuild(m);
+    });
+    ASSERT_TRUE(loaded.window);
+    const QString tag = QStringLiteral("Győzelmi sorozat");
+    for (const QSize size : {QSize(1100, 720), QSize(1920, 1080), QSize(1100, 720)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        loaded.window->resize(size);
+        ASSERT_TRUE(fedUntil([this, size] { return loaded.window->contentItem()->size() == QSizeF(size); }));
+        (void)still();
+        QQuickItem* step = findNamed(loaded.window->contentItem(), QStringLiteral("gameStep"));
+        ASSERT_TRUE(step);
+        ASSERT_EQ(step->property("content").toString(), QStringLiteral("wide"));
+        const SideHeads heads = sideHeads(step, tag);
+        EXPECT_GE(heads.sides, 8);
+        ASSERT_TRUE(heads.tagged && heads.taggedName);
+        const bool narrow = size.width() == 1100;
+        EXPECT_EQ(heads.tagged->property("truncated").toBool(), narrow);
+        EXPECT_EQ(heads.taggedName->property("truncated").toBool(), narrow);
+        // The cut tag stays in its chip, and its help holds the whole text.
+        QQuickItem* chip = heads.tagged->parentItem();
+        EXPECT_LE(heads.tagged->width(), chip->width() - 16 + 0.5);
+        bool helped = false;
+        for (QQuickItem* child : chip->childItems())
+            if (child->property("shown").isValid() && child->property("text").toString() == tag) helped = true;
+        EXPECT_TRUE(helped);
+        if (size.width() == 1920) {
+            EXPECT_GE(chip->width(), heads.tagged->implicitWidth() + 16 - 0.5);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tovlin::app
 

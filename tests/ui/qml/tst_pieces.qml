@@ -30,6 +30,8 @@ Item {
     Component { id: primary; Item { width: 120; height: 10; PrimaryButton { objectName: "button"; width: parent.width; text: "Accept the match now" } } }
 
     Component { id: laneRow; LaneRow { width: 780; height: 150; laneGold: "lane gold" } }
+    Component { id: laneSide; LaneSide { width: 200; height: 96 } }
+    TextMetrics { id: leeLeast; font: Theme.headlineFont; text: "Lee…" }
     ListModel {
         id: applyLines
         ListElement { key: "optRunes"; title: "Rúnaoldal"; on: true; enabled: true }
@@ -373,6 +375,73 @@ Item {
             compare(row.barValue, 1)
             row.lane = {lane: "mid", text: "0", diff: 0, total: 0, ours: side, theirs: side}
             compare(row.barValue, 0)
+        }
+
+        // A long Hungarian tag beside the name: at a narrow side the name keeps its first
+        // letters and the tag is cut, its help reading it whole; wider, both stand whole again
+        // (200: a side of the narrowest panel that shows the players, 1100 wide).
+        function test_laneSideLongTag_data() {
+            return [
+                { tag: "tag alone", premade: null },
+                { tag: "tag and premade chip", premade: {group: 2, label: "Előre összeállt csapat 2"} },
+            ]
+        }
+        function test_laneSideLongTag(data) {
+            const record = {champion: {id: 64, name: "Lee Sin", icon: ""}, level: 6, line: "Ally2 · Platina IV", tint: "",
+                            mine: false, opponent: false, kda: "3 / 1 / 7", cs: "K / D / A · 34 CS", items: [],
+                            spoken: "Lee Sin", premade: data.premade,
+                            tag: {text: "Győzelmi sorozat", spoken: "győzelmi sorozaton van"}}
+            const side = createTemporaryObject(laneSide, scene, {side: record})
+            const name = findChild(side, "laneName")
+            const line = findChild(side, "laneLine")
+            const text = findChild(side, "laneTagText")
+            const chip = findChild(side, "laneTag")
+            const header = findChild(side, "laneHeader")
+            const chips = findChild(side, "laneChips")
+            verify(name && line && text && chip && header && chips)
+            for (const width of [200, 420, 200]) {
+                side.width = width
+                waitForRendering(side)
+                const narrow = width < 420
+                compare(text.truncated, narrow, "tag cut at " + width)
+                compare(name.truncated, narrow, "name cut at " + width)
+                compare(findChild(side, "laneLineText").truncated, narrow, "line cut at " + width)
+                verify(name.width >= Math.ceil(leeLeast.advanceWidth) - 1, "name at " + width + ": " + name.width)
+                verify(line.width > 0, "line at " + width)
+                // The chips end within the header, the tag's text within its chip.
+                verify(chips.x + chips.width <= header.width + 0.5, "chips at " + width)
+                verify(text.width <= chip.width - 16 + 0.5)
+                if (!narrow) compare(chip.width, chip.implicitWidth)
+                let help = null
+                for (let i = 0; i < chip.children.length; ++i)
+                    if (chip.children[i].hasOwnProperty("shown")) help = chip.children[i]
+                verify(help)
+                compare(help.text, "Győzelmi sorozat")
+            }
+        }
+
+        // The jungler line after the line shows where its first letters fit, else it waits in
+        // the line's help, with no separator before an empty cut; it comes back as the side grows.
+        function test_laneSideJunglerLine() {
+            const record = {champion: {id: 876, name: "Lillia", icon: ""}, level: 6, line: "Foe2 · Platina II", tint: "",
+                            mine: false, opponent: false, kda: "3 / 3 / 2", cs: "K / D / A · 41 CS", items: [],
+                            spoken: "Lillia", premade: {group: 1, label: "Előre összeállt csapat 1"},
+                            tag: {text: "OTP", spoken: "egyetlen hősre épít"},
+                            jungler: "80 meccs · Szörny az ellenfél dzsungelében"}
+            const side = createTemporaryObject(laneSide, scene, {side: record, mirrored: true})
+            const line = findChild(side, "laneLineText")
+            const separator = findChild(side, "laneLineSeparator")
+            const jungler = findChild(side, "laneJungler")
+            verify(line && separator && jungler)
+            for (const step of [{width: 200, shown: false}, {width: 600, shown: true}, {width: 200, shown: false}]) {
+                side.width = step.width
+                waitForRendering(side)
+                compare(jungler.visible, step.shown, "jungler line at " + step.width)
+                compare(separator.visible, step.shown, "separator at " + step.width)
+                verify(line.width > 0)
+                if (step.shown) verify(jungler.width > 0)
+            }
+            compare(side.lineWhole, "Foe2 · Platina II · 80 meccs · Szörny az ellenfél dzsungelében")
         }
 
         function test_skillStartLine_data() {

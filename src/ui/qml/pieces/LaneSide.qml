@@ -28,6 +28,14 @@ Item {
     // The K/D/A over the creep score, for the footer's choice.
     TextMetrics { id: kdaWide; font: Theme.numberFont; text: root.side?.kda ?? "" }
     TextMetrics { id: csWidth; font: Theme.captionFont; text: root.side?.cs ?? "" }
+    // The name keeps at least its first letters and the ellipsis beside the chips.
+    TextMetrics { id: nameLeast; font: Theme.headlineFont; text: Array.from(root.side?.champion.name ?? "").slice(0, 3).join("") + "…" }
+    TextMetrics { id: nameWhole; font: Theme.headlineFont; text: root.side?.champion.name ?? "" }
+    // The tag chip's room: the side's width less the margins, the icon, the spacings, the
+    // premade chip and the name's least; from widths the chips do not set, so it grows back.
+    readonly property real tagRoom: Math.max(0, root.width - 24 - 36 - 10 - 10
+        - Math.ceil(Math.min(nameLeast.advanceWidth, nameWhole.advanceWidth))
+        - (premadeChip.visible ? premadeChip.implicitWidth + 10 : 0))
 
     // A one-line text of the header, cut at its end when the side is narrow.
     component SideText: PlainText {
@@ -106,12 +114,13 @@ Item {
                 }
                 // The name and the line take what the icon and the chips leave, cut at their end.
                 ColumnLayout {
+                    id: nameBlock
                     spacing: 1
                     Layout.fillWidth: true
                     Layout.minimumWidth: 0
                     Layout.preferredWidth: 0
                     Layout.alignment: Qt.AlignTop
-                    SideText { text: root.side?.champion.name ?? ""; font: Theme.headlineFont; color: Theme.text }
+                    SideText { objectName: "laneName"; text: root.side?.champion.name ?? ""; font: Theme.headlineFont; color: Theme.text }
                     // The line, then the jungler line, one line cut at its end; its help reads both.
                     RowLayout {
                         id: lineRow
@@ -120,8 +129,17 @@ Item {
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
                         Layout.preferredWidth: 0
+                        // The jungler line where its first letters fit after the whole line, else
+                        // only in the help: no separator before an empty cut; from the name block's
+                        // width, which these texts do not set (the row's own width is held to
+                        // their widths at most).
+                        TextMetrics { id: separatorWidth; font: Theme.captionFont; text: " · " }
+                        TextMetrics { id: junglerLeast; font: Theme.captionFont; text: Array.from(root.jungler).slice(0, 3).join("") + "…" }
+                        readonly property bool junglerShown: root.jungler.length > 0 && (!lineText.visible
+                            || nameBlock.width - Math.ceil(lineWidth.advanceWidth) - Math.ceil(separatorWidth.advanceWidth) >= Math.ceil(junglerLeast.advanceWidth))
                         PlainText {
                             id: lineText
+                            objectName: "laneLineText"
                             readonly property bool cutAllowed: true
                             visible: text.length > 0
                             text: root.side?.line ?? ""
@@ -138,7 +156,8 @@ Item {
                             Layout.fillWidth: true
                         }
                         PlainText {
-                            visible: lineText.visible && root.jungler.length > 0
+                            objectName: "laneLineSeparator"
+                            visible: lineText.visible && lineRow.junglerShown
                             text: " · "
                             font: Theme.captionFont
                             color: Theme.textSecondary
@@ -146,7 +165,7 @@ Item {
                         PlainText {
                             objectName: "laneJungler"
                             readonly property bool cutAllowed: true
-                            visible: root.jungler.length > 0
+                            visible: lineRow.junglerShown
                             text: root.jungler
                             font: Theme.captionFont
                             color: Theme.textSecondary
@@ -169,22 +188,43 @@ Item {
                     Layout.minimumWidth: implicitWidth
                     Layout.preferredWidth: implicitWidth
                     PremadeChip {
+                        id: premadeChip
                         visible: root.premade !== null
                         group: root.premade?.group ?? 0
                         label: root.premade?.label ?? ""
                     }
+                    // The tag at its whole width where the room holds it, else cut at its end,
+                    // its help reading it whole.
                     Rectangle {
+                        id: tagChip
+                        objectName: "laneTag"
                         visible: root.tag !== null
-                        implicitWidth: tagText.implicitWidth + 16
+                        implicitWidth: Math.ceil(tagText.implicitWidth) + 16
                         implicitHeight: 20
-                        width: implicitWidth
+                        width: Math.min(implicitWidth, Math.max(root.tagRoom, 16 + Math.ceil(tagEllipsis.advanceWidth)))
                         height: implicitHeight
                         radius: 10
                         color: "transparent"
                         border.width: 1
                         border.color: Theme.line
                         Accessible.name: root.tag?.spoken ?? ""
-                        PlainText { id: tagText; anchors.centerIn: parent; text: root.tag?.text ?? ""; font: Theme.captionFont; color: Theme.textSecondary }
+                        TextMetrics { id: tagEllipsis; font: Theme.captionFont; text: "…" }
+                        PlainText {
+                            id: tagText
+                            objectName: "laneTagText"
+                            readonly property bool cutAllowed: true
+                            anchors.centerIn: parent
+                            // Its implicit width stays the whole text's, cut or not.
+                            width: Math.min(Math.ceil(tagText.implicitWidth), tagChip.width - 16)
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            text: root.tag?.text ?? ""
+                            font: Theme.captionFont
+                            color: Theme.textSecondary
+                        }
+                        HoverHandler { id: tagHover; enabled: tagText.truncated }
+                        HelpTip { shown: tagHover.hovered && tagText.truncated; text: tagText.text }
                     }
                 }
             }

@@ -21,24 +21,14 @@ ColumnLayout {
 
     function fixed(size) { return hero.columns.narrow ? -1 : size }
 
-    // The card's ground with the bar placed by hand in its padding: made while hidden, a layout
-    // inside the card kept the bar at no width and no height once the card was shown.
-    Item {
+    Card {
         objectName: "heroApply"
         visible: hero.apply !== null
         Layout.fillWidth: true
         // As wide as its place: the bar asks for no width of the card.
-        implicitHeight: heroBar.implicitHeight + 32
-        Panel {
-            anchors.fill: parent
-            ground: Theme.card
-            cornerRadius: 16
-        }
+        implicitWidth: 0
         ApplyBar {
-            id: heroBar
-            x: 16
-            y: 16
-            width: parent.width - 32
+            Layout.fillWidth: true
             apply: hero.apply
             panel: hero.panel
         }

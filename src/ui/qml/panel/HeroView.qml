@@ -21,14 +21,24 @@ ColumnLayout {
 
     function fixed(size) { return hero.columns.narrow ? -1 : size }
 
-    Card {
+    // The card's ground with the bar placed by hand in its padding: made while hidden, a layout
+    // inside the card kept the bar at no width and no height once the card was shown.
+    Item {
         objectName: "heroApply"
         visible: hero.apply !== null
         Layout.fillWidth: true
         // As wide as its place: the bar asks for no width of the card.
-        implicitWidth: 0
+        implicitHeight: heroBar.implicitHeight + 32
+        Panel {
+            anchors.fill: parent
+            ground: Theme.card
+            cornerRadius: 16
+        }
         ApplyBar {
-            Layout.fillWidth: true
+            id: heroBar
+            x: 16
+            y: 16
+            width: parent.width - 32
             apply: hero.apply
             panel: hero.panel
         }

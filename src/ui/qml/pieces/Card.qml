@@ -41,10 +41,6 @@ Item {
     implicitWidth: column.implicitWidth + 2 * insetX
     implicitHeight: column.implicitHeight + 2 * insetY
 
-    // Laid out again once shown: a layout made or changed while the card was hidden can keep
-    // the sizes it was given then.
-    onVisibleChanged: if (visible) { body.layoutDirection = Qt.RightToLeft; body.layoutDirection = Qt.LeftToRight }
-
     Panel {
         anchors.fill: parent
         visible: !card.plain && !card.flat

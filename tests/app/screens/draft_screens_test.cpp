@@ -37,6 +37,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tovlin::app {
@@ -493,6 +494,58 @@ TEST_F(DraftBuildScenes, TheTitlesRowBandKeepsItsLinkInTheCardOnTheNarrowestPane
         EXPECT_GT(mini->width(), 0);
         EXPECT_LE(link->mapToItem(card, QPointF(link->width(), 0)).x(), card->width() - 14 + 0.5);
         if (std::string(lang) == "hu") check(QStringLiteral("draft-title-row-hu"), picture, size);
+    }
+}
+
+// The title's row band after a wide window stands as in a window opened at its size: the
+// header row counts its caption as it stands now, so the mini build keeps clear of the apply
+// controls and the title is cut by the room it has.
+TEST_F(DraftBuildScenes, TheTitlesRowBandAfterAWideWindowStandsAsOpenedAtItsSize) {
+    const auto shownCard = [this]() -> QQuickItem* {
+        QQuickItem* card = nullptr;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* under) {
+            for (QQuickItem* child : under->childItems()) {
+                if (card || !child->isVisible() || child->opacity() == 0) continue;
+                if (child->objectName() == QStringLiteral("buildTitleCard")) card = child;
+                else visit(child);
+            }
+        };
+        visit(loaded.window->contentItem());
+        return card;
+    };
+    // The title's width, and how far the mini build runs into the controls at the row's end.
+    const auto header = [&]() -> std::pair<double, double> {
+        (void)still();
+        QQuickItem* card = shownCard();
+        if (!card) return {-1, -1};
+        QQuickItem* title = shownNamed(card, QStringLiteral("cardTitle"));
+        QQuickItem* mini = shownNamed(card, QStringLiteral("miniBuild"));
+        QQuickItem* end = shownNamed(card, QStringLiteral("cardHeaderEnd"));
+        if (!title || !mini || !end) return {-1, -1};
+        const double overlap = mini->mapToScene(QPointF(mini->width(), 0)).x() - end->mapToScene(QPointF(0, 0)).x();
+        return {title->width(), overlap};
+    };
+    const QSize narrow(1100, 720);
+    (void)shoot(Scene::draft, inDraft, narrow, withBuild());
+    ASSERT_TRUE(loaded.window);
+    const auto fresh = header();
+    ASSERT_GT(fresh.first, 0);
+    ASSERT_LE(fresh.second, -8);
+    TearDown();
+    (void)shoot(Scene::draft, inDraft, QSize(1920, 1080), withBuild());
+    ASSERT_TRUE(loaded.window);
+    for (const QSize size : {narrow, QSize(1280, 720), QSize(1920, 1080), narrow}) {
+        SCOPED_TRACE(size.width() * 10000 + size.height());
+        loaded.window->resize(size);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.window->contentItem()->size() == QSizeF(size); }, 2000));
+        const auto walked = header();
+        // Wide, the card shows a richer band with no mini build.
+        if (size.width() > narrow.width() && walked.first < 0) continue;
+        ASSERT_GT(walked.first, 0);
+        EXPECT_LE(walked.second, -8) << "the mini build clear of the controls";
+        if (size == narrow) {
+            EXPECT_NEAR(walked.first, fresh.first, 0.5);
+        }
     }
 }
 

@@ -610,8 +610,8 @@ TEST_F(DraftBuildScenes, TheLaneOpponentInTheNarrowColumnAndTheMatchupBlock) {
             loaded.window->resize(step);
             ASSERT_TRUE(QTest::qWaitFor([this, step] { return loaded.window->contentItem()->size() == QSizeF(step); }, 2000));
             (void)still();
+            lineUnderBar(step.width() == 1366 ? "then 1366x768 (the block under the pick list)" : "then 1920x1080 again");
         }
-        lineUnderBar("the bar come into an open window, then 1366x768 and 1920x1080");
         TearDown();
     }
     {

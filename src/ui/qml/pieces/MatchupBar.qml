@@ -4,9 +4,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
-// Placed by bindings, not a layout: the rates' height follows the width (`fit`), which a row
-// layout took in while it arranged and then kept the arrangement of the old height (the bar
-// lower than the block's height, through the line under it).
+// Placed by bindings and anchors, not a layout: the rates' height follows the width (`fit`),
+// and a row layout kept the arrangement of the height they had while it arranged them.
 Item {
     id: root
     property string ourName
@@ -123,7 +122,7 @@ Item {
 
     Icon {
         objectName: "theirIcon"
-        x: root.width - width
+        anchors.right: parent.right
         y: (root.height - height) / 2
         size: 40
         round: true

@@ -81,6 +81,12 @@ std::int64_t millisecondsOf(Date date) { return static_cast<std::int64_t>(std::t
 
 }  // namespace
 
+ModelOptions openedOptions() {
+    ModelOptions options;
+    options.writePause = std::chrono::milliseconds(1500);
+    return options;
+}
+
 PreviewServices makeModel(Scene scene, gamedata::DataDragon dataDragon, const ModelOptions& options) {
     const QString folder = options.folder.isEmpty() ? fixturesFolder() : options.folder;
     const std::int64_t nowMs = millisecondsOf(options.opened);

@@ -37,6 +37,10 @@ struct ModelOptions {
     std::shared_ptr<AnalysisGate> analyses;      // the OP.GG stand-in's champion analyses; empty: a new one
 };
 
+// The options of a scene a player opens (the window's own and the served one): each write waits
+// a moment before its answer, so the player sees what runs meanwhile.
+[[nodiscard]] ModelOptions openedOptions();
+
 // Builds the scene's model; nothing is started.
 [[nodiscard]] PreviewServices makeModel(Scene scene, gamedata::DataDragon dataDragon, const ModelOptions& options = {});
 

@@ -18,8 +18,6 @@ namespace tovlin::app::preview {
 
 namespace {
 
-constexpr std::chrono::milliseconds writePause{1500};
-
 QCoro::Task<> stageThenStart(QPointer<shell::ServeLoop> loop, model::TovlinModel* model, Scene scene, CancelToken stop) {
     StageWaits waits;
     waits.stop = std::move(stop);
@@ -47,10 +45,7 @@ int serveModel(model::TovlinModel& model, Scene scene) {
 }  // namespace
 
 int serveScene(Scene scene) {
-    // A write waits a moment before its answer, so the player sees what runs meanwhile.
-    ModelOptions options;
-    options.writePause = writePause;
-    PreviewServices run = makeModel(scene, gamedata::DataDragon::standard(), options);
+    PreviewServices run = makeModel(scene, gamedata::DataDragon::standard(), openedOptions());
     const int status = serveModel(*run.services.model, scene);
     run.services.model.reset();
     letTasksEnd(exitWindDown);

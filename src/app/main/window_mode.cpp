@@ -175,7 +175,7 @@ int showModel(model::TovlinModel& model, bool preview, const std::function<void(
 
 int runWindowed(const QStringList& arguments) {
     if (const auto scene = preview::scene(arguments)) {
-        preview::PreviewServices run = preview::makeModel(*scene, gamedata::DataDragon::standard());
+        preview::PreviewServices run = preview::makeModel(*scene, gamedata::DataDragon::standard(), preview::openedOptions());
         model::TovlinModel& model = *run.services.model;
         model.setNativeParts(false);  // no overlay, recorder, Discord or login item here
         // SIGTERM quits as the window's quit does, with status 0.

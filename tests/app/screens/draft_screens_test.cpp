@@ -608,6 +608,66 @@ TEST_F(DraftBuildScenes, TheLaneOpponentInTheNarrowColumnAndTheMatchupBlock) {
         TearDown();
     }
     {
+        // The line under the bar stands 4 below it, in a fresh window and after a resize
+        // (it was once drawn at the bar's height, the bar through its words).
+        const auto lineUnderBar = [this](const char* when) {
+            SCOPED_TRACE(when);
+            QQuickItem* own = shownNamed(loaded.window->contentItem(), QStringLiteral("ownMatchupBar"));
+            ASSERT_TRUE(own);
+            QQuickItem* ours = findNamed(own, QStringLiteral("ours"));
+            QQuickItem* line = shownNamed(own, QStringLiteral("ownMatchupLine"));
+            ASSERT_TRUE(ours && line);
+            const qreal barBottom = ours->mapToScene(QPointF(0, ours->height())).y();
+            const qreal lineTop = line->mapToScene(QPointF(0, 0)).y();
+            EXPECT_NEAR(lineTop - barBottom, 4, 0.5);
+            for (const char* name : {"ourIcon", "theirIcon"}) {
+                QQuickItem* icon = findNamed(own, QString::fromLatin1(name));
+                ASSERT_TRUE(icon) << name;
+                EXPECT_LE(icon->mapToScene(QPointF(0, icon->height())).y(), lineTop + 0.5) << name << " above the line";
+            }
+            EXPECT_LE(line->mapToScene(QPointF(0, line->height())).y(), own->mapToScene(QPointF(0, own->height())).y() + 0.5)
+                << "the block holds its line";
+            // One line of name, rate, rate, name, apart.
+            std::vector<qreal> edges;
+            for (const char* name : {"ourName", "ourRate", "theirRate", "theirName"}) {
+                QQuickItem* text = findNamed(own, QString::fromLatin1(name));
+                ASSERT_TRUE(text) << name;
+                EXPECT_FALSE(text->property("truncated").toBool()) << name;
+                const qreal left = text->mapToScene(QPointF(0, 0)).x();
+                edges.push_back(left);
+                edges.push_back(left + std::min(text->width(), text->property("contentWidth").toReal()));
+            }
+            for (std::size_t i = 1; i < edges.size(); ++i)
+                EXPECT_LE(edges[i - 1], edges[i] + 0.5) << "edge " << i << ": " << ::testing::PrintToString(edges);
+        };
+        (void)shoot(Scene::draftAll, inDraft, QSize(1920, 1080), withOpponent);
+        ASSERT_TRUE(loaded.window);
+        lineUnderBar("fresh 1920x1080");
+        for (const QSize step : {QSize(1366, 768), QSize(1920, 1080), QSize(1920, 1000)}) {
+            loaded.window->resize(step);
+            ASSERT_TRUE(QTest::qWaitFor([this, step] { return loaded.window->contentItem()->size() == QSizeF(step); }, 2000));
+            (void)still();
+        }
+        lineUnderBar("1366x768, then 1920x1080 and 1920x1000");
+        TearDown();
+        // The window open before the build and the opponent are in, as the program opens it.
+        (void)shoot(Scene::draftAll, inDraft, QSize(1920, 1080));
+        ASSERT_TRUE(loaded.window);
+        ASSERT_TRUE(fedUntil([this] {
+            QQuickItem* line = shownNamed(loaded.window->contentItem(), QStringLiteral("ownMatchupLine"));
+            return line && !line->property("text").toString().isEmpty();
+        }));
+        (void)still();
+        lineUnderBar("the bar come into an open window");
+        for (const QSize step : {QSize(1366, 768), QSize(1920, 1080)}) {
+            loaded.window->resize(step);
+            ASSERT_TRUE(QTest::qWaitFor([this, step] { return loaded.window->contentItem()->size() == QSizeF(step); }, 2000));
+            (void)still();
+            lineUnderBar(step.width() == 1366 ? "then 1366x768 (the block under the pick list)" : "then 1920x1080 again");
+        }
+        TearDown();
+    }
+    {
         // The build step beside the draft names him in its matchup: the icon in a red ring,
         // his name over the caption, the pick's rate against him.
         const QSize size(1400 + rail, 1000);

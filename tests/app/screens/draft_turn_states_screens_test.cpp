@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,27 @@ TEST_F(DraftTurnStates, TheDraftColumnWithoutAPickAction) {
     QQuickItem* mark = shownNamed(hints, QStringLiteral("teamHintMark"));
     ASSERT_TRUE(mark);
     EXPECT_EQ(mark->property("font").value<QFont>().pixelSize(), 12) << "the mark in the caption font";
+    // The swap notice in the column takes the narrow rows, whatever the panel's width: one text
+    // of two lines at most, the answers under it past the symbol.
+    QQuickItem* notice = shownNamed(column, QStringLiteral("swapNotice"));
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(notice->property("wide").toBool());
+    int lines = 0;
+    const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        if (item->objectName() == QStringLiteral("swapLine") && item->isVisible()) {
+            ++lines;
+            EXPECT_LE(item->property("lineCount").toInt(), 2) << item->property("text").toString().toStdString();
+        }
+        for (QQuickItem* child : item->childItems()) visit(child);
+    };
+    visit(notice);
+    EXPECT_GT(lines, 0);
+    QQuickItem* answers = shownNamed(notice, QStringLiteral("swapAnswers"));
+    ASSERT_TRUE(answers);
+    QQuickItem* first = shownNamed(notice, QStringLiteral("swapLine"));
+    EXPECT_GE(answers->mapToScene(QPointF(0, 0)).y(), first->mapToScene(QPointF(0, first->height())).y() + 7.5)
+        << "the answers 8 under the text";
+    EXPECT_LE(notice->mapToScene(QPointF(notice->width(), 0)).x(), column->mapToScene(QPointF(column->width(), 0)).x() + 0.5);
     check(QStringLiteral("draft-no-pick-action"), picture, size);
 }
 

@@ -100,7 +100,7 @@ void Scenes::SetUp() {
 
 QImage Scenes::shoot(Scene scene, const std::function<bool(const model::TovlinModel&)>& ready, QSize size,
                      const std::function<void(model::TovlinModel&)>& arrange) {
-    preview::ModelOptions options;
+    preview::ModelOptions options = asOpened ? preview::openedOptions() : preview::ModelOptions();
     options.clock = &clock;
     options.opened = opened;
     options.settingsFolder = dir.file(QStringLiteral("settings"));

@@ -102,6 +102,8 @@ protected:
     // from their duties, until `done` holds or `ms` pass; the fake clock moves `tick` a round.
     bool fedUntil(const std::function<bool()>& done, int ms = 10000, std::chrono::milliseconds tick = {});
 
+    // The scene's model made with the options a player's preview opens with (its writes' pause).
+    bool asOpened = false;
     // What serves the window's pictures; empty: samplePictures().
     gamedata::Fetch pictures;
     const Date opened = Date::fromUnix(1'766'000'000.25);

@@ -123,6 +123,31 @@ void WriteStates::swiftplayApply(Lang lang) {
 }
 
 TEST_F(WriteStates, TheSwiftplayApplyRunsThenFails) { swiftplayApply(Lang::en); }
+
+// As a player opens the preview, nothing held by the test: the press shows "Applying…" while the
+// client takes its moment, then the refusal's failure line.
+TEST_F(WriteStates, TheOpenedPreviewShowsTheRunningStateOfAPress) {
+    asOpened = true;
+    (void)shoot(Scene::swiftplay, [](const model::TovlinModel& m) { return inPhase(m, "Lobby"); }, laptop,
+                [this](model::TovlinModel& m) {
+                    m.settings().setLang(Lang::en);
+                    ASSERT_TRUE(waitFor([&] { return m.pickBuild().swiftplayApplyReady(); }));
+                });
+    ASSERT_TRUE(Scenes::loaded.window);
+    model::TovlinModel& m = *run.services.model;
+    const std::shared_ptr<preview::WriteGate>& gate = run.source->gate();
+    ASSERT_TRUE(gate);
+    ASSERT_FALSE(gate->held());
+    const auto kind = [&m] { return m.current().slotApply->kind; };
+    EXPECT_EQ(host->command(QStringLiteral("applySwiftplay"), {}), QString());
+    ASSERT_TRUE(waitFor([&] { return kind() == model::ApplyState::Kind::applying && gate->waiting() > 0; }))
+        << "the write waits in the client";
+    const QString applying = L10n::text(L10n::Key::applying, Lang::en);
+    EXPECT_TRUE(fedUntil([&] { return shownTexts(Scenes::loaded.window->contentItem()).contains(applying); }, 1000));
+    EXPECT_GT(gate->waiting(), 0) << "on screen while the write still waits";
+    EXPECT_TRUE(fedUntil([&] { return kind() == model::ApplyState::Kind::failed && shown(QStringLiteral("applyFailed")); }))
+        << "then the refusal's failure line";
+}
 TEST_F(WriteStates, TheSwiftplayApplyRunsThenFailsInHungarian) { swiftplayApply(Lang::hu); }
 
 // ARAM: a card pressed in `cards` (the grid named `grid`) runs `command` on its champion.

@@ -31,6 +31,8 @@ Item {
     readonly property real panelWidth: panel ? panel.width : width
     readonly property real panelHeight: panel ? panel.height : height
     readonly property bool railless: panel ? panel.railless : false
+    // The draft column's width: 320 to 360.
+    readonly property real draftColumnWidth: Math.max(Math.min(width, 360), Math.min(320, width))
     // The whole arrangement, from the panel's size and what the draft holds.
     readonly property draftFacts facts: DraftLayout.facts(draft)
     readonly property draftArrangement arranged: DraftLayout.arrange(panelWidth, panelHeight, railless, facts)
@@ -177,6 +179,11 @@ Item {
     Component {
         id: swapNotice
         SwapNotice { swaps: step.draft.swaps || null; panel: step; panelWidth: step.panelWidth }
+    }
+    // In the draft column the rows take the form of the column's width, never a wide panel's.
+    Component {
+        id: columnSwapNotice
+        SwapNotice { swaps: step.draft.swaps || null; panel: step; panelWidth: step.draftColumnWidth }
     }
     Component {
         id: header
@@ -612,9 +619,9 @@ Item {
         id: draftColumn
         ColumnLayout {
             objectName: "draftColumn"
-            width: Math.max(Math.min(step.width, 360), Math.min(320, step.width))
+            width: step.draftColumnWidth
             spacing: 12
-            BoundLoader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && (item as SwapNotice).shown }
+            BoundLoader { Layout.fillWidth: true; sourceComponent: columnSwapNotice; visible: !!item && (item as SwapNotice).shown }
             BoundLoader {
                 Layout.fillWidth: true
                 sourceComponent: step.arranged.leadSection === "ban" ? banSection : step.arranged.leadSection === "pick" ? pickSection : null

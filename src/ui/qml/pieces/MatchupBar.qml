@@ -2,10 +2,11 @@ pragma ComponentBehavior: Bound
 // Two champions with our win rate against theirs and a split bar; the opponent's icon wears a
 // red ring. `ourRate` and `theirRate` are the formatted percentages, `tone` colours ours.
 import QtQuick
-import QtQuick.Layouts
 import Tovlin
 
-RowLayout {
+// Placed by bindings and anchors, not a layout: the rates' height follows the width (`fit`),
+// and a row layout kept the arrangement of the height they had while it arranged them.
+Item {
     id: root
     property string ourName
     property url ourIcon
@@ -16,9 +17,11 @@ RowLayout {
     property string theirRate
     property string tone: "muted"
 
-    spacing: 12
-    // Set after each change of the row's width or texts, never bound: the layout sets the width
-    // while it arranges the row. Short of room, the names share what the rates leave, cut at
+    readonly property real spacing: 12
+    implicitWidth: 2 * (40 + spacing) + rates.implicitWidth
+    implicitHeight: Math.max(40, rates.implicitHeight)
+    // Set after each change of the row's width or texts, never bound (the names' widths and the
+    // row's room read each other). Short of room, the names share what the rates leave, cut at
     // their ends; where that would leave them less than a few letters, they take a line of their
     // own over the rates.
     property real ourNameRoom: 0
@@ -38,18 +41,24 @@ RowLayout {
     Accessible.role: Accessible.StaticText
     Accessible.name: root.ourName + " " + root.ourRate + ", " + root.theirName + " " + root.theirRate
 
-    Icon { objectName: "ourIcon"; size: 40; round: true; source: root.ourIcon }
+    Icon { objectName: "ourIcon"; y: (root.height - height) / 2; size: 40; round: true; source: root.ourIcon }
 
-    ColumnLayout {
-        Layout.fillWidth: true
-        spacing: 8
-        // Placed by hand (see `fit`).
+    // The rates over the bar, 8 apart.
+    Item {
+        id: rates
+        x: 40 + root.spacing
+        y: (root.height - height) / 2
+        width: Math.max(0, root.width - 2 * (40 + root.spacing))
+        height: implicitHeight
+        implicitWidth: rateRow.implicitWidth
+        implicitHeight: rateRow.implicitHeight + 8 + bar.height
         Item {
             id: rateRow
             readonly property real gap: 5
             onWidthChanged: root.fit()
             onImplicitWidthChanged: root.fit()
-            Layout.fillWidth: true
+            width: rates.width
+            height: implicitHeight
             implicitWidth: ourRateText.implicitWidth + 8 + theirRateText.implicitWidth + 2 * gap
             // Apart from the names' cut layout, which follows the width.
             readonly property real nameHeight: Math.ceil(nameLine.height)
@@ -71,6 +80,7 @@ RowLayout {
             }
             PlainText {
                 id: ourRateText
+                objectName: "ourRate"
                 x: root.namesOwnLine ? 0 : ourNameText.width + rateRow.gap
                 y: rateRow.rateY
                 text: root.ourRate
@@ -81,7 +91,7 @@ RowLayout {
                 id: theirNameText
                 objectName: "theirName"
                 width: root.theirNameRoom
-                x: rateRow.width - width
+                anchors.right: parent.right
                 y: root.namesOwnLine ? 0 : (rateRow.height - height) / 2
                 text: root.theirName
                 elide: Text.ElideRight
@@ -90,7 +100,9 @@ RowLayout {
             }
             PlainText {
                 id: theirRateText
-                x: (root.namesOwnLine ? rateRow.width : theirNameText.x - rateRow.gap) - implicitWidth
+                objectName: "theirRate"
+                anchors.right: root.namesOwnLine ? parent.right : theirNameText.left
+                anchors.rightMargin: root.namesOwnLine ? 0 : rateRow.gap
                 y: rateRow.rateY
                 text: root.theirRate
                 font: Theme.numberFont
@@ -99,7 +111,8 @@ RowLayout {
         }
         Item {
             id: bar
-            Layout.fillWidth: true
+            y: rateRow.height + 8
+            width: rates.width
             height: 8
             readonly property real ours: Math.max(0, (width - 2) * Math.min(Math.max(root.winRate, 0), 1))
             Rectangle { objectName: "ours"; width: bar.ours; height: 8; radius: 4; color: Theme.lavender }
@@ -109,6 +122,8 @@ RowLayout {
 
     Icon {
         objectName: "theirIcon"
+        anchors.right: parent.right
+        y: (root.height - height) / 2
         size: 40
         round: true
         source: root.theirIcon

@@ -180,16 +180,21 @@ ColumnLayout {
             strongColor: Theme.tone(column.matchup?.tone ?? "muted")
             after: at >= 0 ? whole.slice(at + rate.length) : ""
         }
-        // The pick against the lane opponent: the split bar, then whose rate over how many games.
-        ColumnLayout {
+        // The pick against the lane opponent: the split bar, then 4 under it whose rate over how
+        // many games. Placed by bindings: the bar's height follows its width, and a layout here
+        // kept the line where the bar's first height ended.
+        Item {
             id: ownBar
             objectName: "ownMatchupBar"
             readonly property var bar: column.matchup?.bar ?? null
             visible: bar !== null
             Layout.fillWidth: true
-            spacing: 4
+            implicitWidth: Math.max(versus.implicitWidth, ownLine.implicitWidth)
+            implicitHeight: versus.height + 4 + ownLine.height
             MatchupBar {
-                Layout.fillWidth: true
+                id: versus
+                width: ownBar.width
+                height: implicitHeight
                 ourName: ownBar.bar?.ours.name ?? ""
                 ourIcon: ownBar.bar?.ours.icon ?? ""
                 theirName: ownBar.bar?.theirs.name ?? ""
@@ -200,8 +205,10 @@ ColumnLayout {
                 tone: ownBar.bar?.tone ?? "muted"
             }
             PlainText {
+                id: ownLine
                 objectName: "ownMatchupLine"
-                Layout.fillWidth: true
+                y: versus.height + 4
+                width: ownBar.width
                 maximumLineCount: 1
                 elide: Text.ElideRight
                 readonly property bool cutAllowed: true

@@ -77,7 +77,8 @@ Item {
             restoreMode: Binding.RestoreNone
         }
         onShownChanged: loader.turn()
-        Component.onCompleted: if (loader.shown) loader.turn()
+        // Shown from the start: made once, as the first page (not again by its own change).
+        Component.onCompleted: if (loader.shown && loader.status === Loader.Null && !loader.pending) loader.turn()
         function turn() {
             leave.stop()
             enter.stop()

@@ -342,6 +342,28 @@ TEST_F(MainWindow, APageLeftIsReleasedAndComesBackWhole) {
     }
 }
 
+// The window's first page comes in at full strength where it stands, so its entrance frames
+// paint it as it is, never from a layer of the whole page.
+TEST_F(MainWindow, TheFirstPageIsNeverDrawnFromALayer) {
+    QQuickItem* first = item("page.live");
+    ASSERT_TRUE(first);
+    QObject* layer = first->property("layer").value<QObject*>();
+    ASSERT_TRUE(layer);
+    QSignalSpy layering(layer, SIGNAL(enabledChanged(bool)));
+    EXPECT_FALSE(layer->property("enabled").toBool());
+    int frames = 0;
+    const QMetaObject::Connection counting = QObject::connect(loaded.window, &QQuickWindow::frameSwapped, [&] { ++frames; });
+    // Frames through the rest of the entrance.
+    for (int i = 0; i < 20; ++i) {
+        loaded.window->update();
+        QTest::qWait(30);
+    }
+    QObject::disconnect(counting);
+    EXPECT_GT(frames, 0);
+    EXPECT_EQ(layering.count(), 0);
+    EXPECT_FALSE(layer->property("enabled").toBool());
+}
+
 TEST_F(MainWindow, BelowElevenHundredTheRailMakesWayForThePageMenu) {
     resize(1100);
     EXPECT_TRUE(shown(item("rail")));

@@ -61,9 +61,10 @@ Item {
         enabled: loader.shown
         // While it fades, the page is drawn from one picture of it, made again only when the
         // page changes, not glyph by glyph in every frame; from the fade's second frame, so the
-        // first one after the click costs no more than a plain frame.
+        // first one after the click costs no more than a plain frame. The window's first page
+        // does not move or fade in, so it is drawn as it is.
         property bool layered: false
-        layer.enabled: loader.layered && (enter.running || leave.running)
+        layer.enabled: loader.layered && ((enter.running && !loader.first) || leave.running)
         // A kept page keeps its size while hidden: it is laid out again once it shows.
         Binding on width {
             when: loader.visible || !loader.keep
@@ -76,7 +77,8 @@ Item {
             restoreMode: Binding.RestoreNone
         }
         onShownChanged: loader.turn()
-        Component.onCompleted: if (loader.shown) loader.turn()
+        // Shown from the start: made once, as the first page (not again by its own change).
+        Component.onCompleted: if (loader.shown && loader.status === Loader.Null && !loader.pending) loader.turn()
         function turn() {
             leave.stop()
             enter.stop()

@@ -1272,6 +1272,37 @@ TEST_F(DraftStep, TheSwapMenuIsMadeOnItsFirstTapAndSendsTheOffer) {
     EXPECT_TRUE(QTest::qWaitFor([made] { return made->property("visible").toBool(); }));
 }
 
+// A seat's and a row's alternative pieces are made only where they show: every one made is on
+// screen, at either width of the lists, and a swap button comes and goes with its seat's offers.
+TEST_F(DraftStep, ASeatOrRowMakesOnlyThePiecesItShows) {
+    // Made where what holds it is on screen (a piece of a hidden section does not count).
+    const auto made = [this](const char* name) {
+        int n = 0;
+        visit(loaded.window->contentItem(), [&](QQuickItem* i) {
+            QQuickItem* holder = i->parentItem() ? i->parentItem()->parentItem() : nullptr;
+            n += i->objectName() == QLatin1String(name) && holder && visibleAll(holder);
+        });
+        return n;
+    };
+    view::Swaps swaps;
+    swaps.menu = "Swap";
+    draft.swaps = swaps;
+    draft.ours.slots[1].offers = {{"position-swaps", 7, "Lane swap"}};
+    for (const int width : {1100, 1400}) {
+        SCOPED_TRACE(width);
+        panelSize(width, 1000);
+        for (const char* name : {"swapButton", "emptySeat", "slotArt", "slotTier", "slotStats", "rateColumns", "rateBar",
+                                 "toneRates", "rowDetail", "chosenBuild", "rankMoved", "masteryText"}) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(made(name), visibleCount(name));
+        }
+        EXPECT_EQ(made("swapButton"), 1) << "only the seat that offers a swap";
+    }
+    draft.ours.slots[1].offers.clear();
+    showDraft();
+    EXPECT_EQ(made("swapButton"), 0);
+}
+
 // The matchup block is made only once the draft has a lane opponent (or hard matchups where they
 // show): before, no arrangement holds one, shown or hidden.
 TEST_F(DraftStep, TheMatchupBlockIsMadeOnlyWithAMatchup) {

@@ -80,22 +80,28 @@ Item {
         radius: 8
         color: Qt.rgba(Theme.selected.r, Theme.selected.g, Theme.selected.b, 0.55)
         clip: true
-        SlotArt {
-            objectName: "slotArt"
-            visible: card.hasIcon && card.art.length > 0
+        // The art and its gradient, made only for a seat with a champion and a splash.
+        BoundLoader {
+            active: card.hasIcon && card.art.length > 0
+            visible: active
             anchors.fill: parent
-            url: card.hasIcon ? card.art : ""
-            artOpacity: 0.45
-            radius: 8
-        }
-        Rectangle {
-            visible: card.hasIcon && card.art.length > 0
-            anchors.fill: parent
-            radius: 8
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, card.ours ? 0.85 : 0.2) }
-                GradientStop { position: 1; color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, card.ours ? 0.2 : 0.85) }
+            sourceComponent: Item {
+                SlotArt {
+                    objectName: "slotArt"
+                    anchors.fill: parent
+                    url: card.art
+                    artOpacity: 0.45
+                    radius: 8
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 8
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, card.ours ? 0.85 : 0.2) }
+                        GradientStop { position: 1; color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, card.ours ? 0.2 : 0.85) }
+                    }
+                }
             }
         }
     }
@@ -120,31 +126,39 @@ Item {
         Item {
             implicitWidth: card.iconSize
             implicitHeight: card.iconSize
-            Icon {
-                visible: card.hasIcon
-                size: card.iconSize
-                round: true
-                source: card.slot?.icon || ""
-                opacity: card.slot?.locked ? 1 : 0.5
+            // The icon, or the dashed circle of a seat without a champion: only the one shown is made.
+            BoundLoader {
+                active: card.hasIcon
+                visible: active
+                fitsItem: true
+                sourceComponent: Icon {
+                    size: card.iconSize
+                    round: true
+                    source: card.slot?.icon || ""
+                    opacity: card.slot?.locked ? 1 : 0.5
+                }
             }
-            Shape {
-                objectName: "emptySeat"
-                visible: !card.hasIcon
+            BoundLoader {
+                active: !card.hasIcon
+                visible: active
                 anchors.fill: parent
-                ShapePath {
-                    strokeColor: Theme.line
-                    strokeWidth: 1
-                    strokeStyle: ShapePath.DashLine
-                    dashPattern: [3, 3]
-                    fillColor: "transparent"
-                    capStyle: ShapePath.FlatCap
-                    PathAngleArc {
-                        centerX: card.iconSize / 2
-                        centerY: card.iconSize / 2
-                        radiusX: card.iconSize / 2 - 0.5
-                        radiusY: card.iconSize / 2 - 0.5
-                        startAngle: 0
-                        sweepAngle: 360
+                sourceComponent: Shape {
+                    objectName: "emptySeat"
+                    ShapePath {
+                        strokeColor: Theme.line
+                        strokeWidth: 1
+                        strokeStyle: ShapePath.DashLine
+                        dashPattern: [3, 3]
+                        fillColor: "transparent"
+                        capStyle: ShapePath.FlatCap
+                        PathAngleArc {
+                            centerX: card.iconSize / 2
+                            centerY: card.iconSize / 2
+                            radiusX: card.iconSize / 2 - 0.5
+                            radiusY: card.iconSize / 2 - 0.5
+                            startAngle: 0
+                            sweepAngle: 360
+                        }
                     }
                 }
             }
@@ -183,12 +197,15 @@ Item {
                     font.weight: Font.Bold
                     color: card.hasIcon ? Theme.text : Theme.textSecondary
                 }
-                TierChip {
-                    objectName: "slotTier"
+                BoundLoader {
                     Layout.alignment: Qt.AlignTop
-                    visible: !!card.stats
-                    tier: card.stats?.tier ?? 0
-                    text: card.stats?.tierText ?? ""
+                    active: !!card.stats
+                    visible: active
+                    sourceComponent: TierChip {
+                        objectName: "slotTier"
+                        tier: card.stats?.tier ?? 0
+                        text: card.stats?.tierText ?? ""
+                    }
                 }
                 // With the tier chip and no verdict the rest of the row stays free, the name and chip
                 // at the icon's side.
@@ -286,22 +303,25 @@ Item {
                 }
             }
         }
-        ColumnLayout {
-            objectName: "slotStats"
-            visible: !!card.stats
-            spacing: 2
-            PlainText {
-                objectName: "slotRate"
-                Layout.alignment: Qt.AlignRight
-                text: card.stats?.rate ?? ""
-                font: Theme.headlineFont
-                color: Theme.tone(card.stats?.tone ?? "muted")
-            }
-            PlainText {
-                Layout.alignment: Qt.AlignRight
-                text: card.stats?.games ?? ""
-                font: Theme.captionFont
-                color: Theme.textSecondary
+        BoundLoader {
+            active: !!card.stats
+            visible: active
+            sourceComponent: ColumnLayout {
+                objectName: "slotStats"
+                spacing: 2
+                PlainText {
+                    objectName: "slotRate"
+                    Layout.alignment: Qt.AlignRight
+                    text: card.stats?.rate ?? ""
+                    font: Theme.headlineFont
+                    color: Theme.tone(card.stats?.tone ?? "muted")
+                }
+                PlainText {
+                    Layout.alignment: Qt.AlignRight
+                    text: card.stats?.games ?? ""
+                    font: Theme.captionFont
+                    color: Theme.textSecondary
+                }
             }
         }
     }

@@ -165,79 +165,94 @@ Item {
                 font: Theme.captionFont
                 color: Theme.textSecondary
             }
-            RateFill {
-                objectName: "rateBar"
-                visible: suggestion.kind === "pick" && !suggestion.columns && suggestion.hasMeta
-                fill: suggestion.barFill
-                fillColor: suggestion.toneColor
+            BoundLoader {
                 Layout.topMargin: 3
                 Layout.fillWidth: true
                 Layout.maximumWidth: 200
+                active: suggestion.kind === "pick" && !suggestion.columns && suggestion.hasMeta
+                visible: active
+                sourceComponent: RateFill {
+                    objectName: "rateBar"
+                    fill: suggestion.barFill
+                    fillColor: suggestion.toneColor
+                }
             }
         }
-        RowLayout {
-            objectName: "rateColumns"
-            visible: suggestion.columns
-            spacing: 8
-            RowLayout {
+        BoundLoader {
+            active: suggestion.columns
+            visible: active
+            sourceComponent: RowLayout {
+                objectName: "rateColumns"
                 spacing: 8
-                Layout.preferredWidth: 140
-                Layout.maximumWidth: 140
+                RowLayout {
+                    spacing: 8
+                    Layout.preferredWidth: 140
+                    Layout.maximumWidth: 140
+                    PlainText {
+                        objectName: "winRateCell"
+                        text: suggestion.row?.rate || ""
+                        horizontalAlignment: Text.AlignRight
+                        font.family: Theme.family
+                        font.pixelSize: Theme.subheadlineFont.pixelSize
+                        color: suggestion.toneColor
+                        Layout.preferredWidth: 48
+                    }
+                    RateFill {
+                        objectName: "columnBar"
+                        fill: suggestion.barFill
+                        fillColor: suggestion.toneColor
+                        Layout.fillWidth: true
+                    }
+                }
                 PlainText {
-                    objectName: "winRateCell"
-                    text: suggestion.row?.rate || ""
+                    objectName: "pickShare"
+                    text: suggestion.row?.share || ""
                     horizontalAlignment: Text.AlignRight
                     font.family: Theme.family
                     font.pixelSize: Theme.subheadlineFont.pixelSize
+                    color: Theme.textTertiary
+                    Layout.preferredWidth: 104
+                }
+            }
+        }
+        BoundLoader {
+            active: suggestion.trailing === "form"
+            visible: active
+            sourceComponent: FormRings {
+                form: suggestion.hasForm ? suggestion.form : []
+            }
+        }
+        BoundLoader {
+            active: suggestion.trailing === "detail"
+            visible: active
+            sourceComponent: PlainText {
+                objectName: "rowDetail"
+                text: suggestion.row?.detail || ""
+                font: Theme.subheadlineFont
+                color: Theme.textSecondary
+            }
+        }
+        BoundLoader {
+            active: suggestion.trailing === "rates"
+            visible: active
+            sourceComponent: ColumnLayout {
+                objectName: "toneRates"
+                spacing: -2
+                property string layoutOverlay: "the win rate and the pick rate stand 2 closer than their line boxes"
+                PlainText {
+                    Layout.alignment: Qt.AlignRight
+                    text: suggestion.row?.rate || ""
+                    font.family: Theme.family
+                    font.pixelSize: Theme.subheadlineFont.pixelSize
                     color: suggestion.toneColor
-                    Layout.preferredWidth: 48
                 }
-                RateFill {
-                    objectName: "columnBar"
-                    fill: suggestion.barFill
-                    fillColor: suggestion.toneColor
-                    Layout.fillWidth: true
+                PlainText {
+                    Layout.alignment: Qt.AlignRight
+                    text: suggestion.row?.pick || ""
+                    font.family: Theme.family
+                    font.pixelSize: Theme.subheadlineFont.pixelSize
+                    color: Theme.textTertiary
                 }
-            }
-            PlainText {
-                objectName: "pickShare"
-                text: suggestion.row?.share || ""
-                horizontalAlignment: Text.AlignRight
-                font.family: Theme.family
-                font.pixelSize: Theme.subheadlineFont.pixelSize
-                color: Theme.textTertiary
-                Layout.preferredWidth: 104
-            }
-        }
-        FormRings {
-            visible: suggestion.trailing === "form"
-            form: suggestion.hasForm ? suggestion.form : []
-        }
-        PlainText {
-            objectName: "rowDetail"
-            visible: suggestion.trailing === "detail"
-            text: suggestion.row?.detail || ""
-            font: Theme.subheadlineFont
-            color: Theme.textSecondary
-        }
-        ColumnLayout {
-            objectName: "toneRates"
-            visible: suggestion.trailing === "rates"
-            spacing: -2
-            property string layoutOverlay: "the win rate and the pick rate stand 2 closer than their line boxes"
-            PlainText {
-                Layout.alignment: Qt.AlignRight
-                text: suggestion.row?.rate || ""
-                font.family: Theme.family
-                font.pixelSize: Theme.subheadlineFont.pixelSize
-                color: suggestion.toneColor
-            }
-            PlainText {
-                Layout.alignment: Qt.AlignRight
-                text: suggestion.row?.pick || ""
-                font.family: Theme.family
-                font.pixelSize: Theme.subheadlineFont.pixelSize
-                color: Theme.textTertiary
             }
         }
         Item {

@@ -77,53 +77,57 @@ Item {
             bold: section.card.bold === true
             done: section.card.done === true
         }
-        RowLayout {
-            objectName: "chosenBuild"
-            visible: section.locked && section.beside && !!section.chosen
+        // The chosen build beside the draft, made only once the pick is locked.
+        BoundLoader {
             Layout.fillWidth: true
-            spacing: 10
-            Icon {
-                visible: !!section.chosen?.icon
-                size: 34
-                square: true
-                source: section.chosen?.icon ?? ""
-            }
-            ColumnLayout {
-                spacing: 1
-                Layout.fillWidth: true
+            active: section.locked && section.beside && !!section.chosen
+            visible: active
+            sourceComponent: RowLayout {
+                objectName: "chosenBuild"
+                spacing: 10
+                Icon {
+                    visible: !!section.chosen?.icon
+                    size: 34
+                    square: true
+                    source: section.chosen?.icon ?? ""
+                }
+                ColumnLayout {
+                    spacing: 1
+                    Layout.fillWidth: true
+                    PlainText {
+                        visible: text.length > 0
+                        text: section.chosen?.champion ?? ""
+                        font.family: Theme.family
+                        font.pixelSize: Theme.calloutFont.pixelSize
+                        font.weight: Font.Bold
+                    }
+                    PlainText {
+                        visible: text.length > 0 && !chosenLoad.visible
+                        Layout.fillWidth: true
+                        elide: Text.ElideRight
+                        text: section.chosen?.loading || section.chosen?.caption || ""
+                        font: Theme.subheadlineFont
+                        color: Theme.textSecondary
+                    }
+                    // Without its build: the failure in red with Retry, or the loading text.
+                    BuildLoadingState {
+                        id: chosenLoad
+                        objectName: "chosenLoadState"
+                        visible: !!section.chosen?.loading && section.pending !== null
+                        Layout.fillWidth: true
+                        pending: section.pending
+                        panel: section.panel
+                    }
+                }
                 PlainText {
+                    objectName: "chosenApplied"
                     visible: text.length > 0
-                    text: section.chosen?.champion ?? ""
+                    text: section.chosen?.applied ?? ""
                     font.family: Theme.family
-                    font.pixelSize: Theme.calloutFont.pixelSize
+                    font.pixelSize: Theme.subheadlineFont.pixelSize
                     font.weight: Font.Bold
+                    color: Theme.green
                 }
-                PlainText {
-                    visible: text.length > 0 && !chosenLoad.visible
-                    Layout.fillWidth: true
-                    elide: Text.ElideRight
-                    text: section.chosen?.loading || section.chosen?.caption || ""
-                    font: Theme.subheadlineFont
-                    color: Theme.textSecondary
-                }
-                // Without its build: the failure in red with Retry, or the loading text.
-                BuildLoadingState {
-                    id: chosenLoad
-                    objectName: "chosenLoadState"
-                    visible: !!section.chosen?.loading && section.pending !== null
-                    Layout.fillWidth: true
-                    pending: section.pending
-                    panel: section.panel
-                }
-            }
-            PlainText {
-                objectName: "chosenApplied"
-                visible: text.length > 0
-                text: section.chosen?.applied ?? ""
-                font.family: Theme.family
-                font.pixelSize: Theme.subheadlineFont.pixelSize
-                font.weight: Font.Bold
-                color: Theme.green
             }
         }
         Note {

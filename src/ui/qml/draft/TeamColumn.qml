@@ -203,13 +203,18 @@ Card {
                 ours: column.ours
                 wide: column.widthClass === 2
             }
-            SwapMenu {
-                visible: column.ours && !seatRow.model.mine && count > 0
-                offers: column.ours && !seatRow.model.mine ? seatRow.model.offers : null
-                help: column.swaps?.menu ?? ""
-                seat: seatRow.model.icon ? seatRow.model.name : ""
-                busy: column.swaps?.busy ?? false
-                panel: column.panel
+            // Made only for a teammate's seat that offers a swap.
+            BoundLoader {
+                readonly property KeyedListModel offers: column.ours && !seatRow.model.mine ? seatRow.model.offers ?? null : null
+                active: !!offers && offers.count > 0
+                visible: active
+                sourceComponent: SwapMenu {
+                    offers: column.ours && !seatRow.model.mine ? seatRow.model.offers : null
+                    help: column.swaps?.menu ?? ""
+                    seat: seatRow.model.icon ? seatRow.model.name : ""
+                    busy: column.swaps?.busy ?? false
+                    panel: column.panel
+                }
             }
         }
     }

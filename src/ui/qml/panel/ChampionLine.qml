@@ -34,32 +34,38 @@ RowLayout {
         font: Theme.subheadlineFont
         color: Theme.textTertiary
     }
-    PlainText {
-        id: moved
-        objectName: "rankMoved"
-        visible: line.rankMove !== null
-        text: line.rankMove?.text ?? ""
-        font.family: Theme.family
-        font.pixelSize: Theme.subheadlineFont.pixelSize
-        font.weight: Font.Bold
-        color: line.rankMove ? Theme.tint(line.rankMove.tint) : Theme.text
-        HoverHandler { id: movedHover }
-        HelpTip { shown: movedHover.hovered; place: "below"; text: line.rankMove?.help ?? "" }
+    // The rank change and the mastery text, each made only when the row has one.
+    BoundLoader {
+        active: line.rankMove !== null
+        visible: active
+        sourceComponent: PlainText {
+            objectName: "rankMoved"
+            text: line.rankMove?.text ?? ""
+            font.family: Theme.family
+            font.pixelSize: Theme.subheadlineFont.pixelSize
+            font.weight: Font.Bold
+            color: line.rankMove ? Theme.tint(line.rankMove.tint) : Theme.text
+            HoverHandler { id: movedHover }
+            HelpTip { shown: movedHover.hovered; place: "below"; text: line.rankMove?.help ?? "" }
+        }
     }
-    PlainText {
-        objectName: "masteryText"
-        visible: text.length > 0
-        text: line.row?.mastery || ""
-        font.family: Theme.family
-        font.pixelSize: Theme.subheadlineFont.pixelSize
-        font.weight: Font.Bold
-        color: Theme.lavender
-        HoverHandler { id: masteryHover }
-        // Beside the text, centred on the block the line heads (with its caption) and ending
-        // within it, so within the row and clear of what the row holds after the block (its
-        // remove button, its rates): above stands the list's title or the row before, under it
-        // the next row.
-        HelpTip { objectName: "masteryTip"; shown: masteryHover.hovered; place: "after"; band: line.parent; text: Texts.label("champion.mastery") }
+    BoundLoader {
+        active: (line.row?.mastery || "").length > 0
+        visible: active
+        sourceComponent: PlainText {
+            objectName: "masteryText"
+            text: line.row?.mastery || ""
+            font.family: Theme.family
+            font.pixelSize: Theme.subheadlineFont.pixelSize
+            font.weight: Font.Bold
+            color: Theme.lavender
+            HoverHandler { id: masteryHover }
+            // Beside the text, centred on the block the line heads (with its caption) and ending
+            // within it, so within the row and clear of what the row holds after the block (its
+            // remove button, its rates): above stands the list's title or the row before, under it
+            // the next row.
+            HelpTip { objectName: "masteryTip"; shown: masteryHover.hovered; place: "after"; band: line.parent; text: Texts.label("champion.mastery") }
+        }
     }
     // The room left over goes after the pieces.
     Item { Layout.fillWidth: true }

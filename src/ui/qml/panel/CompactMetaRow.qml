@@ -22,13 +22,16 @@ RowLayout {
         Layout.preferredWidth: 150
         Layout.maximumWidth: 150
     }
-    RateFill {
-        objectName: "rateBar"
-        visible: rowItem.hasRate
-        fill: Math.min(Math.max(((rowItem.row?.winRate || 0) - 0.44) / 0.14, 0), 1)
-        fillColor: rowItem.toneColor
+    BoundLoader {
         Layout.fillWidth: true
         Layout.minimumWidth: 24
+        active: rowItem.hasRate
+        visible: active
+        sourceComponent: RateFill {
+            objectName: "rateBar"
+            fill: Math.min(Math.max(((rowItem.row?.winRate || 0) - 0.44) / 0.14, 0), 1)
+            fillColor: rowItem.toneColor
+        }
     }
     PlainText {
         visible: rowItem.hasRate

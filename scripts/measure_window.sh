@@ -22,6 +22,9 @@
 #     TOVLIN_CAPTURES: the captures folder (default: shared/data/captures above the checkout);
 #     TOVLIN_PICTURES=0: the captures' pictures are not served (404, as offline), else every
 #     picture is a small grey square.
+#   TOVLIN_CENSUS=1: the memory section also prints, for each quiet moment after a page left,
+#     the window's live QObjects, its items, the heap in use and free and the resident size, kB,
+#     before and after the heap's free pages go back (the counting itself costs a little memory).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
@@ -67,7 +70,9 @@ if want memory; then
 echo
 echo "## memory (kB; libraries: mapped after the map, after every page, those that play media)"
 base=$(pin $harness memory Baseline "" -- "$baseline")
-mine=$(pin $harness memory Tovlin "$pages" "$walks" -- "$window" --preview draft-mine)
+census=
+if [ "${TOVLIN_CENSUS:-0}" = 1 ]; then census=$work/$source/census.tsv; rm -f "$census"; fi
+mine=$(TOVLIN_CENSUS=$census pin $harness memory Tovlin "$pages" "$walks" -- "$window" --preview draft-mine)
 read -r bm _ bh _ bl _ _ <<<"$base"
 read -r wm wa wh wl wlm wla media <<<"$mine"
 printf 'subject\tafter the map\tafter every page\tpeak\tafter %s walks\tlibraries\t\tmedia\n' "$walks"
@@ -75,6 +80,11 @@ printf 'minimal window\t%s\t%s\t%s\t%s\t%s\t%s\t\n' "$bm" "$bm" "$bh" "$bm" "$bl
 printf 'tovlin-window --preview draft-mine\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$wm" "$wa" "$wh" "$wl" "$wlm" "$wla" "$media"
 printf 'ratio\t%s\t%s\t%s\t%s\n' "$(ratio "$wm" "$bm")" "$(ratio "$wa" "$bm")" "$(ratio "$wh" "$bh")" "$(ratio "$wl" "$bm")"
 printf 'growth over walks 2 to %s\t%s kB\n' "$walks" "$((wl - wa))"
+if [ -n "$census" ] && [ -f "$census" ]; then
+  echo
+  echo "## census at each quiet moment (objects, items, heap in use kB, heap free kB, resident kB)"
+  cat "$census"
+fi
 fi
 
 if want switch; then

@@ -1,5 +1,7 @@
 #include "ui/engine_upkeep.h"
 
+#include "ui/object_census.h"
+
 #include <algorithm>
 
 #if defined(__GLIBC__)
@@ -12,6 +14,7 @@ EngineUpkeep::EngineUpkeep(QQmlEngine* engine, QObject* parent) : QObject(parent
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(defaultQuietMs);
     connect(&m_quiet, &QTimer::timeout, this, &EngineUpkeep::releaseNow);
+    ObjectCensus::startFromEnvironment();
 }
 
 void EngineUpkeep::setQuietMs(int ms) {
@@ -29,10 +32,12 @@ void EngineUpkeep::releaseNow() {
         m_engine->collectGarbage();
         m_engine->trimComponentCache();
     }
+    ObjectCensus::write(QStringLiteral("released"));
 #if defined(__GLIBC__)
     // The type loader's thread keeps a heap of its own; the trim reaches every heap.
     malloc_trim(0);
 #endif
+    ObjectCensus::write(QStringLiteral("trimmed"));
     Q_EMIT released();
 }
 

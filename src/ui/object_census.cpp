@@ -5,9 +5,11 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTextStream>
+#include <QThread>
 
-#include <atomic>
 #include <cstdint>
+#include <mutex>
+#include <unordered_set>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -24,19 +26,26 @@ constexpr int addObjectHook = 3;
 constexpr int removeObjectHook = 4;
 using ObjectHook = void (*)(QObject*);
 
-std::atomic<long long> liveObjects{0};
+std::mutex liveMutex;
+std::unordered_set<QObject*> liveSet;
 ObjectHook previousAdd = nullptr;
 ObjectHook previousRemove = nullptr;
 bool started = false;
 QString censusPath;
 
 void added(QObject* object) {
-    liveObjects.fetch_add(1, std::memory_order_relaxed);
+    {
+        const std::lock_guard lock(liveMutex);
+        liveSet.insert(object);
+    }
     if (previousAdd) previousAdd(object);
 }
 
 void removed(QObject* object) {
-    liveObjects.fetch_sub(1, std::memory_order_relaxed);
+    {
+        const std::lock_guard lock(liveMutex);
+        liveSet.erase(object);
+    }
     if (previousRemove) previousRemove(object);
 }
 
@@ -62,19 +71,24 @@ bool ObjectCensus::startFromEnvironment() {
     if (started) return true;
     censusPath = qEnvironmentVariable("TOVLIN_CENSUS");
     if (censusPath.isEmpty()) return false;
+    start();
+    return true;
+}
+
+void ObjectCensus::start() {
+    if (started) return;
     previousAdd = reinterpret_cast<ObjectHook>(qtHookData[addObjectHook]);
     previousRemove = reinterpret_cast<ObjectHook>(qtHookData[removeObjectHook]);
     qtHookData[addObjectHook] = reinterpret_cast<quintptr>(&added);
     qtHookData[removeObjectHook] = reinterpret_cast<quintptr>(&removed);
     started = true;
-    return true;
 }
 
 bool ObjectCensus::running() { return started; }
 
 CensusCount ObjectCensus::take() {
     CensusCount count;
-    count.objects = liveObjects.load(std::memory_order_relaxed);
+    for (const auto& [name, objects] : classes()) count.objects += objects;
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
         if (auto* quick = qobject_cast<QQuickWindow*>(window)) count.items += countItems(quick->contentItem());
     }
@@ -87,8 +101,21 @@ CensusCount ObjectCensus::take() {
     return count;
 }
 
+std::map<QString, long long> ObjectCensus::classes() {
+    // The pools' worker threads come and go on their own (bounded, idle ones expire): their
+    // threads and what lives in them are left out.
+    QThread* main = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr;
+    std::map<QString, long long> byClass;
+    const std::lock_guard lock(liveMutex);
+    for (QObject* object : liveSet) {
+        if (object->thread() == main && !qobject_cast<QThread*>(object))
+            ++byClass[QString::fromLatin1(object->metaObject()->className())];
+    }
+    return byClass;
+}
+
 void ObjectCensus::write(const QString& label) {
-    if (!started) return;
+    if (!started || censusPath.isEmpty()) return;
     const CensusCount count = take();
     QFile file(censusPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) return;

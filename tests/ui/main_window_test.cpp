@@ -3,6 +3,7 @@
 #include "model/navigation.h"
 #include "ui/engine_upkeep.h"
 #include "ui/icon_table.h"
+#include "ui/object_census.h"
 
 #include "ui/frame_fixture.h"
 
@@ -340,6 +341,45 @@ TEST_F(MainWindow, APageLeftIsReleasedAndComesBackWhole) {
         }
         left = page;
     }
+}
+
+// A walk through every page keeps nothing: once the window is quiet after each walk, the live
+// objects are as many as after the first, and the window's items as many as after the second.
+TEST_F(MainWindow, AWalkThroughEveryPageKeepsNoObjects) {
+    ObjectCensus::start();
+    auto* upkeep = loaded.engine->singletonInstance<EngineUpkeep*>(qmlTypeId("Tovlin", 1, 0, "Upkeep"));
+    ASSERT_TRUE(upkeep);
+    upkeep->setQuietMs(50);
+    QSignalSpy released(upkeep, &EngineUpkeep::released);
+    std::vector<CensusCount> afterWalks;
+    std::map<QString, long long> firstClasses;
+    for (int walk = 0; walk < 6; ++walk) {
+        SCOPED_TRACE(walk);
+        for (const std::string page : {"profile", "coach", "champions", "settings", "live"}) {
+            SCOPED_TRACE(page);
+            const qsizetype releasedBefore = released.count();
+            click(item(("rail." + page).c_str()));
+            update();
+            QQuickItem* shownPage = item(("page." + page).c_str());
+            ASSERT_TRUE(shownPage);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return shown(shownPage) && shownPage->opacity() == 1; }, 3000));
+            // Live is kept, hidden: leaving it releases nothing.
+            if (page != "profile") {
+                ASSERT_TRUE(released.count() > releasedBefore || released.wait(3000));
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        afterWalks.push_back(ObjectCensus::take());
+        if (walk == 0) firstClasses = ObjectCensus::classes();
+    }
+    // The first walk's entrances may leave a piece or two less in the tree, never more.
+    for (std::size_t walk = 1; walk < afterWalks.size(); ++walk) {
+        EXPECT_EQ(afterWalks[walk].objects, afterWalks[0].objects) << "walk " << walk + 1;
+        EXPECT_LE(afterWalks[walk].items, afterWalks[0].items) << "walk " << walk + 1;
+        EXPECT_EQ(afterWalks[walk].items, afterWalks[1].items) << "walk " << walk + 1;
+    }
+    for (const auto& [name, count] : ObjectCensus::classes())
+        if (count != firstClasses[name]) ADD_FAILURE() << name.toStdString() << " " << firstClasses[name] << " -> " << count;
 }
 
 // The window's first page comes in at full strength where it stands, so its entrance frames

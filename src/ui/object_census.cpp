@@ -84,7 +84,14 @@ void ObjectCensus::start() {
     started = true;
 }
 
-bool ObjectCensus::running() { return started; }
+void ObjectCensus::stop() {
+    if (!started) return;
+    qtHookData[addObjectHook] = reinterpret_cast<quintptr>(previousAdd);
+    qtHookData[removeObjectHook] = reinterpret_cast<quintptr>(previousRemove);
+    started = false;
+    const std::lock_guard lock(liveMutex);
+    liveSet.clear();
+}
 
 CensusCount ObjectCensus::take() {
     CensusCount count;

@@ -24,7 +24,8 @@ public:
     static bool startFromEnvironment();
     // Starts counting QObjects, writing to no file.
     static void start();
-    [[nodiscard]] static bool running();
+    // Stops counting and forgets what was counted.
+    static void stop();
     [[nodiscard]] static CensusCount take();
     // The objects `take` counts, by class name.
     [[nodiscard]] static std::map<QString, long long> classes();

@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QImage>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QAccessible>
 #include <QTest>
@@ -347,6 +348,7 @@ TEST_F(MainWindow, APageLeftIsReleasedAndComesBackWhole) {
 // objects are as many as after the first, and the window's items as many as after the second.
 TEST_F(MainWindow, AWalkThroughEveryPageKeepsNoObjects) {
     ObjectCensus::start();
+    const auto stopped = qScopeGuard([] { ObjectCensus::stop(); });
     auto* upkeep = loaded.engine->singletonInstance<EngineUpkeep*>(qmlTypeId("Tovlin", 1, 0, "Upkeep"));
     ASSERT_TRUE(upkeep);
     upkeep->setQuietMs(50);

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
@@ -79,43 +78,17 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        // Without the rail: the page menu under the logo (made only then).
-        BoundLoader {
-            active: bar.railless
-            visible: active
+        // Without the rail: the page menu under the logo (made only then, by address).
+        Loader {
+            id: pageMenuSlot
+            readonly property bool shown: bar.railless
+            visible: pageMenuSlot.shown
             Layout.leftMargin: 12
-            sourceComponent: AbstractButton {
-                id: pageMenuButton
-                objectName: "pageMenu"
-                implicitWidth: 28
-                implicitHeight: 28
-                hoverEnabled: true
-                HelpTip { shown: pageMenuButton.hovered && !pageMenu.visible; text: Texts.label("nav.menu") }
-                Accessible.name: Texts.label("nav.menu")
-                Accessible.description: bar.pageTitle(bar.page)
-                onClicked: pageMenu.toggle()
-                // A borderless menu button: the logo alone.
-                background: null
-                contentItem: Item {
-                    TovlinLogo { anchors.centerIn: parent; size: 22 }
-                }
-                PopoverMenu {
-                    id: pageMenu
-                    fromParent: true
-                    y: pageMenuButton.height
-                    Repeater {
-                        model: bar.shell.pages || null
-                        delegate: PlainMenuItem {
-                            id: pageItem
-                            required property string key
-                            required property string title
-                            text: pageItem.title
-                            tickColumn: true
-                            ticked: pageItem.key === bar.page
-                            onTriggered: bar.pageChosen(pageItem.key)
-                        }
-                    }
-                }
+            onShownChanged: pageMenuSlot.turn()
+            Component.onCompleted: pageMenuSlot.turn()
+            function turn() {
+                if (pageMenuSlot.shown) pageMenuSlot.setSource("TopBarPageMenu.qml", { bar: bar })
+                else pageMenuSlot.source = ""
             }
         }
 

@@ -103,7 +103,15 @@ Item {
             // loaded only once a page shows it.
             Loader {
                 id: headerSlot
-                readonly property bool shown: !bar.session
+                // Not before the window first shows: until then the shell is not yet the first
+                // frame's, and a header made for it would be dropped unseen.
+                property bool windowShown
+                Binding on windowShown {
+                    when: headerSlot.Window.window !== null && headerSlot.Window.window.visible
+                    value: true
+                    restoreMode: Binding.RestoreNone
+                }
+                readonly property bool shown: !bar.session && headerSlot.windowShown
                 visible: headerSlot.shown
                 anchors.fill: parent
                 anchors.leftMargin: bar.padding

@@ -732,5 +732,27 @@ TEST_F(TopBar, ReturnInTheBarsSearchLooksThePlayerUp) {
     EXPECT_TRUE(shown(findItem(bar(), QStringLiteral("profileSearch"))));
 }
 
+// A window made hidden makes no header for a shell that is not yet its first frame's: the
+// header comes when the window shows, with its title and the page's own control.
+TEST_F(TopBar, TheHeaderFormWaitsForTheWindowToShow) {
+    model->navigation().showPage(view::Page::profile);
+    update();
+    ASSERT_TRUE(shown(item("headerForm")));
+    LoadedWindow hidden = loadMainWindow(*host, *pieces);
+    ASSERT_TRUE(hidden.window);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(findItem(hidden.window->contentItem(), QStringLiteral("headerForm")), nullptr);
+    hidden.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(hidden.window));
+    QQuickItem* header = findItem(hidden.window->contentItem(), QStringLiteral("headerForm"));
+    EXPECT_TRUE(shown(header));
+    EXPECT_TRUE(shown(findItem(hidden.window->contentItem(), QStringLiteral("searchSlot"))));
+    // Hidden again, the header stays as it was: nothing typed in it is lost.
+    hidden.window->hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(findItem(hidden.window->contentItem(), QStringLiteral("headerForm")), header);
+    hidden.engine.reset();
+}
+
 }  // namespace
 }  // namespace tovlin::ui

@@ -135,27 +135,26 @@ Item {
                     NumberAnimation { duration: Theme.motion("page", Theme.reduced); easing.type: Theme.reduced ? Easing.InOutQuad : Easing.OutCubic }
                 }
                 Layout.fillWidth: true
-                implicitHeight: readyLoader.item ? Math.round(readyLoader.item.implicitHeight * shown) : 0
+                implicitHeight: readyLoader.item ? Math.round(readyLoader.implicitHeight * shown) : 0
                 visible: present || shown > 0
                 clip: true
-                BoundLoader {
+                // By address: the strip's pieces load with the first check.
+                Loader {
                     id: readyLoader
                     active: readyHolder.present || readyHolder.shown > 0
+                    source: "ReadyArea.qml"
                     width: parent.width
-                    height: item ? item.implicitHeight : 0
                     y: Theme.reduced ? 0 : -(1 - readyHolder.shown) * height
                     opacity: readyHolder.shown
-                    sourceComponent: ColumnLayout {
-                        objectName: "readyArea"
-                        spacing: 0
-                        ReadyStrip {
-                            objectName: "readyStrip"
-                            Layout.fillWidth: true
-                            check: readyHolder.heldCheck
-                            title: Texts.label("ready.title")
-                            onAccept: root.run("accept")
-                        }
-                        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.line }
+                    Binding {
+                        target: readyLoader.item
+                        property: "check"
+                        value: readyHolder.heldCheck
+                        when: readyLoader.item !== null
+                    }
+                    Connections {
+                        target: readyLoader.item
+                        function onAccept() { root.run("accept") }  // qmllint disable type
                     }
                 }
             }

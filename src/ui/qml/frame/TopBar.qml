@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
@@ -79,43 +78,17 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        // Without the rail: the page menu under the logo (made only then).
-        BoundLoader {
-            active: bar.railless
-            visible: active
+        // Without the rail: the page menu under the logo (made only then, by address).
+        Loader {
+            id: pageMenuSlot
+            readonly property bool shown: bar.railless
+            visible: pageMenuSlot.shown
             Layout.leftMargin: 12
-            sourceComponent: AbstractButton {
-                id: pageMenuButton
-                objectName: "pageMenu"
-                implicitWidth: 28
-                implicitHeight: 28
-                hoverEnabled: true
-                HelpTip { shown: pageMenuButton.hovered && !pageMenu.visible; text: Texts.label("nav.menu") }
-                Accessible.name: Texts.label("nav.menu")
-                Accessible.description: bar.pageTitle(bar.page)
-                onClicked: pageMenu.toggle()
-                // A borderless menu button: the logo alone.
-                background: null
-                contentItem: Item {
-                    TovlinLogo { anchors.centerIn: parent; size: 22 }
-                }
-                PopoverMenu {
-                    id: pageMenu
-                    fromParent: true
-                    y: pageMenuButton.height
-                    Repeater {
-                        model: bar.shell.pages || null
-                        delegate: PlainMenuItem {
-                            id: pageItem
-                            required property string key
-                            required property string title
-                            text: pageItem.title
-                            tickColumn: true
-                            ticked: pageItem.key === bar.page
-                            onTriggered: bar.pageChosen(pageItem.key)
-                        }
-                    }
-                }
+            onShownChanged: pageMenuSlot.turn()
+            Component.onCompleted: pageMenuSlot.turn()
+            function turn() {
+                if (pageMenuSlot.shown) pageMenuSlot.setSource("TopBarPageMenu.qml", { bar: bar })
+                else pageMenuSlot.source = ""
             }
         }
 
@@ -125,202 +98,30 @@ Item {
             Layout.fillHeight: true
             Layout.rightMargin: bar.trailingInset
 
-            // The header form, made only while it shows.
-            BoundLoader {
-                active: !bar.session
-                visible: active
+            // The header form, made only while it shows, by address: its pieces (the settings
+            // group picker, the coach's status row, the player search, the phase chip) are
+            // loaded only once a page shows it.
+            Loader {
+                id: headerSlot
+                // Not before the window first shows: until then the shell is not yet the first
+                // frame's, and a header made for it would be dropped unseen.
+                property bool windowShown
+                Binding on windowShown {
+                    when: headerSlot.Window.window !== null && headerSlot.Window.window.visible
+                    value: true
+                    restoreMode: Binding.RestoreNone
+                }
+                readonly property bool shown: !bar.session && headerSlot.windowShown
+                visible: headerSlot.shown
                 anchors.fill: parent
                 anchors.leftMargin: bar.padding
                 anchors.rightMargin: bar.padding
-                sourceComponent: RowLayout {
-                    id: header
-                    objectName: "headerForm"
-                    spacing: bar.spacing
-
-                    // Everything but the optional pieces, for the fit tests below.
-                    readonly property real fixedWidth: title.implicitWidth
-                        + (picker.visible ? bar.spacing + picker.implicitWidth : 0)
-                        + (crumb.visible ? bar.spacing + crumb.fixedWidth : 0)
-                        + (coachStatus.visible ? bar.spacing + coachStatus.implicitWidth : 0)
-                        + (searchSlot.visible ? bar.spacing + searchSlot.implicitWidth : 0)
-                    readonly property real room: barArea.width - 2 * bar.padding
-
-                    PlainText {
-                        id: title
-                        objectName: "pageTitle"
-                        Layout.minimumWidth: title.implicitWidth
-                        text: bar.pageTitle(bar.page)
-                        font.family: Theme.family
-                        font.pixelSize: 16
-                        font.weight: Font.DemiBold
-                        color: Theme.text
-                    }
-
-                    // Settings: the group picker, segmented when it fits, else a menu.
-                    Item {
-                        id: picker
-                        objectName: "groupPicker"
-                        visible: bar.page === "settings" && !!bar.groups
-                        readonly property bool segmentedFits: title.implicitWidth + bar.spacing + segmented.implicitWidth <= header.room
-                        implicitWidth: segmentedFits ? segmented.implicitWidth : menuPicker.implicitWidth
-                        implicitHeight: 28
-                        Row {
-                            id: segmented
-                            objectName: "groupSegmented"
-                            visible: picker.segmentedFits
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: 2
-                            // Announced by the page's word, its label not drawn.
-                            Accessible.role: Accessible.PageTabList
-                            Accessible.name: bar.pageTitle("settings")
-                            Repeater {
-                                model: bar.groups
-                                delegate: AbstractButton {
-                                    id: segment
-                                    objectName: "group_" + segment.key
-                                    required property string key
-                                    required property string title
-                                    readonly property bool chosen: segment.key === bar.group
-                                    implicitWidth: segment.contentItem.implicitWidth + 20
-                                    implicitHeight: 26
-                                    hoverEnabled: true
-                                    Accessible.name: segment.title
-                                    Accessible.selected: segment.chosen
-                                    onClicked: bar.groupChosen(segment.key)
-                                    background: Rectangle {
-                                        radius: 7
-                                        color: segment.chosen ? Theme.selected : (segment.hovered ? Theme.raised : "transparent")
-                                        border.width: segment.chosen ? 1 : 0
-                                        border.color: Theme.line
-                                    }
-                                    contentItem: PlainText {
-                                        text: segment.title
-                                        font: Theme.bodyFont
-                                        color: segment.chosen ? Theme.text : Theme.textSecondary
-                                        horizontalAlignment: Text.AlignHCenter
-                                        verticalAlignment: Text.AlignVCenter
-                                    }
-                                }
-                            }
-                        }
-                        // The pickers' own face, in the face the segments use.
-                        MenuPicker {
-                            id: menuPicker
-                            objectName: "groupMenu"
-                            visible: !picker.segmentedFits
-                            anchors.verticalCenter: parent.verticalCenter
-                            options: bar.groups ?? null
-                            current: bar.group
-                            prefix: "groupEntry_"
-                            font: Theme.bodyFont
-                            Accessible.name: bar.pageTitle("settings")
-                            onChosen: (key) => bar.groupChosen(key)
-                        }
-                    }
-
-                    // Coach: the full status row, its next-overview chip at its trailing edge.
-                    CoachStatusRow {
-                        id: coachStatus
-                        objectName: "barCoachStatus"
-                        visible: bar.coachStatusShown
-                        Layout.fillWidth: true
-                        compact: false
-                        coach: bar.coach || ({})
-                        shell: bar.shell
-                        onPositionChosen: (lane) => bar.coachPositionChosen(lane)
-                    }
-
-                    // Champions with a champion open: the breadcrumb and its data sources.
-                    Item {
-                        id: crumb
-                        objectName: "crumb"
-                        visible: !!bar.shell.crumb
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        Layout.minimumWidth: crumb.implicitWidth
-                        implicitWidth: crumb.fixedWidth + (sources.visible ? 16 + bar.spacing + sources.implicitWidth : 0)
-                        readonly property real fixedWidth: crumbMark.implicitWidth + bar.spacing + crumbName.implicitWidth
-                        readonly property bool sourcesFit: header.fixedWidth + bar.spacing + 16 + bar.spacing
-                                                           + sources.implicitWidth <= header.room
-                        // Placed by hand: the name after its mark, the sources at the trailing edge,
-                        // so a source line that appears never lands where the layout has yet to move it.
-                        PlainText {
-                            id: crumbMark
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: "›"
-                            font: Theme.bodyFont
-                            color: Theme.textTertiary
-                            Accessible.ignored: true
-                        }
-                        PlainText {
-                            id: crumbName
-                            objectName: "crumbName"
-                            x: crumbMark.implicitWidth + bar.spacing
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: bar.shell.crumb || ""
-                            font.family: Theme.family
-                            font.pixelSize: 13
-                            font.weight: Font.DemiBold
-                            color: Theme.text
-                        }
-                        PlainText {
-                            id: sources
-                            objectName: "sources"
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: crumb.sourcesFit && text.length > 0
-                            text: bar.shell.sources || ""
-                            font: Theme.captionFont
-                            color: Theme.textSecondary
-                        }
-                    }
-
-                    // Profile: the player search right after the title.
-                    BoundLoader {
-                        id: searchSlot
-                        objectName: "searchSlot"
-                        active: bar.searchShown
-                        visible: active
-                        // Short of room its name field gives way, down to the least that keeps
-                        // both fields whole, so the search stays clear of what stands at the bar's end.
-                        Layout.fillWidth: true
-                        Layout.minimumWidth: item ? (item as ProfileSearch).leastWidth : 0
-                        Layout.maximumWidth: implicitWidth
-                        sourceComponent: ProfileSearch {
-                            record: bar.search || ({})
-                            modelRegion: bar.search ? bar.search.region : ""
-                            host: bar.host
-                            railless: bar.railless
-                        }
-                    }
-                    // The phase chip, after a spacer unless the breadcrumb brings its own; it is
-                    // left out when it does not fit. Beside the coach's status row, which takes the
-                    // room, the spacer keeps its 16.
-                    Item {
-                        objectName: "chipSpacer"
-                        visible: !crumb.visible && (!coachStatus.visible || chip.visible)
-                        Layout.fillWidth: !coachStatus.visible
-                        Layout.minimumWidth: chip.visible ? 16 : 0
-                        Layout.preferredWidth: coachStatus.visible && chip.visible ? 16 : 0
-                    }
-
-                    PhaseChip {
-                        id: chip
-                        objectName: "phaseChip"
-                        readonly property bool wanted: !!bar.shell.phaseChip && !(bar.railless && bar.page === "profile")
-                                                       && bar.facts.phaseStep
-                        readonly property real before: header.fixedWidth
-                            + (crumb.visible ? (sources.visible ? bar.spacing + 16 + bar.spacing + sources.implicitWidth : bar.spacing + 16)
-                                             : bar.spacing + 16)
-                        readonly property bool fits: before + bar.spacing + implicitWidth <= header.room
-                                                     && implicitHeight <= barArea.height
-                        visible: wanted && fits
-                        phase: bar.shell.phaseChip || null
-                        clientPhase: bar.shell.phase || ""
-                        onOpenLive: bar.pageChosen("live")
-                        onStayToggled: (on) => bar.stayToggled(on)
-                    }
-            }
+                onShownChanged: headerSlot.turn()
+                Component.onCompleted: headerSlot.turn()
+                function turn() {
+                    if (headerSlot.shown) headerSlot.setSource("TopBarHeader.qml", { bar: bar })
+                    else headerSlot.source = ""
+                }
             }
 
             // The session form.

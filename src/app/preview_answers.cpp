@@ -286,6 +286,137 @@ QString fitGame(const QString& fullGame, const json::Json& listedGame, const std
     return jsonText(game);
 }
 
+namespace {
+
+constexpr std::int64_t minuteMs = 60000;
+
+std::int64_t stamp(const json::Json& frame) { return integer(member(frame, "timestamp")).value_or(0); }
+
+// A champion kill at `ms`, somewhere along the map's diagonal by its order `n`.
+json::Json killEvent(std::int64_t ms, std::int64_t killer, std::int64_t victim, std::int64_t n) {
+    return {{"type", "CHAMPION_KILL"},
+            {"timestamp", ms},
+            {"killerId", killer},
+            {"victimId", victim},
+            {"assistingParticipantIds", json::Json::array()},
+            {"position", {{"x", 2500 + (n * 2300) % 10000}, {"y", 2500 + (n * 3700) % 10000}}}};
+}
+
+// The frame's participant frame's total gold, when it has one.
+std::optional<std::int64_t> goldOf(const json::Json& frame, const std::string& key) {
+    const json::Json players = objectOr(member(frame, "participantFrames"));
+    return players.contains(key) ? integer(member(players[key], "totalGold")) : std::nullopt;
+}
+
+}  // namespace
+
+QString fitTimeline(const QString& timelineText, const QString& fittedGame, const QString& puuid) {
+    const json::Json game = jsonObject(fittedGame);
+    json::Json timeline = jsonObject(timelineText);
+    const auto frames = objects(member(timeline, "frames"));
+    const auto duration = integer(member(game, "gameDuration"));
+    if (!frames || frames->empty() || !duration || *duration <= 0) return timelineText;
+
+    std::optional<std::int64_t> ownId;
+    for (const json::Json& identity : objects(member(game, "participantIdentities")).value_or(std::vector<json::Json>{}))
+        if (text(member(objectOr(member(identity, "player")), "puuid")) == puuid)
+            ownId = integer(member(identity, "participantId"));
+    const std::vector<json::Json> participants =
+        objects(member(game, "participants")).value_or(std::vector<json::Json>{});
+    const auto own = std::find_if(participants.begin(), participants.end(),
+                                  [&](const json::Json& p) { return ownId && integer(member(p, "participantId")) == ownId; });
+    if (own == participants.end()) return timelineText;
+    const json::Json stats = objectOr(member(*own, "stats"));
+    const auto team = integer(member(*own, "teamId"));
+    const auto kills = integer(member(stats, "kills"));
+    const auto deaths = integer(member(stats, "deaths"));
+    const auto win = member(stats, "win");
+    std::vector<std::int64_t> allies;
+    std::vector<std::int64_t> enemies;
+    for (const json::Json& p : participants) {
+        const auto id = integer(member(p, "participantId"));
+        if (!id) continue;
+        (integer(member(p, "teamId")) == team ? allies : enemies).push_back(*id);
+    }
+    if (!team || !kills || !deaths || *kills < 0 || *deaths < 0 || !win || !win->is_boolean() || enemies.empty())
+        return timelineText;
+    const std::int64_t endMs = *duration * 1000;
+
+    // The length: the frames up to the game's end, the last carried on at its last minute's pace.
+    std::vector<json::Json> kept;
+    for (const json::Json& frame : *frames) {
+        if (stamp(frame) > endMs) break;
+        kept.push_back(frame);
+    }
+    if (kept.empty()) return timelineText;
+    while (stamp(kept.back()) + minuteMs <= endMs) {
+        const json::Json& last = kept.back();
+        json::Json next = last;
+        next["timestamp"] = stamp(last) + minuteMs;
+        next["events"] = json::Json::array();
+        json::Json players = objectOr(member(last, "participantFrames"));
+        for (auto it = players.begin(); it != players.end(); ++it) {
+            const auto now = goldOf(last, it.key());
+            const auto before = kept.size() > 1 ? goldOf(kept[kept.size() - 2], it.key()) : std::nullopt;
+            if (now && before && it.value().is_object()) it.value()["totalGold"] = *now + std::max<std::int64_t>(0, *now - *before);
+        }
+        next["participantFrames"] = players;
+        kept.push_back(std::move(next));
+    }
+
+    // The sign: the teams trade their gold when the player's side ends on the wrong side of even.
+    std::int64_t diff = 0;
+    for (const std::int64_t id : allies) diff += goldOf(kept.back(), std::to_string(id)).value_or(0);
+    for (const std::int64_t id : enemies) diff -= goldOf(kept.back(), std::to_string(id)).value_or(0);
+    if (win->get<bool>() ? diff < 0 : diff > 0) {
+        for (json::Json& frame : kept) {
+            json::Json players = objectOr(member(frame, "participantFrames"));
+            for (std::size_t i = 0; i < allies.size() && i < enemies.size(); ++i) {
+                const std::string a = std::to_string(allies[i]);
+                const std::string b = std::to_string(enemies[i]);
+                const auto goldA = goldOf(frame, a);
+                const auto goldB = goldOf(frame, b);
+                if (!goldA || !goldB || !players[a].is_object() || !players[b].is_object()) continue;
+                players[a]["totalGold"] = *goldB;
+                players[b]["totalGold"] = *goldA;
+            }
+            frame["participantFrames"] = players;
+        }
+    }
+
+    // The events: none after the end, the player's own kills and deaths those of his line.
+    for (json::Json& frame : kept) {
+        json::Json events = json::Json::array();
+        for (const json::Json& e : objects(member(frame, "events")).value_or(std::vector<json::Json>{})) {
+            if (integer(member(e, "timestamp")).value_or(0) > endMs) continue;
+            const bool mine = text(member(e, "type")) == QStringLiteral("CHAMPION_KILL") &&
+                              (integer(member(e, "killerId")) == ownId || integer(member(e, "victimId")) == ownId);
+            if (!mine) events.push_back(e);
+        }
+        frame["events"] = events;
+    }
+    const std::int64_t count = *kills + *deaths;
+    const std::int64_t from = std::min<std::int64_t>(90000, endMs / 4);
+    const std::int64_t span = endMs - std::min<std::int64_t>(30000, endMs / 4) - from;
+    for (std::int64_t j = 0; j < count; ++j) {
+        const std::int64_t ms = from + span * (2 * j + 1) / (2 * count);
+        const bool kill = (j + 1) * *kills / count > j * *kills / count;
+        const std::int64_t other = enemies[static_cast<std::size_t>(j) % enemies.size()];
+        auto frame = std::find_if(kept.rbegin(), kept.rend(), [&](const json::Json& f) { return stamp(f) <= ms; });
+        if (frame == kept.rend()) continue;
+        (*frame)["events"].push_back(kill ? killEvent(ms, *ownId, other, j) : killEvent(ms, other, *ownId, j));
+    }
+    for (json::Json& frame : kept) {
+        std::vector<json::Json> events = objects(member(frame, "events")).value_or(std::vector<json::Json>{});
+        std::stable_sort(events.begin(), events.end(), [](const json::Json& a, const json::Json& b) {
+            return integer(member(a, "timestamp")).value_or(0) < integer(member(b, "timestamp")).value_or(0);
+        });
+        frame["events"] = events;
+    }
+    timeline["frames"] = kept;
+    return jsonText(timeline);
+}
+
 json::Json banAction(json::Json action) {
     const auto kind = text(member(action, "type"));
     action["completed"] = false;
@@ -407,7 +538,8 @@ Answers answers(Scene scene, bool english, const QString& profileName, const QSt
         QString full = fixtureText(QStringLiteral("lcu-game-full.json"), folder);
         if (scene == Scene::aftergame || scene == Scene::home) full = fitGame(full, game, ownPuuid);
         table[client::paths::game(*id)] = full;
-        table[client::paths::timeline(*id)] = fixtureText(QStringLiteral("lcu-timeline.json"), folder);
+        const QString timeline = fixtureText(QStringLiteral("lcu-timeline.json"), folder);
+        table[client::paths::timeline(*id)] = scene == Scene::home ? fitTimeline(timeline, full, homePuuid()) : timeline;
     }
 
     const QString draftDescription = english ? QStringLiteral("Draft Pick") : QStringLiteral("Draft mód");

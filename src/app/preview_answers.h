@@ -69,6 +69,12 @@ void stampChampSelectClock(Answers& table, std::int64_t nowMs);
 // and length replace the full game's.
 [[nodiscard]] QString fitGame(const QString& fullGame, const json::Json& listedGame,
                               const std::optional<QString>& puuid = std::nullopt);
+// The timeline fitted to a fitted game, read as the player of `puuid`: its frames end at the
+// game's length (the last one carried on a minute at a time when the game runs longer), the
+// teams' gold traded so the player's side ends ahead when it won and behind when it lost, and
+// the player's own kills and deaths replaced by as many as his line counts, spread over the game.
+// Unchanged when the game names no such player.
+[[nodiscard]] QString fitTimeline(const QString& timeline, const QString& fittedGame, const QString& puuid);
 [[nodiscard]] QString banPhase(const QString& session);
 [[nodiscard]] json::Json banAction(json::Json action);
 [[nodiscard]] QString aramSession(const QString& session);

@@ -122,10 +122,13 @@ records::MatchStore homeStore(const QString& profile, const QString& folder) {
     if (listed.size() < 3 || !store.hasDatabase()) return store;
     listed.resize(listed.size() - 2);
     const QString full = fixtureText(QStringLiteral("lcu-game-full.json"), folder);
-    const QByteArray timeline = fixtureText(QStringLiteral("lcu-timeline.json"), folder).toUtf8();
-    // Each game its own: the full game fitted to the listed one, read as the scene's player.
-    for (const auto& [id, game] : listed)
-        (void)store.saveDetails(id, fitGame(full, game, homePuuid()).toUtf8(), timeline);  // a failed write is logged
+    const QString timeline = fixtureText(QStringLiteral("lcu-timeline.json"), folder);
+    // Each game its own: the full game and its timeline fitted to the listed one, read as the
+    // scene's player.
+    for (const auto& [id, game] : listed) {
+        const QString fitted = fitGame(full, game, homePuuid());
+        (void)store.saveDetails(id, fitted.toUtf8(), fitTimeline(timeline, fitted, homePuuid()).toUtf8());  // a failed write is logged
+    }
     return store;
 }
 

@@ -18,8 +18,8 @@ namespace tovlin::app::preview {
 // A fresh in-memory store; without database when its schema cannot be applied.
 [[nodiscard]] records::MatchStore memoryStore();
 
-// "home": stored details (the full-game fixture fitted to each game as the client answers it in
-// that scene, and the timeline fixture) for every listed game of the profile fixture with an
+// "home": stored details (the full-game and timeline fixtures fitted to each game as the client
+// answers them in that scene) for every listed game of the profile fixture with an
 // integer id, except the last two; none with fewer than three.
 [[nodiscard]] records::MatchStore homeStore(const QString& profile, const QString& folder);
 

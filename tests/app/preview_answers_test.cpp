@@ -361,6 +361,99 @@ TEST(PreviewAnswers, FitGameFollowsTheListedGame) {
     }
 }
 
+// A small game of two players a side and its four-minute timeline, fitted by length, result
+// and the player's line.
+TEST(PreviewAnswers, FitTimelineFollowsTheFittedGame) {
+    const auto game = [](int seconds, bool win, int kills, int deaths) {
+        const QString w = win ? QStringLiteral("true") : QStringLiteral("false");
+        return QStringLiteral(R"({"gameDuration":%1,"participants":[)"
+                              R"({"participantId":1,"championId":11,"teamId":100,"stats":{"win":%2,"kills":%3,"deaths":%4}},)"
+                              R"({"participantId":2,"championId":12,"teamId":100},{"participantId":3,"championId":13,"teamId":200},)"
+                              R"({"participantId":4,"championId":14,"teamId":200}],)"
+                              R"("participantIdentities":[{"participantId":1,"player":{"puuid":"me"}}]})")
+            .arg(QString::number(seconds), w, QString::number(kills), QString::number(deaths));
+    };
+    // Blue ahead by 100 a minute; the player (1) kills 3 at 1:30, 3 kills 2 at 3:30 (after a 3:20 end).
+    QStringList frames;
+    for (int m = 0; m <= 4; ++m) {
+        const int g = 500 + 300 * m;
+        QString events = m == 1 ? QStringLiteral(R"({"type":"CHAMPION_KILL","timestamp":90000,"killerId":1,"victimId":3},)"
+                                                 R"({"type":"BUILDING_KILL","timestamp":95000,"buildingType":"TOWER_BUILDING","teamId":200})")
+                         : m == 3 ? QStringLiteral(R"({"type":"CHAMPION_KILL","timestamp":210000,"killerId":3,"victimId":2})")
+                                  : QString();
+        frames << QStringLiteral(R"({"timestamp":%1,"events":[%2],"participantFrames":{"1":{"totalGold":%3},"2":{"totalGold":%3},)"
+                                 R"("3":{"totalGold":%4},"4":{"totalGold":%4}}})")
+                      .arg(QString::number(m * 60000), events, QString::number(g + 50 * m), QString::number(g));
+    }
+    const QString timeline = QStringLiteral("{\"frames\":[") + frames.join(QLatin1Char(',')) + QStringLiteral("]}");
+
+    struct Case {
+        int seconds;
+        bool win;
+        int kills, deaths;
+        std::int64_t lastMinute;
+        bool blueAhead;
+    } cases[] = {{200, true, 0, 0, 3, true}, {200, false, 2, 1, 3, false}, {430, true, 4, 3, 7, true}, {59, false, 1, 0, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        SCOPED_TRACE(c.win);
+        const QString fitted = game(c.seconds, c.win, c.kills, c.deaths);
+        const auto detail = records::MatchDetail::fromTexts(fitted.toUtf8(), preview::fitTimeline(timeline, fitted, QStringLiteral("me")).toUtf8(),
+                                                            QStringLiteral("me"), 0);
+        ASSERT_TRUE(detail);
+        ASSERT_FALSE(detail->gold.empty());
+        EXPECT_EQ(detail->gold.back().minute, c.lastMinute);
+        if (c.lastMinute > 0) {
+            EXPECT_EQ(detail->gold.back().diff > 0, c.blueAhead);
+        }
+        EXPECT_EQ(detail->kills.size(), static_cast<std::size_t>(c.kills));
+        EXPECT_EQ(detail->deaths.size(), static_cast<std::size_t>(c.deaths));
+        for (const auto& spot : detail->kills) EXPECT_EQ(spot.by, 1);
+        for (const auto& spot : detail->deaths) EXPECT_NE(spot.by, 1);
+        for (const auto* spots : {&detail->kills, &detail->deaths})
+            for (const auto& spot : *spots) EXPECT_LT(spot.time, c.seconds);
+        // The others' events stay where the game lasts; the building at 1:35 in every case but the shortest.
+        EXPECT_EQ(detail->objectives.size(), c.seconds > 95 ? 1u : 0u);
+    }
+    // Carried on past the last frame at its last minute's pace: blue +350, red +300 a minute.
+    const QString longer = game(430, true, 0, 0);
+    const json::Json carried = parsed(preview::fitTimeline(timeline, longer, QStringLiteral("me")));
+    ASSERT_EQ(carried.at("frames").size(), 8u);
+    EXPECT_EQ(carried.at("frames")[7].at("participantFrames").at("1").at("totalGold"), 1700 + 200 + 3 * 350);
+    EXPECT_EQ(carried.at("frames")[7].at("participantFrames").at("3").at("totalGold"), 1700 + 3 * 300);
+    // A loss trades the teams' gold; the kill by 3 of 2 at 3:30 stays in the 430-second game.
+    const QString lost = game(430, false, 0, 0);
+    const json::Json traded = parsed(preview::fitTimeline(timeline, lost, QStringLiteral("me")));
+    EXPECT_EQ(traded.at("frames")[1].at("participantFrames").at("1").at("totalGold"), 800);
+    EXPECT_EQ(traded.at("frames")[1].at("participantFrames").at("3").at("totalGold"), 850);
+    EXPECT_EQ(traded.at("frames")[3].at("events").size(), 1u);
+
+    // Without the player, a length or frames the timeline stays as it was.
+    EXPECT_EQ(preview::fitTimeline(timeline, game(200, true, 1, 1), QStringLiteral("someone")), timeline);
+    EXPECT_EQ(preview::fitTimeline(timeline, game(0, true, 1, 1), QStringLiteral("me")), timeline);
+    EXPECT_EQ(preview::fitTimeline(QStringLiteral("{}"), game(200, true, 1, 1), QStringLiteral("me")), QStringLiteral("{}"));
+}
+
+// "home" answers each game's timeline fitted to it: the player's kills and deaths those of his
+// row, the chart ending within the game on the winner's side.
+TEST(PreviewAnswers, HomeTimelinesAgreeWithTheirRows) {
+    const preview::Answers table = answersOf(preview::Scene::home);
+    const json::Json profile = preview::jsonObject(preview::fixtureText(QStringLiteral("lcu-profile.json")));
+    for (const json::Json& game : preview::listedGames(profile)) {
+        const QString id = QString::number(game.at("gameId").get<std::int64_t>());
+        SCOPED_TRACE(id.toStdString());
+        const auto detail = records::MatchDetail::fromTexts(
+            table.at(QStringLiteral("/lol-match-history/v1/games/") + id).toUtf8(),
+            table.at(QStringLiteral("/lol-match-history/v1/game-timelines/") + id).toUtf8(), preview::homePuuid(), 0);
+        ASSERT_TRUE(detail && detail->myLine() && !detail->gold.empty());
+        const json::Json& stats = game.at("participants")[0].at("stats");
+        EXPECT_EQ(static_cast<std::int64_t>(detail->kills.size()), stats.at("kills").get<std::int64_t>());
+        EXPECT_EQ(static_cast<std::int64_t>(detail->deaths.size()), stats.at("deaths").get<std::int64_t>());
+        EXPECT_EQ(detail->gold.back().minute, game.at("gameDuration").get<std::int64_t>() / 60);
+        EXPECT_EQ(detail->gold.back().diff > 0, stats.at("win").get<bool>());
+    }
+}
+
 TEST(PreviewAnswers, GameWritesThePlayersRiotIdIntoTheLiveData) {
     const preview::Answers table = answersOf(preview::Scene::game);
     const json::Json active = parsed(table.at(QStringLiteral("/liveclientdata/activeplayer")));

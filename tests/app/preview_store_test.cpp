@@ -86,6 +86,16 @@ TEST(PreviewStore, TheHomeStoresEachGameAsItsRowReadsIt) {
         EXPECT_EQ(me->cs, stats.at("totalMinionsKilled").get<std::int64_t>() + stats.at("neutralMinionsKilled").get<std::int64_t>());
         EXPECT_DOUBLE_EQ(detail->duration, game.at("gameDuration").get<double>());
         EXPECT_FALSE(detail->gold.empty()) << "the timeline the detail's chart and tabs read";
+        // The timeline agrees with the row: its length, the player's kills and deaths, the sign.
+        if (!detail->gold.empty()) {
+            const std::int64_t lastMinute = game.at("gameDuration").get<std::int64_t>() / 60;
+            EXPECT_EQ(detail->gold.back().minute, lastMinute);
+            EXPECT_EQ(detail->gold.back().diff > 0, me->win);
+        }
+        EXPECT_EQ(static_cast<std::int64_t>(detail->kills.size()), me->kills);
+        EXPECT_EQ(static_cast<std::int64_t>(detail->deaths.size()), me->deaths);
+        for (const auto& spot : detail->kills) EXPECT_LT(spot.time, detail->duration);
+        for (const auto& spot : detail->deaths) EXPECT_LT(spot.time, detail->duration);
         seen.insert({me->championId, me->kills, me->deaths, me->assists});
     }
     EXPECT_EQ(seen.size(), 3u);

@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTextOption>
@@ -1812,7 +1813,7 @@ TEST_F(ChampionsScreen, TheLoreCardStacksBelowTheBoundaryAndDrawsEveryTip) {
             EXPECT_GT(group->width(), 0);
             EXPECT_FALSE(rect(group).intersects(lore)) << "no group over the biography";
         }
-        if (width >= 700) {
+        if (card->property("sideBySide").toBool()) {
             EXPECT_DOUBLE_EQ(rect(groups[0]).top(), rect(groups[1]).top());
             EXPECT_GE(rect(groups[0]).left(), lore.right() + 28 - 0.5);
         } else {
@@ -1827,6 +1828,111 @@ TEST_F(ChampionsScreen, TheLoreCardStacksBelowTheBoundaryAndDrawsEveryTip) {
             ASSERT_TRUE(bulb);
             EXPECT_EQ(bulb->property("text").toString(), QString(QChar(0xe0f0)));
         }
+    }
+}
+
+// A wide page puts the lore card's columns side by side only where each column's share of the
+// card keeps its title on one line and its widest word whole; else they stack, 18 apart. In both
+// languages, across the boundary and back after a widening.
+TEST_F(ChampionsScreen, TheLoreCardStandsSideBySideOnlyWhereEveryColumnHoldsItsWords) {
+    const auto rect = [](QQuickItem* i) { return i->mapRectToScene(i->boundingRect()); };
+    const auto widestWord = [](QQuickItem* text) {
+        const QFontMetricsF metrics(text->property("font").value<QFont>());
+        double widest = 0;
+        for (const QString& word : text->property("text").toString().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        return widest;
+    };
+    const auto collect = [](QQuickItem* under, const QString& name) {
+        std::vector<QQuickItem*> found;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* i) {
+            if (i->objectName() == name && i->isVisible()) found.push_back(i);
+            for (QQuickItem* child : i->childItems()) walk(child);
+        };
+        walk(under);
+        return found;
+    };
+    for (const Lang lang : {Lang::en, Lang::hu}) {
+        SCOPED_TRACE(lang == Lang::en ? "English" : "Hungarian");
+        model->settings().setLang(lang);
+        model::test::ChampionPageSeam::loaded(page()).mutate([&](std::optional<model::ChampionPageData>& data) {
+            if (data) data->lang = lang;
+        });
+        page().chooseTab(0);
+        bool sawSide = false, sawStackedWide = false;
+        for (const int width : {699, 700, 800, 1000, 1134, 1280, 700, 1280, 700}) {
+            SCOPED_TRACE(width);
+            resize(width);
+            update();
+            QQuickItem* card = item("tipsCard");
+            ASSERT_TRUE(shown(card));
+            const QRectF inside = rect(card);
+            const std::vector<QQuickItem*> groups = collect(card, QStringLiteral("tipsGroup"));
+            ASSERT_EQ(groups.size(), 2u) << "Ahri has tips of both kinds";
+            QQuickItem* lore = item("lore");
+            QQuickItem* loreTitle = item("loreTitle");
+            ASSERT_TRUE(shown(lore) && shown(loreTitle));
+            const QString against = L10n::text(L10n::Key::champTipsEnemy, lang).toUpper();
+            EXPECT_TRUE(std::any_of(groups.begin(), groups.end(), [&](QQuickItem* g) {
+                QQuickItem* title = findItem(g, QStringLiteral("tipsTitle"));
+                return title && title->property("text").toString() == against;
+            }));
+
+            // What each column needs, from the texts' own widths.
+            double need = std::max(loreTitle->implicitWidth(), widestWord(lore));
+            EXPECT_LE(loreTitle->implicitWidth(), lore->width() + 0.5) << "the biography's title fits its column";
+            EXPECT_LE(widestWord(lore), lore->width() + 0.5) << "no biography word breaks";
+            EXPECT_LE(rect(lore).right(), inside.right() - 16 + 0.5);
+            for (QQuickItem* group : groups) {
+                QQuickItem* title = findItem(group, QStringLiteral("tipsTitle"));
+                ASSERT_TRUE(title);
+                need = std::max(need, title->implicitWidth());
+                EXPECT_LE(title->implicitWidth(), group->width() + 0.5) << title->property("text").toString().toStdString() << " runs past its column";
+                const QRectF at = rect(group);
+                EXPECT_GE(at.left(), inside.left() + 16 - 0.5);
+                EXPECT_LE(at.right(), inside.right() - 16 + 0.5) << "the group stays inside the card";
+                EXPECT_LE(at.bottom(), inside.bottom() - 16 + 0.5);
+                EXPECT_LE(rect(title).right(), inside.right() - 16 + 0.5);
+                for (QQuickItem* text : collect(group, QStringLiteral("tipText"))) {
+                    const double word = widestWord(text);
+                    need = std::max(need, text->x() + word);
+                    EXPECT_LE(word, text->width() + 0.5) << text->property("text").toString().toStdString() << " breaks inside a word";
+                    EXPECT_LE(text->property("contentWidth").toReal(), text->width() + 0.5);
+                }
+            }
+
+            // The form the rule gives: three columns 28 apart in the card's 16 padding, if each
+            // share holds what its column needs, on a page of 700 or more.
+            const bool wide = card->property("wide").toBool();
+            const bool side = card->property("sideBySide").toBool();
+            const double share = (card->width() - 32 - 2 * 28) / 3;
+            EXPECT_EQ(wide, width >= 700);
+            if (!wide) {
+                EXPECT_FALSE(side);
+            } else if (std::abs(share - need) > 2) {
+                EXPECT_EQ(side, share >= need) << "share " << share << ", need " << need;
+            }
+            if (width == 700) {
+                EXPECT_FALSE(side) << "a 344 card cannot hold three columns' titles";
+            }
+            if (width == 1280) {
+                EXPECT_TRUE(side);
+            }
+            if (side) sawSide = true;
+            else if (wide) sawStackedWide = true;
+            if (side) {
+                EXPECT_DOUBLE_EQ(rect(groups[0]).top(), rect(loreTitle).top()) << "aligned to the top";
+                EXPECT_DOUBLE_EQ(rect(groups[0]).top(), rect(groups[1]).top());
+                EXPECT_GE(rect(groups[0]).left(), rect(lore).right() + 28 - 0.5);
+                EXPECT_GE(rect(groups[1]).left(), rect(groups[0]).right() + 28 - 0.5);
+            } else {
+                EXPECT_DOUBLE_EQ(rect(groups[0]).left(), rect(groups[1]).left());
+                EXPECT_GE(rect(groups[0]).top(), rect(lore).bottom() + 18 - 0.5);
+                EXPECT_GE(rect(groups[1]).top(), rect(groups[0]).bottom() + 18 - 0.5);
+            }
+        }
+        EXPECT_TRUE(sawSide);
+        EXPECT_TRUE(sawStackedWide) << "a wide page too narrow for the columns' words stacks";
     }
 }
 

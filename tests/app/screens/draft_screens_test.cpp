@@ -225,6 +225,19 @@ protected:
     }
     // Waits for the pick's build from the stand-in.
     std::function<void(model::TovlinModel&)> withBuild() { return withPickBuild(); }
+    // The build title's card on show (a card made only to be measured stands hidden beside it).
+    QQuickItem* shownTitleCard() {
+        QQuickItem* card = nullptr;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* under) {
+            for (QQuickItem* child : under->childItems()) {
+                if (card || !child->isVisible() || child->opacity() == 0) continue;
+                if (child->objectName() == QStringLiteral("buildTitleCard")) card = child;
+                else visit(child);
+            }
+        };
+        visit(loaded.window->contentItem());
+        return card;
+    }
 };
 
 void collectNamed(QQuickItem* under, const QString& name, std::vector<QQuickItem*>& out);
@@ -475,16 +488,7 @@ TEST_F(DraftBuildScenes, TheTitlesRowBandKeepsItsLinkInTheCardOnTheNarrowestPane
         EXPECT_EQ(host->command(QStringLiteral("lang"), {{QStringLiteral("lang"), QString::fromLatin1(lang)}}), QString());
         host->apply(shell::viewState(*run.services.model));
         const QImage picture = still();
-        // The card on show (a card made only to be measured stands hidden beside it).
-        QQuickItem* card = nullptr;
-        std::function<void(QQuickItem*)> visit = [&](QQuickItem* under) {
-            for (QQuickItem* child : under->childItems()) {
-                if (card || !child->isVisible() || child->opacity() == 0) continue;
-                if (child->objectName() == QStringLiteral("buildTitleCard")) card = child;
-                else visit(child);
-            }
-        };
-        visit(loaded.window->contentItem());
+        QQuickItem* card = shownTitleCard();
         ASSERT_TRUE(card);
         ASSERT_EQ(card->property("band").toString(), QStringLiteral("row"));
         QQuickItem* mini = findNamed(card, QStringLiteral("miniBuild"));
@@ -501,22 +505,10 @@ TEST_F(DraftBuildScenes, TheTitlesRowBandKeepsItsLinkInTheCardOnTheNarrowestPane
 // header row counts its caption as it stands now, so the mini build keeps clear of the apply
 // controls and the title is cut by the room it has.
 TEST_F(DraftBuildScenes, TheTitlesRowBandAfterAWideWindowStandsAsOpenedAtItsSize) {
-    const auto shownCard = [this]() -> QQuickItem* {
-        QQuickItem* card = nullptr;
-        std::function<void(QQuickItem*)> visit = [&](QQuickItem* under) {
-            for (QQuickItem* child : under->childItems()) {
-                if (card || !child->isVisible() || child->opacity() == 0) continue;
-                if (child->objectName() == QStringLiteral("buildTitleCard")) card = child;
-                else visit(child);
-            }
-        };
-        visit(loaded.window->contentItem());
-        return card;
-    };
     // The title's width, and how far the mini build runs into the controls at the row's end.
     const auto header = [&]() -> std::pair<double, double> {
         (void)still();
-        QQuickItem* card = shownCard();
+        QQuickItem* card = shownTitleCard();
         if (!card) return {-1, -1};
         QQuickItem* title = shownNamed(card, QStringLiteral("cardTitle"));
         QQuickItem* mini = shownNamed(card, QStringLiteral("miniBuild"));

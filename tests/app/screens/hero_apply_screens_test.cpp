@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace tovlin::app {
 namespace {
@@ -28,6 +29,21 @@ using preview::Scene;
 class HeroApply : public BuildScenes {
 protected:
     QQuickItem* shown(const QString& name) { return shownItem(Scenes::loaded.window->contentItem(), name); }
+    // The build scene's pick in `lang`, the Champions page in its list view on that pick on `tab`.
+    std::optional<client::MyPick> openThePicksPage(Lang lang, const QString& tab) {
+        const QSize size(1366, 768);
+        (void)shoot(Scene::build, [](const model::TovlinModel& m) {
+            return m.gameflow().phase() == QStringLiteral("ChampSelect") && m.current().session->has_value();
+        }, size, loaded([lang](model::Match&, model::TovlinModel& m) { m.settings().setLang(lang); }));
+        if (!Scenes::loaded.window) return std::nullopt;
+        const std::optional<client::MyPick> pick = run.services.model->current().pick.get();
+        if (!pick) return std::nullopt;
+        EXPECT_EQ(host->command(QStringLiteral("navigate"), {{QStringLiteral("page"), QStringLiteral("champions")}}), QString());
+        EXPECT_EQ(host->command(QStringLiteral("browse"), {{QStringLiteral("key"), QStringLiteral("view")}, {QStringLiteral("value"), QStringLiteral("list")}}), QString());
+        EXPECT_EQ(host->command(QStringLiteral("champion"), {{QStringLiteral("champion"), qint64{pick->championId}}}), QString());
+        EXPECT_EQ(host->command(QStringLiteral("championTab"), {{QStringLiteral("value"), tab}}), QString());
+        return pick;
+    }
     // The card holds its bar: the tick row and Apply inside the card's padding, above the columns.
     void expectTheBarInsideTheCard() {
         QQuickItem* card = shown(QStringLiteral("heroApply"));
@@ -46,16 +62,8 @@ protected:
 // that champion's build tab.
 TEST_F(HeroApply, ThePicksBuildOnTheChampionsPageOffersItsApplyCard) {
     const QSize size(1366, 768);
-    (void)shoot(Scene::build, [](const model::TovlinModel& m) {
-        return m.gameflow().phase() == QStringLiteral("ChampSelect") && m.current().session->has_value();
-    }, size, loaded([](model::Match&, model::TovlinModel& m) { m.settings().setLang(Lang::en); }));
-    ASSERT_TRUE(Scenes::loaded.window);
-    const std::optional<client::MyPick> pick = run.services.model->current().pick.get();
+    const std::optional<client::MyPick> pick = openThePicksPage(Lang::en, QStringLiteral("build"));
     ASSERT_TRUE(pick.has_value());
-    EXPECT_EQ(host->command(QStringLiteral("navigate"), {{QStringLiteral("page"), QStringLiteral("champions")}}), QString());
-    EXPECT_EQ(host->command(QStringLiteral("browse"), {{QStringLiteral("key"), QStringLiteral("view")}, {QStringLiteral("value"), QStringLiteral("list")}}), QString());
-    EXPECT_EQ(host->command(QStringLiteral("champion"), {{QStringLiteral("champion"), qint64{pick->championId}}}), QString());
-    EXPECT_EQ(host->command(QStringLiteral("championTab"), {{QStringLiteral("value"), QStringLiteral("build")}}), QString());
     ASSERT_TRUE(fedUntil([&] { return shown(QStringLiteral("heroApply")) != nullptr; }, 15000, std::chrono::milliseconds(5)))
         << "the apply card on the pick's page";
     // The hero is the pick's champion.
@@ -68,17 +76,8 @@ TEST_F(HeroApply, ThePicksBuildOnTheChampionsPageOffersItsApplyCard) {
 // The hero first shown on its abilities tab, then the build tab chosen: the card made while its
 // tab was hidden holds its bar as well.
 TEST_F(HeroApply, TheApplyCardHoldsItsBarWhenItsTabIsChosenAfterAnother) {
-    const QSize size(1366, 768);
-    (void)shoot(Scene::build, [](const model::TovlinModel& m) {
-        return m.gameflow().phase() == QStringLiteral("ChampSelect") && m.current().session->has_value();
-    }, size, loaded([](model::Match&, model::TovlinModel& m) { m.settings().setLang(Lang::hu); }));
-    ASSERT_TRUE(Scenes::loaded.window);
-    const std::optional<client::MyPick> pick = run.services.model->current().pick.get();
+    const std::optional<client::MyPick> pick = openThePicksPage(Lang::hu, QStringLiteral("abilities"));
     ASSERT_TRUE(pick.has_value());
-    EXPECT_EQ(host->command(QStringLiteral("navigate"), {{QStringLiteral("page"), QStringLiteral("champions")}}), QString());
-    EXPECT_EQ(host->command(QStringLiteral("browse"), {{QStringLiteral("key"), QStringLiteral("view")}, {QStringLiteral("value"), QStringLiteral("list")}}), QString());
-    EXPECT_EQ(host->command(QStringLiteral("champion"), {{QStringLiteral("champion"), qint64{pick->championId}}}), QString());
-    EXPECT_EQ(host->command(QStringLiteral("championTab"), {{QStringLiteral("value"), QStringLiteral("abilities")}}), QString());
     ASSERT_TRUE(fedUntil([&] {
         return run.services.model->championPage().shownChampion() == std::optional<std::int64_t>(pick->championId);
     }, 15000, std::chrono::milliseconds(5))) << "the pick's page open";

@@ -24,10 +24,20 @@ PanelView {
         value: page.pageArea.railless
         restoreMode: Binding.RestoreNone
     }
-    // Its parts' lists stay while it is made.
+    // The lists of the parts it keeps stay while it is not shown.
     readonly property var parts: ["lobby", "home", "build", "summary", "draft", "game"]
-    Component.onCompleted: if (page.host) for (const part of page.parts) page.host.hold(part)
-    Component.onDestruction: if (page.host) for (const part of page.parts) page.host.letGo(part)
+    property bool holding: false
+    function holdParts(hold) {
+        if (page.holding === hold || !page.host) return
+        page.holding = hold
+        for (const part of page.parts) {
+            if (hold) page.host.hold(part)
+            else page.host.letGo(part)
+        }
+    }
+    onCurrentChanged: page.holdParts(!page.current)
+    Component.onCompleted: page.holdParts(!page.current)
+    Component.onDestruction: page.holdParts(false)
     // Shown again: with fresh view state, as a panel made anew starts.
     onVisibleChanged: if (page.visible) page.freshen()
 }

@@ -24,4 +24,15 @@ void ListPool::endRound(const QString& prefix) {
     }
 }
 
+void ListPool::drop(const QString& prefix) {
+    for (auto it = m_lists.begin(); it != m_lists.end();) {
+        if (it.key().startsWith(prefix)) {
+            (*it)->deleteLater();
+            it = m_lists.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 }  // namespace tovlin::ui

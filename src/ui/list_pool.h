@@ -25,6 +25,8 @@ public:
     // Every list under `prefix` that the round did not use is deleted (later, on the event loop).
     void beginRound();
     void endRound(const QString& prefix);
+    // Every list under `prefix` is deleted (later, on the event loop).
+    void drop(const QString& prefix);
 
     [[nodiscard]] qsizetype size() const { return m_lists.size(); }
 

@@ -42,16 +42,18 @@ QString heldPlace(const char* name) { return QString::fromLatin1(name); }
 QString absentPlace(const char* name) { return QStringLiteral("~") + QString::fromLatin1(name); }
 
 // A part as the views get it, an absent one as its default record; the lists of the place
-// not used this time are let go.
+// not used this time are let go, but for a held part's last lists while it is absent.
 template <class P>
-QVariant convertPart(RecordConverter& converter, ListPool& pool, const P& part, const char* name) {
+QVariant convertPart(RecordConverter& converter, ListPool& pool, const P& part, const char* name, bool held = false) {
     QVariant value;
     if constexpr (variant_detail::IsStdOptional<P>::value)
         value = part ? converter.convert(*part, heldPlace(name))
                      : converter.convert(typename P::value_type{}, absentPlace(name));
     else
         value = converter.convert(part, heldPlace(name));
-    pool.endRound(heldPlace(name) + QLatin1Char('.'));
+    bool absent = false;
+    if constexpr (variant_detail::IsStdOptional<P>::value) absent = !part;
+    if (!(held && absent)) pool.endRound(heldPlace(name) + QLatin1Char('.'));
     pool.endRound(absentPlace(name) + QLatin1Char('.'));
     return value;
 }
@@ -90,6 +92,24 @@ SnapshotHost::SnapshotHost(model::TovlinModel* model, QObject* parent)
 
 SnapshotHost::~SnapshotHost() = default;
 
+void SnapshotHost::hold(const QString& part) { ++m_holds[part]; }
+
+void SnapshotHost::letGo(const QString& part) {
+    auto it = m_holds.find(part);
+    if (it == m_holds.end()) return;
+    if (--*it > 0) return;
+    m_holds.erase(it);
+    // Still absent: its last lists were kept for the holder alone.
+    bool absent = false;
+    if (m_last) {
+        forEachPart(*m_last, [&](std::size_t, const char* name, const auto& member) {
+            if constexpr (variant_detail::IsStdOptional<std::remove_cvref_t<decltype(member)>>::value)
+                if (part == QLatin1String(name)) absent = !member;
+        });
+    }
+    if (absent) m_pool.drop(heldPlace(part.toLatin1().constData()) + QLatin1Char('.'));
+}
+
 QObject* SnapshotHost::settingsGroup() const { return m_settingsGroup.get(); }
 
 QObject* SnapshotHost::tips() const { return m_tips.get(); }
@@ -118,7 +138,7 @@ void SnapshotHost::apply(const view::ViewState& state) {
             shown.labels.insert(shown.labels.end(), native.begin(), native.end());
             m_parts[i] = convertPart(converter, m_pool, shown, name);
         } else {
-            m_parts[i] = convertPart(converter, m_pool, now, name);
+            m_parts[i] = convertPart(converter, m_pool, now, name, m_holds.value(QString::fromLatin1(name)) > 0);
         }
         changed[i] = true;
     });

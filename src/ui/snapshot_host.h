@@ -10,6 +10,7 @@
 #include "ui/parts_present.h"
 #include "view/view_state.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -113,6 +114,12 @@ public:
     using LoginItem = std::function<std::pair<QString, std::optional<QString>>(bool on)>;
     void setLoginItem(LoginItem item) { m_loginItem = std::move(item); }
 
+    // A view that shows `part` (a part's name, "settings") holds it: while held, the lists of
+    // the part's last record stay when the part goes, so a page leaving shows them as they
+    // were; they go once the last holder lets go and the part is still absent.
+    Q_INVOKABLE void hold(const QString& part);
+    Q_INVOKABLE void letGo(const QString& part);
+
     // The keyed lists alive now (for checks that none is left behind).
     [[nodiscard]] qsizetype listCount() const { return m_pool.size(); }
 
@@ -147,6 +154,7 @@ private:
     LoginItem m_loginItem;
     std::array<QVariant, partCount> m_parts;
     PartsPresent m_present;
+    QHash<QString, int> m_holds;
 };
 
 }  // namespace tovlin::ui

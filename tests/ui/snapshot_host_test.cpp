@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -184,6 +185,52 @@ TEST(SnapshotHost, AListKeepsItsObjectAcrossUpdatesAndGoesWithItsPlace) {
     EXPECT_LT(host.listCount(), lists);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(gone.isNull());
+}
+
+// A page still showing a part that went keeps its lists while it holds the part: they go when
+// the last holder lets go, and not when the part came back meanwhile.
+TEST(SnapshotHost, AHeldPartKeepsItsListsUntilTheLastHolderLetsGo) {
+    SnapshotHost host;
+    view::ViewState s = frameState();
+    s.settings = view::SettingsPage{};
+    s.settings->groups = {{"general", "General"}, {"data", "Data"}};
+    host.apply(s);
+    QPointer<QObject> groups = host.settings().toMap().value(QStringLiteral("groups")).value<QObject*>();
+    ASSERT_TRUE(groups);
+    const auto settled = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+
+    host.hold(QStringLiteral("settings"));
+    host.hold(QStringLiteral("settings"));
+    const std::optional<view::SettingsPage> shown = s.settings;
+    s.settings.reset();
+    host.apply(s);
+    settled();
+    ASSERT_TRUE(groups) << "held while absent";
+    EXPECT_EQ(qobject_cast<KeyedListModel*>(groups.data())->count(), 2) << "as it was";
+    EXPECT_NE(host.settings().toMap().value(QStringLiteral("groups")).value<QObject*>(), groups.data());
+
+    host.letGo(QStringLiteral("settings"));
+    settled();
+    EXPECT_TRUE(groups) << "one holder left";
+    host.letGo(QStringLiteral("settings"));
+    settled();
+    EXPECT_FALSE(groups) << "gone with the last holder";
+
+    // Back while held: the same place again; letting go then keeps the lists shown.
+    s.settings = shown;
+    host.apply(s);
+    host.hold(QStringLiteral("settings"));
+    groups = host.settings().toMap().value(QStringLiteral("groups")).value<QObject*>();
+    host.letGo(QStringLiteral("settings"));
+    host.letGo(QStringLiteral("settings"));
+    settled();
+    EXPECT_TRUE(groups);
+
+    // Not held: they go with the part, as before.
+    s.settings.reset();
+    host.apply(s);
+    settled();
+    EXPECT_FALSE(groups);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ Item {
     objectName: "championsScreen"
     property SnapshotHost host: null
     property var shell: ({})
-    readonly property var part: championsScreen.host.champions
+    property var part: championsScreen.host.champions
     readonly property var list: championsScreen.part.list
     readonly property var page: championsScreen.part.page ?? null
     readonly property var arrangement: ChampionLayout.arrangement(width, list.view === "table", list.view === "grid")

@@ -11,7 +11,7 @@ Item {
     id: page
     objectName: "coachPage"
     property SnapshotHost host: null
-    readonly property var coach: page.host.coach
+    property var coach: page.host.coach
     property bool railless: false
     // The popover with all earlier overviews is open.
     property bool allMemory: false

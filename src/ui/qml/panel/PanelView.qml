@@ -26,12 +26,13 @@ Item {
     property var hero: null
 
     // The host's parts, each a record whether the state holds it or not (`host.present`).
-    readonly property var lobby: view.host.lobby
-    readonly property var home: view.host.home
-    readonly property var build: view.host.build
-    readonly property var summary: view.host.summary
-    readonly property var draft: view.host.draft
-    readonly property var game: view.host.game
+    property var lobby: view.host.lobby
+    property var home: view.host.home
+    property var build: view.host.build
+    property var summary: view.host.summary
+    property var draft: view.host.draft
+    property var game: view.host.game
+    property partsPresent present: view.host.present
     // The stored open state of the tip lists (allyOpen, enemyOpen).
     readonly property var tips: view.host.tips
     // The name of the one described entry whose text shows under it; empty for none.
@@ -40,7 +41,7 @@ Item {
     // What the draft record tells its arrangement (the player's pick among it).
     readonly property draftFacts facts: DraftLayout.facts(view.draft)
     // The page for the step and the panel's width class.
-    readonly property panelArrangement arranged: PanelLayout.arrange(view.width, view.railless, !!view.hero, view.host.present,
+    readonly property panelArrangement arranged: PanelLayout.arrange(view.width, view.railless, !!view.hero, view.present,
                                                                      view.shell.client, !!view.shell.noData, view.step,
                                                                      !!view.build.aram, view.facts.hasPick)
     readonly property bool narrow: arranged.narrow

@@ -331,8 +331,8 @@ TEST_F(FrameTest, RingInDraftWithAPickOrInAram) {
 }
 
 // The art behind the window: none under the solid look; under glass the panel's hero art, and
-// on the champions page the open champion's first splash (none with no champion open, even
-// with a hero).
+// on the champions page the shown champion's first splash, from the first state that names the
+// page (the pick's before any champion is chosen there).
 TEST_F(FrameTest, TheWindowArtFollowsTheSkinAndThePage) {
     model::test::phaseOf(model()).set(model::phases::champSelect);
     m.match().unsupported.set(false);
@@ -346,7 +346,10 @@ TEST_F(FrameTest, TheWindowArtFollowsTheSkinAndThePage) {
     model().navigation().showPage(view::Page::profile);
     EXPECT_EQ(shellFrame(model()).art, hero);
     model().navigation().showPage(view::Page::champions);
-    EXPECT_FALSE(shellFrame(model()).art) << "no champion open";
+    ASSERT_FALSE(model().championPage().chosen());
+    const auto pickSplash = model().gameData().splashURL(238, 0);
+    ASSERT_TRUE(pickSplash);
+    EXPECT_EQ(shellFrame(model()).art, pickSplash->toString().toStdString()) << "the pick's, before any is chosen";
     model().championPage().chooseChampion(103);
     const auto splash = model().gameData().splashURL(103, 0);
     ASSERT_TRUE(splash);
@@ -357,10 +360,20 @@ TEST_F(FrameTest, TheWindowArtFollowsTheSkinAndThePage) {
     EXPECT_FALSE(shellFrame(model()).art) << "no hero";
 }
 
-TEST_F(FrameTest, CrumbAndSourcesOnlyWithAnOpenChampion) {
+// Only on the champions page, and from the first state that names it: the champion the page
+// shows before one is chosen there, then the chosen one.
+TEST_F(FrameTest, CrumbAndSourcesFollowTheShownChampion) {
     model().navigation().showPage(view::Page::champions);
-    EXPECT_FALSE(shellFrame(model()).crumb);
+    EXPECT_FALSE(shellFrame(model()).crumb) << "no champion to show";
     EXPECT_FALSE(shellFrame(model()).sources);
+    model::test::phaseOf(model()).set(model::phases::champSelect);
+    m.match().pick.set(client::MyPick{103, QStringLiteral("mid"), 4, 14, false});
+    ASSERT_FALSE(model().championPage().chosen());
+    EXPECT_EQ(shellFrame(model()).crumb, model().staticData().championName(103).toStdString()) << "the pick, not yet chosen";
+    EXPECT_EQ(shellFrame(model()).sources, "patch 24.1 · OP.GG · Data Dragon");
+    model().navigation().showPage(view::Page::settings);
+    EXPECT_FALSE(shellFrame(model()).crumb) << "not on the champions page";
+    model().navigation().showPage(view::Page::champions);
     model().championPage().chooseChampion(103);
     model::ChampionBrowse browse;
     browse.table = true;

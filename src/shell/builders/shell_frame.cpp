@@ -211,14 +211,14 @@ std::vector<view::Labeled> makeNativeLabels(Lang lang) {
             labeled("build.againstOther", L10n::text(Key::againstOther, lang))};
 }
 
-// Under the glass look: on the champions page the open champion's first splash, elsewhere the
+// Under the glass look: on the champions page the shown champion's first splash, elsewhere the
 // panel's hero art; under the solid look none.
 std::optional<std::string> windowArt(const model::TovlinModel& model) {
     if (model.settings().skin() != settings::Skin::b) return std::nullopt;
     if (model.navigation().page() == view::Page::champions) {
-        const auto& chosen = model.championPage().chosen();
-        if (!chosen) return std::nullopt;
-        return urlText(model.gameData().splashURL(static_cast<int>(*chosen), 0));
+        const std::optional<std::int64_t> shown = model.championPage().shownChampion();
+        if (!shown) return std::nullopt;
+        return urlText(model.gameData().splashURL(static_cast<int>(*shown), 0));
     }
     return urlText(model.navigation().heroArtURL());
 }
@@ -306,13 +306,15 @@ view::Shell shellFrame(const model::TovlinModel& model) {
     s.phaseChip = phaseChip(model);
     if (running && phaseStep) s.liveDot = liveDot(model);
     s.coachDot = wire(coachNewNotice(model));
-    if (page == view::Page::champions && model.championPage().chosen().has_value()) {
+    // From the state that names the page: the champion it shows, chosen or not yet.
+    if (const std::optional<std::int64_t> shown = model.championPage().shownChampion();
+        page == view::Page::champions && shown) {
         const model::ChampionBrowse& browse = model.championPage().browse();
         if (browse.table)
             s.crumb = wire(dotJoined({L10n::text(Key::champTableView, lang),
                                       L10n::laneName(browse.position.value_or(model.gameflow().metaLane()), lang)}));
         else
-            s.crumb = wire(model.staticData().championName(*model.championPage().chosen()));
+            s.crumb = wire(model.staticData().championName(*shown));
         s.sources = wire(dotJoined({patchText(model, lang), QStringLiteral("OP.GG"), QStringLiteral("Data Dragon")}));
     }
     if (!model.gameflow().readyCheck().has_value() && model.coach().said().has_value())

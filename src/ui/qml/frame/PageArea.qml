@@ -84,6 +84,7 @@ Item {
             enter.stop()
             later.stop()
             loader.pending = false
+            loader.starting = false
             loader.layered = false
             if (loader.shown) {
                 PageEntry.entering = true
@@ -97,8 +98,8 @@ Item {
                     later.start()
                 } else {
                     loader.make()
+                    enter.start()
                 }
-                enter.start()
             } else if (loader.status !== Loader.Null) {
                 leave.start()
             }
@@ -111,7 +112,24 @@ Item {
             loader.setSource(loader.file, { pageArea: loader.pageArea })
             PageEntry.made = true
         }
-        function makeLater() { if (loader.pending) loader.make() }
+        // A page made after the click enters from its first frame out, so that the frame that
+        // lays it out costs none of the entrance.
+        function makeLater() {
+            if (!loader.pending) return
+            loader.x = Theme.reduced ? 0 : 8
+            loader.opacity = 0
+            loader.make()
+            loader.starting = true
+            later.start()
+        }
+        function begin() {
+            if (!loader.starting) return
+            later.stop()
+            loader.starting = false
+            enter.start()
+        }
+        // Made, its entrance waiting for the frame that first holds it.
+        property bool starting: false
         Connections {
             target: loader.Window.window
             enabled: !loader.layered && (enter.running || leave.running)
@@ -119,15 +137,15 @@ Item {
         }
         Connections {
             target: loader.Window.window
-            enabled: loader.pending
+            enabled: loader.pending || loader.starting
             // After the frame is out, not within its swap.
-            function onFrameSwapped() { Qt.callLater(loader.makeLater) }  // qmllint disable type
+            function onFrameSwapped() { Qt.callLater(loader.pending ? loader.makeLater : loader.begin) }  // qmllint disable type
         }
         // In case no frame comes (a window that is not exposed).
         Timer {
             id: later
             interval: 50
-            onTriggered: loader.makeLater()
+            onTriggered: loader.pending ? loader.makeLater() : loader.begin()
         }
         ParallelAnimation {
             id: enter

@@ -48,20 +48,45 @@ Item {
             GradientStop { position: 1; color: root.skin === "b" ? Theme.background : Theme.backgroundLow }
         }
     }
-    // Under the glass look, the champion's art dimmed behind everything; it fades in once loaded.
-    SlotArt {
+    // Under the glass look, the champion's art dimmed behind everything. A new address loads
+    // in the idle layer and fades in once painted as the old one fades out; no address fades
+    // the shown one out. A layer faded out lets its picture go.
+    component ArtLayer: SlotArt {
+        id: layer
+        required property bool front
+        anchors.fill: parent
+        size: "page"
+        artOpacity: layer.front && String(layer.url) !== "" && layer.painted && !layer.loading ? 0.4 : 0
+        Behavior on artOpacity {
+            NumberAnimation {
+                duration: Theme.motion("page", Theme.reduced)
+                easing.type: Theme.reduced ? Easing.InOutQuad : Easing.OutCubic
+                onRunningChanged: if (!running && !layer.front && layer.artOpacity === 0) layer.url = ""
+            }
+        }
+        onFrontChanged: if (!layer.front && layer.artOpacity === 0) layer.url = ""
+    }
+    Item {
         id: behind
         objectName: "windowArt"
         anchors.fill: parent
         clip: true
         visible: root.skin === "b"
-        url: root.skin === "b" ? (root.shell.art ?? "") : ""
-        size: "page"
-        artOpacity: behind.painted ? 0.4 : 0
         Accessible.ignored: true
-        Behavior on artOpacity {
-            NumberAnimation { duration: Theme.motion("page", Theme.reduced); easing.type: Theme.reduced ? Easing.InOutQuad : Easing.OutCubic }
+        readonly property string address: root.skin === "b" ? (root.shell.art ?? "") : ""
+        // The layer that holds the address: 0 or 1.
+        property int front: 0
+        readonly property SlotArt shownLayer: behind.front === 0 ? artA : artB
+        readonly property bool painted: behind.shownLayer.painted
+        function follow() {
+            if (String(behind.shownLayer.url) === behind.address) return
+            if (String(behind.shownLayer.url) !== "") behind.front = 1 - behind.front
+            behind.shownLayer.url = behind.address
         }
+        onAddressChanged: behind.follow()
+        Component.onCompleted: behind.follow()
+        ArtLayer { id: artA; objectName: "windowArt.0"; front: behind.front === 0 }
+        ArtLayer { id: artB; objectName: "windowArt.1"; front: behind.front === 1 }
     }
 
     RowLayout {

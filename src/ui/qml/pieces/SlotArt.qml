@@ -18,6 +18,8 @@ Item {
     readonly property bool painted: shown.holds
     // The address could not be loaded.
     readonly property bool failed: shown.status === RoundedPicture.Error
+    // The address is still loading (the last picture, if any, stays painted meanwhile).
+    readonly property bool loading: shown.status === RoundedPicture.Loading
 
     enabled: false
 

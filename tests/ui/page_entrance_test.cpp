@@ -1,3 +1,6 @@
+#include "model/champ_select_seam.h"
+#include "model/champion_page.h"
+#include "model/gameflow_seam.h"
 #include "ui/frame_fixture.h"
 
 #include <QElapsedTimer>
@@ -62,6 +65,27 @@ TEST_F(PageEntrance, TheEnteringPageTakesItsWholeDurationOnceMade) {
             EXPECT_GE(between, 3) << "seen fading in";
         }
     }
+}
+
+// The champions page's header is whole from the first state that names the page: its
+// breadcrumb and data sources before the page has chosen its champion.
+TEST_F(PageEntrance, TheChampionsHeaderIsWholeFromTheSwitchsFirstState) {
+    model::test::phaseOf(*model).set(model::phases::champSelect);
+    model::Match& match = model::test::editMatch(*model);
+    match.unsupported.set(false);
+    match.pick.set(client::MyPick{103, QStringLiteral("mid"), 4, 14, false});
+    update();
+    click(item("rail.settings"));
+    update();
+    ASSERT_FALSE(model->championPage().chosen());
+    click(item("rail.champions"));
+    host->apply(shell::viewState(*model));
+    ASSERT_FALSE(model->championPage().chosen()) << "the page has not chosen yet";
+    (void)loaded.window->grabWindow();
+    EXPECT_EQ(item("pageTitle")->property("text").toString(), QStringLiteral("Champions"));
+    ASSERT_TRUE(shown(item("crumbName")));
+    EXPECT_FALSE(item("crumbName")->property("text").toString().isEmpty());
+    EXPECT_FALSE(item("sources")->property("text").toString().isEmpty());
 }
 
 }  // namespace

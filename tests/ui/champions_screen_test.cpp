@@ -738,6 +738,61 @@ TEST_F(ChampionsScreen, TheGuidesRowsKeepTheirHeightsAcrossResizes) {
     }
 }
 
+// Shown first on a narrow page (Hungarian, the card 344 wide), the guide's facts, tip and build
+// rows stand inside the card's padding on that first layout, and the same after a wide pass.
+TEST_F(ChampionsScreen, TheGuideFitsItsNarrowCardOnItsFirstShowing) {
+    model->settings().setLang(Lang::hu);
+    model::test::ChampionPageSeam::loaded(page()).mutate([](std::optional<model::ChampionPageData>& data) {
+        if (data) data->lang = Lang::hu;
+    });
+    resize(700);
+    model::test::ChampionPageSeam::chosen(page()).set(103);
+    page().chooseTab(model::championTabs::skins);
+    update();
+    page().chooseTab(model::championTabs::matchups);
+    update();
+    model::BuildDisplay against = zedGuideBuild();
+    against.games = 1910;
+    opgg::Matchup matchup;
+    matchup.advantage = opgg::Matchup::Side::them;
+    matchup.soloKill = opgg::Matchup::Side::them;
+    matchup.playStyle = QStringLiteral("aggressive");
+    matchup.tip = QStringLiteral("Stay out of his reach until level six and punish every time he uses his E; he cannot "
+                                 "trade back without it, and your waves push faster than his.");
+    ASSERT_NO_FATAL_FAILURE(giveZedGuide(against, matchup));
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        QQuickItem* guide = item("matchupGuide");
+        ASSERT_TRUE(shown(guide));
+        const QRectF card = guide->mapRectToScene(guide->boundingRect());
+        EXPECT_NEAR(card.width(), 344, 0.5);
+        std::vector<QQuickItem*> rows;
+        for (const char* name : {"guideHead", "guideTip", "tipText", "guidePart.0", "guidePart.1", "guidePartBlock.0"})
+            rows.push_back(item(name));
+        std::function<void(QQuickItem*)> facts = [&](QQuickItem* under) {
+            for (QQuickItem* child : under->childItems()) {
+                if (child->objectName() == QStringLiteral("guideFact")) {
+                    rows.push_back(child);
+                    for (QQuickItem* text : child->childItems()) rows.push_back(text);
+                }
+                facts(child);
+            }
+        };
+        facts(guide);
+        EXPECT_GE(rows.size(), 12u) << "the facts are drawn";
+        for (QQuickItem* r : rows) {
+            ASSERT_TRUE(r);
+            if (!r->isVisible()) continue;
+            const QRectF box = r->mapRectToScene(r->boundingRect());
+            EXPECT_LE(box.right(), card.right() - 16 + 0.5) << r->objectName().toStdString() << " " << r->metaObject()->className();
+        }
+    };
+    check("first showing");
+    for (const int width : {1280, 700}) resize(width);
+    update();
+    check("after 700, 1280, 700");
+}
+
 TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
     model::test::ChampionPageSeam::chosen(page()).set(103);
     page().chooseTab(model::championTabs::matchups);

@@ -229,8 +229,10 @@ Card {
                     // What the row leaves after the icons, wrapping between its words there.
                     Layout.fillWidth: true
                     Layout.preferredWidth: 0
-                    Layout.minimumWidth: part.noteWord
-                    Layout.preferredHeight: part.noteHeight
+                    // Only while it stands here: a layout can count a hidden item's least
+                    // width on its first pass, widening the row past the card.
+                    Layout.minimumWidth: part.noteBeside ? part.noteWord : 0
+                    Layout.preferredHeight: part.noteBeside ? part.noteHeight : 0
                     wrapMode: Text.Wrap
                     // Centred on the icons also while its box still holds the lines of a narrower pass.
                     verticalAlignment: Text.AlignVCenter

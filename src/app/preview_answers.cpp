@@ -4,10 +4,13 @@
 #include "client/client_paths.h"
 #include "client/lobby_requests.h"
 #include "client/payload_decoders.h"
+#include "foundation/date.h"
+#include "recording/preview_recordings.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tovlin::app::preview {
 
@@ -310,7 +313,8 @@ std::optional<std::int64_t> goldOf(const json::Json& frame, const std::string& k
 
 }  // namespace
 
-QString fitTimeline(const QString& timelineText, const QString& fittedGame, const QString& puuid) {
+QString fitTimeline(const QString& timelineText, const QString& fittedGame, const QString& puuid,
+                    const std::vector<recording::Marker>& marks) {
     const json::Json game = jsonObject(fittedGame);
     json::Json timeline = jsonObject(timelineText);
     const auto frames = objects(member(timeline, "frames"));
@@ -341,6 +345,20 @@ QString fitTimeline(const QString& timelineText, const QString& fittedGame, cons
     if (!team || !kills || !deaths || *kills < 0 || *deaths < 0 || !win || !win->is_boolean() || enemies.empty())
         return timelineText;
     const std::int64_t endMs = *duration * 1000;
+    using Kind = recording::Marker::Kind;
+    // The marks within the game, by kind, in milliseconds.
+    std::vector<std::pair<Kind, std::int64_t>> pins;
+    bool dragonMark = false;  // a dragon mark within the game, the first one read
+    bool dragonOurs = true;
+    for (const recording::Marker& mark : marks) {
+        const std::int64_t ms = std::llround(mark.gameTime * 1000);
+        if (ms < 0 || ms > endMs) continue;
+        pins.emplace_back(mark.kind, ms);
+        if (mark.kind == Kind::dragon && !dragonMark) {
+            dragonMark = true;
+            dragonOurs = mark.ally.value_or(true);
+        }
+    }
 
     // The length: the frames up to the game's end, the last carried on at its last minute's pace.
     std::vector<json::Json> kept;
@@ -384,27 +402,74 @@ QString fitTimeline(const QString& timelineText, const QString& fittedGame, cons
         }
     }
 
-    // The events: none after the end, the player's own kills and deaths those of his line.
+    // The events: none after the end, the player's own kills and deaths those of his line. A
+    // dragon mark takes the first dragon along to its time.
+    std::optional<json::Json> dragon;
     for (json::Json& frame : kept) {
         json::Json events = json::Json::array();
         for (const json::Json& e : objects(member(frame, "events")).value_or(std::vector<json::Json>{})) {
             if (integer(member(e, "timestamp")).value_or(0) > endMs) continue;
-            const bool mine = text(member(e, "type")) == QStringLiteral("CHAMPION_KILL") &&
+            const QString type = text(member(e, "type")).value_or(QString());
+            const bool mine = type == QStringLiteral("CHAMPION_KILL") &&
                               (integer(member(e, "killerId")) == ownId || integer(member(e, "victimId")) == ownId);
-            if (!mine) events.push_back(e);
+            const bool moved = dragonMark && !dragon && type == QStringLiteral("ELITE_MONSTER_KILL") &&
+                               text(member(e, "monsterType")) == QStringLiteral("DRAGON");
+            if (moved) dragon = e;
+            if (!mine && !moved) events.push_back(e);
         }
         frame["events"] = events;
     }
+    const auto place = [&](std::int64_t ms, json::Json event) {
+        auto frame = std::find_if(kept.rbegin(), kept.rend(), [&](const json::Json& f) { return stamp(f) <= ms; });
+        if (frame != kept.rend()) (*frame)["events"].push_back(std::move(event));
+    };
     const std::int64_t count = *kills + *deaths;
     const std::int64_t from = std::min<std::int64_t>(90000, endMs / 4);
     const std::int64_t span = endMs - std::min<std::int64_t>(30000, endMs / 4) - from;
-    for (std::int64_t j = 0; j < count; ++j) {
-        const std::int64_t ms = from + span * (2 * j + 1) / (2 * count);
-        const bool kill = (j + 1) * *kills / count > j * *kills / count;
-        const std::int64_t other = enemies[static_cast<std::size_t>(j) % enemies.size()];
-        auto frame = std::find_if(kept.rbegin(), kept.rend(), [&](const json::Json& f) { return stamp(f) <= ms; });
-        if (frame == kept.rend()) continue;
-        (*frame)["events"].push_back(kill ? killEvent(ms, *ownId, other, j) : killEvent(ms, other, *ownId, j));
+    std::vector<std::pair<std::int64_t, bool>> spread;  // when, and whether a kill (else a death)
+    for (std::int64_t j = 0; j < count; ++j)
+        spread.emplace_back(from + span * (2 * j + 1) / (2 * count), (j + 1) * *kills / count > j * *kills / count);
+    // Each kill or death mark takes the nearest of the player's own of its kind not yet moved.
+    std::vector<bool> moved(spread.size(), false);
+    for (const auto& [kind, ms] : pins) {
+        if (kind != Kind::kill && kind != Kind::death) continue;
+        std::optional<std::size_t> nearest;
+        for (std::size_t i = 0; i < spread.size(); ++i) {
+            if (moved[i] || spread[i].second != (kind == Kind::kill)) continue;
+            if (!nearest || std::abs(spread[i].first - ms) < std::abs(spread[*nearest].first - ms)) nearest = i;
+        }
+        if (!nearest) continue;
+        spread[*nearest].first = ms;
+        moved[*nearest] = true;
+    }
+    for (std::size_t j = 0; j < spread.size(); ++j) {
+        const auto [ms, kill] = spread[j];
+        const std::int64_t other = enemies[j % enemies.size()];
+        const auto n = static_cast<std::int64_t>(j);
+        place(ms, kill ? killEvent(ms, *ownId, other, n) : killEvent(ms, other, *ownId, n));
+    }
+    // An assist mark: a teammate's kill the player helped with; a dragon mark: the dragon, the
+    // player's own when his side took it.
+    const auto mate = std::find_if(allies.begin(), allies.end(), [&](std::int64_t id) { return id != *ownId; });
+    std::int64_t enemyTeam = *team;
+    for (const json::Json& p : participants)
+        if (const auto t = integer(member(p, "teamId")); t && *t != *team) enemyTeam = *t;
+    for (const auto& [kind, ms] : pins) {
+        if (kind == Kind::assist && mate != allies.end()) {
+            json::Json event = killEvent(ms, *mate, enemies.front(), count);
+            event["assistingParticipantIds"] = json::Json::array({*ownId});
+            place(ms, std::move(event));
+        } else if (kind == Kind::dragon && dragonMark) {
+            json::Json event = dragon.value_or(json::Json{{"type", "ELITE_MONSTER_KILL"},
+                                                          {"monsterType", "DRAGON"},
+                                                          {"monsterSubType", "FIRE_DRAGON"},
+                                                          {"position", {{"x", 9866}, {"y", 4414}}}});
+            event["timestamp"] = ms;
+            event["killerId"] = dragonOurs ? *ownId : enemies.front();
+            event["teamId"] = dragonOurs ? *team : enemyTeam;
+            place(ms, std::move(event));
+            dragonMark = false;  // one dragon moved: a second mark adds none
+        }
     }
     for (json::Json& frame : kept) {
         std::vector<json::Json> events = objects(member(frame, "events")).value_or(std::vector<json::Json>{});
@@ -415,6 +480,21 @@ QString fitTimeline(const QString& timelineText, const QString& fittedGame, cons
     }
     timeline["frames"] = kept;
     return jsonText(timeline);
+}
+
+std::map<std::int64_t, std::vector<recording::Marker>> recordedMarks(const std::vector<json::Json>& listedGames) {
+    std::vector<recording::ListedGame> games;
+    for (const json::Json& game : listedGames) {
+        recording::ListedGame listed{integer(member(game, "gameId")), std::nullopt,
+                                     integer(member(game, "gameDuration")).value_or(0)};
+        if (const auto created = integer(member(game, "gameCreation")))
+            listed.played = Date::fromUnix(static_cast<double>(*created) / 1000.0);
+        games.push_back(listed);
+    }
+    std::map<std::int64_t, std::vector<recording::Marker>> out;
+    for (const recording::Saved& saved : recording::previewRecordings(games))
+        if (saved.sidecar.gameId) out[*saved.sidecar.gameId] = saved.sidecar.markers;
+    return out;
 }
 
 json::Json banAction(json::Json action) {
@@ -532,6 +612,8 @@ Answers answers(Scene scene, bool english, const QString& profileName, const QSt
     const auto summoner = member(profile, "summoner");
     const std::optional<QString> ownPuuid =
         scene == Scene::home ? std::optional(homePuuid()) : summoner ? text(member(*summoner, "puuid")) : std::nullopt;
+    const auto marks = scene == Scene::home ? recordedMarks(listedGames(profile))
+                                            : std::map<std::int64_t, std::vector<recording::Marker>>{};
     for (const json::Json& game : listedGames(profile)) {
         const auto id = integer(member(game, "gameId"));
         if (!id) continue;
@@ -539,7 +621,11 @@ Answers answers(Scene scene, bool english, const QString& profileName, const QSt
         if (scene == Scene::aftergame || scene == Scene::home) full = fitGame(full, game, ownPuuid);
         table[client::paths::game(*id)] = full;
         const QString timeline = fixtureText(QStringLiteral("lcu-timeline.json"), folder);
-        table[client::paths::timeline(*id)] = scene == Scene::home ? fitTimeline(timeline, full, homePuuid()) : timeline;
+        const auto marked = marks.find(*id);
+        table[client::paths::timeline(*id)] =
+            scene == Scene::home ? fitTimeline(timeline, full, homePuuid(),
+                                               marked == marks.end() ? std::vector<recording::Marker>{} : marked->second)
+                                 : timeline;
     }
 
     const QString draftDescription = english ? QStringLiteral("Draft Pick") : QStringLiteral("Draft mód");

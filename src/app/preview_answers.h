@@ -6,6 +6,7 @@
 #include "app/preview_scene.h"
 #include "app/preview_source.h"
 #include "foundation/json_record.h"
+#include "recording/sidecar.h"
 
 #include <QString>
 
@@ -73,8 +74,16 @@ void stampChampSelectClock(Answers& table, std::int64_t nowMs);
 // game's length (the last one carried on a minute at a time when the game runs longer), the
 // teams' gold traded so the player's side ends ahead when it won and behind when it lost, and
 // the player's own kills and deaths replaced by as many as his line counts, spread over the game.
-// Unchanged when the game names no such player.
-[[nodiscard]] QString fitTimeline(const QString& timeline, const QString& fittedGame, const QString& puuid);
+// With `marks` (the game's recording's), the player's events meet them at their game times: one
+// of his kills at a kill mark, one of his deaths at a death mark, a team kill he assisted at an
+// assist mark, the dragon (his side's when the mark says so) at a dragon mark; his counts stay
+// those of his line. Unchanged when the game names no such player.
+[[nodiscard]] QString fitTimeline(const QString& timeline, const QString& fittedGame, const QString& puuid,
+                                  const std::vector<recording::Marker>& marks = {});
+// The markers of the preview's made-up recordings, by game id: the games they are made for among
+// the listed ones.
+[[nodiscard]] std::map<std::int64_t, std::vector<recording::Marker>> recordedMarks(
+    const std::vector<json::Json>& listedGames);
 [[nodiscard]] QString banPhase(const QString& session);
 [[nodiscard]] json::Json banAction(json::Json action);
 [[nodiscard]] QString aramSession(const QString& session);

@@ -120,6 +120,9 @@ records::MatchStore homeStore(const QString& profile, const QString& folder) {
         }
     }
     if (listed.size() < 3 || !store.hasDatabase()) return store;
+    std::vector<json::Json> all;
+    for (const auto& entry : listed) all.push_back(entry.second);
+    const auto marks = recordedMarks(all);  // the recorded games' timelines meet their markers
     listed.resize(listed.size() - 2);
     const QString full = fixtureText(QStringLiteral("lcu-game-full.json"), folder);
     const QString timeline = fixtureText(QStringLiteral("lcu-timeline.json"), folder);
@@ -127,7 +130,10 @@ records::MatchStore homeStore(const QString& profile, const QString& folder) {
     // scene's player.
     for (const auto& [id, game] : listed) {
         const QString fitted = fitGame(full, game, homePuuid());
-        (void)store.saveDetails(id, fitted.toUtf8(), fitTimeline(timeline, fitted, homePuuid()).toUtf8());  // a failed write is logged
+        const auto marked = marks.find(id);
+        const QString fittedTimeline = fitTimeline(
+            timeline, fitted, homePuuid(), marked == marks.end() ? std::vector<recording::Marker>{} : marked->second);
+        (void)store.saveDetails(id, fitted.toUtf8(), fittedTimeline.toUtf8());  // a failed write is logged
     }
     return store;
 }

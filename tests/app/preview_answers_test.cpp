@@ -1,6 +1,7 @@
 #include "app/preview_answers.h"
 
 #include "app/preview_fixtures.h"
+#include "app/preview_store.h"
 #include "client/history_records.h"
 #include "client/lcu_events.h"
 #include "client/payload_decoders.h"
@@ -9,6 +10,7 @@
 #include "records/live_client.h"
 #include "records/match_detail.h"
 #include "records/match_records.h"
+#include "recording/preview_recordings.h"
 #include "support/coro_test.h"
 #include "support/fake_clock.h"
 #include "support/qt_print.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tovlin::app {
 namespace {
@@ -428,6 +431,33 @@ TEST(PreviewAnswers, FitTimelineFollowsTheFittedGame) {
     EXPECT_EQ(traded.at("frames")[1].at("participantFrames").at("3").at("totalGold"), 850);
     EXPECT_EQ(traded.at("frames")[3].at("events").size(), 1u);
 
+    // A recording's marks: the player's one kill moves onto the kill mark, a death mark finds no
+    // death to move, a mark past the end adds nothing; the assist is his teammate's kill, the
+    // dragon the other side's when the mark says so.
+    using Kind = recording::Marker::Kind;
+    const std::vector<recording::Marker> marks = {{Kind::kill, 0, 100, std::nullopt},
+                                                  {Kind::death, 0, 200, std::nullopt},
+                                                  {Kind::dragon, 0, 250, false},
+                                                  {Kind::assist, 0, 300, std::nullopt},
+                                                  {Kind::kill, 0, 500, std::nullopt}};
+    const QString marked = game(430, true, 1, 0);
+    const QString markedTimeline = preview::fitTimeline(timeline, marked, QStringLiteral("me"), marks);
+    const auto withMarks = records::MatchDetail::fromTexts(marked.toUtf8(), markedTimeline.toUtf8(), QStringLiteral("me"), 0);
+    ASSERT_TRUE(withMarks);
+    ASSERT_EQ(withMarks->kills.size(), 1u);
+    EXPECT_DOUBLE_EQ(withMarks->kills[0].time, 100);
+    EXPECT_TRUE(withMarks->deaths.empty());
+    std::vector<json::Json> added;
+    const json::Json markedFrames = parsed(markedTimeline).at("frames");
+    for (const auto& frame : markedFrames)
+        for (const auto& e : frame.at("events"))
+            if (e.at("timestamp") == 250000 || e.at("timestamp") == 300000) added.push_back(e);
+    ASSERT_EQ(added.size(), 2u);
+    EXPECT_EQ(added[0].at("type"), "ELITE_MONSTER_KILL");
+    EXPECT_EQ(added[0].at("teamId"), 200);
+    EXPECT_EQ(added[1].at("killerId"), 2);
+    EXPECT_EQ(added[1].at("assistingParticipantIds"), json::Json::array({1}));
+
     // Without the player, a length or frames the timeline stays as it was.
     EXPECT_EQ(preview::fitTimeline(timeline, game(200, true, 1, 1), QStringLiteral("someone")), timeline);
     EXPECT_EQ(preview::fitTimeline(timeline, game(0, true, 1, 1), QStringLiteral("me")), timeline);
@@ -451,6 +481,74 @@ TEST(PreviewAnswers, HomeTimelinesAgreeWithTheirRows) {
         EXPECT_EQ(static_cast<std::int64_t>(detail->deaths.size()), stats.at("deaths").get<std::int64_t>());
         EXPECT_EQ(detail->gold.back().minute, game.at("gameDuration").get<std::int64_t>() / 60);
         EXPECT_EQ(detail->gold.back().diff > 0, stats.at("win").get<bool>());
+    }
+}
+
+// The two recorded "home" games, as the answers and the store hold them: the player's event at
+// each of the recording's markers, one dragon (his side's, with him), his kills and deaths those
+// of the row.
+TEST(PreviewAnswers, RecordedHomeGamesMeetTheirMarkers) {
+    using Kind = recording::Marker::Kind;
+    const json::Json profile = preview::jsonObject(preview::fixtureText(QStringLiteral("lcu-profile.json")));
+    const std::vector<json::Json> listed = preview::listedGames(profile);
+    ASSERT_GE(listed.size(), 3u);
+    const auto marks = preview::recordedMarks(listed);
+    ASSERT_EQ(marks.size(), 2u);
+    const preview::Answers table = answersOf(preview::Scene::home);
+    const records::MatchStore store = preview::homeStore(QStringLiteral("lcu-profile.json"), preview::fixturesFolder());
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::int64_t id = listed[i].at("gameId").get<std::int64_t>();
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(marks.contains(id));
+        EXPECT_EQ(marks.at(id), recording::previewSaved(0, id, Date{}, 0).sidecar.markers);
+        const auto stored = store.detailTexts(id);
+        ASSERT_TRUE(stored);
+        const QString key = QString::number(id);
+        const std::pair<const char*, std::pair<QByteArray, QByteArray>> sources[] = {
+            {"answers", {table.at(QStringLiteral("/lol-match-history/v1/games/") + key).toUtf8(),
+                         table.at(QStringLiteral("/lol-match-history/v1/game-timelines/") + key).toUtf8()}},
+            {"store", *stored}};
+        for (const auto& [name, texts] : sources) {
+            SCOPED_TRACE(name);
+            const auto detail = records::MatchDetail::fromTexts(texts.first, texts.second, preview::homePuuid(), 0);
+            ASSERT_TRUE(detail && detail->myLine());
+            const records::MatchDetail::Line& me = *detail->myLine();
+            const json::Json& stats = listed[i].at("participants")[0].at("stats");
+            EXPECT_EQ(static_cast<std::int64_t>(detail->kills.size()), stats.at("kills").get<std::int64_t>());
+            EXPECT_EQ(static_cast<std::int64_t>(detail->deaths.size()), stats.at("deaths").get<std::int64_t>());
+            std::vector<json::Json> events;
+            const json::Json frames = parsed(QString::fromUtf8(texts.second)).at("frames");
+            for (const auto& frame : frames)
+                for (const auto& e : frame.at("events")) events.push_back(e);
+            for (const recording::Marker& mark : marks.at(id)) {
+                SCOPED_TRACE(mark.gameTime);
+                const bool found = std::any_of(events.begin(), events.end(), [&](const json::Json& e) {
+                    if (std::abs(e.at("timestamp").get<double>() / 1000 - mark.gameTime) > 1) return false;
+                    const auto killer = e.value("killerId", 0);
+                    const auto victim = e.value("victimId", 0);
+                    const auto helpers = e.value("assistingParticipantIds", json::Json::array());
+                    const bool kill = e.at("type") == "CHAMPION_KILL";
+                    switch (mark.kind) {
+                        case Kind::kill: return kill && killer == me.id;
+                        case Kind::death: return kill && victim == me.id;
+                        case Kind::assist: return kill && std::find(helpers.begin(), helpers.end(), me.id) != helpers.end();
+                        case Kind::dragon: return e.at("type") == "ELITE_MONSTER_KILL" && e.value("monsterType", "") == "DRAGON";
+                        default: return false;
+                    }
+                });
+                EXPECT_TRUE(found);
+            }
+            const auto dragons = std::count_if(detail->objectives.begin(), detail->objectives.end(), [&](const auto& o) {
+                return o.kind.contains(QLatin1String("DRAGON"));
+            });
+            EXPECT_EQ(dragons, 1);
+            for (const auto& o : detail->objectives) {
+                if (!o.kind.contains(QLatin1String("DRAGON"))) continue;
+                EXPECT_NEAR(o.time, 600, 1);
+                EXPECT_EQ(o.team, me.team);
+                EXPECT_TRUE(o.with);
+            }
+        }
     }
 }
 

@@ -31,7 +31,21 @@ ColumnLayout {
     // The minute domain ends a little past the last minute, so a mark there stays inside the
     // plot, clear of the gold labels beside it.
     readonly property real endRoom: 8
-    readonly property var frame: ({ xLo: 0, yLo: yRange.lo, yHi: yRange.hi, width: plot.width, height: plot.height,
+    // Where objective marks stand on the zero line, the gold domain reaches a little past it
+    // when it lies on the plot's edge, so a mark there stays inside the plot, clear of the
+    // minute labels under it.
+    readonly property real zeroRoom: GameTexts.column(gold.epics, "time").length > 0 && plot.height > 4 * 7 ? 7 : 0
+    readonly property real yLo: {
+        var lo = yRange.lo, hi = yRange.hi, h = plot.height
+        if (root.zeroRoom <= 0 || hi <= lo || h * (0 - lo) / (hi - lo) >= root.zeroRoom) return lo
+        return Math.min(lo, -root.zeroRoom * hi / (h - root.zeroRoom))
+    }
+    readonly property real yHi: {
+        var lo = yRange.lo, hi = yRange.hi, h = plot.height
+        if (root.zeroRoom <= 0 || hi <= lo || h * (hi - 0) / (hi - lo) >= root.zeroRoom) return hi
+        return Math.max(hi, -root.zeroRoom * lo / (h - root.zeroRoom))
+    }
+    readonly property var frame: ({ xLo: 0, yLo: root.yLo, yHi: root.yHi, width: plot.width, height: plot.height,
                                     xHi: plot.width > 2 * endRoom ? lastMinute * plot.width / (plot.width - endRoom) : lastMinute })
     // The gold difference at a moment (fractional minutes).
     function goldAt(minute) { return ChartKit.valueAt(root.minutes, root.diffs, minute) }

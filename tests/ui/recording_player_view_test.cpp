@@ -269,6 +269,13 @@ TEST_F(RecordingPlayerView, WithoutHighlightsTheClipHereRowStillWorks) {
     EXPECT_FALSE(findItem(root, QStringLiteral("highlightsTitle"))->isVisible());
     EXPECT_TRUE(named(root, QStringLiteral("highlight")).empty());
     EXPECT_FALSE(findItem(root, QStringLiteral("clipFailure"))->isVisible());
+    // The column's parts stand at its top, the reveal button under the row.
+    QQuickItem* side = findItem(root, QStringLiteral("sideColumn"));
+    QQuickItem* row = findItem(root, QStringLiteral("clipHereRow"));
+    QQuickItem* reveal = findItem(root, QStringLiteral("revealVideo"));
+    ASSERT_TRUE(side && row && reveal);
+    EXPECT_NEAR(row->mapToItem(side, QPointF(0, 0)).y(), 0, 0.5);
+    EXPECT_NEAR(reveal->mapToItem(side, QPointF(0, 0)).y(), row->height() + 8, 0.5);
     click(findItem(root, QStringLiteral("clipHere")));
     ASSERT_EQ(log.sent.size(), 1U);
     EXPECT_EQ(log.sent[0].first, QStringLiteral("clipHere"));

@@ -344,8 +344,6 @@ Rectangle {
                     }
                 }
             }
-            Item { visible: !root.player.highlights || root.player.highlights.count === 0; Layout.fillHeight: true }
-
             RowLayout {
                 objectName: "clipHereRow"
                 visible: !!root.player.clipHere
@@ -401,6 +399,8 @@ Rectangle {
                 text: root.player.reveal || ""
                 onClicked: root.send("reveal", { file: root.player.video })
             }
+            // Without highlights the column's parts stand at its top.
+            Item { visible: !root.player.highlights || root.player.highlights.count === 0; Layout.fillHeight: true }
         }
     }
 }

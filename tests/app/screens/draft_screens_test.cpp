@@ -1,8 +1,9 @@
 // The champion-select step of the preview scenes at the panel's three arrangements and its
 // states: the ban turn, the pick turn with a hover, a locked pick, the swap notice; and the
 // texts it shows against the draft part's.
-#include "scene_shots.h"
+#include "draft_scenes.h"
 #include "layout_check.h"
+#include "scene_shots.h"
 
 #include "client/swap.h"
 #include "client/team_signals.h"
@@ -46,9 +47,6 @@ namespace {
 using preview::Scene;
 using namespace std::chrono_literals;
 
-// The window is the panel and the rail: the sizes below are the panel's.
-constexpr int rail = 64;
-
 // The draft's scenes with every binding resolved: the engine reports no warning.
 class DraftScenes : public Scenes {
 protected:
@@ -58,10 +56,6 @@ protected:
     }
     tovlin::test::LogCapture logs;
 };
-
-bool inDraft(const model::TovlinModel& m) {
-    return m.gameflow().phase() == QStringLiteral("ChampSelect") && m.current().session->has_value();
-}
 
 // The scene with every part of the draft at three panel widths of the wide body: the build
 // area from 1856, the third middle block from 2236.
@@ -116,24 +110,7 @@ TEST_F(DraftScenes, DraftBanTurn) {
 
 // The player's pick locked in (the preview's build fails to load for it).
 void lockIn(model::TovlinModel& m) {
-    m.champSelect().stagePreview([](model::Match& match) {
-        client::ChampSelectSnapshot session = *match.session.get();
-        for (auto& member : session.myTeam)
-            if (member.cellId == session.localPlayerCellId) member.championId = 61;
-        for (auto& turn : session.actions)
-            for (auto& action : turn)
-                if (action.actorCellId == session.localPlayerCellId && action.isPick()) {
-                    action.championId = 61;
-                    action.completed = true;
-                    action.isInProgress = false;
-                }
-        model::Match::Marks marks = match.marks.get();
-        marks.allyShown = session.championsByCell();
-        marks.myTeam = session.withoutNames().myTeam;
-        match.marks.set(marks);
-        match.session.set(session);
-        match.pick.set(session.myLockedPick());
-    });
+    m.champSelect().stagePreview([](model::Match& match) { (void)stageLockedPick(match, 61); });
 }
 
 // The player's pick locked in on a medium panel: the build area moves into the middle.

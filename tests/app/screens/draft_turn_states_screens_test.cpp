@@ -1,6 +1,7 @@
 // Draft states a press in the preview cannot reach, staged on the match as the model's own
 // operations leave them: the locked pick whose build was applied, the draft with no pick action
 // for the player, and the ban section outside the player's ban turn. Each is pictured.
+#include "draft_scenes.h"
 #include "scene_shots.h"
 
 #include "foundation/l10n.h"
@@ -30,13 +31,6 @@ namespace {
 
 using preview::Scene;
 
-// The window is the panel and the rail: the sizes below are the panel's.
-constexpr int rail = 64;
-
-bool inDraft(const model::TovlinModel& m) {
-    return m.gameflow().phase() == QStringLiteral("ChampSelect") && m.current().session->has_value();
-}
-
 // The first shown item named `name` under `under` (a hidden one's children are not looked at).
 QQuickItem* shownNamed(QQuickItem* under, const QString& name) {
     if (!under || !under->isVisible() || under->objectName() == QLatin1String("panelPage.leaving")) return nullptr;
@@ -49,26 +43,10 @@ QQuickItem* shownNamed(QQuickItem* under, const QString& name) {
 // The player's pick locked in on the champion it holds, so the build already loaded for it stays.
 void lockOwnPick(model::TovlinModel& m) {
     m.champSelect().stagePreview([&m](model::Match& match) {
-    client::ChampSelectSnapshot session = *match.session.get();
-    std::int64_t champion = 0;
-    for (auto& turn : session.actions)
-        for (auto& action : turn)
-            if (action.actorCellId == session.localPlayerCellId && action.isPick() && action.championId.value_or(0) > 0) {
-                champion = *action.championId;
-                action.completed = true;
-                action.isInProgress = false;
-            }
-    ASSERT_GT(champion, 0) << "the scene's own pick holds a champion";
-    for (auto& member : session.myTeam)
-        if (member.cellId == session.localPlayerCellId) member.championId = champion;
-    model::Match::Marks marks = match.marks.get();
-    marks.allyShown = session.championsByCell();
-    marks.myTeam = session.withoutNames().myTeam;
-    match.marks.set(marks);
-    match.session.set(session);
-    match.pick.set(session.myLockedPick());
-    match.pickTurn.set(false);
-    match.pickState.set(model::Match::SelectState::doneAs(m.staticData().championName(champion)));
+        const std::int64_t champion = stageLockedPick(match);
+        ASSERT_GT(champion, 0) << "the scene's own pick holds a champion";
+        match.pickTurn.set(false);
+        match.pickState.set(model::Match::SelectState::doneAs(m.staticData().championName(champion)));
     });
 }
 

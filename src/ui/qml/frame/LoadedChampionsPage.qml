@@ -9,12 +9,11 @@ ChampionsScreen {
     required property PageArea pageArea
     host: page.pageArea.host
     shell: page.pageArea.shell
-    Binding on part {
-        when: page.pageArea.shownPage === "champions"
+    HeldSection {
+        pageArea: page.pageArea
+        key: "champions"
+        target: page
+        section: "part"
         value: page.pageArea.host.champions
-        restoreMode: Binding.RestoreNone
     }
-    // Its lists stay while it is made.
-    Component.onCompleted: if (page.host) page.host.hold("champions")
-    Component.onDestruction: if (page.host) page.host.letGo("champions")
 }

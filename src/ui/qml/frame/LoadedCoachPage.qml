@@ -9,12 +9,11 @@ CoachPage {
     required property PageArea pageArea
     host: page.pageArea.host
     railless: page.pageArea.railless
-    Binding on coach {
-        when: page.pageArea.shownPage === "coach"
+    HeldSection {
+        pageArea: page.pageArea
+        key: "coach"
+        target: page
+        section: "coach"
         value: page.pageArea.host.coach
-        restoreMode: Binding.RestoreNone
     }
-    // Its lists stay while it is made.
-    Component.onCompleted: if (page.host) page.host.hold("coach")
-    Component.onDestruction: if (page.host) page.host.letGo("coach")
 }

@@ -8,12 +8,11 @@ ProfilePage {
     id: page
     required property PageArea pageArea
     host: page.pageArea.host
-    Binding on profile {
-        when: page.pageArea.shownPage === "profile"
+    HeldSection {
+        pageArea: page.pageArea
+        key: "profile"
+        target: page
+        section: "profile"
         value: page.pageArea.host.profile
-        restoreMode: Binding.RestoreNone
     }
-    // Its lists stay while it is made.
-    Component.onCompleted: if (page.host) page.host.hold("profile")
-    Component.onDestruction: if (page.host) page.host.letGo("profile")
 }

@@ -8,12 +8,11 @@ SettingsPage {
     id: page
     required property PageArea pageArea
     host: page.pageArea.host
-    Binding on settings {
-        when: page.pageArea.shownPage === "settings"
+    HeldSection {
+        pageArea: page.pageArea
+        key: "settings"
+        target: page
+        section: "settings"
         value: page.pageArea.host.settings
-        restoreMode: Binding.RestoreNone
     }
-    // Its lists stay while it is made.
-    Component.onCompleted: if (page.host) page.host.hold("settings")
-    Component.onDestruction: if (page.host) page.host.letGo("settings")
 }

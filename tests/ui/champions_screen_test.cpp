@@ -793,6 +793,84 @@ TEST_F(ChampionsScreen, TheGuideFitsItsNarrowCardOnItsFirstShowing) {
     check("after 700, 1280, 700");
 }
 
+// The page wide on another tab, the window narrowed, then the matchups tab made anew (its guide
+// already there, or coming after): the runes row's games note stands after the icons, clear of
+// the row's label, with no band under the row, as after any later resize.
+TEST_F(ChampionsScreen, TheGuidesGamesNoteFollowsTheRunesAfterANarrowingBeforeItsFirstShowing) {
+    struct Route {
+        const char* what;
+        Lang lang;
+        bool guideThere;  // the guide was shown wide before, so it is there when the tab is made
+    };
+    for (const Route r : {Route{"en, guide there", Lang::en, true}, Route{"en, guide after", Lang::en, false},
+                          Route{"hu, guide there", Lang::hu, true}}) {
+        SCOPED_TRACE(r.what);
+        model->settings().setLang(r.lang);
+        model::test::ChampionPageSeam::loaded(page()).mutate([&](std::optional<model::ChampionPageData>& data) {
+            if (data) data->lang = r.lang;
+        });
+        model::test::ChampionPageSeam::guide(page()).set(std::nullopt);
+        resize(1920);
+        model::test::ChampionPageSeam::chosen(page()).set(103);
+        model::BuildDisplay against = zedGuideBuild();
+        against.games = 1910;
+        if (r.guideThere) {
+            page().chooseTab(model::championTabs::matchups);
+            update();
+            ASSERT_NO_FATAL_FAILURE(giveZedGuide(against));
+        }
+        page().chooseTab(model::championTabs::skins);
+        update();
+        resize(1000);
+        page().chooseTab(model::championTabs::synergies);
+        update();
+        page().chooseTab(model::championTabs::matchups);
+        update();
+        if (!r.guideThere) {
+            ASSERT_NO_FATAL_FAILURE(giveZedGuide(against));
+        }
+        const auto check = [&](const char* when) -> QRectF {
+            SCOPED_TRACE(when);
+            QQuickItem* block = item("guidePartBlock.0");
+            QQuickItem* row = item("guidePart.0");
+            if (!shown(block) || !shown(row)) {
+                ADD_FAILURE() << "the runes row is drawn";
+                return {};
+            }
+            QQuickItem* note = findItem(row, QStringLiteral("partGames"));
+            QQuickItem* label = findItem(row, QStringLiteral("partLabel"));
+            if (!shown(note) || !label) {
+                ADD_FAILURE() << "the note stands beside the runes in a 1000 window";
+                return {};
+            }
+            EXPECT_FALSE(shown(findItem(block, QStringLiteral("partGamesBelow"))));
+            QQuickItem* lastRune = nullptr;
+            for (QQuickItem* child : row->childItems())
+                if (child->objectName() == QStringLiteral("partIcon") && child->isVisible()) lastRune = child;
+            if (!lastRune) {
+                ADD_FAILURE() << "the runes are drawn";
+                return {};
+            }
+            const QRectF n = note->mapRectToScene(note->boundingRect());
+            const QRectF rune = lastRune->mapRectToScene(lastRune->boundingRect());
+            const QRectF l = label->mapRectToScene(label->boundingRect());
+            EXPECT_DOUBLE_EQ(n.left(), rune.right() + 6 + 4) << "after the icons";
+            EXPECT_GE(n.left(), l.right()) << "clear of the label";
+            EXPECT_EQ(note->property("lineCount").toInt(), 1);
+            EXPECT_NEAR(block->height(), row->height(), 0.5) << "no band under the row";
+            EXPECT_NEAR(n.center().y(), rune.center().y(), 1) << "on the icons' line";
+            return block->mapRectToScene(block->boundingRect());
+        };
+        const QRectF first = check("first showing");
+        for (const int width : {1001, 1000, 1134, 764, 1000}) resize(width);
+        update();
+        const QRectF again = check("after 1001, 1000, 1134, 764, 1000");
+        EXPECT_EQ(first.size(), again.size()) << "the first layout is the resized one";
+        page().chooseTab(model::championTabs::synergies);
+        update();
+    }
+}
+
 TEST_F(ChampionsScreen, TheGuidesBuildRowsStandInTheirColumns) {
     model::test::ChampionPageSeam::chosen(page()).set(103);
     page().chooseTab(model::championTabs::matchups);

@@ -138,10 +138,12 @@ Card {
         color: Theme.textSecondary
     }
     // The build's rows: runes (round, 22) with the games after them, then the items and spells (24).
+    // Each row places its pieces itself, from the card's width: a layout that sees the note switch
+    // between beside and under the icons while it is arranging can keep the old place.
     Repeater {
         id: parts
         model: card.state === "loaded" ? card.guide.parts : null
-        ColumnLayout {
+        Item {
             id: part
             required property int index
             required property string title
@@ -150,24 +152,26 @@ Card {
             readonly property int iconSize: part.index === 0 ? 22 : 24
             // The label's 130 and the icons.
             readonly property real iconsEnd: 130 + part.items.count * (part.iconSize + 6)
+            // Where the note beside the icons starts.
+            readonly property real noteStart: part.iconsEnd + 10
             // The note's widest word (by its drawn width): where it wraps, it wraps between words.
             // Both measured as the note's own text lays them out (a font's metrics can differ
             // from the drawn text's by a pixel or two).
             readonly property real noteWord: part.games ? noteWords.need : 0
-            readonly property real least: iconsEnd + (part.games ? 10 + part.noteWord : 0)
+            readonly property real least: part.iconsEnd + (part.games ? 10 + part.noteWord : 0)
             // The note is one line: beside the icons where it fits whole, else under them.
             readonly property real noteWhole: part.games ? Math.ceil(noteLine.implicitWidth) : 0
-            // The note's height beside the icons from its lines in the room the card leaves it
-            // (words laid out greedily), not from the lines of a pass at another width: the row
-            // is as high after any resize as on its first showing.
+            // The room the card leaves beside the icons.
+            readonly property real noteRoom: Math.max(part.noteWord, card.width - 2 * card.insetX - part.noteStart)
+            // The note's height beside the icons from its lines in that room (words laid out
+            // greedily), not from the lines of a pass at another width.
             readonly property real noteHeight: {
                 if (noteMetrics.font.pixelSize <= 0 || !part.games) return 0
-                const room = Math.max(part.noteWord, card.width - 2 * card.insetX - part.iconsEnd - 4)
                 const space = noteMetrics.advanceWidth(" ")
                 let lines = 1, line = 0
                 for (const word of String(part.games).split(" ")) {
                     const w = noteMetrics.advanceWidth(word)
-                    if (line > 0 && line + space + w > room + 0.5) {
+                    if (line > 0 && line + space + w > part.noteRoom + 0.5) {
                         ++lines
                         line = w
                     } else {
@@ -178,20 +182,25 @@ Card {
             }
             // Where the card is narrower than that, the note goes under the icons.
             // (By the card's width, which the tab gives, not the row's, which the note widens.)
-            readonly property bool noteBeside: !(card.width > 0) || card.width - 2 * card.insetX >= part.iconsEnd + 10 + part.noteWhole - 0.5
+            readonly property bool noteBeside: !(card.width > 0) || card.width - 2 * card.insetX >= part.noteStart + part.noteWhole - 0.5
             objectName: "guidePartBlock." + index
             Layout.fillWidth: true
-            spacing: 2
+            implicitWidth: part.least
+            implicitHeight: partRow.height + (notesBelow.visible ? 2 + notesBelow.implicitHeight : 0)
             FontMetrics {
                 id: noteMetrics
                 font: Theme.subheadlineFont
             }
             PlainText { id: noteLine; visible: false; text: part.games || ""; font: Theme.subheadlineFont }
             WidestWord { id: noteWords; text: part.games || ""; font: Theme.subheadlineFont }
-            RowLayout {
+            // The label in its 130 column, the icons 6 apart after it, the note 4 further on;
+            // all centred on the row's line.
+            Item {
+                id: partRow
                 objectName: "guidePart." + part.index
-                Layout.fillWidth: true
-                spacing: 6
+                width: part.width
+                height: Math.max(partLabel.implicitHeight, part.items.count > 0 ? part.iconSize : 0,
+                                 notesBeside.visible ? part.noteHeight : 0)
                 Accessible.role: Accessible.StaticText
                 Accessible.name: {
                     const names = []
@@ -199,21 +208,26 @@ Card {
                     return part.title + ": " + names.join(", ") + (part.games ? ", " + part.games : "")
                 }
                 PlainText {
+                    id: partLabel
                     objectName: "partLabel"
+                    width: 130
+                    anchors.verticalCenter: parent.verticalCenter
                     text: part.title
                     font: card.rowLabelFont
                     color: Theme.textSecondary
                     elide: Text.ElideRight
-                    Layout.preferredWidth: 130
                     Accessible.ignored: true
                 }
                 Repeater {
                     model: part.items
                     Icon {
                         id: partIcon
+                        required property int index
                         required property var icon
                         required property string name
                         objectName: "partIcon"
+                        x: 136 + partIcon.index * (part.iconSize + 6)
+                        anchors.verticalCenter: parent.verticalCenter
                         size: part.iconSize
                         round: part.iconSize < 24
                         source: icon || ""
@@ -223,31 +237,29 @@ Card {
                     }
                 }
                 PlainText {
+                    id: notesBeside
                     objectName: "partGames"
                     visible: !!part.games && part.noteBeside
-                    Layout.leftMargin: 4
+                    x: part.noteStart
+                    anchors.verticalCenter: parent.verticalCenter
                     // What the row leaves after the icons, wrapping between its words there.
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 0
-                    // Only while it stands here: a layout can count a hidden item's least
-                    // width on its first pass, widening the row past the card.
-                    Layout.minimumWidth: part.noteBeside ? part.noteWord : 0
-                    Layout.preferredHeight: part.noteBeside ? part.noteHeight : 0
+                    width: part.noteRoom
+                    height: part.noteHeight
                     wrapMode: Text.Wrap
-                    // Centred on the icons also while its box still holds the lines of a narrower pass.
                     verticalAlignment: Text.AlignVCenter
                     text: part.games || ""
                     font: Theme.subheadlineFont
                     color: Theme.textSecondary
                     Accessible.ignored: true
                 }
-                Item { visible: !part.noteBeside || !part.games; Layout.fillWidth: true }
             }
             PlainText {
+                id: notesBelow
                 objectName: "partGamesBelow"
                 visible: !!part.games && !part.noteBeside
-                Layout.leftMargin: 136
-                Layout.fillWidth: true
+                x: 136
+                y: partRow.height + 2
+                width: Math.max(0, part.width - 136)
                 wrapMode: Text.Wrap
                 text: part.games || ""
                 font: Theme.subheadlineFont

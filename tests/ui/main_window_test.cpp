@@ -370,6 +370,22 @@ TEST_F(MainWindow, AWalkThroughEveryPageKeepsNoObjects) {
                 ASSERT_TRUE(released.count() > releasedBefore || released.wait(3000));
             }
         }
+        // A fade's layer and the pictures a leaving page drew go with the frame after they are
+        // let go: count after every page stands unlayered and one more frame is out.
+        const auto layered = [&] {
+            for (QQuickItem* page : loaded.window->contentItem()->findChildren<QQuickItem*>())
+                if (page->objectName().startsWith(QStringLiteral("page.")))
+                    if (const auto* layer = page->property("layer").value<QObject*>();
+                        layer && layer->property("enabled").toBool())
+                        return true;
+            return false;
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !layered(); }, 3000));
+        {
+            QSignalSpy swapped(loaded.window, &QQuickWindow::frameSwapped);
+            loaded.window->update();
+            EXPECT_TRUE(swapped.wait(2000));
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         afterWalks.push_back(ObjectCensus::take());
         if (walk == 0) firstClasses = ObjectCensus::classes();

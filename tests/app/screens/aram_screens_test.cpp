@@ -6,6 +6,7 @@
 
 #include "model/gameflow.h"
 #include "model/tovlin_model.h"
+#include "settings/app_settings.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -127,6 +128,43 @@ TEST_F(BuildScenes, AramPageKeepsItsColumnsAndReadableBenchCardsAtEveryWidth) {
         }
         for (const layout::Fault& fault : layout::check(*Scenes::loaded.window)) ADD_FAILURE() << layout::describe(fault).toStdString();
         TearDown();
+    }
+}
+
+// The Hungarian Mayhem step with the pick locked in, resized from the railless widths to the ARAM
+// layout and back: the build column's caption parts ("ARAM · lezárva") take their widths without
+// a layout loop (any engine warning fails the test) and stand inside the caption, each on one line
+// where the caption holds it.
+TEST_F(BuildScenes, TheHungarianAramCaptionKeepsItsWidthsAcrossResizes) {
+    (void)shoot(Scene::mayhem, inChampSelect, QSize(416, 800), [this](model::TovlinModel& m) {
+        loaded()(m);
+        m.settings().setLang(Lang::hu);
+        (void)waitFor([&m] { return m.current().build->has_value() && m.pickBuild().pickBuildDisplay(); });
+    });
+    ASSERT_TRUE(Scenes::loaded.window);
+    const std::vector<QSize> sizes{{1280, 720}, {416, 800}, {1366, 768}, {600, 800}, {1280, 720}, {416, 800}, {1920, 1080}};
+    for (const QSize size : sizes) {
+        SCOPED_TRACE(size.width());
+        Scenes::loaded.window->resize(size);
+        ASSERT_TRUE(fedUntil([&] { return Scenes::loaded.window->contentItem()->size() == QSizeF(size); }));
+        (void)still();
+        if (size.width() < 1100) continue;
+        QQuickItem* root = Scenes::loaded.window->contentItem();
+        const QQuickItem* build = findNamed(root, QStringLiteral("aramBuild"));
+        ASSERT_TRUE(build);
+        const QQuickItem* caption = findNamed(const_cast<QQuickItem*>(build), QStringLiteral("buildCaption"));
+        ASSERT_TRUE(caption && caption->isVisible());
+        int parts = 0;
+        for (const QQuickItem* part : caption->childItems()) {
+            if (part->objectName() != QStringLiteral("captionPart")) continue;
+            ++parts;
+            EXPECT_LE(part->x() + part->width(), caption->width() + 0.5);
+            EXPECT_GT(part->width(), 0);
+            if (part->property("lineCount").toInt() > 1) {
+                EXPECT_NEAR(part->width(), caption->width(), 0.5) << "a part wraps only when the caption is narrower";
+            }
+        }
+        EXPECT_GE(parts, 2) << "ARAM and the locked mark";
     }
 }
 

@@ -87,15 +87,19 @@ ColumnLayout {
                 Repeater {
                     model: caption.parts
                     PlainText {
+                        id: part
                         required property string modelData
                         required property int index
                         objectName: "captionPart"
-                        width: Math.min(implicitWidth, caption.width)
+                        // From the unwrapped text's advance: a wrapping text's own implicit
+                        // width follows its width, a loop on a resize.
+                        width: Math.min(Math.ceil(partWidth.advanceWidth), caption.width)
                         text: (index > 0 ? " · " : "") + modelData
                         wrapMode: Text.Wrap
                         font: Theme.captionFont
                         color: area.locked && modelData === caption.lockedText ? Theme.green : Theme.textSecondary
                         Accessible.ignored: true
+                        TextMetrics { id: partWidth; font: part.font; text: part.text }
                     }
                 }
             }

@@ -17,6 +17,7 @@
 #include "support/fixtures.h"
 #include "support/http_server.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -31,6 +32,7 @@
 #include <QQuickWindow>
 #include <QStringList>
 #include <QVariantMap>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -156,6 +158,70 @@ TEST_F(Scenes, GameStepStaleAndLoadingBuild) {
         QQuickItem* shown = findNamed(step, QString::fromLatin1(c.shown));
         ASSERT_TRUE(shown && shown->isVisible()) << c.shown;
         check(QString::fromLatin1(c.name), picture, size);
+        TearDown();
+    }
+}
+
+// A shown item under `under` whose text is `text`.
+const QQuickItem* shownText(const QQuickItem* under, const QString& text) {
+    for (const QQuickItem* child : under->childItems()) {
+        if (!child->isVisible()) continue;
+        if (child->property("text").toString() == text) return child;
+        if (const QQuickItem* found = shownText(child, text)) return found;
+    }
+    return nullptr;
+}
+
+// The top bar's live-data indicator after failed reads of the running game: "updating" with an
+// outline dot while fewer than five reads failed, its help counting them; "isn't responding"
+// from the fifth; each with its help on hover, in English and Hungarian.
+TEST_F(Scenes, TheLiveIndicatorAfterFailedReads) {
+    struct Case {
+        int fails;
+        Lang lang;
+        const char* text;
+        const char* help;
+        const char* name;
+    };
+    const std::vector<Case> cases{
+        {2, Lang::en, "Live · updating…",
+         "The last 2 reads failed; the numbers are the latest. After five, the page goes back to loading.",
+         "game-live-updating"},
+        {5, Lang::en, "The game isn't responding", "The game isn't responding", "game-live-lost"},
+        {3, Lang::hu, "Élő · frissítés…",
+         "Az utolsó 3 lekérés nem sikerült; a legutóbbi számokat látod. Öt után a lap visszaáll a betöltésre.",
+         "game-live-updating-hu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        serveCapturedChampions();
+        serveCapturedGameFiles();
+        const QSize size(1366, 768);
+        (void)shoot(Scene::game, gameReady, size, [c](model::TovlinModel& m) {
+            awaitBuild(m);
+            if (c.lang == Lang::hu) {
+                m.settings().setLang(Lang::hu);
+                awaitBuild(m);
+            }
+            // A read of the stand-in would count the fails back to none.
+            model::test::LiveGameSeam::loop(m.liveGame()).cancel();
+            model::test::LiveGameSeam::liveFails(m.liveGame()).set(c.fails);
+        });
+        ASSERT_TRUE(loaded.window);
+        QQuickItem* indicator = findNamed(loaded.window->contentItem(), QStringLiteral("liveIndicator"));
+        ASSERT_TRUE(indicator && indicator->isVisible());
+        EXPECT_TRUE(shownText(indicator, QString::fromUtf8(c.text)));
+        const QQuickItem* dot = findNamed(indicator, QStringLiteral("liveDot"));
+        ASSERT_TRUE(dot);
+        EXPECT_EQ(dot->property("color").value<QColor>().alpha(), 0) << "an outline dot";
+        EXPECT_GT(dot->property("border").value<QObject*>()->property("width").toDouble(), 0);
+        const QString help = QString::fromUtf8(c.help);
+        const QPoint at = indicator->mapToScene(QPointF(indicator->width() / 2, indicator->height() / 2)).toPoint();
+        QTest::mouseMove(loaded.window, at + QPoint(0, 60));
+        QTest::mouseMove(loaded.window, at);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shownText(loaded.window->contentItem(), help); }, 3000))
+            << "the help on hover";
+        check(QString::fromLatin1(c.name), still(), size);
         TearDown();
     }
 }

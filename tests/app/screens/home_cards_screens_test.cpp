@@ -14,6 +14,7 @@
 #include "settings/defaults_store.h"
 #include "model/coach_seam.h"
 
+#include <QFont>
 #include <QQuickItem>
 #include <QTest>
 #include <QQuickWindow>
@@ -101,6 +102,9 @@ TEST_F(Scenes, TheHomeCardsWithAFocusAndPickLists) {
         EXPECT_EQ(coachTexts.at(1), QString::fromUtf8(c.area)) << "the area after the title";
         if (c.line) {
             EXPECT_EQ(coachTexts.at(2), QString::fromUtf8(c.line));
+            const QQuickItem* line = shownItem(coachCard, QStringLiteral("coachPattern"));
+            ASSERT_TRUE(line);
+            EXPECT_EQ(line->property("font").value<QFont>().pixelSize(), 12) << "the caption face";
         } else {
             EXPECT_FALSE(shownTexts(coachCard).contains(QStringLiteral("pattern:")));
         }
@@ -133,6 +137,10 @@ TEST_F(Scenes, TheHomeCardsWithAFocusAndPickLists) {
         EXPECT_LE(lastIcon->mapToItem(picksCard, QPointF(lastIcon->width(), 0)).x(), picksCard->width() - 16 + 0.5)
             << "the icons inside the card";
         EXPECT_FALSE(shownTexts(picksCard).contains(QStringLiteral("No pick list yet")));
+        const QQuickItem* hint = shownItem(picksCard, QStringLiteral("picksHint"));
+        ASSERT_TRUE(hint);
+        EXPECT_EQ(hint->property("font").value<QFont>().pixelSize(), 12) << "the caption face";
+        EXPECT_LT(hint->y(), lines[0]->y()) << "the hint before the lanes";
         if (c.picture) check(QString::fromLatin1(c.picture), picture, size);
         TearDown();
     }

@@ -74,7 +74,15 @@ ColumnLayout {
                     text: home.coachFocus?.area ?? ""
                     font: Theme.headingFont
                 }
-                Note { text: home.coachFocus?.line ?? "" }
+                PlainText {
+                    objectName: "coachPattern"
+                    visible: text.length > 0
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    text: home.coachFocus?.line ?? ""
+                    font: Theme.captionFont
+                    color: Theme.textSecondary
+                }
                 PlainText {
                     visible: text.length > 0
                     Layout.fillWidth: true
@@ -97,7 +105,15 @@ ColumnLayout {
                 objectName: "picksCard"
                 Layout.fillWidth: true
                 title: home.picks?.title ?? ""
-                Note { text: home.picks?.hint ?? "" }
+                PlainText {
+                    objectName: "picksHint"
+                    visible: text.length > 0
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    text: home.picks?.hint ?? ""
+                    font: Theme.captionFont
+                    color: Theme.textSecondary
+                }
                 PlainText {
                     visible: text.length > 0
                     Layout.fillWidth: true

@@ -1,6 +1,7 @@
 // The home step's coach and pick-list cards once the player has an overview with a focus and
 // pick lists in some lanes.
 #include "scene_shots.h"
+#include "layout_check.h"
 #include "shown_items.h"
 
 #include "coach/overview.h"
@@ -142,6 +143,7 @@ TEST_F(Scenes, TheHomeCardsWithAFocusAndPickLists) {
         EXPECT_EQ(hint->property("font").value<QFont>().pixelSize(), 12) << "the caption face";
         EXPECT_LT(hint->y(), lines[0]->y()) << "the hint before the lanes";
         if (c.picture) check(QString::fromLatin1(c.picture), picture, size);
+        for (const layout::Fault& fault : layout::check(*loaded.window)) ADD_FAILURE() << layout::describe(fault).toStdString();
         TearDown();
     }
 }

@@ -1,6 +1,7 @@
 // The lobby step by the positions the lobby was read with: none chosen, one chosen, a queue
 // without positions, and an ARAM lobby.
 #include "scene_shots.h"
+#include "layout_check.h"
 #include "shown_items.h"
 
 #include "model/champ_select_seam.h"
@@ -57,17 +58,20 @@ TEST_F(Scenes, TheLobbyByItsChosenPositions) {
         const char* note;     // the picker's note (English), nullptr: none
         bool meta;            // "Strong right now" shown, else the form in its place
         const char* picture;
+        QSize size{1366, 768};
     };
     const std::vector<Case> cases{
         {Lang::en, {}, false, false, 1, fill, false, "lobby-no-position"},
+        // The very narrow panel's one column: the pick list, the ban list, the form.
+        {Lang::en, {}, false, false, 1, fill, false, "lobby-no-position-899", {899, 760}},
         {Lang::hu, {}, false, false, 1, nullptr, false, "lobby-no-position-hu"},
         {Lang::en, {QStringLiteral("adc")}, false, false, 1, fill, true, "lobby-one-position"},
         {Lang::en, {}, true, false, 1, blind, false, "lobby-no-positions-mode"},
         {Lang::en, {}, false, true, 0, nullptr, false, "lobby-aram"},
         {Lang::hu, {}, false, true, 0, nullptr, false, "lobby-aram-hu"},
     };
-    const QSize size(1366, 768);
     for (const Case& c : cases) {
+        const QSize size = c.size;
         SCOPED_TRACE(c.picture);
         serveCapturedChampions();  // the champions' names
         serveCapturedGameFiles();  // in both languages
@@ -118,6 +122,7 @@ TEST_F(Scenes, TheLobbyByItsChosenPositions) {
             EXPECT_TRUE(shownItem(step, QStringLiteral("formSection"))) << "the form beside or in the meta's place";
         }
         check(QString::fromLatin1(c.picture), picture, size);
+        for (const layout::Fault& fault : layout::check(*loaded.window)) ADD_FAILURE() << layout::describe(fault).toStdString();
         TearDown();
     }
 }

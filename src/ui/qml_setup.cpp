@@ -42,20 +42,16 @@ QUrl qmlAddress(QStringView type) {
     return QUrl(QStringLiteral("qrc:/qt-project.org/imports/Tovlin/") + type.toString() + QStringLiteral(".qml"));
 }
 
-namespace {
-
-// The window's scripts are small bindings and handlers compiled ahead of time: the script
-// engine's machine-code compiler would keep half a megabyte of code for the ones a walk through
-// the pages repeats, and save no measurable time. Asked for before the first engine is made.
-void interpretScripts() {
-    if (!qEnvironmentVariableIsSet("QV4_FORCE_INTERPRETER") && !qEnvironmentVariableIsSet("QV4_JIT_CALL_THRESHOLD"))
-        qputenv("QV4_FORCE_INTERPRETER", "1");
+// The script engine's machine-code compiler would keep half a megabyte of code for the scripts
+// a walk through the pages repeats, and saves no measurable time: a call count no script reaches
+// keeps it off (the code compiled ahead of time still runs).
+void keepScriptsFromMachineCode() {
+    if (!qEnvironmentVariableIsSet("QV4_JIT_CALL_THRESHOLD") && !qEnvironmentVariableIsSet("QV4_FORCE_INTERPRETER"))
+        qputenv("QV4_JIT_CALL_THRESHOLD", "1000000000");
 }
 
-}  // namespace
-
 LoadedWindow loadMainWindow(SnapshotHost& host, NativePieces& pieces) {
-    interpretScripts();
+    keepScriptsFromMachineCode();
     registerQmlTypes();
     LoadedWindow loaded;
     loaded.engine = std::make_unique<QQmlApplicationEngine>();

@@ -42,7 +42,16 @@ QUrl qmlAddress(QStringView type) {
     return QUrl(QStringLiteral("qrc:/qt-project.org/imports/Tovlin/") + type.toString() + QStringLiteral(".qml"));
 }
 
+// The script engine's machine-code compiler would keep half a megabyte of code for the scripts
+// a walk through the pages repeats, and saves no measurable time: a call count no script reaches
+// keeps it off (the code compiled ahead of time still runs).
+void keepScriptsFromMachineCode() {
+    if (!qEnvironmentVariableIsSet("QV4_JIT_CALL_THRESHOLD") && !qEnvironmentVariableIsSet("QV4_FORCE_INTERPRETER"))
+        qputenv("QV4_JIT_CALL_THRESHOLD", "1000000000");
+}
+
 LoadedWindow loadMainWindow(SnapshotHost& host, NativePieces& pieces) {
+    keepScriptsFromMachineCode();
     registerQmlTypes();
     LoadedWindow loaded;
     loaded.engine = std::make_unique<QQmlApplicationEngine>();

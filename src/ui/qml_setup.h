@@ -17,6 +17,11 @@ class SnapshotHost;
 // process.
 void registerQmlTypes();
 
+// Keeps the script engines made after it from compiling scripts to machine code, unless the
+// environment already says how the engine runs them (QV4_JIT_CALL_THRESHOLD,
+// QV4_FORCE_INTERPRETER). The main window's loading does it first.
+void keepScriptsFromMachineCode();
+
 // The address of the module's file of the type `type` ("MainWindow"), for a component made
 // from C++.
 [[nodiscard]] QUrl qmlAddress(QStringView type);

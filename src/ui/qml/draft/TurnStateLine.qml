@@ -23,7 +23,9 @@ RowLayout {
     Item {
         objectName: "doneMark"
         visible: line.drawn > 0
-        Layout.alignment: Qt.AlignTop
+        // The mark stands on the text's first baseline.
+        Layout.alignment: Qt.AlignBaseline
+        baselineOffset: mark.baselineOffset
         implicitWidth: Theme.reduced ? mark.implicitWidth : mark.implicitWidth * line.drawn
         implicitHeight: mark.implicitHeight
         clip: true
@@ -33,7 +35,7 @@ RowLayout {
             id: mark
             text: Icons.glyph("checkmark")
             font.family: Icons.family
-            font.pixelSize: 12
+            font.pixelSize: Theme.subheadlineFont.pixelSize
             font.weight: Font.Bold
             color: Theme.green
         }
@@ -42,6 +44,7 @@ RowLayout {
         id: stateText
         objectName: line.textName
         Layout.fillWidth: true
+        Layout.alignment: Qt.AlignBaseline
         // Two lines are kept, so a shorter text never moves what follows.
         Layout.minimumHeight: 2 * fontInfo.pixelSize * 1.3
         verticalAlignment: Text.AlignTop

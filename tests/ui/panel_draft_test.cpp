@@ -1513,12 +1513,15 @@ TEST_F(DraftStep, ThePickSectionsNoteGroundAndChosenBuild) {
 }
 
 // The locked pick's line: the green mark in the line's own size stands on the text's first
-// baseline, also after the text wraps to a second line.
+// baseline as a letter does (its drawn bottom on the row where the letters' drawing ends), also
+// when the text wraps to a second line.
 TEST_F(DraftStep, TheDoneMarkStandsOnTheTurnLinesBaseline) {
     draft.pick.done = true;
     draft.pick.rows.clear();
     draft.pick.search.reset();
-    for (const char* text : {"Locked in: Ahri", "Locked in: Ahri, the Nine-Tailed Fox, whose name here runs on and on, long enough to wrap onto a second line in any of the widths this section takes"}) {
+    // Texts without letters that reach under the baseline.
+    for (const char* text : {"Locked in: Ahri", "Locked in: Ahri the Nine Tailed Fox whose name here runs on and on so "
+                                                "that it has to break onto the next line in all the widths this card has"}) {
         SCOPED_TRACE(text);
         draft.pick.status = {text, view::Tint::signal, {}, {}};
         panelSize(900, 1000);
@@ -1531,12 +1534,37 @@ TEST_F(DraftStep, TheDoneMarkStandsOnTheTurnLinesBaseline) {
         QQuickItem* const glyph = mark->childItems().value(0);
         ASSERT_TRUE(glyph);
         EXPECT_EQ(glyph->property("font").value<QFont>().pixelSize(), words->property("font").value<QFont>().pixelSize());
-        const double glyphBaseline = glyph->mapToScene(QPointF(0, glyph->baselineOffset())).y();
-        const double textBaseline = words->mapToScene(QPointF(0, words->baselineOffset())).y();
-        EXPECT_NEAR(glyphBaseline, textBaseline, 0.5);
         if (std::string(text).size() > 20) {
             EXPECT_EQ(words->property("lineCount").toInt(), 2) << "wrapped";
         }
+        QImage frame;
+        qreal dpr = 1;
+        // The lowest row of green drawing within a scene rectangle.
+        const auto inkBottom = [&](QRectF area) {
+            int bottom = -1;
+            const QRect px((area.topLeft() * dpr).toPoint(), (area.bottomRight() * dpr).toPoint());
+            for (int y = px.top(); y <= px.bottom(); ++y)
+                for (int x = px.left(); x <= px.right(); ++x) {
+                    const QColor c = frame.pixelColor(x, y);
+                    if (c.green() > 110 && c.green() > c.red() + 40) bottom = y;
+                }
+            return bottom;
+        };
+        const QPointF at = mark->mapToScene(QPointF());
+        const QPointF textAt = words->mapToScene(QPointF());
+        const double firstLine = words->property("font").value<QFont>().pixelSize() * 1.3;
+        int markBottom = -1, textBottom = -1;
+        // Once the step has come in whole.
+        (void)QTest::qWaitFor([&] {
+            frame = loaded.window->grabWindow();
+            dpr = frame.devicePixelRatio();
+            markBottom = inkBottom(QRectF(at, QSizeF(mark->width(), mark->height())));
+            textBottom = inkBottom(QRectF(textAt, QSizeF(words->width(), firstLine)));
+            return markBottom >= 0 && textBottom >= 0 && frame == loaded.window->grabWindow();
+        }, 3000);
+        ASSERT_GE(markBottom, 0);
+        ASSERT_GE(textBottom, 0);
+        EXPECT_EQ(markBottom, textBottom) << "the mark's drawing ends where the first line's letters do";
     }
 }
 

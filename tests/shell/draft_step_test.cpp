@@ -237,6 +237,45 @@ TEST_F(DraftPage, TurnStates) {
     }
 }
 
+// While a select or lock-in runs, the action's turn-state line is busy (its rows wait); in every
+// other state, and for the other action, it is not.
+TEST_F(DraftPage, TheTurnLineIsBusyOnlyWhileItsActionRuns) {
+    struct Case {
+        const char* name;
+        State state;
+        bool busy;
+    };
+    const std::vector<Case> cases{
+        {"selecting", State::of(State::Kind::selecting), true},
+        {"locking", State::of(State::Kind::locking), true},
+        {"idle", State{}, false},
+        {"selected", State::selectedAs(QStringLiteral("Zed")), false},
+        {"failed", State::failedOn(238), false},
+        {"lock failed", State::lockFailedOn(238), false},
+    };
+    for (const bool ban : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(ban ? "ban, " : "pick, ") + c.name);
+            model::Match& match = m.match();
+            match.banPhase.set(ban);
+            match.banTurn.set(ban);
+            match.pickTurn.set(!ban);
+            match.banState.set(ban ? c.state : State{});
+            match.pickState.set(ban ? State{} : c.state);
+            const view::Draft draft = page();
+            ASSERT_EQ(draft.ban.has_value(), ban);
+            const view::Line& own = ban ? draft.ban->status : draft.pick.status;
+            EXPECT_EQ(own.busy.has_value(), c.busy);
+            if (c.busy) {
+                EXPECT_EQ(*own.busy, own.text) << "the line names what it waits for";
+            }
+            if (ban) {
+                EXPECT_FALSE(draft.pick.status.busy) << "the pick rows stay as they are";
+            }
+        }
+    }
+}
+
 TEST_F(DraftPage, TurnHoverLeavesOutTakenAndAllyBanned) {
     banTurn();
     marks([](auto& k) { k.banOn = 238; });

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QColor>
+#include <QCursor>
 #include <QEasingCurve>
 #include <QFont>
 #include <QImage>
@@ -983,6 +984,52 @@ TEST_F(DraftStep, OnlyASelectionMadeInAnActiveWindowLetsTheNextClickLockIn) {
     EXPECT_EQ(refused.count(), 4);
 }
 
+// While the pick's select or lock-in runs, its rows (the pick list's, the search's and the
+// counters') are at half strength, take no hover highlight and show the plain pointer; the
+// ban rows stay as they are, and the rows come back once the line is no longer busy.
+TEST_F(DraftStep, WhileTheActionRunsItsRowsWaitAtHalfStrength) {
+    draft.pick.search->search = "ze";
+    draft.pick.search->found = {row(238, "Zed")};
+    view::List counters;
+    counters.title = "Strong against Yasuo";
+    counters.rows = {row(90, "Malzahar")};
+    draft.counters = counters;
+    panelSize(2300, 1000);
+    QQuickItem* step = item("draftStep");
+    ASSERT_TRUE(step);
+    QQuickItem* section = item("pickSection");
+    ASSERT_TRUE(section);
+    QQuickItem* const found = findItem(findItem(section, QStringLiteral("draftFound.238")), QStringLiteral("pickRow.238"));
+    QQuickItem* const counter = findItem(item("counterSection"), QStringLiteral("pickRow.90"));
+    ASSERT_TRUE(found && counter);
+    struct Look {
+        const char* what;
+        QQuickItem* row;
+        QString key;
+    };
+    const std::vector<Look> rows{
+        {"a pick row", findItem(section, QStringLiteral("pickRow.238")), QStringLiteral("pick|Zed")},
+        {"a search result", found, QStringLiteral("search|Zed")},
+        {"a counter row", counter, QStringLiteral("counter|Malzahar")},
+    };
+    for (const bool busy : {true, false}) {
+        draft.pick.status.text = busy ? "Selecting\u2026" : "Selected in the client: Ahri. One click locks it in.";
+        if (busy) draft.pick.status.busy = "Selecting\u2026";
+        else draft.pick.status.busy.reset();
+        showDraft();
+        for (const Look& r : rows) {
+            SCOPED_TRACE(std::string(r.what) + (busy ? ", busy" : ", at rest"));
+            ASSERT_TRUE(r.row);
+            step->setProperty("hoveredRow", r.key);
+            EXPECT_EQ(r.row->property("hovered").toBool(), !busy) << "the hover highlight";
+            EXPECT_EQ(r.row->opacity(), busy ? 0.5 : 1.0);
+            QQuickItem* const button = findItem(r.row, QStringLiteral("rowButton"));
+            ASSERT_TRUE(button);
+            EXPECT_EQ(button->cursor().shape(), busy ? Qt::ArrowCursor : Qt::PointingHandCursor);
+        }
+    }
+}
+
 // A row takes its selected look on a spring (under reduced motion on a 200 ms ease), from its
 // plain look and back: at once after the change it has not moved yet, and it settles 62 high
 // with its capsule 32 high in the accent colour, while the row left loses its ground.
@@ -1463,6 +1510,101 @@ TEST_F(DraftStep, ThePickSectionsNoteGroundAndChosenBuild) {
     ASSERT_TRUE(shown(section));
     EXPECT_FALSE(shown(findItem(section, QStringLiteral("chosenBuild")))) << "not beside the draft";
     EXPECT_TRUE(shown(findItem(section, QStringLiteral("turnState"))));
+}
+
+// The locked pick's line: the green mark in the line's own size stands on the text's first
+// baseline as a letter does (its drawn bottom on the row where the letters' drawing ends), also
+// when the text wraps to a second line.
+TEST_F(DraftStep, TheDoneMarkStandsOnTheTurnLinesBaseline) {
+    draft.pick.done = true;
+    draft.pick.rows.clear();
+    draft.pick.search.reset();
+    // Texts without letters that reach under the baseline.
+    for (const char* text : {"Locked in: Ahri", "Locked in: Ahri the Nine Tailed Fox whose name here runs on and on so "
+                                                "that it has to break onto the next line in all the widths this card has"}) {
+        SCOPED_TRACE(text);
+        draft.pick.status = {text, view::Tint::signal, {}, {}};
+        panelSize(900, 1000);
+        QQuickItem* const line = findItem(item("pickSection"), QStringLiteral("turnState"));
+        ASSERT_TRUE(shown(line));
+        QQuickItem* const mark = findItem(line, QStringLiteral("doneMark"));
+        QQuickItem* const words = findItem(line, QStringLiteral("turnStateText"));
+        ASSERT_TRUE(mark && words);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return line->property("drawn").toDouble() == 1.0; }));
+        QQuickItem* const glyph = mark->childItems().value(0);
+        ASSERT_TRUE(glyph);
+        EXPECT_EQ(glyph->property("font").value<QFont>().pixelSize(), words->property("font").value<QFont>().pixelSize());
+        if (std::string(text).size() > 20) {
+            EXPECT_EQ(words->property("lineCount").toInt(), 2) << "wrapped";
+        }
+        QImage frame;
+        qreal dpr = 1;
+        // The lowest row of green drawing within a scene rectangle.
+        const auto inkBottom = [&](QRectF area) {
+            int bottom = -1;
+            const QRect px((area.topLeft() * dpr).toPoint(), (area.bottomRight() * dpr).toPoint());
+            for (int y = px.top(); y <= px.bottom(); ++y)
+                for (int x = px.left(); x <= px.right(); ++x) {
+                    const QColor c = frame.pixelColor(x, y);
+                    if (c.green() > 110 && c.green() > c.red() + 40) bottom = y;
+                }
+            return bottom;
+        };
+        const QPointF at = mark->mapToScene(QPointF());
+        const QPointF textAt = words->mapToScene(QPointF());
+        const double firstLine = words->property("font").value<QFont>().pixelSize() * 1.3;
+        int markBottom = -1, textBottom = -1;
+        // Once the step has come in whole.
+        (void)QTest::qWaitFor([&] {
+            frame = loaded.window->grabWindow();
+            dpr = frame.devicePixelRatio();
+            markBottom = inkBottom(QRectF(at, QSizeF(mark->width(), mark->height())));
+            textBottom = inkBottom(QRectF(textAt, QSizeF(words->width(), firstLine)));
+            return markBottom >= 0 && textBottom >= 0 && frame == loaded.window->grabWindow();
+        }, 3000);
+        ASSERT_GE(markBottom, 0);
+        ASSERT_GE(textBottom, 0);
+        EXPECT_EQ(markBottom, textBottom) << "the mark's drawing ends where the first line's letters do";
+    }
+}
+
+// Coming back to the Live page during the pick turn starts the step as a new one: the pick
+// card's pulse runs once the page has come in, the search field is empty (the shell's text is
+// emptied too) and no row is left hovered. While the page is hidden nothing runs.
+TEST_F(DraftStep, AReturnToLiveStartsTheStepAfresh) {
+    draft.pick.search->search = "ze";
+    draft.pick.search->found = {row(238, "Zed")};
+    panelSize(1400, 1000);
+    QQuickItem* const step = item("draftStep");
+    QQuickItem* const section = item("pickSection");
+    ASSERT_TRUE(step && section);
+    QQuickItem* const field = findItem(section, QStringLiteral("draftSearch.pick"));
+    QObject* const pulse = findItem(section, QStringLiteral("turnPulse"));
+    ASSERT_TRUE(field && pulse);
+    QObject* const swell = pulse->findChild<QObject*>(QStringLiteral("pulseSwell"));
+    ASSERT_TRUE(swell);
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("ze"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(swell, "stop"));
+    step->setProperty("hoveredRow", QStringLiteral("pick|Zed"));
+    const int shows = step->property("cardShows").toInt();
+
+    QSignalSpy refused(host.get(), &SnapshotHost::refused);
+    click(item("rail.champions"));
+    showDraft();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !step->isVisible(); }, 3000)) << "the Live page is kept, hidden";
+    EXPECT_FALSE(swell->property("running").toBool());
+    EXPECT_EQ(step->property("cardShows").toInt(), shows);
+    EXPECT_TRUE(refusals(refused).filter(QStringLiteral("draftSearch")).isEmpty()) << "leaving keeps the search";
+
+    click(item("rail.live"));
+    showDraft();
+    ASSERT_TRUE(step->isVisible());
+    EXPECT_EQ(field->property("text").toString(), QString());
+    EXPECT_EQ(refusals(refused).filter(QStringLiteral("draftSearch")).size(), 1) << "the shell's text is emptied";
+    const QVariant hovered = step->property("hoveredRow");
+    EXPECT_TRUE(hovered.isNull() || !hovered.isValid());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return swell->property("running").toBool(); }, 3000)) << "the pulse runs";
+    EXPECT_EQ(step->property("cardShows").toInt(), shows + 1);
 }
 
 // In the ban phase while declaring, the pool list starts with the pick's turn-state line.

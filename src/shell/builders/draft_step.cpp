@@ -35,7 +35,13 @@ namespace {
 
 constexpr std::size_t draftMetaRows = 8;
 
-view::Line turnLine(const TurnState& state) { return view::Line{wire(state.text), state.tint, {}, {}}; }
+// The turn-state line; while a select or lock-in runs it is busy, so the action's rows wait.
+view::Line turnLine(const TurnState& state, const model::Match::SelectState& action) {
+    view::Line line{wire(state.text), state.tint, {}, {}};
+    using Kind = model::Match::SelectState::Kind;
+    if (action.is(Kind::selecting) || action.is(Kind::locking)) line.busy = line.text;
+    return line;
+}
 
 view::Card banCard(const model::TovlinModel& model, const std::vector<model::ChampionRow>& rows) {
     const model::Match& match = model.current();
@@ -43,7 +49,7 @@ view::Card banCard(const model::TovlinModel& model, const std::vector<model::Cha
     const TurnState state = draftTurnState(model, true);
     view::Card card;
     card.title = wire(Key::banTitle, lang);
-    card.status = turnLine(state);
+    card.status = turnLine(state, match.banState.get());
     card.bold = state.bold;
     card.done = state.done;
     for (const model::ChampionRow& row : rows) card.rows.push_back(suggestionRow(model, row, true));
@@ -103,7 +109,7 @@ view::Card pickCard(const model::TovlinModel& model) {
     card.title = match.myLane == league::lane::all
                      ? wire(Key::pickTitle, lang)
                      : wire(dotJoined({L10n::text(Key::pickTitle, lang), L10n::laneName(match.myLane, lang)}));
-    card.status = turnLine(state);
+    card.status = turnLine(state, match.pickState.get());
     card.bold = state.bold;
     card.done = state.done;
     if (!match.pickState->is(model::Match::SelectState::Kind::done))

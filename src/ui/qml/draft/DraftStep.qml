@@ -26,6 +26,34 @@ Item {
     Timer { running: true; interval: 0; onTriggered: step.settled = true }
     // Counts the ban and pick sections coming into view; each count runs the turn pulse.
     property int cardShows: 0
+    // Shown again after its page was left (the page is kept while hidden): the step starts as a
+    // new one would, its searches empty at once and its sections counted in view once the page's
+    // entrance is over (a pulse waits for it).
+    signal searchesCleared()
+    property bool shownAgain: false
+    onVisibleChanged: {
+        if (!visible) return
+        hoveredRow = null
+        armedRow = null
+        clearSearches()
+        shownAgain = true
+        countReturn()
+    }
+    function clearSearches() {
+        if (banSearch.length > 0) run("draftSearch", { ban: true, value: "" })
+        if (pickSearch.length > 0) run("draftSearch", { ban: false, value: "" })
+        searchesCleared()
+    }
+    function countReturn() {
+        if (!shownAgain || !visible || PageEntry.entering) return
+        shownAgain = false
+        ++cardShows
+    }
+    Connections {
+        target: PageEntry
+        enabled: step.shownAgain
+        function onEnteringChanged() { step.countReturn() }
+    }
 
     readonly property var shell: panel ? panel.shell : ({})
     readonly property real panelWidth: panel ? panel.width : width
@@ -80,21 +108,31 @@ Item {
     Component {
         id: banSection
         SuggestionSection {
+            id: banCard
             card: step.draft.ban || ({})
             ban: true
             turn: !!step.draft.banTurn
             trigger: step.cardShows
             Component.onCompleted: ++step.cardShows
+            Connections {
+                target: step
+                function onSearchesCleared() { banCard.clearField() }
+            }
             panel: step
         }
     }
     Component {
         id: pickSection
         SuggestionSection {
+            id: pickCard
             card: step.draft.pick || ({})
             turn: !!step.draft.pickTurn
             trigger: step.cardShows
             Component.onCompleted: ++step.cardShows
+            Connections {
+                target: step
+                function onSearchesCleared() { pickCard.clearField() }
+            }
             wide: step.arranged.pickRowsWide
             large: step.arranged.pickRowsLarge
             beside: step.arrangement === "wide"

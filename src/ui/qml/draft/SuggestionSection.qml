@@ -50,6 +50,8 @@ Item {
         field.clear()
         if (panel) panel.run("draftSearch", { ban: ban, value: "" })
     }
+    // Empties the field alone (the shell's text is emptied by the caller).
+    function clearField() { field.clear() }
     objectName: ban ? "banSection" : "pickSection"
     implicitHeight: face.implicitHeight
 

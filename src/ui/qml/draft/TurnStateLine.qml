@@ -23,17 +23,25 @@ RowLayout {
     Item {
         objectName: "doneMark"
         visible: line.drawn > 0
+        // The mark stands on the text's first baseline as a letter does: its drawn bottom on the
+        // text's (drawn, whole-pixel) baseline. The row keeps the text's height.
         Layout.alignment: Qt.AlignTop
         implicitWidth: Theme.reduced ? mark.implicitWidth : mark.implicitWidth * line.drawn
-        implicitHeight: mark.implicitHeight
+        implicitHeight: stateText.baselineOffset + mark.implicitHeight
+        baselineOffset: Math.round(stateText.y + stateText.baselineOffset)
         clip: true
         opacity: Theme.reduced ? line.drawn : 1
         Accessible.ignored: true
         PlainText {
             id: mark
+            // How far the symbol's drawing ends above its own baseline: the font's metrics give
+            // the whole square the symbol is drawn in, whose drawing ends 5 of its 24 units above
+            // the square's foot.
+            readonly property real lift: Math.ceil(font.pixelSize * 5 / 24)
+            y: Math.round(stateText.y + stateText.baselineOffset) - mark.baselineOffset + lift
             text: Icons.glyph("checkmark")
             font.family: Icons.family
-            font.pixelSize: 12
+            font.pixelSize: Theme.subheadlineFont.pixelSize
             font.weight: Font.Bold
             color: Theme.green
         }

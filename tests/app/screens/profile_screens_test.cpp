@@ -9,8 +9,10 @@
 #include "model/matches_page.h"
 #include "model/navigation.h"
 #include "model/player_lookup.h"
+#include "model/stored_games_seam.h"
 #include "model/tovlin_model.h"
 #include "records/match_detail.h"
+#include "settings/app_settings.h"
 #include "ui/settings_group_choice.h"
 
 #include "support/coro_test.h"
@@ -191,6 +193,22 @@ TEST_F(ProfileScenes, SettingsGroups) {
         ASSERT_TRUE(shown && shown->isVisible());
         EXPECT_DOUBLE_EQ(shown->opacity(), 0.5);
     }
+}
+
+// The recording folder's notice after the recorder fell back to the default folder, and the
+// stored data's line after an erase that failed.
+TEST_F(ProfileScenes, SettingsNotices) {
+    const QSize size(1200, 900);
+    (void)shootPage(view::Page::settings, size, true);
+    model::TovlinModel& m = *run.services.model;
+    auto* choice = qobject_cast<ui::SettingsGroupChoice*>(host->settingsGroup());
+    ASSERT_TRUE(choice);
+    m.settings().setRecordFellBack(true);
+    choice->setGroup(QStringLiteral("recording"));
+    check(QStringLiteral("settings-recording-fell-back"), still(), size);
+    model::test::StoredGamesSeam::eraseFailed(m.storedGames()).set(true);
+    choice->setGroup(QStringLiteral("data"));
+    check(QStringLiteral("settings-data-erase-failed"), still(), size);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "shown_items.h"
 
 #include "client/recent_games.h"
+#include "foundation/l10n.h"
 #include "model/client_connection.h"
 #include "model/gameflow.h"
 #include "model/match_filters.h"
@@ -208,7 +209,11 @@ TEST_F(ProfileScenes, SettingsNotices) {
     check(QStringLiteral("settings-recording-fell-back"), still(), size);
     model::test::StoredGamesSeam::eraseFailed(m.storedGames()).set(true);
     choice->setGroup(QStringLiteral("data"));
-    check(QStringLiteral("settings-data-erase-failed"), still(), size);
+    const QImage shown = still();
+    QQuickItem* notice = findNamed(loaded.window->contentItem(), QStringLiteral("eraseNotice"));
+    ASSERT_TRUE(notice && notice->isVisible());
+    EXPECT_EQ(notice->property("text").toString(), L10n::text(L10n::Key::dataDeleteFailed, Lang::en));
+    check(QStringLiteral("settings-data-erase-failed"), shown, size);
 }
 
 }  // namespace

@@ -195,6 +195,9 @@ struct MatchTeam {
 
 struct OpenGame {
     std::int64_t game = 0;
+    // While the detail loads: the waiting mark's spoken name.
+    std::optional<std::string> loading;
+    // The failure line once the load gave nothing.
     std::optional<view::Line> pending;
     std::optional<GameEnd> end;
     std::optional<Coach> coach;
@@ -212,7 +215,7 @@ struct OpenGame {
     std::optional<DamageTab> damage;
     std::vector<Highlight> highlights;
     bool playable = false;
-    TOVLIN_RECORD(game, pending, end, coach, replay, versus, gold, noTimeline, map, teams, tiles, tabs, tab,
+    TOVLIN_RECORD(game, loading, pending, end, coach, replay, versus, gold, noTimeline, map, teams, tiles, tabs, tab,
                   tabLine, rating, damage, highlights, playable)
     bool operator==(const OpenGame&) const = default;
 };

@@ -70,32 +70,34 @@ TEST_F(OpenGame, TheOverviewOfAReviewedGameGolden) {
 TEST_F(OpenGame, WithoutItsDetailOnlyTheNeutralLoadingOrTheFailureLine) {
     openWith(std::nullopt);
     view::OpenGame open = build();
-    ASSERT_TRUE(open.pending);
-    EXPECT_EQ(open.pending->text, openGameEn(Key::matchDetailLoading));
-    EXPECT_NE(open.pending->text, openGameEn(Key::fetching));  // the store and the client, never OP.GG
-    EXPECT_EQ(open.pending->tint, view::Tint::haze);
+    // While it loads: the waiting mark (its spoken name only), no line.
+    EXPECT_FALSE(open.pending);
+    EXPECT_EQ(open.loading, openGameEn(Key::matchDetailLoading));
+    EXPECT_NE(open.loading, openGameEn(Key::fetching));  // the store and the client, never OP.GG
     EXPECT_FALSE(open.end || open.coach || open.gold || open.noTimeline || open.map || open.tab);
     EXPECT_TRUE(open.teams.empty() && open.tiles.empty() && open.tabs.empty());
     EXPECT_EQ(json::encodeText(open),
-              R"({"game":42,"highlights":[],"pending":{"text":"Loading this game's details…","tint":"haze"},)"
+              R"({"game":42,"highlights":[],"loading":"Loading this game's details…",)"
               R"("playable":false,"tabs":[],"teams":[],"tiles":[]})");
 
     openWith(std::nullopt, true);
     open = build();
     ASSERT_TRUE(open.pending);
+    EXPECT_FALSE(open.loading);
     EXPECT_EQ(open.pending->text, openGameEn(Key::matchDetailFailed));
+    EXPECT_EQ(open.pending->tint, view::Tint::haze);
 
     // Another game's detail is not this game's.
     openWith(riftDetail());
     model::test::MatchesPageSeam::view(m.model().matchesPage()).mutate([](model::MatchesView& v) { v.open = 41; });
-    EXPECT_TRUE(build().pending);
+    EXPECT_TRUE(build().loading);
 }
 
 TEST_F(OpenGame, AGameWithoutAnIdIsNeverTheOneThatJustEnded) {
     openWith(riftDetail());
     model::test::gameEndOf(m.model()).set(model::GameEnd{0, 420, std::nullopt});
     row.gameId.reset();
-    EXPECT_TRUE(build().pending);  // only the open game's own id finds its detail
+    EXPECT_TRUE(build().loading);  // only the open game's own id finds its detail
     row.gameId = 42;
     EXPECT_FALSE(build().end);     // the ended game is 0, this one 42
     model::test::gameEndOf(m.model()).set(model::GameEnd{42, 420, std::nullopt});

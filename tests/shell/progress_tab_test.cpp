@@ -64,6 +64,10 @@ TEST_F(ProgressTab, NothingKept) {
     EXPECT_TRUE(tab.tiles.empty());
     EXPECT_TRUE(tab.records.empty());
     EXPECT_FALSE(tab.focusNone);
+    // No games: no focus card and no opponents card, the challenge card and the LP card stay.
+    EXPECT_EQ(tab.focusTitle, "");
+    EXPECT_EQ(tab.recordTitle, "");
+    EXPECT_EQ(tab.challengeTitle, "Challenge");
     EXPECT_EQ(tab.challenge.none, "A challenge needs 5 opened games in this position first.");
     EXPECT_TRUE(tab.lp.empty);
 }
@@ -79,6 +83,8 @@ TEST_F(ProgressTab, CountsFocusAndOpponents) {
     EXPECT_EQ(tab.position, "mid");
     EXPECT_EQ(tab.count, "1 more game for your median");
     EXPECT_FALSE(tab.empty);
+    EXPECT_EQ(tab.focusTitle, "Possible focus");
+    EXPECT_EQ(tab.recordTitle, "Your lane opponents");
     ASSERT_EQ(tab.tiles.size(), 7u);
     EXPECT_EQ(tab.tiles[0].latest, "60");
     EXPECT_EQ(tab.tiles[1].latest, "\u2013");  // farming has no entry
@@ -103,6 +109,13 @@ TEST_F(ProgressTab, CountsFocusAndOpponents) {
     ASSERT_EQ(tab.tiles.size(), 4u);
     EXPECT_EQ(tab.tiles[0].title, "Fighting");
     EXPECT_EQ(tab.tiles[3].title, "Objectives");
+
+    // A loaded position without games shows neither card either.
+    keep(QStringLiteral("top"), 0, {});
+    tab = progressTab(m.model());
+    EXPECT_TRUE(tab.empty);
+    EXPECT_EQ(tab.focusTitle, "");
+    EXPECT_EQ(tab.recordTitle, "");
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ Window {
         anchors.fill: parent
         anchors.margins: 16
         visible: w.view !== "matches"
-        contentHeight: Math.max(season.implicitHeight, progress.implicitHeight, summary.implicitHeight)
+        contentHeight: Math.max(season.implicitHeight, progress.implicitHeight, summary.implicitHeight, pool.implicitHeight)
         SeasonView {
             id: season
             objectName: "seasonView"
@@ -65,6 +65,14 @@ Window {
             visible: w.view === "progress"
             progress: visible && w.profile && w.profile.progress ? w.profile.progress : ({})
             host: w.host
+        }
+        PoolTab {
+            id: pool
+            objectName: "poolView"
+            width: parent.width
+            visible: w.view === "pool"
+            page: visible && w.profile && w.profile.pool ? w.profile.pool : ({})
+            screenWidth: width
         }
         MatchDetailView {
             id: summary

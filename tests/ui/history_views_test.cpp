@@ -23,6 +23,7 @@
 #include "records/rank_points.h"
 #include "shell/builders/lp_chart.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -272,6 +273,41 @@ TEST_F(History, ARowClickOpensAndClosesTheGameThroughTheModel) {
     click(item("matchRow_49"));
     EXPECT_EQ(openGame(), std::nullopt);
     EXPECT_FALSE(shown(item("inlineDetail")));
+}
+
+// While the opened game's detail loads, its area holds a small waiting mark and no text; a load
+// that gave nothing leaves the failure line in its place.
+TEST_F(History, TheDetailAreaWaitsWithAMarkThenShowsTheFailureLine) {
+    storeFive();
+    const auto openAs = [&](bool failed) {
+        model::test::MatchesPageSeam::view(model->matchesPage()).mutate([&](model::MatchesView& v) {
+            v.open = 49;
+            v.detail.reset();
+            v.failed = failed;
+        });
+        update();
+    };
+    openAs(false);
+    QQuickItem* loading = shownItem("detailLoading");
+    ASSERT_TRUE(loading);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(loading);
+    ASSERT_TRUE(spoken);
+    EXPECT_EQ(spoken->text(QAccessible::Name), L10n::text(L10n::Key::matchDetailLoading, Lang::en));
+    EXPECT_FALSE(shownItem("detailPending"));
+    EXPECT_FALSE(shownItem("overviewTab"));
+    QQuickItem* mark = nullptr;
+    for (QQuickItem* child : loading->childItems())
+        if (child->property("running").isValid()) mark = child;
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->property("running").toBool());
+    EXPECT_LE(mark->width(), 24.0) << "a small mark";
+    EXPECT_GT(mark->width(), 0.0);
+
+    openAs(true);
+    EXPECT_FALSE(shownItem("detailLoading"));
+    QQuickItem* failed = shownItem("detailPending");
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->property("text").toString(), L10n::text(L10n::Key::matchDetailFailed, Lang::en));
 }
 
 TEST_F(History, TheFilterBarsChoicesReachTheModel) {
@@ -1319,6 +1355,56 @@ TEST_F(History, TheProgressLowerRowFollowsTheScreensWidth) {
         update();
         EXPECT_EQ(lower->property("columns").toInt(), columns);
     }
+}
+
+// The tiles take as many columns of 280 or more as the page's width holds, the same reached
+// fresh as after any resize (a layout's own width trails the window by one pass).
+TEST_F(History, TheProgressTilesColumnsFollowThePagesWidthAfterEveryResize) {
+    storeFive();
+    const auto check = [&](const std::string& what) {
+        SCOPED_TRACE(what);
+        QQuickItem* page = item("progressView");
+        const std::vector<QQuickItem*> tiles = items("progressTile");
+        ASSERT_TRUE(page && tiles.size() == 7u);
+        const int columns = std::max(1, static_cast<int>(std::floor((page->width() + 12) / 292)));
+        int firstRow = 0;
+        const double top = tiles.front()->mapToScene(QPointF(0, 0)).y();
+        for (QQuickItem* tile : tiles) {
+            if (std::abs(tile->mapToScene(QPointF(0, 0)).y() - top) < 0.5) ++firstRow;
+            EXPECT_GE(tile->width(), 280.0);
+            EXPECT_LE(tile->mapToItem(page, QPointF(tile->width(), 0)).x(), page->width() + 0.5);
+        }
+        EXPECT_EQ(firstRow, std::min(columns, 7));
+    };
+    const auto resizeTo = [&](int width) {
+        window->resize(width, 1000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->contentItem()->width() == width; }));
+        update();
+    };
+    for (const int fresh : {1880, 1326, 1496}) {
+        resizeTo(fresh);
+        keepProgress(5);
+        update();
+        check("fresh " + std::to_string(fresh));
+    }
+    for (const int width : {1880, 1326, 1880, 1496, 1880, 620, 1326})
+        resizeTo(width), check("resized to " + std::to_string(width));
+}
+
+// No games in the shown position: the empty text, the challenge card and the LP card; no focus
+// card and no opponents card.
+TEST_F(History, WithoutGamesTheProgressTabShowsNoFocusOrOpponentsCard) {
+    storeFive();
+    keepProgress(5);
+    EXPECT_TRUE(shownItem("focusCard"));
+    EXPECT_TRUE(shownItem("opponentsCard"));
+    keepProgress(0);
+    update();
+    EXPECT_TRUE(shownItem("progressEmpty"));
+    EXPECT_FALSE(shownItem("progressTile"));
+    EXPECT_TRUE(shownItem("challengeCard"));
+    EXPECT_FALSE(shownItem("focusCard"));
+    EXPECT_FALSE(shownItem("opponentsCard"));
 }
 
 TEST_F(History, TheProgressTabsChoicesReachTheModel) {

@@ -198,6 +198,21 @@ TEST_F(SettingsPageTest, TheRecordingRefusalIsARedNoticeWithoutAButton) {
     EXPECT_FALSE(in("recordPermission", "hintSymbol")->isVisible());
 }
 
+// The recorder's fall-back to the default folder: a red line under the folder, gone once the
+// setting is cleared.
+TEST_F(SettingsPageTest, TheFallBackIsARedNoticeUnderTheFolder) {
+    const QColor red(255, 107, 122);
+    model->settings().setRecordFellBack(true);
+    openGroup("recording");
+    QQuickItem* hint = in("recordFolder", "hint");
+    ASSERT_TRUE(hint && hint->isVisible());
+    EXPECT_EQ(hint->property("text").toString(), L10n::text(L10n::Key::recFellBack, Lang::en));
+    EXPECT_EQ(hint->property("color").value<QColor>(), red);
+    model->settings().setRecordFellBack(false);
+    update();
+    EXPECT_FALSE(hint->isVisible() && hint->property("text").toString() == L10n::text(L10n::Key::recFellBack, Lang::en));
+}
+
 // Launch at login held for approval: the switch is off and the red notice follows the warning
 // symbol in its colour.
 TEST_F(SettingsPageTest, TheLoginApprovalNoticeCarriesTheWarningSymbol) {

@@ -105,9 +105,10 @@ view::OpenGame openGame(const model::TovlinModel& model, const client::RecentGam
     const bool ours = row.gameId && view.open == row.gameId;
     if (!ours || !view.detail) {
         // The detail comes from the store or the client, never from OP.GG.
-        const bool failed = ours && view.failed;
-        open.pending = view::Line{wire(failed ? Key::matchDetailFailed : Key::matchDetailLoading, lang),
-                                  view::Tint::haze, std::nullopt, std::nullopt};
+        if (ours && view.failed)
+            open.pending = view::Line{wire(Key::matchDetailFailed, lang), view::Tint::haze, std::nullopt, std::nullopt};
+        else
+            open.loading = wire(Key::matchDetailLoading, lang);
         return open;
     }
     const records::MatchDetail& detail = *view.detail;

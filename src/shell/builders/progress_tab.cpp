@@ -64,8 +64,11 @@ view::Progress progressTab(const model::TovlinModel& model) {
                                     : wire(L10n::byCount(Key::gamesCount, count), lang, {L10n::number(count, lang)});
     out.challengeTitle = wire(Key::challengeTitle, lang);
     out.challenge = challengeCard(model);
-    out.focusTitle = wire(Key::focusTitle, lang);
-    out.recordTitle = wire(Key::recordOpponents, lang);
+    // The focus and opponents cards stand only over games: an empty title hides each.
+    if (count > 0) {
+        out.focusTitle = wire(Key::focusTitle, lang);
+        out.recordTitle = wire(Key::recordOpponents, lang);
+    }
     out.lp = lpBlock(model);
     if (count == 0) out.empty = wire(Key::progressEmpty, lang);
     if (!kept) return out;

@@ -323,6 +323,73 @@ TEST_F(HistoryShots, TheLpLinesThePatternChipAndTheReviewRun) {
     check(QStringLiteral("history-review-frames-note"), still(shownItem("coachPanel")));
 }
 
+// The review once written (verdict, moments with their time chips, the missed and next-game
+// columns, the source line, "Analyse again") and the failure line of a run that failed.
+TEST_F(HistoryShots, TheReviewShownAndFailed) {
+    size(1200, 1000);
+    storeGames(4);
+    showTab(model::ProfileTab::matches, "matches");
+    openDetail(500, riftDetail());
+    model::test::CoachSeam::reviews(model->coach()).set({{500, model::Coaching{false, shell::test::claudeReview(), std::nullopt}}});
+    update();
+    ASSERT_TRUE(shownItem("verdict") && shownItem("momentChip") && shownItem("coachSource"));
+    check(QStringLiteral("history-review-shown"), still(shownItem("coachPanel")));
+    model::test::CoachSeam::reviews(model->coach())
+        .set({{500, model::Coaching{false, std::nullopt, QStringLiteral("Claude Code is not signed in.")}}});
+    update();
+    ASSERT_TRUE(shownItem("coachFailure"));
+    check(QStringLiteral("history-review-failed"), still(shownItem("coachPanel")));
+}
+
+// A profile without games; an opened game while its detail loads (the waiting mark stopped
+// upright) and once its load gave nothing.
+TEST_F(HistoryShots, NoGamesAndTheDetailLoadingAndFailed) {
+    size(1200, 700);
+    showTab(model::ProfileTab::matches, "matches");
+    check(QStringLiteral("history-matches-empty"), still());
+
+    storeGames(4);
+    showTab(model::ProfileTab::matches, "matches");
+    const auto openAs = [&](bool failed) {
+        model::test::MatchesPageSeam::view(model->matchesPage()).mutate([&](model::MatchesView& v) {
+            v.open = 500;
+            v.detail.reset();
+            v.failed = failed;
+        });
+        update();
+    };
+    openAs(false);
+    QQuickItem* loading = shownItem("detailLoading");
+    ASSERT_TRUE(loading);
+    for (QQuickItem* mark : loading->childItems()) {
+        mark->setProperty("running", false);
+        for (QQuickItem* part : mark->childItems()) part->setRotation(0);
+    }
+    check(QStringLiteral("history-detail-loading"), still(shownItem("inlineDetail")));
+    openAs(true);
+    ASSERT_TRUE(shownItem("detailPending"));
+    check(QStringLiteral("history-detail-failed"), still(shownItem("inlineDetail")));
+}
+
+// The progress tab of a position without games: the empty text, the challenge card and the LP
+// card only.
+TEST_F(HistoryShots, TheProgressTabWithoutGames) {
+    size(1200, 1000);
+    storeGames(4);
+    keepProgress(0);
+    EXPECT_FALSE(shownItem("focusCard"));
+    check(QStringLiteral("history-progress-0"), still());
+}
+
+// The champion pool without counted games: its hint over the two placeholder cards.
+TEST_F(HistoryShots, ThePoolWithoutGames) {
+    size(1200, 700);
+    showTab(model::ProfileTab::pool, "pool");
+    ASSERT_TRUE(shownItem("poolEmpty"));
+    ASSERT_TRUE(shownItem("ghostCard"));
+    check(QStringLiteral("profile-pool-empty"), still());
+}
+
 // The progress tab's challenge card while a challenge runs and once it is decided (with the
 // next one offered).
 TEST_F(HistoryShots, TheChallengeRunningAndDecided) {

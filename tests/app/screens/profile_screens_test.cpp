@@ -3,14 +3,17 @@
 #include "shown_items.h"
 
 #include "client/recent_games.h"
+#include "foundation/l10n.h"
 #include "model/client_connection.h"
 #include "model/gameflow.h"
 #include "model/match_filters.h"
 #include "model/matches_page.h"
 #include "model/navigation.h"
 #include "model/player_lookup.h"
+#include "model/stored_games_seam.h"
 #include "model/tovlin_model.h"
 #include "records/match_detail.h"
+#include "settings/app_settings.h"
 #include "ui/settings_group_choice.h"
 
 #include "support/coro_test.h"
@@ -191,6 +194,26 @@ TEST_F(ProfileScenes, SettingsGroups) {
         ASSERT_TRUE(shown && shown->isVisible());
         EXPECT_DOUBLE_EQ(shown->opacity(), 0.5);
     }
+}
+
+// The recording folder's notice after the recorder fell back to the default folder, and the
+// stored data's line after an erase that failed.
+TEST_F(ProfileScenes, SettingsNotices) {
+    const QSize size(1200, 900);
+    (void)shootPage(view::Page::settings, size, true);
+    model::TovlinModel& m = *run.services.model;
+    auto* choice = qobject_cast<ui::SettingsGroupChoice*>(host->settingsGroup());
+    ASSERT_TRUE(choice);
+    m.settings().setRecordFellBack(true);
+    choice->setGroup(QStringLiteral("recording"));
+    check(QStringLiteral("settings-recording-fell-back"), still(), size);
+    model::test::StoredGamesSeam::eraseFailed(m.storedGames()).set(true);
+    choice->setGroup(QStringLiteral("data"));
+    const QImage shown = still();
+    QQuickItem* notice = findNamed(loaded.window->contentItem(), QStringLiteral("eraseNotice"));
+    ASSERT_TRUE(notice && notice->isVisible());
+    EXPECT_EQ(notice->property("text").toString(), L10n::text(L10n::Key::dataDeleteFailed, Lang::en));
+    check(QStringLiteral("settings-data-erase-failed"), shown, size);
 }
 
 }  // namespace

@@ -57,6 +57,20 @@ Item {
         width: root.width - 2 * root.padding
         spacing: 18
 
+        // While the detail loads: a small waiting mark, no text.
+        Item {
+            objectName: "detailLoading"
+            visible: !!root.game.loading
+            width: column.width
+            height: visible ? 32 : 0
+            Accessible.role: Accessible.Indicator
+            Accessible.name: root.game.loading || ""
+            WaitIndicator {
+                anchors.centerIn: parent
+                size: 20
+                running: parent.visible
+            }
+        }
         PlainText {
             objectName: "detailPending"
             visible: !!root.game.pending
@@ -119,7 +133,7 @@ Item {
 
         ColumnLayout {
             objectName: "overviewTab"
-            visible: !root.game.pending && root.tab === "overview"
+            visible: !root.game.pending && !root.game.loading && root.tab === "overview"
             width: column.width
             spacing: 18
 

@@ -81,12 +81,15 @@ ColumnLayout {
         wrapMode: Text.Wrap
         Layout.fillWidth: true
     }
-    GridLayout {
+    // As many columns as fit at 280 or more in the page's width, placed by a positioner from
+    // that width alone: a layout's own width is read one pass late after a resize.
+    Grid {
+        id: tileGrid
         objectName: "progressTiles"
+        readonly property real tileWidth: Math.floor((root.width - (columns - 1) * columnSpacing) / columns)
         visible: !!root.progress.tiles && root.progress.tiles.count > 0
         Layout.fillWidth: true
-        // As many columns as fit at 280 or more.
-        columns: Math.max(1, Math.floor((width + 12) / (280 + 12)))
+        columns: Math.max(1, Math.floor((root.width + 12) / (280 + 12)))
         columnSpacing: 12
         rowSpacing: 12
         Repeater {
@@ -98,8 +101,7 @@ ColumnLayout {
                 objectName: "progressTile"
                 padding: 12
                 flatRadius: 8
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                width: tileGrid.tileWidth
                 spacing: 6
                 Accessible.role: Accessible.StaticText
                 Accessible.name: model.spoken
@@ -150,7 +152,10 @@ ColumnLayout {
                     onStop: root.run("challengeStop")
                 }
             }
+            // Only over games: the builder leaves the title empty without any.
             Card {
+                objectName: "focusCard"
+                visible: (root.progress.focusTitle || "").length > 0
                 capsExpanded: true
                 flat: true
                 Layout.fillWidth: true
@@ -225,7 +230,10 @@ ColumnLayout {
                     }
                 }
             }
+            // Only over games: the builder leaves the title empty without any.
             Card {
+                objectName: "opponentsCard"
+                visible: (root.progress.recordTitle || "").length > 0
                 capsExpanded: true
                 flat: true
                 Layout.fillWidth: true

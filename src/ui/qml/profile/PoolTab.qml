@@ -42,15 +42,16 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
+                // Rows of the panel's own ground: a card's shape without content.
                 Repeater {
                     model: 3
                     RowLayout {
                         spacing: 10
-                        Rectangle { implicitWidth: 32; implicitHeight: 32; radius: 8; color: Theme.cardTop }
+                        Rectangle { implicitWidth: 32; implicitHeight: 32; radius: 8; color: Theme.card }
                         ColumnLayout {
                             spacing: 6
-                            Rectangle { implicitWidth: 120; implicitHeight: 10; radius: 5; color: Theme.cardTop }
-                            Rectangle { implicitWidth: 80; implicitHeight: 8; radius: 4; color: Theme.cardTop }
+                            Rectangle { implicitWidth: 120; implicitHeight: 10; radius: 5; color: Theme.card }
+                            Rectangle { implicitWidth: 80; implicitHeight: 8; radius: 4; color: Theme.card }
                         }
                     }
                 }

@@ -280,11 +280,7 @@ TEST_F(History, ARowClickOpensAndClosesTheGameThroughTheModel) {
 TEST_F(History, TheDetailAreaWaitsWithAMarkThenShowsTheFailureLine) {
     storeFive();
     const auto openAs = [&](bool failed) {
-        model::test::MatchesPageSeam::view(model->matchesPage()).mutate([&](model::MatchesView& v) {
-            v.open = 49;
-            v.detail.reset();
-            v.failed = failed;
-        });
+        model::test::MatchesPageSeam::openWithoutDetail(model->matchesPage(), 49, failed);
         update();
     };
     openAs(false);

@@ -351,11 +351,7 @@ TEST_F(HistoryShots, NoGamesAndTheDetailLoadingAndFailed) {
     storeGames(4);
     showTab(model::ProfileTab::matches, "matches");
     const auto openAs = [&](bool failed) {
-        model::test::MatchesPageSeam::view(model->matchesPage()).mutate([&](model::MatchesView& v) {
-            v.open = 500;
-            v.detail.reset();
-            v.failed = failed;
-        });
+        model::test::MatchesPageSeam::openWithoutDetail(model->matchesPage(), 500, failed);
         update();
     };
     openAs(false);

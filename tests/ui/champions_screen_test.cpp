@@ -250,14 +250,21 @@ TEST_F(ChampionsScreen, TheNarrowSearchResultsStandInEveryView) {
         key(Qt::Key_Return);
         EXPECT_EQ(chosen(), 103) << "Return chooses the first result";
 
-        page().setSearch(QStringLiteral("xyz"));
-        update();
+        // Typed a letter at a time: the matches thin out to none.
+        for (const char* typed : {"x", "xy", "xyz"}) {
+            page().setSearch(QString::fromUtf8(typed));
+            update();
+        }
         EXPECT_FALSE(findItem(results, QStringLiteral("championRow.103")) &&
                      shown(findItem(results, QStringLiteral("championRow.103"))));
         ASSERT_TRUE(QTest::qWaitFor([&] {
             QQuickItem* e = findItem(results, QStringLiteral("emptyState"));
             return e && shown(e);
         })) << "no match: the empty state";
+        const QRectF emptyState = rect(findItem(results, QStringLiteral("emptyState")));
+        EXPECT_GT(emptyState.height(), 10);
+        EXPECT_TRUE(rect(results).contains(emptyState))
+            << "the empty state in the pop-up's sight, not under the emptied rows' height: " << emptyState.top();
         page().setSearch(QString());
         update();
     }

@@ -41,7 +41,7 @@ Item {
         Grid {
             objectName: "sectionGrid"
             readonly property real column: section.columns > 0 ? (section.width - (section.columns - 1) * 14) / section.columns : 88
-            visible: section.columns > 0 && section.rows.count > 0
+            visible: section.columns > 0 && !!section.rows && section.rows.count > 0
             Layout.topMargin: 10
             Layout.bottomMargin: 10
             leftPadding: Math.max(0, (column - 88) / 2)
@@ -63,7 +63,7 @@ Item {
         // while the section holds no row: an emptied positioner keeps the height of its last rows.
         Column {
             objectName: "sectionRows"
-            visible: section.columns <= 0 && section.rows.count > 0
+            visible: section.columns <= 0 && !!section.rows && section.rows.count > 0
             Layout.fillWidth: true
             Repeater {
                 model: section.columns > 0 ? null : section.rows

@@ -7,21 +7,19 @@ namespace tovlin::ui {
 namespace {
 
 // Sorted by symbol name. The font has one style only: an outlined and a filled symbol of the
-// same idea share a glyph and are told apart by colour.
-constexpr std::array<SymbolGlyph, 69> table{{
+// same idea share a glyph and are told apart by colour. Symbols whose fill tells them apart
+// and that the font has only in the other fill are drawn by their views (ChangeSymbol).
+constexpr std::array<SymbolGlyph, 66> table{{
     {"ant.fill", "pest_control", 0xf0fa},
     {"archivebox", "archive", 0xe149},
     {"arrow.down", "arrow_downward", 0xe5db},
     {"arrow.down.circle", "arrow_circle_down", 0xf181},
-    {"arrow.down.circle.fill", "arrow_circle_down", 0xf181},
     {"arrow.down.right", "south_east", 0xf1e4},
     {"arrow.down.right.and.arrow.up.left", "fullscreen_exit", 0xe5d1},
     {"arrow.left.arrow.right", "swap_horiz", 0xe8d4},
-    {"arrow.left.arrow.right.circle", "swap_horizontal_circle", 0xe933},
     {"arrow.turn.down.right", "subdirectory_arrow_right", 0xe5da},
     {"arrow.up", "arrow_upward", 0xe5d8},
     {"arrow.up.arrow.down", "swap_vert", 0xe8d5},
-    {"arrow.up.circle.fill", "arrow_circle_up", 0xf182},
     {"arrow.up.left.and.arrow.down.right", "fullscreen", 0xe5d0},
     {"bolt.fill", "bolt", 0xea0b},
     {"building.columns", "account_balance", 0xe84f},

@@ -164,7 +164,8 @@ struct MetaTable {
     std::optional<Personal> mine;
     std::optional<std::string> movedHelp;
     OnlyTrue noMastery;
-    TOVLIN_RECORD(lane, title, sources, source, heads, groups, mine, movedHelp, noMastery)
+    std::optional<std::string> empty;  // why the table cannot be filled
+    TOVLIN_RECORD(lane, title, sources, source, heads, groups, mine, movedHelp, noMastery, empty)
     bool operator==(const MetaTable&) const = default;
 };
 

@@ -95,11 +95,18 @@ TEST_F(ChampionList, WithoutTheChampionDataEveryViewSaysWhy) {
         SCOPED_TRACE(table ? "table" : "list");
         m.browse([&](model::ChampionBrowse& b) { b.table = table; });
         const view::ChampionList l = list();
-        EXPECT_EQ(l.empty, "Couldn't load the champion data. Tovlin tries again every 30 seconds.");
+        const std::string why = "Couldn't load the champion data. Tovlin tries again every 30 seconds.";
+        EXPECT_EQ(l.empty, why) << "the list (also a narrow window's search results)";
         EXPECT_EQ(l.table.has_value(), table);
+        if (l.table) {
+            EXPECT_EQ(l.table->empty, why);
+        }
     }
     model::test::StaticDataSeam::gameFailed(m.model().staticData()).set(false);
-    EXPECT_EQ(list().empty, std::nullopt) << "the table says nothing once the data may come";
+    const view::ChampionList l = list();
+    ASSERT_TRUE(l.table);
+    EXPECT_EQ(l.table->empty, std::nullopt) << "the table says nothing once the data may come";
+    EXPECT_EQ(l.empty, listEn(Key::noChampionFound)) << "the list, holding no champion, says so";
 }
 
 TEST_F(ChampionList, ViewsGridTableAndRare) {
@@ -133,14 +140,52 @@ TEST_F(ChampionList, ViewsGridTableAndRare) {
     EXPECT_FALSE(l.rare->rows[0].tier);
     EXPECT_TRUE(l.rare->rows[0].menu) << "every row offers the position's list";
 
+    const view::ChampionList grid = l;
     m.browse([](model::ChampionBrowse& b) { b.table = true; });
     l = list();
     EXPECT_EQ(l.view, "table") << "the table wins over the grid";
-    EXPECT_TRUE(l.sections.empty());
-    EXPECT_FALSE(l.empty || l.rare || l.cardWin || l.notOwned);
     ASSERT_TRUE(l.table);
     EXPECT_EQ(l.table->lane, "mid");
+    EXPECT_FALSE(l.table->empty);
     EXPECT_EQ(l.count, "3 champions") << "the count stays in table view";
+    // A narrow window shows no table: the sections stay, as rows, for its search and its keys.
+    ASSERT_EQ(l.sections.size(), grid.sections.size());
+    for (std::size_t i = 0; i < l.sections.size(); ++i) {
+        EXPECT_EQ(idsOf(l.sections[i]), idsOf(grid.sections[i]));
+        EXPECT_EQ(l.sections[i].title, grid.sections[i].title);
+        for (const auto& row : l.sections[i].rows) EXPECT_FALSE(row.games || row.cardBar) << row.name << " is a row, not a cell";
+    }
+    ASSERT_TRUE(l.rare);
+    EXPECT_EQ(l.rare->rows.size(), 2u);
+    EXPECT_FALSE(l.empty || l.cardWin || l.notOwned);
+}
+
+// Text typed with the table view set gives the same results as in the list view: one untitled
+// section of the matches, or the empty state.
+TEST_F(ChampionList, TheTableViewKeepsTheSearchResults) {
+    for (const bool mine : {false, true}) {
+        SCOPED_TRACE(mine ? "mine" : "meta");
+        for (const QString& text : {QStringLiteral("a"), QStringLiteral("ahri"), QStringLiteral("xyz")}) {
+            SCOPED_TRACE(text.toStdString());
+            ChampionPageSeam::search(m.page()).set(text);
+            m.browse([](model::ChampionBrowse& b) { b.table = false; b.mine = false; });
+            const view::ChampionList shown = list();
+            m.browse([&](model::ChampionBrowse& b) { b.table = true; b.mine = mine; });
+            const view::ChampionList l = list();
+            ASSERT_TRUE(l.table);
+            ASSERT_EQ(l.sections.size(), 1u);
+            EXPECT_FALSE(l.sections[0].title);
+            EXPECT_EQ(idsOf(l.sections[0]), idsOf(shown.sections[0]));
+            EXPECT_EQ(l.empty, shown.empty);
+            EXPECT_EQ(l.search, shown.search);
+        }
+    }
+    ChampionPageSeam::search(m.page()).set(QStringLiteral("ahri"));
+    const view::ChampionList l = list();
+    ASSERT_EQ(l.sections.size(), 1u);
+    EXPECT_EQ(idsOf(l.sections[0]), (std::vector<std::int64_t>{test::ahri}));
+    ChampionPageSeam::search(m.page()).set(QStringLiteral("xyz"));
+    EXPECT_EQ(list().empty, listEn(Key::noChampionFound));
 }
 
 TEST_F(ChampionList, RowOwnedAndMarks) {

@@ -219,6 +219,88 @@ TEST_F(ChampionsScreen, TheSearchResultsMarkNoChampionWorthLearning) {
     EXPECT_FALSE(resultDot->isVisible()) << "the results mark no champion worth learning";
 }
 
+// A narrow window shows no table, whatever the view: with the table set (meta or mine) the
+// typed text still drops its results down 50 below the screen's top, 8 under the search box,
+// Return choosing the first and a text without a match showing the empty state.
+TEST_F(ChampionsScreen, TheNarrowSearchResultsStandInEveryView) {
+    const auto rect = [](QQuickItem* i) { return i->mapRectToScene(i->boundingRect()); };
+    resize(699);
+    for (const bool mine : {false, true}) {
+        SCOPED_TRACE(mine ? "mine" : "meta");
+        model::test::ChampionPageSeam::browse(page()).mutate([&](model::ChampionBrowse& b) {
+            b.table = true;
+            b.mine = mine;
+        });
+        page().setSearch(QStringLiteral("ahri"));
+        update();
+        EXPECT_FALSE(item("tableMode")->property("active").toBool()) << "no table under 700";
+        QQuickItem* results = item("searchResults");
+        QQuickItem* screen = item("championsScreen");
+        QQuickItem* box = item("narrowSearch");
+        ASSERT_TRUE(shown(results) && shown(screen) && shown(box));
+        EXPECT_DOUBLE_EQ(rect(results).top() - rect(screen).top(), 50);
+        EXPECT_DOUBLE_EQ(rect(results).top() - rect(box).bottom(), 8);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown(findItem(results, QStringLiteral("championRow.103"))); }))
+            << "Ahri among the results";
+        QQuickItem* empty = findItem(results, QStringLiteral("emptyState"));
+        EXPECT_FALSE(empty && shown(empty));
+        model::test::ChampionPageSeam::chosen(page()).set(std::nullopt);
+        update();
+        ASSERT_TRUE(field());
+        key(Qt::Key_Return);
+        EXPECT_EQ(chosen(), 103) << "Return chooses the first result";
+
+        // Typed a letter at a time: the matches thin out to none.
+        for (const char* typed : {"x", "xy", "xyz"}) {
+            page().setSearch(QString::fromUtf8(typed));
+            update();
+        }
+        EXPECT_FALSE(findItem(results, QStringLiteral("championRow.103")) &&
+                     shown(findItem(results, QStringLiteral("championRow.103"))));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            QQuickItem* e = findItem(results, QStringLiteral("emptyState"));
+            return e && shown(e);
+        })) << "no match: the empty state";
+        const QRectF emptyState = rect(findItem(results, QStringLiteral("emptyState")));
+        EXPECT_GT(emptyState.height(), 10);
+        EXPECT_TRUE(rect(results).contains(emptyState))
+            << "the empty state in the pop-up's sight, not under the emptied rows' height: " << emptyState.top();
+        page().setSearch(QString());
+        update();
+    }
+    resize(1400);
+    update();
+    EXPECT_TRUE(item("tableMode")->property("active").toBool());
+    EXPECT_FALSE(shown(item("tableEmpty"))) << "the table says nothing of the list's search";
+}
+
+// A hovered grid cell gets the hover ground behind it and rises by one point; both go when
+// the pointer leaves.
+TEST_F(ChampionsScreen, AHoveredGridCellLifts) {
+    resize(2000);
+    model::test::ChampionPageSeam::browse(page()).mutate([](model::ChampionBrowse& b) { b.grid = true; });
+    update();
+    QQuickItem* cell = item("championCell.103");
+    ASSERT_TRUE(shown(cell));
+    const auto top = [&] { return cell->mapToScene(QPointF(0, 0)).y(); };
+    const double resting = top();
+    // A point of the cell beside its 72 wide icon: the ground shows there.
+    const QPointF side = cell->mapToScene(QPointF(3, cell->height() / 2));
+    const QPoint away(loaded.window->width() - 4, 4);
+    QTest::mouseMove(loaded.window, away);
+    update();
+    const QImage before = loaded.window->grabWindow();
+    const qreal ratio = before.devicePixelRatio();
+    QTest::mouseMove(loaded.window, cell->mapToScene(QPointF(cell->width() / 2, 20)).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return top() == resting - 1; })) << "the cell rises";
+    const QImage lit = loaded.window->grabWindow();
+    EXPECT_NE(lit.pixelColor((side * ratio).toPoint()), before.pixelColor((side * ratio).toPoint())) << "a hover ground";
+    QTest::mouseMove(loaded.window, away);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return top() == resting; }));
+    const QImage after = loaded.window->grabWindow();
+    EXPECT_EQ(after.pixelColor((side * ratio).toPoint()), before.pixelColor((side * ratio).toPoint()));
+}
+
 // Beside the stage the ability text is exactly 332 wide at every wide width, 20 after the stage
 // and top-aligned with it; the stage stands 20 after the button column, at most 800 wide.
 TEST_F(ChampionsScreen, TheAbilityTextKeepsItsWidthBesideTheStage) {
@@ -1878,19 +1960,41 @@ TEST_F(ChampionsScreen, PatchChangeLinesTakeTheirTone) {
     ASSERT_EQ(rows.size(), 6u) << "the card lists every change";
     struct Tone {
         std::size_t row;
-        char32_t glyph;
+        const char* symbol;
+        bool filled;
         QColor colour;
     };
     const QColor text(243, 239, 250);
-    for (const Tone& t : {Tone{0, 0xf182, QColor(91, 208, 138)}, Tone{1, 0xf181, QColor(255, 107, 122)},
-                          Tone{3, 0xe933, text}}) {
+    const QImage drawn = loaded.window->grabWindow();
+    for (const Tone& t : {Tone{0, "arrow.up.circle.fill", true, QColor(91, 208, 138)},
+                          Tone{1, "arrow.down.circle.fill", true, QColor(255, 107, 122)},
+                          Tone{3, "arrow.left.arrow.right.circle", false, text}}) {
         SCOPED_TRACE(t.row);
         QQuickItem* symbol = findItem(rows[t.row], QStringLiteral("changeSymbol"));
         QQuickItem* values = findItem(rows[t.row], QStringLiteral("changeValues"));
         QQuickItem* label = findItem(rows[t.row], QStringLiteral("changeLabel"));
         ASSERT_TRUE(symbol && values && label);
-        EXPECT_EQ(symbol->property("text").toString(), QString::fromUcs4(&t.glyph, 1));
+        EXPECT_EQ(symbol->property("symbol").toString(), QString::fromUtf8(t.symbol));
         EXPECT_EQ(symbol->property("color").value<QColor>(), t.colour);
+        // Its share of the tone: a filled disc with the arrow cut out covers about half its
+        // square, a ring round two arrows a quarter.
+        const QRect box = (symbol->mapRectToScene(symbol->boundingRect()).toRect());
+        const qreal ratio = drawn.devicePixelRatio();
+        int toned = 0, all = 0;
+        for (int y = int(box.top() * ratio); y < int(box.bottom() * ratio); ++y)
+            for (int x = int(box.left() * ratio); x < int(box.right() * ratio); ++x, ++all) {
+                const QColor c = drawn.pixelColor(x, y);
+                const int d = std::abs(c.red() - t.colour.red()) + std::abs(c.green() - t.colour.green()) +
+                              std::abs(c.blue() - t.colour.blue());
+                if (d < 120) ++toned;
+            }
+        ASSERT_GT(all, 0);
+        if (t.filled) {
+            EXPECT_GT(toned, all * 2 / 5) << toned << " of " << all << ": a filled disc";
+        } else {
+            EXPECT_LT(toned, all * 1 / 3) << toned << " of " << all << ": a ring";
+        }
+        EXPECT_GT(toned, all / 8) << "drawn at all";
         EXPECT_EQ(values->property("color").value<QColor>(), t.colour);
         EXPECT_EQ(values->property("font").value<QFont>().weight(), QFont::Bold);
         EXPECT_EQ(label->property("color").value<QColor>(), text);

@@ -198,14 +198,16 @@ view::ChampionList championList(const model::TovlinModel& model) {
     const bool noData = model.staticData().gameDataFailed();
     if (browse.table) {
         list.table = metaTable(model);
-        if (noData) list.empty = wire(Key::staticDataFailed, lang);
-        return list;
+        if (noData) list.table->empty = wire(Key::staticDataFailed, lang);
     }
+    // The sections stand in every view: a narrow window shows no table, and its search
+    // results and arrow keys go through them.
+    const bool cells = browse.grid && !browse.table;
     for (const auto& section : divided.sections) {
         view::ChampSection shown;
         shown.title = wire(section.title);
         if (section.tier) shown.tier = *section.tier;
-        shown.rows = rowsOf(model, section.ids, meta, suggested, browse.grid);
+        shown.rows = rowsOf(model, section.ids, meta, suggested, cells);
         list.sections.push_back(std::move(shown));
     }
     if (counted.empty() &&
@@ -216,12 +218,12 @@ view::ChampionList championList(const model::TovlinModel& model) {
         rare.text = wire(L10n::byCount(Key::champRareFooter, static_cast<qint64>(divided.rare.size())), lang,
                          {static_cast<qint64>(divided.rare.size())});
         if (browse.showRare)
-            rare.rows = rowsOf(model, divided.rare, meta, suggested, browse.grid);
+            rare.rows = rowsOf(model, divided.rare, meta, suggested, cells);
         else
             rare.show = wire(Key::champShowRare, lang);
         list.rare = std::move(rare);
     }
-    if (browse.grid) {
+    if (cells) {
         list.cardWin = wire(Key::colWinRate, lang);
         list.notOwned = wire(Key::pickUnavailable, lang);
     }

@@ -18,7 +18,15 @@ Item {
     Accessible.onPressAction: cell.screen.choose(cell.row.id)
     transform: [lift.rise]
 
-    Lift { id: lift }
+    // The lift inside the hover card: the pointer's hover goes to an item and the items it
+    // stands in, while a sibling over it takes it from the one under it.
+    ChampionHoverCard {
+        z: -1
+        anchors.fill: parent
+        row: cell.row
+        winLabel: cell.screen.list.cardWin || ""
+        Lift { id: lift }
+    }
 
     // The icon with its ring and glow when chosen, the tier chip on its bottom-right corner and
     // the mastery chip on its top-left one; the name, bold when chosen; "not owned" under a
@@ -105,11 +113,7 @@ Item {
         onTriggered: (name) => { if (cell.row.menu)
             cell.screen.run("list", { key: cell.row.menu.on ? "remove" : "add", champion: cell.row.id, lane: cell.row.menu.lane }) }
     }
-    ChampionHoverCard {
-        anchors.fill: parent
-        row: cell.row
-        winLabel: cell.screen.list.cardWin || ""
-    }
+
     TapHandler {
         acceptedButtons: Qt.LeftButton
         onTapped: cell.screen.choose(cell.row.id)

@@ -41,7 +41,7 @@ Item {
         Grid {
             objectName: "sectionGrid"
             readonly property real column: section.columns > 0 ? (section.width - (section.columns - 1) * 14) / section.columns : 88
-            visible: section.columns > 0
+            visible: section.columns > 0 && !!section.rows && section.rows.count > 0
             Layout.topMargin: 10
             Layout.bottomMargin: 10
             leftPadding: Math.max(0, (column - 88) / 2)
@@ -59,11 +59,11 @@ Item {
             }
         }
         // In a positioner: the width that picks rows or cells can change while the layouts
-        // arrange, and Qt 6.4's layouts then keep a removed row. Hidden in the grid form: an
-        // emptied positioner keeps the height of its last rows.
+        // arrange, and Qt 6.4's layouts then keep a removed row. Hidden in the grid form and
+        // while the section holds no row: an emptied positioner keeps the height of its last rows.
         Column {
             objectName: "sectionRows"
-            visible: section.columns <= 0
+            visible: section.columns <= 0 && !!section.rows && section.rows.count > 0
             Layout.fillWidth: true
             Repeater {
                 model: section.columns > 0 ? null : section.rows

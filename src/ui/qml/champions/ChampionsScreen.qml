@@ -178,8 +178,9 @@ Item {
         objectName: "searchResults"
         readonly property string layoutOverlay: "the search results drop down over the page"
         visible: championsScreen.arrangement.narrow && (championsScreen.list.search || "").length > 0
+        // 50 below the screen's top: 8 under the search box (12 padding, 30 high).
         x: 12
-        y: 50 + 12
+        y: 50
         width: championsScreen.width - 24
         height: 360
         radius: 16

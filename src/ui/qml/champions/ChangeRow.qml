@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// One patch change as a line: the tone's circled arrow, the label, and at the far end the old
+// One patch change as a line: the tone's circled arrow (drawn), the label, and at the far end the old
 // and new value in bold, in the tone's colour; at least 12 between the label and the values.
 RowLayout {
     id: changeRow
@@ -14,13 +14,12 @@ RowLayout {
     spacing: 10
     Accessible.role: Accessible.StaticText
     Accessible.name: change.label + ", " + change.before + " → " + change.after
-    PlainText {
+    ChangeSymbol {
         objectName: "changeSymbol"
-        Layout.minimumWidth: implicitWidth
-        text: Icons.glyph(changeRow.better === true ? "arrow.up.circle.fill"
-                          : changeRow.better === false ? "arrow.down.circle.fill" : "arrow.left.arrow.right.circle")
-        font.family: Icons.family
-        font.pixelSize: 14
+        Layout.minimumWidth: 14
+        Layout.preferredWidth: 14
+        Layout.preferredHeight: 14
+        better: changeRow.better
         color: changeRow.tone
         Accessible.ignored: true
     }

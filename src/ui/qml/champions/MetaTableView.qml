@@ -52,8 +52,8 @@ ColumnLayout {
     // Why the table is empty, when it cannot be filled.
     PlainText {
         objectName: "tableEmpty"
-        visible: !!mode.list.empty
-        text: mode.list.empty || ""
+        visible: !!mode.table.empty
+        text: mode.table.empty || ""
         color: Theme.textSecondary
         wrapMode: Text.Wrap
         Layout.fillWidth: true

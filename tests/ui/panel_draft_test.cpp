@@ -1550,14 +1550,14 @@ TEST_F(DraftStep, TheDoneMarkStandsOnTheTurnLinesBaseline) {
                 }
             return bottom;
         };
-        const QPointF at = mark->mapToScene(QPointF());
-        const QPointF textAt = words->mapToScene(QPointF());
         const double firstLine = words->property("font").value<QFont>().pixelSize() * 1.3;
         int markBottom = -1, textBottom = -1;
-        // Once the step has come in whole.
+        // Once the step has come in whole and stands still (the places read with each frame).
         (void)QTest::qWaitFor([&] {
             frame = loaded.window->grabWindow();
             dpr = frame.devicePixelRatio();
+            const QPointF at = mark->mapToScene(QPointF());
+            const QPointF textAt = words->mapToScene(QPointF());
             markBottom = inkBottom(QRectF(at, QSizeF(mark->width(), mark->height())));
             textBottom = inkBottom(QRectF(textAt, QSizeF(words->width(), firstLine)));
             return markBottom >= 0 && textBottom >= 0 && frame == loaded.window->grabWindow();

@@ -154,6 +154,7 @@ TEST_F(PageLeaving, TheLeavingFadeMovesByAtMostOneFrameOfItsCurvePerDrawnFrame) 
         host->apply(shell::viewState(*model));
 
         ASSERT_GE(opacity.size(), 4U);
+        EXPECT_LT(opacity.front(), 1) << "going from the click's own frame";
         std::vector<qint64> gaps;
         for (std::size_t i = 1; i < at.size(); ++i) gaps.push_back(at[i] - at[i - 1]);
         std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());

@@ -20,18 +20,22 @@ FrameAnimation {
         if (curve.easing === Easing.OutCubic) return 1 - Math.pow(1 - t, 3)
         return t < 0.5 ? 2 * t * t : 1 - Math.pow(2 - 2 * t, 2) / 2
     }
-    function begin() {
+    // From the start; `ahead`: already one frame on, so that the next frame drawn shows it moving.
+    function begin(ahead) {
         curve.progress = 0
         curve.restart()
+        if (ahead) curve.advance(Math.max(1 / 60, curve.interval))
     }
-    onTriggered: {
-        const dt = curve.frameTime
-        if (dt > 0 && dt <= 2.5 * curve.interval) curve.interval = Math.min(0.05, 0.8 * curve.interval + 0.2 * dt)
-        const step = Math.min(dt, Math.max(1 / 60, curve.interval))
+    function advance(step) {
         curve.progress = curve.duration > 0 ? Math.min(1, curve.progress + step * 1000 / curve.duration) : 1
         if (curve.progress >= 1) {
             curve.stop()
             curve.finished()
         }
+    }
+    onTriggered: {
+        const dt = curve.frameTime
+        if (dt > 0 && dt <= 2.5 * curve.interval) curve.interval = Math.min(0.05, 0.8 * curve.interval + 0.2 * dt)
+        curve.advance(Math.min(dt, Math.max(1 / 60, curve.interval)))
     }
 }

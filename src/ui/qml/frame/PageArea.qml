@@ -108,7 +108,8 @@ Item {
                 loader.fromOpacity = loader.opacity
                 leave.duration = loader.duration
                 leave.easing = loader.easing
-                leave.begin()
+                // The click's own frame already shows the page going.
+                leave.begin(true)
             }
         }
         function make() {
@@ -142,7 +143,7 @@ Item {
             loader.opacity = loader.fromOpacity
             enter.duration = loader.duration
             enter.easing = loader.easing
-            enter.begin()
+            enter.begin(false)
         }
         // Made, its entrance waiting for the frame that first holds it.
         property bool starting: false

@@ -64,7 +64,7 @@ Item {
             layer.fadeFrom = layer.artOpacity
             fade.duration = Theme.motion("page", Theme.reduced)
             fade.easing = Theme.reduced ? Easing.InOutQuad : Easing.OutCubic
-            fade.begin()
+            fade.begin(false)
         }
         FrameCurve {
             id: fade

@@ -224,6 +224,20 @@ TEST_F(PageLeaving, TheBarAndTheRailChangeInTheClicksFirstFrame) {
         EXPECT_TRUE(item(("rail." + page).c_str())->property("current").toBool());
         update();
     }
+
+    // During a session the bar's session form goes and comes back with Live in the same frame.
+    click(item("rail.live"));
+    model::test::phaseOf(*model).set(model::phases::champSelect);
+    update();
+    ASSERT_TRUE(shown(item("sessionForm")));
+    click(item("rail.settings"));
+    (void)loaded.window->grabWindow();
+    EXPECT_FALSE(shown(item("sessionForm")));
+    EXPECT_EQ(item("pageTitle")->property("text").toString(), QStringLiteral("Settings"));
+    update();
+    click(item("rail.live"));
+    (void)loaded.window->grabWindow();
+    EXPECT_TRUE(shown(item("sessionForm")));
 }
 
 }  // namespace

@@ -37,9 +37,11 @@ Item {
     readonly property bool searchShown: page === "profile" && !!search
     // What the bar follows of the shell: the session form (on Live while a step is current, in an
     // end phase or with a game end pending), the status text, the teams.
-    readonly property barFacts facts: FrameLayout.barFactsOn(bar.shell, bar.page)
+    readonly property barFacts facts: FrameLayout.barFacts(bar.shell)
     readonly property bool endPhase: facts.endPhase
-    readonly property bool session: facts.session
+    // The session form follows the page the window shows, on the facts the shell gives Live.
+    readonly property barFacts liveFacts: FrameLayout.barFactsOn(bar.shell, "live")
+    readonly property bool session: bar.page === "live" && bar.liveFacts.session
     readonly property string statusLine: facts.statusLine
     readonly property bool statusWanted: facts.statusWanted
     readonly property bool teamsShown: facts.teamsShown

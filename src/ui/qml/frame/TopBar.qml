@@ -27,8 +27,7 @@ Item {
 
     implicitHeight: 48
 
-    // The page the window shows: the one just chosen, before the shell names it.
-    property string page: shell.page || ""
+    readonly property string page: shell.page || ""
     readonly property var coach: bar.host.coach
     readonly property var search: bar.host.profile.search
     // The coach's status row stands here while the rail shows, in game too.
@@ -39,9 +38,7 @@ Item {
     // end phase or with a game end pending), the status text, the teams.
     readonly property barFacts facts: FrameLayout.barFacts(bar.shell)
     readonly property bool endPhase: facts.endPhase
-    // The session form follows the page the window shows, on the facts the shell gives Live.
-    readonly property barFacts liveFacts: FrameLayout.barFactsOn(bar.shell, "live")
-    readonly property bool session: bar.page === "live" && bar.liveFacts.session
+    readonly property bool session: facts.session
     readonly property string statusLine: facts.statusLine
     readonly property bool statusWanted: facts.statusWanted
     readonly property bool teamsShown: facts.teamsShown

@@ -4,14 +4,18 @@
 
 #include "ui/frame_fixture.h"
 
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace tovlin::ui {
 namespace {
@@ -20,6 +24,13 @@ int itemsUnder(const QQuickItem* under) {
     int count = 1;
     for (const QQuickItem* child : under->childItems()) count += itemsUnder(child);
     return count;
+}
+
+QQuickItem* firstOfType(QQuickItem* under, QLatin1String prefix) {
+    if (QLatin1String(under->metaObject()->className()).startsWith(prefix)) return under;
+    for (QQuickItem* child : under->childItems())
+        if (QQuickItem* found = firstOfType(child, prefix)) return found;
+    return nullptr;
 }
 
 class PageLeaving : public FrameFixture {
@@ -105,6 +116,111 @@ TEST_F(PageLeaving, TheLivePageShownAgainTakesTheCurrentStateAtOnce) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown(live) && live->opacity() == 1; }, 3000));
     EXPECT_TRUE(panel->property("champSelect").toBool());
     EXPECT_EQ(panel->property("step").toString(), host->property("shell").toMap().value(QStringLiteral("step")).toString());
+}
+
+// The page left fades out over its whole curve in the frames the window draws: no drawn frame
+// moves it on by more than the curve does in one frame interval, also when the window is late
+// with its frames after the click (the new page being made); so too the 0.2 s cross-fade.
+TEST_F(PageLeaving, TheLeavingFadeMovesByAtMostOneFrameOfItsCurvePerDrawnFrame) {
+    struct Case {
+        bool reduced;
+        int stallMs;  // how long each of the first frames after the click keeps the window busy
+    };
+    for (const Case c : {Case{false, 0}, Case{false, 150}, Case{true, 0}, Case{true, 150}}) {
+        SCOPED_TRACE(std::string(c.reduced ? "reduced" : "full") + " stall " + std::to_string(c.stallMs));
+        item("rootView")->setProperty("reduced", c.reduced);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown(item("page.live")) && item("page.live")->opacity() == 1; }, 3000));
+        QQuickItem* leaving = item("page.live");
+        ASSERT_TRUE(leaving);
+        // The steepest share of the curve per second: out-cubic over 0.32 s, in-out quad over 0.2 s.
+        const double steepest = c.reduced ? 2.0 / 0.2 : 3.0 / 0.32;
+        std::vector<double> opacity;
+        std::vector<qint64> at;
+        QElapsedTimer clock;
+        clock.start();
+        int stalls = 0;
+        const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::frameSwapped, [&] {
+            if (!leaving->isVisible() || !leaving->property("item").value<QObject*>()) return;
+            opacity.push_back(leaving->opacity());
+            at.push_back(clock.elapsed());
+            if (stalls < 2 && c.stallMs > 0) {
+                ++stalls;
+                QThread::msleep(static_cast<unsigned long>(c.stallMs));
+            }
+        });
+        click(item("rail.settings"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !leaving->isVisible(); }, 4000));
+        QObject::disconnect(sampling);
+        host->apply(shell::viewState(*model));
+
+        ASSERT_GE(opacity.size(), 4U);
+        EXPECT_LT(opacity.front(), 1) << "going from the click's own frame";
+        // The window's usual frame interval: the mean gap between drawn frames, the late ones left out.
+        double sum = 0;
+        int usual = 0;
+        for (std::size_t i = 1; i < at.size(); ++i)
+            if (at[i] - at[i - 1] < 100) {
+                sum += static_cast<double>(at[i] - at[i - 1]);
+                ++usual;
+            }
+        const double interval = std::max(1.0 / 60, usual > 0 ? sum / usual / 1000.0 : 0.0);
+        const double allowed = steepest * interval * 1.5 + 0.01;
+        double previous = 1;
+        int between = 0;
+        for (std::size_t i = 0; i < opacity.size(); ++i) {
+            EXPECT_LE(previous - opacity[i], allowed) << "frame " << i << " at " << at[i] << " ms";
+            EXPECT_LE(opacity[i], previous) << "frame " << i;
+            if (opacity[i] > 0 && opacity[i] < 1) ++between;
+            previous = opacity[i];
+        }
+        EXPECT_GE(between, 5) << "drawn through its curve";
+        click(item("rail.live"));
+        host->apply(shell::viewState(*model));
+    }
+}
+
+// The page left keeps its look while it fades (its switches as they stood, not the disabled
+// look) and takes no click: a click on its switch changes nothing.
+TEST_F(PageLeaving, TheLeavingPageKeepsItsLookAndTakesNoClick) {
+    click(item("rail.settings"));
+    update();
+    QQuickItem* settings = item("page.settings");
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settings->opacity() == 1; }, 3000));
+    QQuickItem* toggle = firstOfType(settings, QLatin1String("ToggleSwitch_"));
+    ASSERT_TRUE(toggle);
+    ASSERT_TRUE(toggle->isEnabled());
+    const bool checked = toggle->property("checked").toBool();
+    const double look = toggle->opacity();
+
+    click(item("rail.champions"));
+    ASSERT_EQ(item("page.settings.leaving"), settings);
+    EXPECT_TRUE(settings->isEnabled());
+    EXPECT_TRUE(toggle->isEnabled()) << "as it stood";
+    EXPECT_EQ(toggle->opacity(), look);
+    click(toggle);
+    EXPECT_EQ(toggle->property("checked").toBool(), checked) << "the click went nowhere";
+    bool enabledThroughout = true;
+    const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::frameSwapped, [&] {
+        if (settings->isVisible() && !toggle->isEnabled()) enabledThroughout = false;
+    });
+    host->apply(shell::viewState(*model));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !settings->isVisible() || !settings->property("item").value<QObject*>(); }, 3000));
+    QObject::disconnect(sampling);
+    EXPECT_TRUE(enabledThroughout);
+    EXPECT_EQ(model->navigation().page(), view::Page::champions);
+}
+
+// The rail changes with the page, in the click's first frame, before the model's next state
+// names the page: on the window's first switch too.
+TEST_F(PageLeaving, TheRailChangesInTheClicksFirstFrame) {
+    for (const std::string page : {"settings", "profile", "coach", "live"}) {
+        SCOPED_TRACE(page);
+        click(item(("rail." + page).c_str()));
+        (void)loaded.window->grabWindow();
+        EXPECT_TRUE(item(("rail." + page).c_str())->property("current").toBool());
+        update();
+    }
 }
 
 }  // namespace

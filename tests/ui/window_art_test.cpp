@@ -2,11 +2,13 @@
 
 #include <QQuickItem>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tovlin::ui {
 namespace {
@@ -87,6 +89,38 @@ TEST_F(WindowArt, TheOldArtFadesOutAsTheNewFadesIn) {
 
         showArt(std::nullopt);
         ASSERT_TRUE(QTest::qWaitFor([&] { return address(layer(0)).isEmpty() && address(layer(1)).isEmpty(); }, 3000));
+    }
+}
+
+// The art's fade moves on by the frames the window draws: a window late with its frames (a page
+// being made) pauses the fade instead of skipping it, under both motions.
+TEST_F(WindowArt, ALateFramePausesTheFadeInsteadOfSkippingIt) {
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced" : "full");
+        item("rootView")->setProperty("reduced", reduced);
+        showArt(first.toStdString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return settledOn(first); }, 3000));
+        QQuickItem* old = holding(first);
+        // The steepest share of the curve per second: out-cubic over 0.32 s, in-out quad over 0.2 s.
+        const double steepest = reduced ? 2.0 / 0.2 : 3.0 / 0.32;
+        std::vector<double> seen;
+        int stalls = 0;
+        const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::frameSwapped, [&] {
+            if (address(old) != first) return;
+            seen.push_back(strength(old));
+            if (stalls++ < 2) QThread::msleep(150);
+        });
+        showArt(std::nullopt);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return address(old).isEmpty(); }, 3000));
+        QObject::disconnect(sampling);
+        ASSERT_GE(seen.size(), 4U);
+        double previous = 0.4;
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            // One frame of at most 1/60 s, with room for a slower window's usual frame.
+            EXPECT_LE(previous - seen[i], 0.4 * steepest * 0.03 + 0.005) << "frame " << i;
+            previous = seen[i];
+        }
+        showArt(std::nullopt);
     }
 }
 

@@ -58,7 +58,8 @@ Item {
         property bool first: false
         objectName: loader.shown ? "page." + loader.key : "page." + loader.key + ".leaving"
         z: loader.shown ? 1 : 0
-        enabled: loader.shown
+        // Leaving, the page keeps its look; the area's cover takes its input.
+        readonly property bool leaving: leave.running
         // While it fades, the page is drawn from one picture of it, made again only when the
         // page changes, not glyph by glyph in every frame; from the fade's second frame, so the
         // first one after the click costs no more than a plain frame. The window's first page
@@ -98,10 +99,17 @@ Item {
                     later.start()
                 } else {
                     loader.make()
-                    enter.start()
+                    loader.enterNow()
                 }
             } else if (loader.status !== Loader.Null) {
-                leave.start()
+                // Keys go to the area, not to the page going.
+                if (loader.activeFocus) loader.pageArea.forceActiveFocus()
+                loader.fromX = loader.x
+                loader.fromOpacity = loader.opacity
+                leave.duration = loader.duration
+                leave.easing = loader.easing
+                // The click's own frame already shows the page going.
+                leave.begin(true)
             }
         }
         function make() {
@@ -126,7 +134,16 @@ Item {
             if (!loader.starting) return
             later.stop()
             loader.starting = false
-            enter.start()
+            loader.enterNow()
+        }
+        function enterNow() {
+            loader.fromX = Theme.reduced || loader.first ? 0 : 8
+            loader.fromOpacity = loader.first ? 1 : 0
+            loader.x = loader.fromX
+            loader.opacity = loader.fromOpacity
+            enter.duration = loader.duration
+            enter.easing = loader.easing
+            enter.begin(false)
         }
         // Made, its entrance waiting for the frame that first holds it.
         property bool starting: false
@@ -147,16 +164,25 @@ Item {
             interval: 50
             onTriggered: loader.pending ? loader.makeLater() : loader.begin()
         }
-        ParallelAnimation {
+        readonly property int easing: Theme.reduced ? Easing.InOutQuad : Easing.OutCubic
+        // Where a fade started from.
+        property real fromX: 0
+        property real fromOpacity: 1
+        FrameCurve {
             id: enter
-            NumberAnimation { target: loader; property: "x"; from: Theme.reduced || loader.first ? 0 : 8; to: 0; duration: loader.duration; easing.type: Theme.reduced ? Easing.InOutQuad : Easing.OutCubic }
-            NumberAnimation { target: loader; property: "opacity"; from: loader.first ? 1 : 0; to: 1; duration: loader.duration; easing.type: Theme.reduced ? Easing.InOutQuad : Easing.OutCubic }
+            onValueChanged: {
+                loader.x = loader.fromX * (1 - enter.value)
+                loader.opacity = loader.fromOpacity + (1 - loader.fromOpacity) * enter.value
+            }
             onFinished: PageEntry.entering = false
         }
-        ParallelAnimation {
+        FrameCurve {
             id: leave
-            NumberAnimation { target: loader; property: "x"; to: Theme.reduced ? 0 : -8; duration: loader.duration; easing.type: Theme.reduced ? Easing.InOutQuad : Easing.OutCubic }
-            NumberAnimation { target: loader; property: "opacity"; to: 0; duration: loader.duration; easing.type: Theme.reduced ? Easing.InOutQuad : Easing.OutCubic }
+            onValueChanged: {
+                const toX = Theme.reduced ? 0 : -8
+                loader.x = loader.fromX + (toX - loader.fromX) * leave.value
+                loader.opacity = loader.fromOpacity * (1 - leave.value)
+            }
             // What the page compiled and allocated goes back once the window is quiet.
             onFinished: {
                 if (loader.keep) {
@@ -177,10 +203,20 @@ Item {
         // Each page by address, so that its types are loaded only once it is shown; the Live
         // page's panel is kept once made, the player's way back to it costs no new panel.
         PageLoader { id: live; key: "live"; keep: true; current: area.shownPage; file: "LoadedLivePage.qml"; pageArea: area }
-        PageLoader { key: "profile"; current: area.shownPage; file: "LoadedProfilePage.qml"; pageArea: area }
-        PageLoader { key: "settings"; current: area.shownPage; file: "LoadedSettingsPage.qml"; pageArea: area }
-        PageLoader { key: "coach"; current: area.shownPage; file: "LoadedCoachPage.qml"; pageArea: area }
-        PageLoader { key: "champions"; current: area.shownPage; file: "LoadedChampionsPage.qml"; pageArea: area }
+        PageLoader { id: profile; key: "profile"; current: area.shownPage; file: "LoadedProfilePage.qml"; pageArea: area }
+        PageLoader { id: settings; key: "settings"; current: area.shownPage; file: "LoadedSettingsPage.qml"; pageArea: area }
+        PageLoader { id: coach; key: "coach"; current: area.shownPage; file: "LoadedCoachPage.qml"; pageArea: area }
+        PageLoader { id: champions; key: "champions"; current: area.shownPage; file: "LoadedChampionsPage.qml"; pageArea: area }
+        // Over a page going out, under the one coming in: the page left takes no click, hover
+        // or wheel while it fades.
+        MouseArea {
+            objectName: "pageArea.leavingCover"
+            z: 0.5
+            anchors.fill: parent
+            visible: live.leaving || profile.leaving || settings.leaving || coach.leaving || champions.leaving
+            hoverEnabled: true
+            acceptedButtons: Qt.AllButtons
+        }
 
         ColumnLayout {
             visible: area.noticeOnly || !area.hasScreen(area.page)

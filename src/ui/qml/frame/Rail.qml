@@ -9,6 +9,8 @@ import Tovlin
 Rectangle {
     id: rail
     property var shell: ({})
+    // The page the window shows: the one just chosen, before the shell names it.
+    property string page: rail.shell.page || ""
     signal pageChosen(string page)
 
     implicitWidth: 64
@@ -18,7 +20,12 @@ Rectangle {
 
     function pageTitle(key) { return Texts.titleIn(rail.shell.pages, key) }
     function dotOf(key) {
-        if (key === "live") return rail.shell.liveDot ?? ""
+        if (key === "live") {
+            // During the player's turn the dot marks it on the other pages, from the click on.
+            const dot = rail.shell.liveDot ?? ""
+            if (dot !== "ember" && dot !== "signal") return dot
+            return rail.shell.presence === "yourTurn" && rail.page !== "live" ? "ember" : "signal"
+        }
         if (key === "coach") return rail.shell.coachDot ? "lumen" : ""
         return ""
     }
@@ -29,7 +36,7 @@ Rectangle {
     }
     // The button of the shown page, for the backdrop to stand under.
     readonly property Item selectedItem: {
-        const page = rail.shell.page || ""
+        const page = rail.page
         if (page === "settings") return settingsItem
         for (let i = 0; i < items.count; ++i) {
             const it = items.itemAt(i) as RailItem
@@ -114,7 +121,7 @@ Rectangle {
                 symbol: railItem.modelData.symbol
                 title: rail.pageTitle(railItem.modelData.page)
                 value: rail.valueOf(railItem.modelData.page)
-                current: rail.shell.page === railItem.modelData.page
+                current: rail.page === railItem.modelData.page
                 dot: rail.dotOf(railItem.modelData.page)
                 bounceKey: railItem.modelData.page === "live" ? (rail.shell.clientStep ?? "") : ""
                 onClicked: rail.pageChosen(railItem.modelData.page)
@@ -128,7 +135,7 @@ Rectangle {
             page: "settings"
             symbol: "gearshape"
             title: rail.pageTitle("settings")
-            current: rail.shell.page === "settings"
+            current: rail.page === "settings"
             onClicked: rail.pageChosen("settings")
         }
     }

@@ -56,13 +56,20 @@ Item {
         required property bool front
         anchors.fill: parent
         size: "page"
-        artOpacity: layer.front && String(layer.url) !== "" && layer.painted && !layer.loading ? 0.4 : 0
-        Behavior on artOpacity {
-            NumberAnimation {
-                duration: Theme.motion("page", Theme.reduced)
-                easing.type: Theme.reduced ? Easing.InOutQuad : Easing.OutCubic
-                onRunningChanged: if (!running && !layer.front && layer.artOpacity === 0) layer.url = ""
-            }
+        // The strength the layer goes to; it gets there over the window's drawn frames.
+        readonly property real wanted: layer.front && String(layer.url) !== "" && layer.painted && !layer.loading ? 0.4 : 0
+        property real fadeFrom: 0
+        artOpacity: 0
+        onWantedChanged: {
+            layer.fadeFrom = layer.artOpacity
+            fade.duration = Theme.motion("page", Theme.reduced)
+            fade.easing = Theme.reduced ? Easing.InOutQuad : Easing.OutCubic
+            fade.begin(false)
+        }
+        FrameCurve {
+            id: fade
+            onValueChanged: layer.artOpacity = layer.fadeFrom + (layer.wanted - layer.fadeFrom) * fade.value
+            onFinished: if (!layer.front && layer.artOpacity === 0) layer.url = ""
         }
         onFrontChanged: if (!layer.front && layer.artOpacity === 0) layer.url = ""
     }
@@ -98,6 +105,7 @@ Item {
             visible: !root.railless
             Layout.fillHeight: true
             shell: root.shell
+            page: pageArea.page
             onPageChosen: (page) => root.navigate(page)
         }
 

@@ -111,16 +111,22 @@ TEST_F(BuildScenes, TheRoomLevelFollowsThePanelsHeight) {
 // date and result, keystone and final items, the first of them chosen.
 TEST_F(BuildScenes, TheOwnGamesOpenUnderTheYourBuildsRow) {
     const QSize size(1856 + 64, 900);
-    // The first game chosen, as its click makes it (the preview refuses the click itself).
-    (void)shoot(Scene::build, inChampSelect, size, loaded([](model::Match& match, model::TovlinModel& m) {
-                    const auto few = [](std::optional<league::Build>& build) {
-                        if (build) build->games = 57;
-                    };
-                    match.meta.mutate(few);
-                    match.build.mutate(few);
-                    const std::vector<client::RecentGame> games = m.pickBuild().pickGames();
-                    if (!games.empty() && games.front().gameId) match.choice.set(model::Match::Choice::own(*games.front().gameId));
-                }));
+    // The first game chosen, as its click makes it (the preview refuses the click itself), once
+    // the player's games have come from the client stand-in too.
+    const auto stage = loaded([](model::Match& match, model::TovlinModel&) {
+        const auto few = [](std::optional<league::Build>& build) {
+            if (build) build->games = 57;
+        };
+        match.meta.mutate(few);
+        match.build.mutate(few);
+    });
+    (void)shoot(Scene::build, inChampSelect, size, [this, stage](model::TovlinModel& m) {
+        stage(m);
+        ASSERT_TRUE(waitFor([&m] { return !m.pickBuild().pickGames().empty(); })) << "no own games";
+        const std::vector<client::RecentGame> games = m.pickBuild().pickGames();
+        ASSERT_TRUE(games.front().gameId);
+        m.champSelect().stagePreview([&](model::Match& match) { match.choice.set(model::Match::Choice::own(*games.front().gameId)); });
+    });
     ASSERT_TRUE(Scenes::loaded.window);
     QQuickItem* sources = findNamed(Scenes::loaded.window->contentItem(), QStringLiteral("buildSources"));
     ASSERT_TRUE(sources);

@@ -41,8 +41,9 @@ struct SettingsPage {
         std::optional<bool> disabled;
         std::optional<std::string> sub;  // the label's second line, beside the control
         OnlyTrue inlineActions;  // the actions on the title's line, after the value
+        OnlyTrue hintFirst;  // the hint above the actions' line, not under it
         TOVLIN_RECORD(key, title, hint, on, value, options, text, button, number, actions, alert, symbol, menu, disabled,
-                      sub, inlineActions)
+                      sub, inlineActions, hintFirst)
         bool operator==(const Row&) const = default;
     };
 

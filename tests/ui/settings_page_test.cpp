@@ -198,19 +198,38 @@ TEST_F(SettingsPageTest, TheRecordingRefusalIsARedNoticeWithoutAButton) {
     EXPECT_FALSE(in("recordPermission", "hintSymbol")->isVisible());
 }
 
-// The recorder's fall-back to the default folder: a red line under the folder, gone once the
-// setting is cleared.
-TEST_F(SettingsPageTest, TheFallBackIsARedNoticeUnderTheFolder) {
+// The recorder's fall-back to the default folder: a red line between the folder's path and its
+// buttons; once the setting is cleared it is gone and the buttons close up under the path.
+TEST_F(SettingsPageTest, TheFallBackIsARedNoticeBetweenTheFolderAndItsButtons) {
     const QColor red(255, 107, 122);
+    const auto top = [](QQuickItem* i) { return i->mapToScene(QPointF(0, 0)).y(); };
+    const auto bottom = [&](QQuickItem* i) { return top(i) + i->height(); };
     model->settings().setRecordFellBack(true);
     openGroup("recording");
+    QQuickItem* path = in("recordFolder", "value");
     QQuickItem* hint = in("recordFolder", "hint");
-    ASSERT_TRUE(hint && hint->isVisible());
+    QQuickItem* buttons = in("recordFolder", "actions");
+    ASSERT_TRUE(path && hint && buttons);
+    ASSERT_TRUE(hint->isVisible() && buttons->isVisible());
     EXPECT_EQ(hint->property("text").toString(), L10n::text(L10n::Key::recFellBack, Lang::en));
     EXPECT_EQ(hint->property("color").value<QColor>(), red);
+    EXPECT_GE(top(hint), bottom(path));
+    EXPECT_LE(bottom(hint), top(buttons)) << "the notice stands above the buttons";
+    EXPECT_GT(hint->height(), 0);
+
     model->settings().setRecordFellBack(false);
     update();
     EXPECT_FALSE(hint->isVisible() && hint->property("text").toString() == L10n::text(L10n::Key::recFellBack, Lang::en));
+    QQuickItem* titleLine = path->parentItem();
+    EXPECT_NEAR(top(buttons), bottom(titleLine) + 4, 0.5) << "no room is kept for the notice";
+
+    // The backup folder's refusal stays under its line, with its buttons on that line.
+    model->recordings().refuseBackup(true);
+    update();
+    QQuickItem* refused = in("recordBackup", "hint");
+    QQuickItem* choose = in("recordBackup", "action.choose");
+    ASSERT_TRUE(refused && choose && refused->isVisible());
+    EXPECT_GE(top(refused), bottom(choose));
 }
 
 // Launch at login held for approval: the switch is off and the red notice follows the warning

@@ -20,11 +20,12 @@ TEST(ViewStateSettings, MinimalPage) {
 }
 
 TEST(ViewStateSettings, RowsAreToldApartByTheirKeys) {
-    Row toggle{"discordPresence", "Show status on Discord", {}, true, {}, {}, {}, {}, {}, {}, false, {}, false, {}, {}, {}};
+    Row toggle{"discordPresence", "Show status on Discord", {}, true, {}, {}, {}, {}, {},
+               {}, false, {}, false, {}, {}, {}, {}};
     EXPECT_EQ(wire(toggle), R"j({"key":"discordPresence","on":true,"title":"Show status on Discord"})j");
 
     Row choice{"lang", "Language", {}, {}, "hu", std::vector<Labeled>{{"hu", "Magyar"}, {"en", "English"}},
-               {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+               {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     EXPECT_EQ(wire(choice),
               R"j({"key":"lang","options":[{"key":"hu","title":"Magyar"},{"key":"en","title":"English"}],)j"
               R"j("title":"Language","value":"hu"})j");
@@ -32,11 +33,12 @@ TEST(ViewStateSettings, RowsAreToldApartByTheirKeys) {
     Row full{"recordLimitGB", "The folder's size limit: 100 GB", "Now: 101.2 GB", false, "1", std::vector<Labeled>{},
              "Tab", "Arrange the cards", SettingsPage::Stepper{100, 5, 2000, 5},
              std::vector<SettingsPage::Action>{{"choose", "Choose…", true}, {"default", "Default", false}}, true,
-             "exclamationmark.triangle", true, true, "Drag the cards.", true};
+             "exclamationmark.triangle", true, true, "Drag the cards.", true, true};
     EXPECT_EQ(wire(full),
               R"j({"actions":[{"enabled":true,"key":"choose","title":"Choose…"},)j"
               R"j({"enabled":false,"key":"default","title":"Default"}],"alert":true,"button":"Arrange the cards",)j"
-              R"j("disabled":true,"hint":"Now: 101.2 GB","inlineActions":true,"key":"recordLimitGB","menu":true,)j"
+              R"j("disabled":true,"hint":"Now: 101.2 GB","hintFirst":true,"inlineActions":true,)j"
+              R"j("key":"recordLimitGB","menu":true,)j"
               R"j("number":{"max":2000,"min":5,"step":5,"value":100},"on":false,"options":[],)j"
               R"j("sub":"Drag the cards.","symbol":"exclamationmark.triangle","text":"Tab",)j"
               R"j("title":"The folder's size limit: 100 GB","value":"1"})j");
@@ -47,7 +49,7 @@ TEST(ViewStateSettings, FullPage) {
     p.title = "Settings";
     p.groups = {{"general", "General"}};
     p.sections = {SettingsPage::Section{{}, {Row{"breakHint", "Break hint", "In the Lobby.", false, {}, {}, {}, {},
-                                                 {}, {}, false, {}, false, {}, {}, {}}},
+                                                 {}, {}, false, {}, false, {}, {}, {}, {}}},
                                         "general"},
                   SettingsPage::Section{"Appearance", {}, "general"}};
     p.aboutTitle = "About";

@@ -111,6 +111,8 @@ std::vector<Row> recordingSettingsRows(const model::TovlinModel& model) {
     if (s.recordFellBack()) {
         folder.hint = wire(Key::recFellBack, lang);
         folder.alert = true;
+        // The notice belongs to the path, so it stands between the path and the buttons.
+        folder.hintFirst = true;
     }
     std::vector<Action> folderActions{
         Action{"choose", wire(Key::recChooseFolder, lang), foldersChangeable && !asked("backup")},

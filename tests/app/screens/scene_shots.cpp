@@ -284,7 +284,9 @@ QImage Scenes::still() {
                       std::chrono::seconds(30));
 }
 
-void Scenes::check(const QString& name, const QImage& picture, QSize size) {
+void Scenes::check(const QString& name, const QImage& picture, QSize size) { checkPicture(name, picture, size); }
+
+void checkPicture(const QString& name, const QImage& picture, QSize size) {
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), size);
     const QString path = QStringLiteral(TOVLIN_SCREENS_DIR "/") + name + QStringLiteral(".png");

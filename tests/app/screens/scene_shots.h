@@ -50,6 +50,10 @@ Difference compare(const QImage& actual, const QImage& stored, const Tolerance& 
 QImage grabAtRest(QQuickWindow& window, const std::function<void()>& beforeGrab, std::chrono::milliseconds watchdog,
                   std::chrono::milliseconds interval = std::chrono::milliseconds(250));
 
+// Compares `picture` with the stored picture `name` at `size`, or writes it when
+// TOVLIN_WRITE_SCREENS=1; a picture that differs is saved beside the temporary files.
+void checkPicture(const QString& name, const QImage& picture, QSize size);
+
 // The first item named `name` in the tree under `under`, or null.
 QQuickItem* findNamed(QQuickItem* under, const QString& name);
 

@@ -5,8 +5,8 @@ import Tovlin
 
 // One setting: its title (over its second line, when it has one) with the control the row
 // carries (a switch, a choice, a stepper, a value, a button, a row of actions), then its hint,
-// red when it warns, after its symbol.
-ColumnLayout {
+// red when it warns, after its symbol. A row may ask for its hint above its actions' line.
+GridLayout {
     id: row
     objectName: "settingRow." + row.row.key
     // The setting's row record.
@@ -16,15 +16,19 @@ ColumnLayout {
     readonly property bool hasOptions: (row.options?.count ?? 0) > 0
     readonly property var number: row.row.number ?? null
     readonly property bool actionsInline: row.row.inlineActions === true
+    readonly property bool hintFirst: row.row.hintFirst === true
     signal command(string name, var fields)
 
     function send(c) { if (c) row.command(c.name, c.fields) }
 
-    spacing: 4
+    // One column; the rows place the actions' line and the hint in the order the row asks for.
+    columns: 1
+    rowSpacing: 4
     // A disabled row is dimmed whole.
     opacity: row.off ? 0.5 : 1
 
     RowLayout {
+        Layout.row: 0
         Layout.fillWidth: true
         spacing: 12
         // The label: the title, and under it, for a two-line label, its second line. A
@@ -156,6 +160,7 @@ ColumnLayout {
         objectName: "actions"
         visible: !row.actionsInline && (row.row.actions?.count ?? 0) > 0
         spacing: 8
+        Layout.row: row.hintFirst ? 2 : 1
         Layout.fillWidth: true
         Repeater {
             model: row.actionsInline ? null : (row.row.actions ?? null)
@@ -171,8 +176,10 @@ ColumnLayout {
     }
 
     RowLayout {
+        objectName: "hintLine"
         visible: hint.text.length > 0
         spacing: 6
+        Layout.row: row.hintFirst ? 1 : 2
         Layout.fillWidth: true
         PlainText {
             objectName: "hintSymbol"

@@ -281,6 +281,19 @@ TEST(SettingsPage, AStoreWithoutItsDatabaseWinsOverAFailedErase) {
     EXPECT_EQ(settingsPage(model).erase.value().failed, L10n::text(L10n::Key::dataStoreMissing, Lang::en).toStdString());
 }
 
+// A preview's store lives in memory, with no database: that is no store failing to open.
+TEST(SettingsPage, APreviewsStoreInMemoryIsNotAStoreThatDoesNotOpen) {
+    test::ShellModel m;
+    m.rig.store = records::MatchStore();
+    ASSERT_FALSE(m.rig.store->database());
+    m.rig.dropModel();
+    model::TovlinModel& model = m.model();
+    model.setPreview(true);
+    const view::SettingsPage::Erase erase = settingsPage(model).erase.value();
+    EXPECT_FALSE(erase.failed);
+    EXPECT_FALSE(erase.enabled);
+}
+
 TEST(ToggleSettings, TwentyFourKeysEachReadable) {
     test::ShellModel m;
     const auto& keys = toggleSettingKeys();

@@ -96,7 +96,8 @@ view::SettingsPage::Erase eraseBlock(const model::TovlinModel& model, Lang lang)
     e.confirm = wire(confirm);
     e.cancel = wire(Key::recCancel, lang);
     e.enabled = !model.preview();
-    if (model.matchStore() && !model.matchStore()->database())
+    // A preview's store is kept in memory: it has no file that could fail to open.
+    if (!model.preview() && model.matchStore() && !model.matchStore()->database())
         e.failed = wire(Key::dataStoreMissing, lang);
     else if (model.storedGames().eraseFailed())
         e.failed = wire(Key::dataDeleteFailed, lang);

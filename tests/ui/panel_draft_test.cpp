@@ -1570,10 +1570,13 @@ TEST_F(DraftStep, TheDoneMarkStandsOnTheTurnLinesBaseline) {
 
 // Coming back to the Live page during the pick turn starts the step as a new one: the pick
 // card's pulse runs once the page has come in, the search field is empty (the shell's text is
-// emptied too) and no row is left hovered. While the page is hidden nothing runs.
+// emptied too) and no row is left hovered. While the page is hidden nothing runs. The old
+// search's results, hint and Return stay away while the shown search is still the old one (the
+// shell here never empties it), until the player types again or the shown search is empty.
 TEST_F(DraftStep, AReturnToLiveStartsTheStepAfresh) {
     draft.pick.search->search = "ze";
     draft.pick.search->found = {row(238, "Zed")};
+    draft.pick.search->returnHint = "Press Return to select Zed";
     panelSize(1400, 1000);
     QQuickItem* const step = item("draftStep");
     QQuickItem* const section = item("pickSection");
@@ -1584,6 +1587,8 @@ TEST_F(DraftStep, AReturnToLiveStartsTheStepAfresh) {
     QObject* const swell = pulse->findChild<QObject*>(QStringLiteral("pulseSwell"));
     ASSERT_TRUE(swell);
     EXPECT_EQ(field->property("text").toString(), QStringLiteral("ze"));
+    EXPECT_TRUE(shown(findItem(section, QStringLiteral("draftFound.238"))));
+    EXPECT_EQ(field->property("hint").toString(), QStringLiteral("Press Return to select Zed"));
     ASSERT_TRUE(QMetaObject::invokeMethod(swell, "stop"));
     step->setProperty("hoveredRow", QStringLiteral("pick|Zed"));
     const int shows = step->property("cardShows").toInt();
@@ -1605,6 +1610,38 @@ TEST_F(DraftStep, AReturnToLiveStartsTheStepAfresh) {
     EXPECT_TRUE(hovered.isNull() || !hovered.isValid());
     ASSERT_TRUE(QTest::qWaitFor([&] { return swell->property("running").toBool(); }, 3000)) << "the pulse runs";
     EXPECT_EQ(step->property("cardShows").toInt(), shows + 1);
+
+    // The shell still shows "ze" with its result and its Return hint.
+    EXPECT_FALSE(shown(findItem(section, QStringLiteral("draftFound.238")))) << "the old results are hidden";
+    EXPECT_FALSE(shown(findItem(section, QStringLiteral("draftNoMatch"))));
+    EXPECT_EQ(field->property("hint").toString(), QString());
+    field->forceActiveFocus();
+    QTest::keyClick(loaded.window, Qt::Key_Return);
+    EXPECT_TRUE(refusals(refused).filter(QStringLiteral("draftReturn")).isEmpty()) << "Return selects nothing";
+
+    // Typing again shows what the shell finds.
+    QTest::keyClick(loaded.window, 'z');
+    EXPECT_EQ(refusals(refused).filter(QStringLiteral("draftSearch")).size(), 2);
+    draft.pick.search->search = "z";
+    showDraft();
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("z"));
+    EXPECT_TRUE(shown(findItem(section, QStringLiteral("draftFound.238"))));
+    EXPECT_EQ(field->property("hint").toString(), QStringLiteral("Press Return to select Zed"));
+
+    // Once the shell's text is empty, a later one is shown again, whoever typed it.
+    click(item("rail.champions"));
+    showDraft();
+    click(item("rail.live"));
+    showDraft();
+    ASSERT_TRUE(step->isVisible());
+    EXPECT_FALSE(shown(findItem(section, QStringLiteral("draftFound.238"))));
+    draft.pick.search->search.clear();
+    draft.pick.search->found.clear();
+    showDraft();
+    draft.pick.search->search = "ze";
+    draft.pick.search->found = {row(238, "Zed")};
+    showDraft();
+    EXPECT_TRUE(shown(findItem(section, QStringLiteral("draftFound.238"))));
 }
 
 // In the ban phase while declaring, the pool list starts with the pick's turn-state line.

@@ -40,9 +40,17 @@ Item {
         countReturn()
     }
     function clearSearches() {
-        if (banSearch.length > 0) run("draftSearch", { ban: true, value: "" })
-        if (pickSearch.length > 0) run("draftSearch", { ban: false, value: "" })
+        banSearchCleared = banSearch.length > 0
+        pickSearchCleared = pickSearch.length > 0
+        if (banSearchCleared) run("draftSearch", { ban: true, value: "" })
+        if (pickSearchCleared) run("draftSearch", { ban: false, value: "" })
         searchesCleared()
+    }
+    // The player's own search text, which shows its results again.
+    function typeSearch(ban, value) {
+        if (ban) banSearchCleared = false
+        else pickSearchCleared = false
+        return run("draftSearch", { ban: ban, value: value })
     }
     function countReturn() {
         if (!shownAgain || !visible || PageEntry.entering) return
@@ -83,8 +91,18 @@ Item {
     readonly property string pickSearch: draft.pick?.search?.search ?? ""
     onBanTurnChanged: if (!banTurn) hoveredRow = null
     onPickTurnChanged: if (!pickTurn) hoveredRow = null
-    onBanSearchChanged: hoveredRow = null
-    onPickSearchChanged: hoveredRow = null
+    // A search emptied on a return keeps its old results hidden until the shown search is empty
+    // or the player types again.
+    property bool banSearchCleared: false
+    property bool pickSearchCleared: false
+    onBanSearchChanged: {
+        hoveredRow = null
+        if (banSearch.length === 0) banSearchCleared = false
+    }
+    onPickSearchChanged: {
+        hoveredRow = null
+        if (pickSearch.length === 0) pickSearchCleared = false
+    }
 
     implicitHeight: body.item ? (body.item as Item).implicitHeight : 0
 
@@ -111,6 +129,7 @@ Item {
             id: banCard
             card: step.draft.ban || ({})
             ban: true
+            searchCleared: step.banSearchCleared
             turn: !!step.draft.banTurn
             trigger: step.cardShows
             Component.onCompleted: ++step.cardShows
@@ -126,6 +145,7 @@ Item {
         SuggestionSection {
             id: pickCard
             card: step.draft.pick || ({})
+            searchCleared: step.pickSearchCleared
             turn: !!step.draft.pickTurn
             trigger: step.cardShows
             Component.onCompleted: ++step.cardShows

@@ -27,7 +27,10 @@ Item {
     property bool turn: false
     property int trigger: 0
     readonly property var editor: card.search || null
-    readonly property bool searching: !!editor && editor.search.length > 0
+    // The shown search was emptied on a return to the page: its results stay hidden (the
+    // panel's flag, until the shown search is empty or the player types again).
+    property bool searchCleared: false
+    readonly property bool searching: !!editor && editor.search.length > 0 && !searchCleared
     readonly property bool busy: !!card.status?.busy
     readonly property var selectedId: card.selected === undefined ? null : card.selected
     // Where the selected row (the one with "Lock in") stands among the rows; -1 for none. The
@@ -48,7 +51,7 @@ Item {
     // Empties the search, in the field and in the shell.
     function clearSearch() {
         field.clear()
-        if (panel) panel.run("draftSearch", { ban: ban, value: "" })
+        if (panel) panel.typeSearch(ban, "")
     }
     // Empties the field alone (the shell's text is emptied by the caller).
     function clearField() { field.clear() }
@@ -199,11 +202,13 @@ Item {
             visible: !!section.editor && !section.locked
             Layout.fillWidth: true
             placeholder: section.editor ? section.editor.placeholder : ""
-            hint: section.editor && section.editor.returnHint ? section.editor.returnHint : ""
+            hint: section.editor && section.editor.returnHint && !section.searchCleared ? section.editor.returnHint : ""
             Accessible.name: section.editor ? section.editor.label : ""
-            Component.onCompleted: text = section.editor ? section.editor.search : ""
-            onTextEdited: if (section.panel) section.panel.run("draftSearch", { ban: section.ban, value: text })
+            Component.onCompleted: text = section.searching ? section.editor.search : ""
+            onTextEdited: if (section.panel) section.panel.typeSearch(section.ban, text)
+            // The shell's text is the old search's while it is hidden: Return selects nothing.
             onAccepted: {
+                if (section.searchCleared) return
                 if (section.panel && section.panel.run("draftReturn", { ban: section.ban }) === "") clear()
             }
         }

@@ -124,6 +124,7 @@ Item {
                     objectName: "topBar"
                     anchors.fill: parent
                     shell: root.shell
+                    page: pageArea.page
                     host: root.host
                     railless: root.railless
                     ringForPick: pageArea.ringForPick

@@ -25,13 +25,13 @@ bool holds(const QVariant& value) { return value.isValid() && !value.isNull(); }
 
 bool railless(double windowWidth) { return windowWidth < breakpoints::window::railFrom; }
 
-BarFacts barFacts(const QVariant& shell) {
+BarFacts barFacts(const QVariant& shell, const QString& page) {
     const QVariantMap s = shell.toMap();
     BarFacts f;
     f.endPhase = model::phases::isEndPhase(s.value(QStringLiteral("phase")).toString());
     const bool gameEndPending = s.value(QStringLiteral("open")).toStringList().contains(QStringLiteral("summary"));
     const bool step = !s.value(QStringLiteral("step")).toString().isEmpty();
-    f.session = s.value(QStringLiteral("page")).toString() == QLatin1String("live") && (step || f.endPhase || gameEndPending);
+    f.session = page == QLatin1String("live") && (step || f.endPhase || gameEndPending);
     f.statusLine = s.value(QStringLiteral("queue")).toString();
     f.phaseStep = !s.value(QStringLiteral("clientStep")).toString().isEmpty() || f.endPhase;
     f.statusWanted = f.phaseStep && !f.statusLine.isEmpty();

@@ -66,8 +66,9 @@ namespace frame_layout {
 // The rail shows from 1100 wide; below, the window is railless.
 [[nodiscard]] bool railless(double windowWidth);
 
-// The facts of a shell record as the views get it; a missing field counts as absent.
-[[nodiscard]] BarFacts barFacts(const QVariant& shell);
+// The facts of a shell record as the views get it, on `page` (the page the window shows, which
+// may be ahead of the record's); a missing field counts as absent.
+[[nodiscard]] BarFacts barFacts(const QVariant& shell, const QString& page);
 
 // One of the four Live layouts.
 struct BarLayout {
@@ -111,7 +112,9 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE bool railless(double windowWidth) const { return frame_layout::railless(windowWidth); }
-    Q_INVOKABLE tovlin::ui::BarFacts barFacts(const QVariant& shell) const { return frame_layout::barFacts(shell); }
+    Q_INVOKABLE tovlin::ui::BarFacts barFacts(const QVariant& shell, const QString& page) const {
+        return frame_layout::barFacts(shell, page);
+    }
     Q_INVOKABLE tovlin::ui::BarArrangement arrange(bool livePage, bool railless, double available,
                                                    const tovlin::ui::BarFacts& facts, double fullSteps,
                                                    double compactSteps, double teams, double liveIndicator,

@@ -23,7 +23,10 @@ TEST(FrameLayout, TheRailShowsFromElevenHundred) {
 
 class BarFactsOf : public ::testing::Test {
 protected:
-    BarFacts of(const view::Shell& shell) { return barFacts(RecordConverter(pool).convert(shell, QStringLiteral("s"))); }
+    // The facts on the page the window shows, Live unless said.
+    BarFacts of(const view::Shell& shell, const QString& page = QStringLiteral("live")) {
+        return barFacts(RecordConverter(pool).convert(shell, QStringLiteral("s")), page);
+    }
     static view::Shell live() {
         view::Shell s;
         s.page = "live";
@@ -51,15 +54,17 @@ TEST_F(BarFactsOf, TheSessionFormOnLiveWithAStepAnEndPhaseOrAPendingGameEnd) {
         {"end of game", "live", "EndOfGame", std::nullopt, {}, true, true},
         {"a game end pending", "live", "None", std::nullopt, {"lobby", "summary"}, true, false},
         {"a step on another page", "coach", "ChampSelect", "draft", {"summary"}, false, false},
+        {"an end phase on another page", "settings", "EndOfGame", std::nullopt, {}, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         view::Shell s;
-        s.page = c.page;
+        // The page shown decides, not the record's, which may lag behind a click.
+        s.page = c.page == "live" ? "coach" : "live";
         s.phase = c.phase;
         s.step = c.step;
         s.open = c.open;
-        const BarFacts f = of(s);
+        const BarFacts f = of(s, QString::fromStdString(c.page));
         EXPECT_EQ(f.session, c.session);
         EXPECT_EQ(f.endPhase, c.endPhase);
     }
@@ -89,7 +94,7 @@ TEST_F(BarFactsOf, TheStatusTextTheTeamsAndTheIndicator) {
     EXPECT_FALSE(of(s).live);
     s.live = view::LiveChip{};
     EXPECT_TRUE(of(s).live);
-    EXPECT_EQ(barFacts(QVariant()), BarFacts{});
+    EXPECT_EQ(barFacts(QVariant(), QStringLiteral("live")), BarFacts{});
 }
 
 // Widths that make each layout's ideal width a round number: full steps 400, compact 100,

@@ -211,16 +211,41 @@ TEST_F(PageLeaving, TheLeavingPageKeepsItsLookAndTakesNoClick) {
     EXPECT_EQ(model->navigation().page(), view::Page::champions);
 }
 
-// The rail changes with the page, in the click's first frame, before the model's next state
-// names the page: on the window's first switch too.
-TEST_F(PageLeaving, TheRailChangesInTheClicksFirstFrame) {
-    for (const std::string page : {"settings", "profile", "coach", "live"}) {
-        SCOPED_TRACE(page);
-        click(item(("rail." + page).c_str()));
+// The bar and the rail change with the page, in the click's first frame, before the model's
+// next state names the page: on the window's first switch too.
+TEST_F(PageLeaving, TheBarAndTheRailChangeInTheClicksFirstFrame) {
+    struct Case {
+        std::string page;
+        QString title;
+    };
+    for (const Case& c : {Case{"settings", QStringLiteral("Settings")}, Case{"profile", QStringLiteral("Profile")},
+                          Case{"coach", QStringLiteral("Coach")}, Case{"champions", QStringLiteral("Champions")},
+                          Case{"live", QStringLiteral("Live")}}) {
+        SCOPED_TRACE(c.page);
+        click(item(("rail." + c.page).c_str()));
         (void)loaded.window->grabWindow();
-        EXPECT_TRUE(item(("rail." + page).c_str())->property("current").toBool());
+        ASSERT_TRUE(shown(item("pageTitle")));
+        EXPECT_EQ(item("pageTitle")->property("text").toString(), c.title);
+        EXPECT_TRUE(item(("rail." + c.page).c_str())->property("current").toBool());
         update();
     }
+
+    // During a session the bar's session form goes and comes back with Live in the same frame.
+    model::test::phaseOf(*model).set(model::phases::champSelect);
+    update();
+    ASSERT_TRUE(shown(item("sessionForm")));
+    click(item("rail.settings"));
+    (void)loaded.window->grabWindow();
+    EXPECT_FALSE(shown(item("sessionForm")));
+    ASSERT_TRUE(shown(item("pageTitle")));
+    EXPECT_EQ(item("pageTitle")->property("text").toString(), QStringLiteral("Settings"));
+    update();
+    EXPECT_TRUE(shown(item("phaseChip"))) << "the chip once the state names the page";
+    click(item("rail.live"));
+    (void)loaded.window->grabWindow();
+    EXPECT_TRUE(shown(item("sessionForm")));
+    EXPECT_FALSE(shown(item("pageTitle")));
+    update();
 }
 
 }  // namespace

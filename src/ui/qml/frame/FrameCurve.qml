@@ -1,14 +1,21 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Tovlin
 
-// An eased curve from 0 to 1 over `duration` ms, moved on by the window's drawn frames: each
-// frame adds its own time, but never more than about one usual frame interval, so a frame the
-// window draws late pauses the curve instead of skipping a piece of it.
+// An eased curve from 0 to 1 over the length of its motion kind, moved on by the window's drawn
+// frames: each frame adds its own time, but never more than about one usual frame interval, so
+// a frame the window draws late pauses the curve instead of skipping a piece of it.
 FrameAnimation {
     id: curve
-    property int duration: 320
-    // Easing.OutCubic, else an in-out quad.
-    property int easing: Easing.OutCubic
+    // The kind of Theme.motion it plays: its length under the motion setting, eased out, or in
+    // and out under reduced motion.
+    required property string kind
+    readonly property int duration: Theme.motion(curve.kind, Theme.reduced)
+    readonly property int easing: Theme.reduced ? Easing.InOutQuad : Easing.OutCubic
+    // The length and easing the run under way began with: a change of the setting waits for
+    // the next run.
+    property int runDuration: 0
+    property int runEasing: Easing.OutCubic
     // The share of the duration gone.
     property real progress: 0
     readonly property real value: curve.eased(curve.progress)
@@ -17,17 +24,19 @@ FrameAnimation {
     signal finished()
 
     function eased(t) {
-        if (curve.easing === Easing.OutCubic) return 1 - Math.pow(1 - t, 3)
+        if (curve.runEasing === Easing.OutCubic) return 1 - Math.pow(1 - t, 3)
         return t < 0.5 ? 2 * t * t : 1 - Math.pow(2 - 2 * t, 2) / 2
     }
     // From the start; `ahead`: already one frame on, so that the next frame drawn shows it moving.
     function begin(ahead) {
+        curve.runDuration = curve.duration
+        curve.runEasing = curve.easing
         curve.progress = 0
         curve.restart()
         if (ahead) curve.advance(Math.max(1 / 60, curve.interval))
     }
     function advance(step) {
-        curve.progress = curve.duration > 0 ? Math.min(1, curve.progress + step * 1000 / curve.duration) : 1
+        curve.progress = curve.runDuration > 0 ? Math.min(1, curve.progress + step * 1000 / curve.runDuration) : 1
         if (curve.progress >= 1) {
             curve.stop()
             curve.finished()

@@ -52,7 +52,8 @@ Item {
         // Kept made once left (hidden), so that a return shows it at once.
         property bool keep: false
         readonly property bool shown: loader.current === loader.key
-        readonly property int duration: Theme.motion("page", Theme.reduced)
+        // The entrance's length.
+        readonly property int duration: enter.duration
         property bool pending: false
         // The window's first page: at full strength from its first frame.
         property bool first: false
@@ -106,8 +107,6 @@ Item {
                 if (loader.activeFocus) loader.pageArea.forceActiveFocus()
                 loader.fromX = loader.x
                 loader.fromOpacity = loader.opacity
-                leave.duration = loader.duration
-                leave.easing = loader.easing
                 // The click's own frame already shows the page going.
                 leave.begin(true)
             }
@@ -141,8 +140,6 @@ Item {
             loader.fromOpacity = loader.first ? 1 : 0
             loader.x = loader.fromX
             loader.opacity = loader.fromOpacity
-            enter.duration = loader.duration
-            enter.easing = loader.easing
             enter.begin(false)
         }
         // Made, its entrance waiting for the frame that first holds it.
@@ -164,12 +161,12 @@ Item {
             interval: 50
             onTriggered: loader.pending ? loader.makeLater() : loader.begin()
         }
-        readonly property int easing: Theme.reduced ? Easing.InOutQuad : Easing.OutCubic
         // Where a fade started from.
         property real fromX: 0
         property real fromOpacity: 1
         FrameCurve {
             id: enter
+            kind: "page"
             onValueChanged: {
                 loader.x = loader.fromX * (1 - enter.value)
                 loader.opacity = loader.fromOpacity + (1 - loader.fromOpacity) * enter.value
@@ -178,6 +175,7 @@ Item {
         }
         FrameCurve {
             id: leave
+            kind: "page"
             onValueChanged: {
                 const toX = Theme.reduced ? 0 : -8
                 loader.x = loader.fromX + (toX - loader.fromX) * leave.value

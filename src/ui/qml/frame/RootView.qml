@@ -62,12 +62,11 @@ Item {
         artOpacity: 0
         onWantedChanged: {
             layer.fadeFrom = layer.artOpacity
-            fade.duration = Theme.motion("page", Theme.reduced)
-            fade.easing = Theme.reduced ? Easing.InOutQuad : Easing.OutCubic
             fade.begin(false)
         }
         FrameCurve {
             id: fade
+            kind: "page"
             onValueChanged: layer.artOpacity = layer.fadeFrom + (layer.wanted - layer.fadeFrom) * fade.value
             onFinished: if (!layer.front && layer.artOpacity === 0) layer.url = ""
         }
@@ -124,6 +123,7 @@ Item {
                     objectName: "topBar"
                     anchors.fill: parent
                     shell: root.shell
+                    page: pageArea.page
                     host: root.host
                     railless: root.railless
                     ringForPick: pageArea.ringForPick

@@ -27,7 +27,8 @@ Item {
 
     implicitHeight: 48
 
-    readonly property string page: shell.page || ""
+    // The page the window shows: the one just chosen, before the shell names it.
+    property string page: shell.page || ""
     readonly property var coach: bar.host.coach
     readonly property var search: bar.host.profile.search
     // The coach's status row stands here while the rail shows, in game too.
@@ -36,7 +37,7 @@ Item {
     readonly property bool searchShown: page === "profile" && !!search
     // What the bar follows of the shell: the session form (on Live while a step is current, in an
     // end phase or with a game end pending), the status text, the teams.
-    readonly property barFacts facts: FrameLayout.barFacts(bar.shell)
+    readonly property barFacts facts: FrameLayout.barFacts(bar.shell, bar.page)
     readonly property bool endPhase: facts.endPhase
     readonly property bool session: facts.session
     readonly property string statusLine: facts.statusLine

@@ -37,6 +37,8 @@ RowLayout {
         id: picker
         objectName: "groupPicker"
         visible: header.bar.page === "settings" && !!header.bar.groups
+        // Its layout object made with the header, not on the first page that shows it.
+        Layout.fillWidth: false
         readonly property bool segmentedFits: title.implicitWidth + header.bar.spacing + segmented.implicitWidth <= header.room
         implicitWidth: segmentedFits ? segmented.implicitWidth : menuPicker.implicitWidth
         implicitHeight: 28
@@ -110,7 +112,8 @@ RowLayout {
     Item {
         id: crumb
         objectName: "crumb"
-        visible: !!header.bar.shell.crumb
+        // The shell's breadcrumb is the champions page's alone, also while a click runs ahead of it.
+        visible: header.bar.page === "champions" && !!header.bar.shell.crumb
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.minimumWidth: crumb.implicitWidth
@@ -191,6 +194,8 @@ RowLayout {
         readonly property bool fits: before + header.bar.spacing + implicitWidth <= header.room
                                      && implicitHeight <= header.height
         visible: wanted && fits
+        // Made with the header, like the picker's.
+        Layout.fillWidth: false
         phase: header.bar.shell.phaseChip || null
         clientPhase: header.bar.shell.phase || ""
         onOpenLive: header.bar.pageChosen("live")

@@ -18,15 +18,14 @@ Item {
 
     visible: active
 
-    // The glow: opacity 0.16 and radius 12 at rest, swelling with the phase to 0.40 and 20.
-    Shadow {
+    // The glow: opacity 0.16 and radius 12 at rest, swelling with the phase to 0.40 and 20, around
+    // the card only (a see-through card shows no glow through its ground).
+    PulseGlow {
         objectName: "pulseGlow"
         anchors.fill: parent
         cornerRadius: pulse.radius
-        color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.16 + 0.24 * pulse.phase)
-        blur: 12 + 8 * pulse.phase
-        // Around the card only: a see-through card shows no glow through its ground.
-        hollow: true
+        color: Theme.accent
+        phase: pulse.phase
     }
     Rectangle {
         objectName: "pulseRing"

@@ -1,6 +1,7 @@
 #include "ui/pulse_glow.h"
 
 #include <QPainter>
+#include <QPen>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
@@ -41,7 +42,7 @@ std::vector<Run> runsOf(const ShadowPatch::Axis& axis, qreal length, qreal from,
 
 }  // namespace
 
-// One end's picture, drawn as its pieces from one shared texture.
+// One of the glow's pictures, drawn as its pieces from one shared texture.
 class PulseGlow::Picture : public QQuickItem {
 public:
     explicit Picture(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
@@ -82,7 +83,7 @@ private:
 };
 
 PulseGlow::PulseGlow(QQuickItem* parent)
-    : QQuickItem(parent), m_rest(new Picture(this)), m_peak(new Picture(this)) {
+    : QQuickItem(parent), m_rest(new Picture(this)), m_swell(new Picture(this)) {
     fade();
 }
 
@@ -92,8 +93,7 @@ void PulseGlow::changed() {
 }
 
 void PulseGlow::fade() {
-    m_rest->setOpacity(1 - m_phase);
-    m_peak->setOpacity(m_phase);
+    m_swell->setOpacity(m_phase);
 }
 
 void PulseGlow::setColor(const QColor& color) {
@@ -149,6 +149,30 @@ QImage PulseGlow::picture(bool peak, qreal width, qreal height, ShadowPatch::Axi
     painter.setCompositionMode(QPainter::CompositionMode_Clear);
     painter.setBrush(Qt::black);
     painter.drawRoundedRect(shape, radius, radius);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // The ring: a 4 wide stroke whose middle lies 2.75 outside the card's edge.
+    color.setAlphaF(static_cast<float>(peak ? peakRing : restRing));
+    painter.setPen(QPen(color, 4));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(shape.adjusted(-2.75, -2.75, 2.75, 2.75), radius + 2.75, radius + 2.75);
+    painter.setPen(Qt::NoPen);
+    return image;
+}
+
+QImage PulseGlow::swell(const QImage& rest, const QImage& peak, const QColor& color) {
+    if (rest.size() != peak.size()) return {};
+    QImage image(rest.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* under = reinterpret_cast<const QRgb*>(rest.constScanLine(y));
+        const auto* over = reinterpret_cast<const QRgb*>(peak.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const qreal a = qAlpha(under[x]) / 255.0;
+            const qreal b = qAlpha(over[x]) / 255.0;
+            const qreal alpha = a >= 1 ? 0 : std::clamp<qreal>(1 - (1 - b) / (1 - a), 0, 1);
+            out[x] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), qRound(alpha * 255)));
+        }
+    }
     return image;
 }
 
@@ -184,12 +208,12 @@ void PulseGlow::updatePolish() {
     QImage rest = m_color.alpha() == 0 ? QImage() : picture(false, width(), height(), &x, &y);
     if (rest.isNull()) {
         m_rest->show({}, {});
-        m_peak->show({}, {});
+        m_swell->show({}, {});
         return;
     }
     const std::vector<Piece> parts = pieces(width(), height(), shapeRadius(), x, y);
+    m_swell->show(swell(rest, picture(true, width(), height()), m_color), parts);
     m_rest->show(std::move(rest), parts);
-    m_peak->show(picture(true, width(), height()), parts);
 }
 
 }  // namespace tovlin::ui

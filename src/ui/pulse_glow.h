@@ -1,7 +1,8 @@
-// The glow behind a pulsing turn card. Its two ends, at rest and at the peak of a swell, are
-// painted once each into a small stretched picture; each frame only blends them by the phase.
-// The pictures are drawn as pieces of four bands around the card, so that a frame redraws only
-// the glow's own strip and not the card's inside.
+// The glow and the faint ring around a pulsing turn card. The resting look is painted once into
+// a small stretched picture that stays; what the peak adds over it is painted once into a second
+// one, drawn over the first at the phase's opacity, so that a frame changes only that opacity.
+// Both are drawn as pieces of four bands around the card, so that a frame redraws only the
+// glow's own strip and not the card's inside.
 #pragma once
 
 #include "ui/shadow_patch.h"
@@ -25,11 +26,14 @@ class PulseGlow : public QQuickItem {
 public:
     explicit PulseGlow(QQuickItem* parent = nullptr);
 
-    // The glow's strength and reach at rest (phase 0) and at the peak (phase 1).
+    // The glow's strength and reach, and the ring's strength, at rest (phase 0) and at the
+    // peak (phase 1). The ring lies 2.75 outside the card's edge and is 4 wide.
     static constexpr qreal restAlpha = 0.16;
     static constexpr qreal restBlur = 12;
+    static constexpr qreal restRing = 0.10;
     static constexpr qreal peakAlpha = 0.40;
     static constexpr qreal peakBlur = 20;
+    static constexpr qreal peakRing = 0.25;
 
     [[nodiscard]] QColor color() const { return m_color; }
     void setColor(const QColor& color);
@@ -40,9 +44,13 @@ public:
 
     // How far the picture reaches past the card.
     [[nodiscard]] static int reach();
-    // One end's picture (`peak` or rest) for a card of `width` × `height`, with its axes.
+    // One end's look (`peak` or rest) for a card of `width` × `height`, with its axes.
     [[nodiscard]] QImage picture(bool peak, qreal width, qreal height, ShadowPatch::Axis* across = nullptr,
                                  ShadowPatch::Axis* down = nullptr) const;
+    // What drawn over the resting look gives the peak's. Both are of the one colour, so each
+    // point takes the alpha a with (1 - rest)(1 - a) = 1 - peak; drawn at opacity p over the
+    // rest it gives an alpha that runs straight from the rest's to the peak's.
+    [[nodiscard]] static QImage swell(const QImage& rest, const QImage& peak, const QColor& color);
     // A part of the stretched picture: where it is drawn (item coordinates) and from where in
     // the picture (pixels).
     struct Piece {
@@ -71,9 +79,9 @@ private:
     void changed();
     void fade();
 
-    // Each end's picture is a child item of its own, faded by its opacity.
+    // Each picture is a child item of its own; the swell's opacity is the phase.
     Picture* m_rest = nullptr;
-    Picture* m_peak = nullptr;
+    Picture* m_swell = nullptr;
 
     QColor m_color = Qt::black;
     qreal m_cornerRadius = 0;

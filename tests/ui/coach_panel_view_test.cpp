@@ -1,7 +1,7 @@
 // The coach panel in an offscreen window: the review button in the review tint with the
 // sparkles and its status line; the review's verdict symbol by the result, what was missed
-// beside the next game's three numbered points (kept when nothing was missed), and the tokens
-// as the source line's hover help, never a text of the panel.
+// beside the next game's three numbered points (kept when nothing was missed, their texts in
+// one column), and the tokens as the source line's hover help, never a text of the panel.
 #include "qml_scene.h"
 
 #include "shell/shell_test_model.h"
@@ -88,6 +88,9 @@ TEST(CoachPanelView, TheReviewsColumnsAndItsHelp) {
             };
             EXPECT_NEAR(baseline(places[i]), baseline(lines[i]), 0.5) << i;
         }
+        // The digits differ in width, their boxes do not: the three texts start on one line.
+        for (std::size_t i = 1; i < 3; ++i)
+            EXPECT_EQ(lines[i]->mapToItem(panel, QPointF(0, 0)).x(), lines[0]->mapToItem(panel, QPointF(0, 0)).x()) << i;
 
         QStringList texts;
         visibleTexts(panel, texts);

@@ -276,14 +276,36 @@ TEST_F(History, ARowClickOpensAndClosesTheGameThroughTheModel) {
 }
 
 // While the opened game's detail loads, its area holds a small waiting mark and no text; a load
-// that gave nothing leaves the failure line in its place.
+// that gave nothing leaves the failure line in its place. Both stand on the page: the card
+// ground comes only with a loaded detail.
 TEST_F(History, TheDetailAreaWaitsWithAMarkThenShowsTheFailureLine) {
     storeFive();
     const auto openAs = [&](bool failed) {
         model::test::MatchesPageSeam::openWithoutDetail(model->matchesPage(), 49, failed);
         update();
     };
+    // The detail's card ground, and the colour in its leading padding near its foot (at most 60
+    // down): the page's, or the card's.
+    const auto ground = [&]() -> QQuickItem* {
+        QQuickItem* detail = shownItem("inlineDetail");
+        for (QQuickItem* found : items("detailPanel"))
+            if (detail && found->parentItem() == detail) return found;
+        return nullptr;
+    };
+    const auto cornerColour = [&] {
+        QQuickItem* detail = shownItem("inlineDetail");
+        if (!detail) return QRgb(0);
+        const QPoint at = detail->mapToScene(QPointF(7, std::min(detail->height() - 7, 60.0))).toPoint();
+        return window->grabWindow().pixelColor(at).rgb();
+    };
+    const auto onPage = [&](const std::string& what) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(ground());
+        EXPECT_FALSE(shown(ground())) << "card ground shown";
+        EXPECT_EQ(cornerColour(), window->color().rgb());
+    };
     openAs(false);
+    onPage("loading");
     QQuickItem* loading = shownItem("detailLoading");
     ASSERT_TRUE(loading);
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(loading);
@@ -304,6 +326,12 @@ TEST_F(History, TheDetailAreaWaitsWithAMarkThenShowsTheFailureLine) {
     QQuickItem* failed = shownItem("detailPending");
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->property("text").toString(), L10n::text(L10n::Key::matchDetailFailed, Lang::en));
+    onPage("failed");
+
+    // The same spot of a loaded detail lies on its card.
+    openDetail(49, riftDetail());
+    EXPECT_TRUE(shown(ground()));
+    EXPECT_NE(cornerColour(), window->color().rgb());
 }
 
 TEST_F(History, TheFilterBarsChoicesReachTheModel) {
@@ -1354,7 +1382,8 @@ TEST_F(History, TheProgressLowerRowFollowsTheScreensWidth) {
 }
 
 // The tiles take as many columns of 280 or more as the page's width holds, the same reached
-// fresh as after any resize (a layout's own width trails the window by one pass).
+// fresh as after any resize (a layout's own width trails the window by one pass); a full row
+// ends exactly on the page's trailing edge, its last tile taking what whole-pixel widths leave.
 TEST_F(History, TheProgressTilesColumnsFollowThePagesWidthAfterEveryResize) {
     storeFive();
     const auto check = [&](const std::string& what) {
@@ -1365,10 +1394,22 @@ TEST_F(History, TheProgressTilesColumnsFollowThePagesWidthAfterEveryResize) {
         const int columns = std::max(1, static_cast<int>(std::floor((page->width() + 12) / 292)));
         int firstRow = 0;
         const double top = tiles.front()->mapToScene(QPointF(0, 0)).y();
-        for (QQuickItem* tile : tiles) {
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            QQuickItem* tile = tiles[i];
             if (std::abs(tile->mapToScene(QPointF(0, 0)).y() - top) < 0.5) ++firstRow;
             EXPECT_GE(tile->width(), 280.0);
-            EXPECT_LE(tile->mapToItem(page, QPointF(tile->width(), 0)).x(), page->width() + 0.5);
+            const double right = tile->mapToItem(page, QPointF(tile->width(), 0)).x();
+            EXPECT_LE(right, page->width() + 0.5);
+            const std::size_t column = i % static_cast<std::size_t>(columns);
+            if (column + 1 == static_cast<std::size_t>(columns)) {
+                EXPECT_NEAR(right, page->width(), 0.01) << "tile " << i << " ends the row";
+            } else {
+                // 12 to the next tile of the row, the tiles before the last all one width.
+                EXPECT_EQ(tile->width(), tiles.front()->width()) << "tile " << i;
+                if (i + 1 < tiles.size()) {
+                    EXPECT_NEAR(tiles[i + 1]->mapToItem(page, QPointF(0, 0)).x() - right, 12.0, 0.01) << "tile " << i;
+                }
+            }
         }
         EXPECT_EQ(firstRow, std::min(columns, 7));
     };
@@ -1383,7 +1424,8 @@ TEST_F(History, TheProgressTilesColumnsFollowThePagesWidthAfterEveryResize) {
         update();
         check("fresh " + std::to_string(fresh));
     }
-    for (const int width : {1880, 1326, 1880, 1496, 1880, 620, 1326})
+    // 1326, 1496, 1164, 1366 and 1920 leave 2, 1, 1, 2 and 4 pixels over the whole tiles.
+    for (const int width : {1880, 1326, 1880, 1496, 1880, 620, 1326, 1164, 1366, 1920})
         resizeTo(width), check("resized to " + std::to_string(width));
 }
 

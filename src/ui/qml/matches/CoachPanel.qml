@@ -236,6 +236,14 @@ Card {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 0
                     spacing: 6
+                    // The face's digits differ in width: each number gets a box of its length in
+                    // the widest digit, so the texts after the numbers start on one line.
+                    readonly property real digitWidth: {
+                        let widest = 0
+                        for (let d = 0; d <= 9; ++d) widest = Math.max(widest, placeMetrics.advanceWidth(String(d)))
+                        return Math.ceil(widest)
+                    }
+                    FontMetrics { id: placeMetrics; font.family: Theme.family; font.pixelSize: 15; font.weight: Font.Bold }
                     Repeater {
                         model: root.review ? (root.review.next || []).slice(0, 3) : []
                         RowLayout {
@@ -244,7 +252,15 @@ Card {
                             required property int index
                             spacing: 8
                             width: nextRows.width
-                            PlainText { objectName: "nextPlace"; text: String(step.index + 1); font.family: Theme.family; font.pixelSize: 15; font.weight: Font.Bold; color: Theme.lavender; Layout.alignment: Qt.AlignBaseline }
+                            PlainText {
+                                objectName: "nextPlace"
+                                text: String(step.index + 1)
+                                font: placeMetrics.font
+                                color: Theme.lavender
+                                horizontalAlignment: Text.AlignHCenter
+                                Layout.preferredWidth: nextRows.digitWidth * text.length
+                                Layout.alignment: Qt.AlignBaseline
+                            }
                             // On the number's baseline: the text's first line.
                             PlainText { objectName: "nextText"; text: step.modelData; wrapMode: Text.Wrap; Layout.fillWidth: true; Layout.alignment: Qt.AlignBaseline }
                         }

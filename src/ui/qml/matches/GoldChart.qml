@@ -35,17 +35,20 @@ ColumnLayout {
     // when it lies on the plot's edge, so a mark there stays inside the plot, clear of the
     // minute labels under it.
     readonly property real zeroRoom: GameTexts.column(gold.epics, "time").length > 0 && plot.height > 4 * 7 ? 7 : 0
-    readonly property real yLo: {
-        var lo = yRange.lo, hi = yRange.hi, h = plot.height
-        if (root.zeroRoom <= 0 || hi <= lo || h * (0 - lo) / (hi - lo) >= root.zeroRoom) return lo
-        return Math.min(lo, -root.zeroRoom * hi / (h - root.zeroRoom))
+    // One edge of the gold domain, moved out until zero stands `room` points from it on a plot
+    // `h` high; `other` is the opposite edge.
+    function edgeClearOfZero(edge, other, h, room) {
+        if (room <= 0 || h * (0 - edge) / (other - edge) >= room) return edge
+        var moved = -room * other / (h - room)
+        return edge < other ? Math.min(edge, moved) : Math.max(edge, moved)
     }
-    readonly property real yHi: {
-        var lo = yRange.lo, hi = yRange.hi, h = plot.height
-        if (root.zeroRoom <= 0 || hi <= lo || h * (hi - 0) / (hi - lo) >= root.zeroRoom) return hi
-        return Math.max(hi, -root.zeroRoom * lo / (h - root.zeroRoom))
+    readonly property var yDomain: {
+        var lo = yRange.lo, hi = yRange.hi
+        if (hi <= lo) return { lo: lo, hi: hi }
+        return { lo: root.edgeClearOfZero(lo, hi, plot.height, root.zeroRoom),
+                 hi: root.edgeClearOfZero(hi, lo, plot.height, root.zeroRoom) }
     }
-    readonly property var frame: ({ xLo: 0, yLo: root.yLo, yHi: root.yHi, width: plot.width, height: plot.height,
+    readonly property var frame: ({ xLo: 0, yLo: root.yDomain.lo, yHi: root.yDomain.hi, width: plot.width, height: plot.height,
                                     xHi: plot.width > 2 * endRoom ? lastMinute * plot.width / (plot.width - endRoom) : lastMinute })
     // The gold difference at a moment (fractional minutes).
     function goldAt(minute) { return ChartKit.valueAt(root.minutes, root.diffs, minute) }

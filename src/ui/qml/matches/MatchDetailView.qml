@@ -25,9 +25,11 @@ Item {
 
     implicitHeight: column.implicitHeight + 2 * root.padding
 
-    // The card look on the dark ground: its shadow and edge, or the glass of skin "b".
+    // The card look on the dark ground: its shadow and edge, or the glass of skin "b". Only
+    // under a loaded game: the waiting mark and the failure line stand on the page.
     Panel {
         objectName: "detailPanel"
+        visible: !root.game.loading && !root.game.pending
         anchors.fill: parent
         ground: Theme.surface
         cornerRadius: 16

@@ -87,6 +87,8 @@ ColumnLayout {
         id: tileGrid
         objectName: "progressTiles"
         readonly property real tileWidth: Math.floor((root.width - (columns - 1) * columnSpacing) / columns)
+        // The last column takes what the floor left over, so a full row ends on the page's edge.
+        readonly property real lastWidth: root.width - (columns - 1) * (tileWidth + columnSpacing)
         visible: !!root.progress.tiles && root.progress.tiles.count > 0
         Layout.fillWidth: true
         columns: Math.max(1, Math.floor((root.width + 12) / (280 + 12)))
@@ -97,11 +99,12 @@ ColumnLayout {
             Card {
                 id: tile
                 required property var model
+                required property int index
                 flat: true
                 objectName: "progressTile"
                 padding: 12
                 flatRadius: 8
-                width: tileGrid.tileWidth
+                width: tile.index % tileGrid.columns === tileGrid.columns - 1 ? tileGrid.lastWidth : tileGrid.tileWidth
                 spacing: 6
                 Accessible.role: Accessible.StaticText
                 Accessible.name: model.spoken

@@ -75,21 +75,28 @@ protected:
         return ui::findItem(content->parentItem() ? content->parentItem() : content, QString::fromLatin1(name));
     }
 
+    // The Data section at `size`: the figure is a dash and the red notice says the store does not
+    // open, in full and inside the window; the delete stays offered. Pictured as `name`.
+    void expectStoreMissing(const QString& name) {
+        const QSize size(1200, 900);
+        openData(size);
+        const QImage picture = still();
+        QQuickItem* notice = item("eraseNotice");
+        QQuickItem* figure = item("storedValue");
+        QQuickItem* button = item("deleteButton");
+        ASSERT_TRUE(notice && figure && button);
+        EXPECT_TRUE(ui::shown(notice));
+        EXPECT_EQ(notice->property("text").toString(), L10n::text(L10n::Key::dataStoreMissing, lang));
+        EXPECT_EQ(notice->property("color").value<QColor>(), QColor(255, 107, 122));
+        EXPECT_FALSE(notice->property("truncated").toBool());
+        EXPECT_LE(notice->mapToScene(QPointF(0, notice->height())).y(), loaded.window->height());
+        EXPECT_EQ(figure->property("text").toString(), QStringLiteral("\u2013"));
+        EXPECT_DOUBLE_EQ(button->opacity(), 1.0) << "outside a preview the delete is offered";
+        checkPicture(name, picture, size);
+    }
+
     Lang lang = Lang::en;
 };
-
-// The figure is a dash and the red notice says the store does not open, in full and inside the
-// window; the delete stays offered.
-void expectStoreMissing(QQuickItem* notice, QQuickItem* figure, QQuickItem* button, QQuickWindow& window, Lang lang) {
-    ASSERT_TRUE(notice && figure && button);
-    EXPECT_TRUE(ui::shown(notice));
-    EXPECT_EQ(notice->property("text").toString(), L10n::text(L10n::Key::dataStoreMissing, lang));
-    EXPECT_EQ(notice->property("color").value<QColor>(), QColor(255, 107, 122));
-    EXPECT_FALSE(notice->property("truncated").toBool());
-    EXPECT_LE(notice->mapToScene(QPointF(0, notice->height())).y(), window.height());
-    EXPECT_EQ(figure->property("text").toString(), QStringLiteral("\u2013"));
-    EXPECT_DOUBLE_EQ(button->opacity(), 1.0) << "outside a preview the delete is offered";
-}
 
 class StoreMissingShotsHu : public StoreMissingShots {
 protected:
@@ -99,20 +106,11 @@ protected:
     }
 };
 
-TEST_F(StoreMissingShots, TheNoticeInEnglish) {
-    const QSize size(1200, 900);
-    openData(size);
-    const QImage picture = still();
-    expectStoreMissing(item("eraseNotice"), item("storedValue"), item("deleteButton"), *loaded.window, Lang::en);
-    checkPicture(QStringLiteral("settings-data-store-missing"), picture, size);
-}
+TEST_F(StoreMissingShots, TheNoticeInEnglish) { expectStoreMissing(QStringLiteral("settings-data-store-missing")); }
 
 TEST_F(StoreMissingShotsHu, TheNoticeInHungarianAndAnEraseThatCannotReachTheStore) {
-    const QSize size(1200, 900);
-    openData(size);
-    const QImage picture = still();
-    expectStoreMissing(item("eraseNotice"), item("storedValue"), item("deleteButton"), *loaded.window, Lang::hu);
-    checkPicture(QStringLiteral("settings-data-store-missing-hu"), picture, size);
+    expectStoreMissing(QStringLiteral("settings-data-store-missing-hu"));
+    if (HasFatalFailure()) return;
 
     // The delete still clears the settings (the language too) but counts as not finished: the
     // store's notice keeps its place ahead of the failure's.

@@ -119,7 +119,17 @@ QImage ShadowPatch::picture(qreal width, qreal height, qreal ratio, Axis* across
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintSteps(painter, QRectF(margin, margin, x.shape, y.shape), radius, m_color, m_blur, m_layers);
+    painter.setPen(Qt::NoPen);
+    // Each step's alpha, so that all steps over one point add up to the colour's alpha.
+    QColor step = m_color;
+    step.setAlphaF(static_cast<float>(1 - std::pow(1 - alpha, 1.0 / m_layers)));
+    painter.setBrush(step);
+    for (int i = 0; i < m_layers; ++i) {
+        const qreal grow = m_blur * (i + 1) / m_layers;
+        const QRectF rect(margin - grow, margin - grow, x.shape + 2 * grow, y.shape + 2 * grow);
+        const qreal r = std::min(radius + grow, std::min(rect.width(), rect.height()) / 2);
+        painter.drawRoundedRect(rect, r, r);
+    }
     if (m_hollow) {
         // The shape where the item stands: the picture is drawn moved by the offset.
         painter.setCompositionMode(QPainter::CompositionMode_Clear);
@@ -127,23 +137,6 @@ QImage ShadowPatch::picture(qreal width, qreal height, qreal ratio, Axis* across
         painter.drawRoundedRect(QRectF(margin - m_offsetX, margin - m_offsetY, x.shape, y.shape), radius, radius);
     }
     return image;
-}
-
-void ShadowPatch::paintSteps(QPainter& painter, const QRectF& shape, qreal radius, const QColor& color,
-                             qreal blur, int layers) {
-    const qreal alpha = std::clamp<qreal>(color.alphaF(), 0, 1);
-    if (alpha <= 0 || layers <= 0) return;
-    painter.setPen(Qt::NoPen);
-    // Each step's alpha, so that all steps over one point add up to the colour's alpha.
-    QColor step = color;
-    step.setAlphaF(static_cast<float>(1 - std::pow(1 - alpha, 1.0 / layers)));
-    painter.setBrush(step);
-    for (int i = 0; i < layers; ++i) {
-        const qreal grow = blur * (i + 1) / layers;
-        const QRectF rect = shape.adjusted(-grow, -grow, grow, grow);
-        const qreal r = std::min(radius + grow, std::min(rect.width(), rect.height()) / 2);
-        painter.drawRoundedRect(rect, r, r);
-    }
 }
 
 QSGNode* ShadowPatch::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

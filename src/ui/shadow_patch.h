@@ -6,7 +6,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPainter>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -58,9 +57,6 @@ public:
     // painted for; a null picture where nothing is to be drawn.
     [[nodiscard]] QImage picture(qreal width, qreal height, qreal ratio, Axis* across = nullptr,
                                  Axis* down = nullptr) const;
-    // Paints the growing steps of a shadow of `color` around `shape` (corner `radius`).
-    static void paintSteps(QPainter& painter, const QRectF& shape, qreal radius, const QColor& color,
-                           qreal blur, int layers);
 
 Q_SIGNALS:
     void colorChanged();

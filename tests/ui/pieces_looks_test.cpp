@@ -192,85 +192,15 @@ TEST_F(Pieces, ThePulseCardPlaysOnItsTurnAndRestsUnderReducedMotion) {
     // The resting glow reaches past the outer ring, beyond the card's own bounds.
     EXPECT_NE(frame.pixelColor(100, 220), QColor(Qt::white));
     EXPECT_EQ(frame.pixelColor(100, 226), QColor(Qt::white));
-}
 
-// The pulse's glow at rest and at its peak is the continuous glow of that phase: the stepped
-// shadow of opacity 0.16 and radius 12, or 0.40 and 20, around the card, with the ring and the
-// outline over it; for either corner and at a position between pixels.
-TEST_F(Pieces, ThePulseDrawsEachEndAsTheContinuousGlow) {
-    struct Case {
-        const char* name;
-        double radius, x, phase;
-    };
-    load(R"(
-        property real cardX: 40
-        property real r: 16
-        property real p: 0
-        PulseCard {
-            objectName: "pulse"
-            x: win.cardX; y: 30; width: 160; height: 70
-            active: true; reduced: true; radius: win.r
-        }
-        Item {
-            x: win.cardX; y: 170; width: 160; height: 70
-            Shadow {
-                anchors.fill: parent
-                cornerRadius: win.r
-                color: Qt.rgba(1, 148 / 255, 102 / 255, 0.16 + 0.24 * win.p)
-                blur: 12 + 8 * win.p
-                hollow: true
-            }
-            Rectangle {
-                anchors.fill: parent; anchors.margins: -4.75; radius: win.r + 4.75
-                color: "transparent"; antialiasing: true
-                border.width: 4; border.color: Qt.rgba(1, 148 / 255, 102 / 255, 0.10 + 0.15 * win.p)
-            }
-            Rectangle {
-                anchors.fill: parent; anchors.margins: -0.75; radius: win.r + 0.75
-                color: "transparent"; antialiasing: true
-                border.width: 1.5; border.color: Qt.rgba(1, 148 / 255, 102 / 255, 1)
-            }
-        })");
-    for (const Case& c : std::vector<Case>{{"rest", 16, 40, 0}, {"peak", 16, 40, 1}, {"round peak", 20, 40, 1},
-                                           {"between pixels", 16, 40.5, 1}}) {
-        SCOPED_TRACE(c.name);
-        window->setProperty("cardX", c.x);
-        window->setProperty("r", c.radius);
-        window->setProperty("p", c.phase);
-        named("pulse")->setProperty("phase", c.phase);
-        QTest::qWait(20);
-        const QImage frame = window->grabWindow().convertToFormat(QImage::Format_RGB32);
-        // The mean of a 3 × 3 block's channels: the faint ring's edges may round a pixel apart.
-        const auto blurred = [&](int x, int y) {
-            int sum = 0;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const QColor at = frame.pixelColor(x + dx, y + dy);
-                    sum += at.red() + at.green() + at.blue();
-                }
-            return sum / 27.0;
-        };
-        int worst = 0;
-        double worstMean = 0;
-        QPoint where;
-        int glowing = 0;
-        for (int y = 0; y < 120; ++y)
-            for (int x = 10; x < 230; ++x) {
-                const QColor mine = frame.pixelColor(x, y + 5);
-                const QColor still = frame.pixelColor(x, y + 145);
-                const int gap = std::max({std::abs(mine.red() - still.red()), std::abs(mine.green() - still.green()),
-                                          std::abs(mine.blue() - still.blue())});
-                worst = std::max(worst, gap);
-                const double meanGap = std::abs(blurred(x, y + 5) - blurred(x, y + 145));
-                if (meanGap > worstMean) {
-                    worstMean = meanGap;
-                    where = QPoint(x, y + 5);
-                }
-                if (still != QColor(Qt::white)) ++glowing;
-            }
-        EXPECT_GT(glowing, 3000) << "the glow is drawn";
-        EXPECT_LE(worst, 24);
-        EXPECT_LE(worstMean, 6) << "at " << where.x() << "," << where.y();
+    // The glow follows the phase continuously: opacity 0.16 + 0.24p, radius 12 + 8p.
+    QObject* glow = calm->findChild<QObject*>(QStringLiteral("pulseGlow"));
+    ASSERT_TRUE(glow);
+    for (const double p : {0.0, 0.25, 0.5, 1.0}) {
+        SCOPED_TRACE(p);
+        calm->setProperty("phase", p);
+        EXPECT_NEAR(glow->property("blur").toDouble(), 12 + 8 * p, 1e-9);
+        EXPECT_NEAR(glow->property("color").value<QColor>().alphaF(), 0.16 + 0.24 * p, 0.005);
     }
 }
 

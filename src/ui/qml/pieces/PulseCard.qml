@@ -18,15 +18,26 @@ Item {
 
     visible: active
 
-    // The glow (opacity 0.16 and radius 12 at rest, swelling with the phase to 0.40 and 20) and
-    // the faint ring (0.10 to 0.25) just outside the card's edge, around the card only: a
-    // see-through card shows no glow through its ground.
-    PulseGlow {
+    // The glow: opacity 0.16 and radius 12 at rest, swelling with the phase to 0.40 and 20.
+    Shadow {
         objectName: "pulseGlow"
         anchors.fill: parent
         cornerRadius: pulse.radius
-        color: Theme.accent
-        phase: pulse.phase
+        color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.16 + 0.24 * pulse.phase)
+        blur: 12 + 8 * pulse.phase
+        // Around the card only: a see-through card shows no glow through its ground.
+        hollow: true
+    }
+    Rectangle {
+        objectName: "pulseRing"
+        anchors.fill: parent
+        anchors.margins: -2.75 - 2
+        radius: pulse.radius + 2.75 + 2
+        color: "transparent"
+        border.width: 4
+        border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.25)
+        opacity: (0.10 + 0.15 * pulse.phase) / 0.25
+        antialiasing: true
     }
     Rectangle {
         objectName: "pulseOutline"

@@ -284,7 +284,7 @@ TEST_F(History, TheDetailAreaWaitsWithAMarkThenShowsTheFailureLine) {
         model::test::MatchesPageSeam::openWithoutDetail(model->matchesPage(), 49, failed);
         update();
     };
-    // The detail's card ground, and the colour in its leading padding near its foot (at most 60
+    // The detail's card ground, and the colour in its trailing padding near its foot (at most 60
     // down): the page's, or the card's.
     const auto ground = [&]() -> QQuickItem* {
         QQuickItem* detail = shownItem("inlineDetail");
@@ -295,7 +295,7 @@ TEST_F(History, TheDetailAreaWaitsWithAMarkThenShowsTheFailureLine) {
     const auto cornerColour = [&] {
         QQuickItem* detail = shownItem("inlineDetail");
         if (!detail) return QRgb(0);
-        const QPoint at = detail->mapToScene(QPointF(7, std::min(detail->height() - 7, 60.0))).toPoint();
+        const QPoint at = detail->mapToScene(QPointF(detail->width() - 7, std::min(detail->height() - 7, 60.0))).toPoint();
         return window->grabWindow().pixelColor(at).rgb();
     };
     const auto onPage = [&](const std::string& what) {
@@ -320,6 +320,10 @@ TEST_F(History, TheDetailAreaWaitsWithAMarkThenShowsTheFailureLine) {
     EXPECT_TRUE(mark->property("running").toBool());
     EXPECT_LE(mark->width(), 24.0) << "a small mark";
     EXPECT_GT(mark->width(), 0.0);
+    // Both at the column's leading edge and top, with no card's inset.
+    const auto at = [&](QQuickItem* item) { return item->mapToItem(shownItem("inlineDetail"), QPointF(0, 0)); };
+    EXPECT_EQ(at(mark).x(), 0.0);
+    EXPECT_EQ(at(loading).y(), 0.0);
 
     openAs(true);
     EXPECT_FALSE(shownItem("detailLoading"));
@@ -327,6 +331,7 @@ TEST_F(History, TheDetailAreaWaitsWithAMarkThenShowsTheFailureLine) {
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->property("text").toString(), L10n::text(L10n::Key::matchDetailFailed, Lang::en));
     onPage("failed");
+    EXPECT_EQ(at(failed), QPointF(0, 0));
 
     // The same spot of a loaded detail lies on its card.
     openDetail(49, riftDetail());
@@ -1383,7 +1388,8 @@ TEST_F(History, TheProgressLowerRowFollowsTheScreensWidth) {
 
 // The tiles take as many columns of 280 or more as the page's width holds, the same reached
 // fresh as after any resize (a layout's own width trails the window by one pass); a full row
-// ends exactly on the page's trailing edge, its last tile taking what whole-pixel widths leave.
+// ends exactly on the page's trailing edge, the whole-pixel widths each within one of an equal
+// share.
 TEST_F(History, TheProgressTilesColumnsFollowThePagesWidthAfterEveryResize) {
     storeFive();
     const auto check = [&](const std::string& what) {
@@ -1398,14 +1404,17 @@ TEST_F(History, TheProgressTilesColumnsFollowThePagesWidthAfterEveryResize) {
             QQuickItem* tile = tiles[i];
             if (std::abs(tile->mapToScene(QPointF(0, 0)).y() - top) < 0.5) ++firstRow;
             EXPECT_GE(tile->width(), 280.0);
+            // Whole pixels, each within one of an equal share of the row.
+            const double share = (page->width() - (columns - 1) * 12.0) / columns;
+            EXPECT_EQ(tile->width(), std::round(tile->width())) << "tile " << i;
+            EXPECT_LT(std::abs(tile->width() - share), 1.0) << "tile " << i;
             const double right = tile->mapToItem(page, QPointF(tile->width(), 0)).x();
             EXPECT_LE(right, page->width() + 0.5);
             const std::size_t column = i % static_cast<std::size_t>(columns);
             if (column + 1 == static_cast<std::size_t>(columns)) {
                 EXPECT_NEAR(right, page->width(), 0.01) << "tile " << i << " ends the row";
             } else {
-                // 12 to the next tile of the row, the tiles before the last all one width.
-                EXPECT_EQ(tile->width(), tiles.front()->width()) << "tile " << i;
+                // 12 to the next tile of the row.
                 if (i + 1 < tiles.size()) {
                     EXPECT_NEAR(tiles[i + 1]->mapToItem(page, QPointF(0, 0)).x() - right, 12.0, 0.01) << "tile " << i;
                 }

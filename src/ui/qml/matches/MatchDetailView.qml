@@ -15,7 +15,11 @@ Item {
     property var host: null
     // The inset of the detail within its frame; a host that pads it itself sets 0.
     property real padding: 14
-    property real contentWidth: width - 2 * root.padding
+    // The card and its inset come only with a loaded game: the waiting mark and the failure
+    // line stand on the page, at the column's leading edge.
+    readonly property bool onCard: !root.game.loading && !root.game.pending
+    readonly property real inset: root.onCard ? root.padding : 0
+    property real contentWidth: width - 2 * root.inset
 
     readonly property bool playable: !!game.playable
     readonly property string tab: game.tab || "overview"
@@ -23,13 +27,12 @@ Item {
 
     signal refused(string reason)
 
-    implicitHeight: column.implicitHeight + 2 * root.padding
+    implicitHeight: column.implicitHeight + 2 * root.inset
 
-    // The card look on the dark ground: its shadow and edge, or the glass of skin "b". Only
-    // under a loaded game: the waiting mark and the failure line stand on the page.
+    // The card look on the dark ground: its shadow and edge, or the glass of skin "b".
     Panel {
         objectName: "detailPanel"
-        visible: !root.game.loading && !root.game.pending
+        visible: root.onCard
         anchors.fill: parent
         ground: Theme.surface
         cornerRadius: 16
@@ -54,9 +57,9 @@ Item {
     // arrangement of a pass it was changed in).
     Column {
         id: column
-        x: root.padding
-        y: root.padding
-        width: root.width - 2 * root.padding
+        x: root.inset
+        y: root.inset
+        width: root.width - 2 * root.inset
         spacing: 18
 
         // While the detail loads: a small waiting mark, no text.
@@ -68,7 +71,8 @@ Item {
             Accessible.role: Accessible.Indicator
             Accessible.name: root.game.loading || ""
             WaitIndicator {
-                anchors.centerIn: parent
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
                 size: 20
                 running: parent.visible
             }

@@ -86,9 +86,12 @@ ColumnLayout {
     Grid {
         id: tileGrid
         objectName: "progressTiles"
-        readonly property real tileWidth: Math.floor((root.width - (columns - 1) * columnSpacing) / columns)
-        // The last column takes what the floor left over, so a full row ends on the page's edge.
-        readonly property real lastWidth: root.width - (columns - 1) * (tileWidth + columnSpacing)
+        // The row's width less its gaps, shared out in whole pixels: each column within one pixel
+        // of an equal share, a full row ending on the page's edge.
+        readonly property real tilesWidth: root.width - (columns - 1) * columnSpacing
+        function widthOf(column) {
+            return Math.round(tilesWidth * (column + 1) / columns) - Math.round(tilesWidth * column / columns)
+        }
         visible: !!root.progress.tiles && root.progress.tiles.count > 0
         Layout.fillWidth: true
         columns: Math.max(1, Math.floor((root.width + 12) / (280 + 12)))
@@ -104,7 +107,7 @@ ColumnLayout {
                 objectName: "progressTile"
                 padding: 12
                 flatRadius: 8
-                width: tile.index % tileGrid.columns === tileGrid.columns - 1 ? tileGrid.lastWidth : tileGrid.tileWidth
+                width: tileGrid.widthOf(tile.index % tileGrid.columns)
                 spacing: 6
                 Accessible.role: Accessible.StaticText
                 Accessible.name: model.spoken

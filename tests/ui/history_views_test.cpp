@@ -332,6 +332,7 @@ TEST_F(History, TheDetailAreaWaitsWithAMarkThenShowsTheFailureLine) {
     EXPECT_EQ(failed->property("text").toString(), L10n::text(L10n::Key::matchDetailFailed, Lang::en));
     onPage("failed");
     EXPECT_EQ(at(failed), QPointF(0, 0));
+    EXPECT_EQ(failed->property("font").value<QFont>().pixelSize(), 12) << "in the callout face";
 
     // The same spot of a loaded detail lies on its card.
     openDetail(49, riftDetail());

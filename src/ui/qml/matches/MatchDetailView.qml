@@ -81,6 +81,7 @@ Item {
             objectName: "detailPending"
             visible: !!root.game.pending
             text: root.game.pending ? root.game.pending.text : ""
+            font: Theme.calloutFont
             color: root.game.pending ? Theme.tint(root.game.pending.tint) : Theme.textSecondary
             wrapMode: Text.Wrap
             width: column.width

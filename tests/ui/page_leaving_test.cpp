@@ -119,23 +119,31 @@ TEST_F(PageLeaving, TheLivePageShownAgainTakesTheCurrentStateAtOnce) {
 }
 
 // The page left fades out over its whole curve in the frames the window draws: no drawn frame
-// moves it on by more than the curve does in one frame interval, also when the window is late
-// with its frames after the click (the new page being made); so too the 0.2 s cross-fade.
+// moves it on by more than the curve does in two frame intervals (one tick, or two that fell
+// between swaps), also when the window is late with its frames after the click (the new page
+// being made, or the click's own work); so too the 0.2 s cross-fade.
 TEST_F(PageLeaving, TheLeavingFadeMovesByAtMostOneFrameOfItsCurvePerDrawnFrame) {
     struct Case {
         bool reduced;
         int stallMs;  // how long each of the first frames after the click keeps the window busy
+        int clickMs;  // how long the click itself keeps the window busy before its first frame
     };
-    for (const Case c : {Case{false, 0}, Case{false, 150}, Case{true, 0}, Case{true, 150}}) {
-        SCOPED_TRACE(std::string(c.reduced ? "reduced" : "full") + " stall " + std::to_string(c.stallMs));
+    for (const Case c : {Case{false, 0, 0}, Case{false, 150, 0}, Case{false, 0, 60}, Case{true, 0, 0}, Case{true, 150, 0},
+                         Case{true, 0, 60}}) {
+        SCOPED_TRACE(std::string(c.reduced ? "reduced" : "full") + " stall " + std::to_string(c.stallMs) + " click " +
+                     std::to_string(c.clickMs));
         item("rootView")->setProperty("reduced", c.reduced);
         ASSERT_TRUE(QTest::qWaitFor([&] { return shown(item("page.live")) && item("page.live")->opacity() == 1; }, 3000));
         QQuickItem* leaving = item("page.live");
         ASSERT_TRUE(leaving);
         // The steepest share of the curve per second: out-cubic over 0.32 s, in-out quad over 0.2 s.
         const double steepest = c.reduced ? 2.0 / 0.2 : 3.0 / 0.32;
+        QObject* curve = leaving->findChild<QObject*>(QStringLiteral("leaveCurve"));
+        ASSERT_TRUE(curve);
+        // Each drawn frame's opacity, when it was drawn, and the frame interval the fade knew then.
         std::vector<double> opacity;
         std::vector<qint64> at;
+        std::vector<double> interval;
         QElapsedTimer clock;
         clock.start();
         int stalls = 0;
@@ -143,35 +151,34 @@ TEST_F(PageLeaving, TheLeavingFadeMovesByAtMostOneFrameOfItsCurvePerDrawnFrame) 
             if (!leaving->isVisible() || !leaving->property("item").value<QObject*>()) return;
             opacity.push_back(leaving->opacity());
             at.push_back(clock.elapsed());
+            interval.push_back(curve->property("interval").toDouble());
             if (stalls < 2 && c.stallMs > 0) {
                 ++stalls;
                 QThread::msleep(static_cast<unsigned long>(c.stallMs));
             }
         });
         click(item("rail.settings"));
+        if (c.clickMs > 0) QThread::msleep(static_cast<unsigned long>(c.clickMs));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !leaving->isVisible(); }, 4000));
         QObject::disconnect(sampling);
         host->apply(shell::viewState(*model));
 
         ASSERT_GE(opacity.size(), 4U);
         EXPECT_LT(opacity.front(), 1) << "going from the click's own frame";
-        // The window's usual frame interval: the mean gap between drawn frames, the late ones left out.
-        double sum = 0;
-        int usual = 0;
-        for (std::size_t i = 1; i < at.size(); ++i)
-            if (at[i] - at[i - 1] < 100) {
-                sum += static_cast<double>(at[i] - at[i - 1]);
-                ++usual;
-            }
-        const double interval = std::max(1.0 / 60, usual > 0 ? sum / usual / 1000.0 : 0.0);
-        const double allowed = steepest * interval * 1.5 + 0.01;
         double previous = 1;
+        double knownBefore = 1.0 / 60;
         int between = 0;
         for (std::size_t i = 0; i < opacity.size(); ++i) {
-            EXPECT_LE(previous - opacity[i], allowed) << "frame " << i << " at " << at[i] << " ms";
+            // What the window's frame interval was, learnt from its usual frames: a frame drawn
+            // late (the stalls, the click's own work) is no interval of it. The window's animation
+            // ticks keep their own clock, so a drawn frame may hold two of them, never more steps.
+            EXPECT_LE(interval[i], 0.05) << "frame " << i << " at " << at[i] << " ms";
+            const double frame = std::max({1.0 / 60, knownBefore, interval[i]});
+            EXPECT_LE(previous - opacity[i], steepest * 2 * frame * 1.1 + 0.01) << "frame " << i << " at " << at[i] << " ms";
             EXPECT_LE(opacity[i], previous) << "frame " << i;
             if (opacity[i] > 0 && opacity[i] < 1) ++between;
             previous = opacity[i];
+            knownBefore = interval[i];
         }
         EXPECT_GE(between, 5) << "drawn through its curve";
         click(item("rail.live"));

@@ -175,6 +175,7 @@ Item {
         }
         FrameCurve {
             id: leave
+            objectName: "leaveCurve"
             kind: "page"
             onValueChanged: {
                 const toX = Theme.reduced ? 0 : -8

@@ -64,10 +64,9 @@ protected:
     // A pointer that rests on the item's centre, then presses and lets go as a hand does.
     void press(QQuickItem* target) {
         ASSERT_TRUE(target);
-        const QPoint at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
-        QTest::mouseMove(loaded.window, at);
+        QTest::mouseMove(loaded.window, target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
         QTest::qWait(100);
-        QTest::mouseClick(loaded.window, Qt::LeftButton, {}, at);
+        click(target);
     }
     // The question stands in the popups' overlay, beside the window's content.
     QQuickItem* popupItem(const char* name) {

@@ -211,17 +211,17 @@ TEST_F(Pieces, ThePulseCardPlaysOnItsTurnAndRestsUnderReducedMotion) {
 // and a card lower than two corners.
 TEST_F(Pieces, ThePulseCardsBandsDrawTheWholeGlowAndRingOnce) {
     load(R"(
-        color: "#17151f"
         property real px: 40
         property real py: 40
         property real pw: 300
         property real ph: 120
         property real pr: 16
         property real phase: 0
+        Rectangle { width: 800; height: 220; color: "#17151f" }
         PulseCard {
             objectName: "pulse"
             x: win.px; y: win.py; width: win.pw; height: win.ph
-            radius: win.pr; active: true; reduced: true; phase: win.phase
+            radius: win.pr; active: true; reduced: true
         }
         // The same look as one glow, ring and outline, 400 points to the right.
         Item {
@@ -269,6 +269,7 @@ TEST_F(Pieces, ThePulseCardsBandsDrawTheWholeGlowAndRingOnce) {
         for (const double phase : {0.0, 0.13, 0.5, 0.77, 1.0}) {
             SCOPED_TRACE(testing::Message() << c.name << " at phase " << phase);
             window->setProperty("phase", phase);
+            named("pulse")->setProperty("phase", phase);
             const QImage frame = window->grabWindow();
             int worst = 0;
             int differing = 0;

@@ -20,9 +20,9 @@ Item {
 
     // The glow and the ring change on every frame of a swell. They are drawn through four bands
     // around the card's edge (each clipped to its band, the bands side by side in whole points),
-    // so a frame repaints the bands and not the card within them. The bands reach past the widest
-    // glow outside and past the rounded corners inside, where the hollow glow draws nothing.
-    readonly property int bandReach: 24
+    // so a frame repaints the bands and not the card within them. The bands reach past the glow
+    // outside and past the rounded corners inside, where the hollow glow draws nothing.
+    readonly property int bandReach: Math.ceil(pulse.glowBlur) + 3
     readonly property int bandInset: Math.ceil(pulse.radius) + 3
     readonly property int wholeWidth: Math.round(pulse.width)
     readonly property int wholeHeight: Math.round(pulse.height)

@@ -66,7 +66,7 @@ view::CoachPage coachPage(const model::TovlinModel& model) {
     page.position = std::move(status.position);
     page.window = std::move(status.window);
     page.next = std::move(status.next);
-    // In game the page is only its card; the top bar keeps the status and the chip.
+    // In game the page is only its card; the top bar keeps the chip.
     if (inGame) {
         page.inGame = wire(Key::coachInGame, lang);
         return page;

@@ -487,8 +487,8 @@ TEST_F(TopBar, ThePageMenuAndTooltipsAreDark) {
 
 // The coach's status row stands in the bar in its full form (the player's name after the
 // count) while the rail shows, and in the page in its compact form without it; in a game phase
-// the page has only its note and the bar no row; an unsupported game mode leaves the bar's out
-// and keeps the page's, still without the name (the frame then knows no profile).
+// the page has only its note and the bar no row; in an unsupported game mode the page gives way
+// to the notice and the bar holds no row.
 TEST_F(TopBar, TheCoachStatusRowStandsHereWhileTheRailShows) {
     client::Profile p;
     p.name = QStringLiteral("Aster#EUW");
@@ -517,7 +517,7 @@ TEST_F(TopBar, TheCoachStatusRowStandsHereWhileTheRailShows) {
         {"coach in game without the rail", view::Page::coach, model::phases::inProgress, 900, false, false, false},
         {"coach after the game", view::Page::coach, model::phases::endOfGame, 1200, true, false, true},
         {"coach, unsupported mode", view::Page::coach, model::phases::lobby, 1200, false, false, false, true},
-        {"coach, unsupported mode without the rail", view::Page::coach, model::phases::lobby, 900, false, true, true, true},
+        {"coach, unsupported mode without the rail", view::Page::coach, model::phases::lobby, 900, false, false, false, true},
         {"profile", view::Page::profile, QStringLiteral("None"), 1200, false, false, false},
         {"live", view::Page::live, QStringLiteral("None"), 1200, false, false, false},
     };
@@ -531,6 +531,10 @@ TEST_F(TopBar, TheCoachStatusRowStandsHereWhileTheRailShows) {
         QQuickItem* inBar = findItem(bar(), QStringLiteral("barCoachStatus"));
         ASSERT_TRUE(inBar);
         EXPECT_EQ(shown(inBar), c.inBar);
+        if (c.unsupported) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !shown(pageRow()); }, 3000)) << "the page leaves for the notice";
+            EXPECT_TRUE(shown(item("noData")));
+        }
         EXPECT_EQ(shown(pageRow()), c.inPage);
         if (c.inBar) {
             EXPECT_FALSE(inBar->property("compact").toBool());

@@ -68,7 +68,6 @@ Item {
                 visible: !page.inGame && page.railless
                 Layout.fillWidth: true
                 coach: page.coach
-                shell: page.host.shell
                 compact: true
                 onPositionChosen: (lane) => page.run("coachPosition", { lane: lane })
             }

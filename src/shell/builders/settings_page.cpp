@@ -43,6 +43,9 @@ const std::vector<std::pair<std::string, Getter>>& toggleTable() {
     return table;
 }
 
+// A choice's option or a settings group: its key with its title.
+view::Labeled option(std::string key, Key title, Lang lang) { return view::Labeled{std::move(key), wire(title, lang)}; }
+
 class RowMaker {
 public:
     RowMaker(const settings::AppSettings& s, Lang lang) : m_settings(s), m_lang(lang) {}
@@ -65,9 +68,6 @@ public:
         row.title = wire(title, m_lang);
         if (hint) row.hint = wire(*hint, m_lang);
         return row;
-    }
-    [[nodiscard]] view::Labeled option(std::string key, Key title) const {
-        return view::Labeled{std::move(key), wire(title, m_lang)};
     }
 
 private:
@@ -166,9 +166,9 @@ bool onDeviceCoachOffered(const model::TovlinModel& model) {
 }
 
 std::vector<view::Labeled> settingsGroups(Lang lang) {
-    const auto group = [lang](std::string key, Key title) { return view::Labeled{std::move(key), wire(title, lang)}; };
-    return {group("general", Key::settingsGeneral), group("champSelect", Key::phaseChampSelect),
-            group("game", Key::stepGame), group("recording", Key::recTitle), group("data", Key::settingsData)};
+    return {option("general", Key::settingsGeneral, lang), option("champSelect", Key::phaseChampSelect, lang),
+            option("game", Key::stepGame, lang), option("recording", Key::recTitle, lang),
+            option("data", Key::settingsData, lang)};
 }
 
 view::SettingsPage settingsPage(const model::TovlinModel& model) {
@@ -198,7 +198,7 @@ view::SettingsPage settingsPage(const model::TovlinModel& model) {
         wire(Key::appearance, lang),
         {make.choice("skin", Key::appearance, native ? Key::skinHint : Key::skinHintWin,
                      s.skin() == settings::Skin::b ? "b" : "a",
-                     {make.option("a", Key::skinA), make.option("b", Key::skinB)})},
+                     {option("a", Key::skinA, lang), option("b", Key::skinB, lang)})},
         "general"});
 
     if (native) {
@@ -239,8 +239,8 @@ view::SettingsPage settingsPage(const model::TovlinModel& model) {
         const settings::InGameMode mode = s.inGameMode();
         Section cards{wire(Key::inGamePanel, lang), {}, "game"};
         cards.rows.push_back(make.choice("inGameMode", Key::inGameShow, std::nullopt, view::wireWord(mode),
-                                         {make.option("off", Key::modeOff), make.option("always", Key::modeAlways),
-                                          make.option("hold", Key::modeHold), make.option("toggle", Key::modeToggle)}));
+                                         {option("off", Key::modeOff, lang), option("always", Key::modeAlways, lang),
+                                          option("hold", Key::modeHold, lang), option("toggle", Key::modeToggle, lang)}));
         cards.rows.back().menu = true;
         if (settings::usesKey(mode)) {
             Row key = make.base("inGameKey", Key::key, std::nullopt);
@@ -273,9 +273,9 @@ view::SettingsPage settingsPage(const model::TovlinModel& model) {
     // A stored on-device choice shows as the engine it works as here.
     const coach::Engine engine = model::coachEngine(s, model.functions);
     std::vector<view::Labeled> engines;
-    if (onDeviceCoachOffered(model)) engines.push_back(make.option("apple", Key::coachApple));
-    engines.push_back(make.option("claude", Key::coachClaude));
-    engines.push_back(make.option("off", Key::modeOff));
+    if (onDeviceCoachOffered(model)) engines.push_back(option("apple", Key::coachApple, lang));
+    engines.push_back(option("claude", Key::coachClaude, lang));
+    engines.push_back(option("off", Key::modeOff, lang));
     std::optional<Key> coachHint;
     if (engine == coach::Engine::claude) coachHint = Key::coachHintClaude;
     if (engine == coach::Engine::apple) coachHint = Key::coachHintApple;

@@ -48,12 +48,13 @@ Page::Pattern pattern(int i, bool open) {
 view::ViewState coachState() {
     view::ViewState state;
     state.shell.page = "coach";
+    view::CoachStatus& status = state.shell.coachStatus.emplace();
+    status.positionTitle = "Position";
+    status.positions = {{"top", "Top"}, {"jungle", "Jungle"}, {"mid", "Mid"}, {"adc", "ADC"}, {"support", "Support"}};
+    status.position = "adc";
+    status.window = "last 15 counting games · Me#EUW";
+    status.next = "Games to the next overview: 7";
     Page page;
-    page.positionTitle = "Position";
-    page.positions = {{"top", "Top"}, {"jungle", "Jungle"}, {"mid", "Mid"}, {"adc", "ADC"}, {"support", "Support"}};
-    page.position = "adc";
-    page.window = "last 15 counting games · Me#EUW";
-    page.next = "Games to the next overview: 7";
     Page::Overview o;
     o.title = "Overview · Dec 17";
     o.sub = "· ADC · 15 games · Dec 2 – Dec 16";

@@ -1,4 +1,4 @@
-// The coach page: the position filter and the analysis window's lines; the overview block
+// The coach page (its status row travels with the shell): the overview block
 // with its download, its needs, the written words, the pattern rows with the games of the
 // open one and the look back at the previous overview; the focus with its challenge, the
 // questions to the coach and the memory of earlier overviews.
@@ -188,17 +188,12 @@ struct CoachPage {
         bool operator==(const Memory&) const = default;
     };
 
-    std::string positionTitle;
-    std::vector<Labeled> positions;
-    std::string position;
-    std::optional<std::string> window;
-    std::optional<std::string> next;
     std::optional<std::string> inGame;
     std::optional<Overview> overview;
     std::optional<Focus> focus;
     std::optional<Ask> ask;
     std::optional<Memory> memory;
-    TOVLIN_RECORD(positionTitle, positions, position, window, next, inGame, overview, focus, ask, memory)
+    TOVLIN_RECORD(inGame, overview, focus, ask, memory)
     bool operator==(const CoachPage&) const = default;
 };
 

@@ -1,12 +1,11 @@
-// The profile page: the own band, the tab row, the player search, a looked-up player and the
-// one section of the chosen tab.
+// The profile page (its player search travels with the shell): the own band, the tab row, a
+// looked-up player and the one section of the chosen tab.
 #pragma once
 
 #include "view/view_state_band.h"
 #include "view/view_state_matches.h"
 #include "view/view_state_overview.h"
 #include "view/view_state_progress.h"
-#include "view/view_state_search.h"
 #include "view/view_state_tab.h"
 
 #include <cstdint>
@@ -40,9 +39,8 @@ struct ProfilePage {
     std::optional<Season> season;
     std::optional<Progress> progress;
     std::optional<Pool> pool;
-    std::optional<Search> search;
     std::optional<Lookup> lookup;
-    TOVLIN_RECORD(band, tabs, tab, status, matches, overview, season, progress, pool, search, lookup)
+    TOVLIN_RECORD(band, tabs, tab, status, matches, overview, season, progress, pool, lookup)
     bool operator==(const ProfilePage&) const = default;
 };
 

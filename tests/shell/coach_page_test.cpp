@@ -117,6 +117,9 @@ TEST_F(CoachPage, TwoOverviewsWithTheirLookBackGolden) {
     if (coach::claudeExecutable()) GTEST_SKIP() << "Claude Code is installed outside HOME";
     withOverviews();
     EXPECT_EQ(json::encodeText(page()), test::golden(QStringLiteral("coach_two_overviews.json")));
+    const view::CoachStatus status = coachStatus(m.model());
+    EXPECT_EQ(status.position, "mid");
+    EXPECT_EQ(status.next, "Games to the next overview: 10");
 }
 
 // The player's name travels beside the window line, never inside it, so the compact form
@@ -141,15 +144,16 @@ TEST_F(CoachPage, InAGameOnlyTheHeadAndTheNote) {
         model::test::phaseOf(m.model()).set(phase);
         view::CoachPage p = page();
         EXPECT_EQ(p.inGame, coachPageEn(Key::coachInGame));
-        EXPECT_EQ(p.positions.size(), 5u);
-        EXPECT_EQ(p.window, L10n::text(Key::coachCounted, Lang::en, {14}).toStdString());
-        EXPECT_EQ(p.next, L10n::text(Key::coachNextGames, Lang::en, {10}).toStdString());
         EXPECT_FALSE(p.overview || p.focus || p.ask || p.memory);
+        view::CoachStatus status = coachStatus(m.model());
+        EXPECT_EQ(status.positions.size(), 5u);
+        EXPECT_EQ(status.window, L10n::text(Key::coachCounted, Lang::en, {14}).toStdString());
+        EXPECT_EQ(status.next, L10n::text(Key::coachNextGames, Lang::en, {10}).toStdString());
 
         model::test::CoachSeam::overviews(m.model().coach()).set({});
-        p = page();
-        EXPECT_TRUE(p.inGame);
-        EXPECT_FALSE(p.window || p.next);
+        EXPECT_TRUE(page().inGame);
+        status = coachStatus(m.model());
+        EXPECT_FALSE(status.window || status.next);
     }
 }
 
@@ -159,7 +163,7 @@ TEST_F(CoachPage, OneGameInTheWindowAndTheOverview) {
     overviews.front().games = {overviews.front().games.front()};
     model::test::CoachSeam::overviews(m.model().coach()).set(overviews);
     const view::CoachPage p = page();
-    EXPECT_EQ(p.window, "last 1 counting game");
+    EXPECT_EQ(coachStatus(m.model()).window, "last 1 counting game");
     ASSERT_TRUE(p.overview);
     EXPECT_NE(p.overview->sub.find("· 1 game ·"), std::string::npos) << p.overview->sub;
 }
@@ -167,8 +171,9 @@ TEST_F(CoachPage, OneGameInTheWindowAndTheOverview) {
 TEST_F(CoachPage, PausedInChampionSelectWithNothingLoaded) {
     model::test::phaseOf(m.model()).set(model::phases::champSelect);
     const view::CoachPage p = page();
-    EXPECT_FALSE(p.window);
-    EXPECT_FALSE(p.next);
+    const view::CoachStatus status = coachStatus(m.model());
+    EXPECT_FALSE(status.window);
+    EXPECT_FALSE(status.next);
     ASSERT_TRUE(p.overview);
     EXPECT_EQ(p.overview->paused, coachPageEn(Key::coachPausedEmpty));
     EXPECT_FALSE(p.overview->needs || p.overview->needsClient);
@@ -180,7 +185,7 @@ TEST_F(CoachPage, ADownloadRunningHereHoldsTheBlock) {
     withOverviews();
     model::test::CoachSeam::fetch(m.model().coach()).set(model::CoachFetch{QStringLiteral("mid"), 7, 5, 0, std::nullopt});
     view::CoachPage p = page();
-    EXPECT_EQ(p.window, coachPageEn(Key::coachWindowFetching));
+    EXPECT_EQ(coachStatus(m.model()).window, coachPageEn(Key::coachWindowFetching));
     ASSERT_TRUE(p.overview && p.overview->fetching);
     EXPECT_EQ(p.overview->fetching->count, "7/7");
     EXPECT_EQ(p.overview->fetching->total, 7);
@@ -194,12 +199,13 @@ TEST_F(CoachPage, ADownloadRunningHereHoldsTheBlock) {
     p = page();
     EXPECT_EQ(p.overview->fetching->count, "0/0");
     EXPECT_EQ(p.overview->fetching->total, 1);
-    EXPECT_EQ(p.next, coachPageEn(Key::coachFirstAfterFetch));
+    EXPECT_EQ(coachStatus(m.model()).next, coachPageEn(Key::coachFirstAfterFetch));
     model::test::CoachSeam::fetch(m.model().coach()).set(model::CoachFetch{QStringLiteral("top"), 3, 9, 0, std::nullopt});
     p = page();
     EXPECT_FALSE(p.overview->fetching);
-    EXPECT_FALSE(p.next);
-    EXPECT_EQ(p.window, L10n::text(Key::coachCounted, Lang::en, {0}).toStdString());
+    const view::CoachStatus status = coachStatus(m.model());
+    EXPECT_FALSE(status.next);
+    EXPECT_EQ(status.window, L10n::text(Key::coachCounted, Lang::en, {0}).toStdString());
 }
 
 TEST_F(CoachPage, BeforeTheFirstOverviewWithOnlyAramGames) {

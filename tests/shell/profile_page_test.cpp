@@ -50,12 +50,12 @@ TEST_F(ProfilePage, WithoutAProfileGolden) {
     m.settings().setLang(Lang::hu);
     const view::ProfilePage hu = profilePage(m.model());
     EXPECT_EQ(hu.status, "A LoL-kliens nem fut");
-    EXPECT_EQ(hu.search->title, "Játékos keresése");
+    EXPECT_EQ(playerSearch(m.model()).title, "Játékos keresése");
 }
 
 TEST_F(ProfilePage, OnlyTheChosenTabIsBuilt) {
     model::test::profileOf(m.model()).set(knownPlayer());
-    const std::set<std::string> common{"band", "search", "tab", "tabs"};
+    const std::set<std::string> common{"band", "tab", "tabs"};
     struct Case {
         PageTab tab;
         std::string key;
@@ -91,10 +91,10 @@ TEST_F(ProfilePage, ALookupTakesThePlaceOfTheSections) {
     m.model().navigation().showProfileTab(PageTab::matches);
     model::test::PlayerLookupSeam::show(m.model().playerLookup(), shownLookup());
     // Without a profile: no band, no tabs, no status.
-    EXPECT_EQ(profileKeysOf(profilePage(m.model())), (std::set<std::string>{"lookup", "search", "tab", "tabs"}));
+    EXPECT_EQ(profileKeysOf(profilePage(m.model())), (std::set<std::string>{"lookup", "tab", "tabs"}));
     model::test::profileOf(m.model()).set(knownPlayer());
     const view::ProfilePage page = profilePage(m.model());
-    EXPECT_EQ(profileKeysOf(page), (std::set<std::string>{"band", "lookup", "search", "tab", "tabs"}));
+    EXPECT_EQ(profileKeysOf(page), (std::set<std::string>{"band", "lookup", "tab", "tabs"}));
     EXPECT_EQ(page.tab, "matches");
     EXPECT_EQ(page.lookup->query, "Other#EUW");
 }

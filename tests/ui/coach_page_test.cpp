@@ -11,6 +11,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace tovlin::ui {
@@ -109,12 +112,17 @@ protected:
         }
         return p;
     }
+    // The status row the shell carries for the bar and the page.
+    static view::CoachStatus coachRow(std::string position) {
+        view::CoachStatus status;
+        status.positionTitle = "Position";
+        status.positions = {{"top", "Top"}, {"mid", "Mid"}, {"adc", "ADC"}};
+        status.position = std::move(position);
+        status.window = "last 12 counting games";
+        return status;
+    }
     static Page coachPart() {
         Page page;
-        page.positionTitle = "Position";
-        page.positions = {{"top", "Top"}, {"mid", "Mid"}, {"adc", "ADC"}};
-        page.position = "adc";
-        page.window = "last 12 counting games";
         Page::Overview o;
         o.title = "Overview · Dec 17";
         o.sub = "· ADC · 12 games · Dec 2 – Dec 16";
@@ -140,9 +148,10 @@ protected:
         page.memory = m;
         return page;
     }
-    void showCoach(const Page& part) {
+    void showCoach(const Page& part, std::string position = "adc") {
         view::ViewState state = shell::viewState(*model);
         state.shell.page = "coach";
+        state.shell.coachStatus = coachRow(std::move(position));
         state.coach = part;
         last = state;
         show(state);
@@ -367,14 +376,13 @@ TEST_F(CoachPageTest, AnAnswerIsReadOutOnceWhateverPositionShows) {
 
     // The shown position's list changes, the last answer does not.
     Page other = coachPart();
-    other.position = "top";
     Page::Ask::Exchange e;
     e.id = 1;
     e.question = "Why do I lose lane?";
     e.lang = "en";
     e.answer = std::vector<std::string>{"You trade early.", "Wait for level 2."};
     other.ask->exchanges = {e};
-    showCoach(other);
+    showCoach(other, "top");
     showCoach(coachPart());
     EXPECT_EQ(read.size(), 1);
 

@@ -55,6 +55,25 @@ TEST_F(ProfileLookupView, AResultOverAScrolledTabShowsFromItsTop) {
     EXPECT_EQ(scroller->property("contentY").toDouble(), 0.0) << "the own profile back from its top";
 }
 
+// While a lookup runs the result's region menu waits; the page learns it from the search the
+// shell carries for the bar.
+TEST_F(ProfileLookupView, TheRegionMenuWaitsWhileALookupRuns) {
+    model->navigation().showPage(view::Page::profile);
+    resize(1200);
+    model::test::PlayerLookupSeam::show(model->playerLookup(),
+                                        model::Lookup{QStringLiteral("Senki#EUW1"), {}, false, QStringLiteral("EUW"), false});
+    update();
+    QQuickItem* other = item("otherRegion");
+    ASSERT_TRUE(shown(other));
+    EXPECT_TRUE(other->isEnabled());
+    model::test::PlayerLookupSeam::lookingUp(model->playerLookup()).set(true);
+    update();
+    EXPECT_FALSE(other->isEnabled());
+    model::test::PlayerLookupSeam::lookingUp(model->playerLookup()).set(false);
+    update();
+    EXPECT_TRUE(other->isEnabled());
+}
+
 // Without the rail the name field is narrow: the suggestion list takes its entries' width
 // within the window, so a whole Riot ID with its region reads whole, never cut at the field.
 TEST_F(ProfileLookupView, TheSuggestionsReadWholeBesideANarrowField) {

@@ -67,7 +67,7 @@ TEST(Snapshot, PageParts) {
     v.profile.emplace();
     v.coach.emplace();
     EXPECT_EQ(encodeViewState(v),
-              std::string(R"j({"coach":{"position":"","positionTitle":"","positions":[]},)j"
+              std::string(R"j({"coach":{},)j"
                           R"j("profile":{"tab":"","tabs":[]},"shell":)j") +
                   kFrame + "}");
 }

@@ -15,6 +15,17 @@ namespace tovlin::shell {
 
 using L10n::Key;
 
+namespace {
+
+// Champion select or a game, with nothing counted and no overview yet.
+bool coachPaused(const model::TovlinModel& model) {
+    const model::Coach& coach = model.coach();
+    return (coach.coachInGamePhase() || model.gameflow().phase() == model::phases::champSelect) &&
+           coach.windowGames().empty() && coach.overviews().empty();
+}
+
+}  // namespace
+
 view::CoachStatus coachStatus(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
     const model::Coach& coach = model.coach();
@@ -22,14 +33,11 @@ view::CoachStatus coachStatus(const model::TovlinModel& model) {
     page.positionTitle = wire(Key::filterPosition, lang);
     for (const QString& lane : league::lane::order) page.positions.push_back({wire(lane), wire(L10n::laneName(lane, lang))});
     page.position = wire(coach.coachPositionOrDefault());
-    const bool inGame = coach.coachInGamePhase();
     const bool here = coach.coachFetchingHere();
     const std::vector<coach::Game>& window = coach.windowGames();
     const std::vector<coach::Overview>& overviews = coach.overviews();
     const std::size_t count = !window.empty() ? window.size() : overviews.empty() ? 0 : overviews.front().games.size();
-    // Champion select or a game, with nothing counted and no overview yet.
-    const bool paused = (inGame || model.gameflow().phase() == model::phases::champSelect) && window.empty() && overviews.empty();
-    if (!paused) {
+    if (!coachPaused(model)) {
         page.window = wire(here ? L10n::text(Key::coachWindowFetching, lang)
                                 : L10n::text(L10n::byCount(Key::coachCounted, static_cast<qint64>(count)), lang,
                                              {static_cast<qint64>(count)}));
@@ -55,26 +63,16 @@ view::CoachStatus coachStatus(const model::TovlinModel& model) {
 view::CoachPage coachPage(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
     const model::Coach& coach = model.coach();
-    const bool inGame = coach.coachInGamePhase();
-    const std::vector<coach::Game>& window = coach.windowGames();
-    const std::vector<coach::Overview>& overviews = coach.overviews();
-    const bool paused = (inGame || model.gameflow().phase() == model::phases::champSelect) && window.empty() && overviews.empty();
-    view::CoachStatus status = coachStatus(model);
     view::CoachPage page;
-    page.positionTitle = std::move(status.positionTitle);
-    page.positions = std::move(status.positions);
-    page.position = std::move(status.position);
-    page.window = std::move(status.window);
-    page.next = std::move(status.next);
-    // In game the page is only its card; the top bar keeps the chip.
-    if (inGame) {
+    // In game the page is only its card.
+    if (coach.coachInGamePhase()) {
         page.inGame = wire(Key::coachInGame, lang);
         return page;
     }
     const std::optional<CleanedWords> words = cleanedWords(model);
-    page.overview = coachOverview(model, paused, words);
+    page.overview = coachOverview(model, coachPaused(model), words);
     page.focus = coachFocus(model, words);
-    if (!overviews.empty() || !window.empty()) page.ask = coachAsk(model);
+    if (!coach.overviews().empty() || !coach.windowGames().empty()) page.ask = coachAsk(model);
     page.memory = coachMemory(model);
     return page;
 }

@@ -1,6 +1,6 @@
-// The coach page: the position filter with the analysis window's lines, or only the in-game
-// note while a game runs; the overview block (download, needs, written words, pattern rows,
-// look back), the focus with its challenge, the questions and the memory of earlier advice.
+// The coach page: only the in-game note while a game runs, else the overview block (download,
+// needs, written words, pattern rows, look back), the focus with its challenge, the questions
+// and the memory of earlier advice.
 #pragma once
 
 #include "coach/overview.h"
@@ -20,7 +20,8 @@ class TovlinModel;
 
 namespace tovlin::shell {
 
-// The status row: the position filter, the analysis window's line and the next-overview chip.
+// The status row (the shell carries it for the bar and the page): the position filter, the
+// analysis window's line and the next-overview chip.
 [[nodiscard]] view::CoachStatus coachStatus(const model::TovlinModel& model);
 [[nodiscard]] view::CoachPage coachPage(const model::TovlinModel& model);
 

@@ -81,7 +81,6 @@ view::ProfilePage profilePage(const model::TovlinModel& model) {
         page.band = band(model, *profile, true);
         for (const TabWord& word : profileTabs) page.tabs.push_back({word.key, wire(word.title, lang), true});
     }
-    page.search = playerSearch(model);
     if (const std::optional<model::Lookup>& found = model.playerLookup().result()) {
         page.lookup = lookupResult(model, *found);
         return page;

@@ -1,8 +1,9 @@
-// The profile page: the own band, the tab row, the player search, a looked-up player and the
-// section of the chosen tab only.
+// The profile page: the own band, the tab row, a looked-up player and the section of the chosen
+// tab only; the player search, which the shell carries.
 #pragma once
 
 #include "view/view_state_profile.h"
+#include "view/view_state_search.h"
 
 namespace tovlin::model {
 class TovlinModel;

@@ -326,7 +326,8 @@ view::Shell shellFrame(const model::TovlinModel& model) {
     // The page's own control of the bar, whatever page shows, for the same first frame.
     s.groups = settingsGroups(lang);
     if (model.current().unsupported.get() != std::optional<bool>(true)) {
-        // In game the coach page is only its note, and the bar holds no status row.
+        // The coach's row and the search serve the bar and their pages alike; in game the
+        // coach page is only its note, and neither holds a status row.
         if (!model.coach().coachInGamePhase()) s.coachStatus = coachStatus(model);
         s.search = playerSearch(model);
     }

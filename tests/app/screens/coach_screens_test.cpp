@@ -140,7 +140,6 @@ TEST_F(CoachScenes, OverviewCardStates) {
              f.readOnly = "Read only: the same requests as opening a game.";
              f.stop = "Stop";
              p.overview->fetching = f;
-             p.next = "First overview: after the download";
          }},
         {"rift-only", [&](Page& p) {
              noOverview(p);
@@ -148,11 +147,9 @@ TEST_F(CoachScenes, OverviewCardStates) {
              p.overview->riftOnlyEmpty = "The overview uses counting Summoner's Rift games: normal, ranked and Clash.";
          }},
         {"paused", [&](Page& p) {
-             // Nothing counted and no overview: no status text, no chip and no ask box either.
+             // Nothing counted and no overview: no ask box either.
              noOverview(p);
              p.overview->paused = "The coach pauses in champion select, then loads your games by itself.";
-             p.window.reset();
-             p.next.reset();
              p.ask.reset();
          }},
         {"needs-partial", [&](Page& p) {
@@ -223,8 +220,6 @@ TEST_F(CoachScenes, InGameOnlyTheNote) {
     (void)scene(size);
     const QImage picture = changed([](Page& p) {
         Page only;
-        only.positions = p.positions;
-        only.position = p.position;
         only.inGame = "The coach shows nothing in game. More after the game.";
         p = only;
     });

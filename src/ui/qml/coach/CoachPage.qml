@@ -12,6 +12,8 @@ Item {
     objectName: "coachPage"
     property SnapshotHost host: null
     property var coach: page.host.coach
+    // The status row the shell carries (none in game), shown here without the rail.
+    property var status: page.host.shell.coachStatus || ({})
     property bool railless: false
     // The popover with all earlier overviews is open.
     property bool allMemory: false
@@ -67,7 +69,7 @@ Item {
             CoachStatusRow {
                 visible: !page.inGame && page.railless
                 Layout.fillWidth: true
-                coach: page.coach
+                coach: page.status
                 compact: true
                 onPositionChosen: (lane) => page.run("coachPosition", { lane: lane })
             }

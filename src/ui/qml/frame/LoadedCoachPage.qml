@@ -16,4 +16,12 @@ CoachPage {
         section: "coach"
         value: page.pageArea.host.coach
     }
+    // The shell's status row, kept the same way.
+    Binding {
+        target: page
+        property: "status"
+        value: page.pageArea.host.shell.coachStatus || ({})
+        when: page.pageArea.shownPage === "coach"
+        restoreMode: Binding.RestoreNone
+    }
 }

@@ -15,4 +15,12 @@ ProfilePage {
         section: "profile"
         value: page.pageArea.host.profile
     }
+    // The shell's player search, kept the same way.
+    Binding {
+        target: page
+        property: "search"
+        value: page.pageArea.host.shell.search || null
+        when: page.pageArea.shownPage === "profile"
+        restoreMode: Binding.RestoreNone
+    }
 }

@@ -13,6 +13,8 @@ Item {
     objectName: "profilePage"
     property var host: null
     property var profile: ({})
+    // The player search the shell carries.
+    property var search: screen.host ? screen.host.shell.search || null : null
     readonly property real screenWidth: width
     readonly property var lookup: profile.lookup || null
     // A lookup's result, or the own profile back after one, shows from its top.
@@ -54,7 +56,7 @@ Item {
             LookupPage {
                 visible: !!screen.lookup
                 lookup: screen.lookup || ({})
-                busy: !!screen.profile.search && !!screen.profile.search.busy
+                busy: !!screen.search && !!screen.search.busy
                 host: screen.host
                 screenWidth: screen.screenWidth
                 Layout.fillWidth: true

@@ -63,7 +63,7 @@ TEST(ServeProfile, EachTabFillsItsSectionAndTheSearchFindsThePlayer) {
         sendCommand(serve, {{"do", "profileTab"}, {"value", tab}});
         const auto shown = snapshots.until([&](const Json& s) { return s.contains("profile") && s.at("profile").contains(tab); });
         ASSERT_TRUE(shown) << tab << " " << snapshots.describe();
-        EXPECT_EQ(profileKeys(*shown), (std::set<std::string>{"band", "search", "tab", "tabs", tab})) << tab;
+        EXPECT_EQ(profileKeys(*shown), (std::set<std::string>{"band", "tab", "tabs", tab})) << tab;
         EXPECT_EQ(shown->at("profile").value("tab", ""), tab);
     }
     const auto matches = [&] {

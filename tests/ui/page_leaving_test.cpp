@@ -106,6 +106,30 @@ TEST_F(PageLeaving, ThePageLeftFadesOutAsItStoodWhileTheNextComesIn) {
     }
 }
 
+// A page that gives way to the notice of a mode without advice fades out as it stood: the
+// coach page's status row, which the shell then carries no more, keeps its positions.
+TEST_F(PageLeaving, TheCoachPageKeepsItsRowAsItGivesWayToTheNotice) {
+    model->navigation().showPage(view::Page::coach);
+    resize(900);
+    update();
+    QQuickItem* page = item("page.coach");
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(page) && page->opacity() == 1; }, 3000));
+    QQuickItem* picker = findItem(page, QStringLiteral("coachPosition"));
+    ASSERT_TRUE(shown(picker));
+    const int positions = picker->property("count").toInt();
+    const QString position = picker->property("currentText").toString();
+    ASSERT_EQ(positions, 5);
+
+    model::test::editMatch(*model).unsupported.set(true);
+    update();
+    ASSERT_EQ(item("page.coach.leaving"), page);
+    EXPECT_FALSE(shell::viewState(*model).shell.coachStatus);
+    EXPECT_EQ(picker->property("count").toInt(), positions);
+    EXPECT_EQ(picker->property("currentText").toString(), position);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(item("noData")); }, 3000));
+}
+
 // The kept Live page, hidden, stays as it was left; shown again it takes the current state at
 // the click, before the model's next state is in.
 TEST_F(PageLeaving, TheLivePageShownAgainTakesTheCurrentStateAtOnce) {

@@ -14,7 +14,7 @@ Item {
     property var host: null
     property var profile: ({})
     // The player search the shell carries.
-    property var search: screen.host ? screen.host.shell.search || null : null
+    property var search: screen.host.shell.search || null
     readonly property real screenWidth: width
     readonly property var lookup: profile.lookup || null
     // A lookup's result, or the own profile back after one, shows from its top.

@@ -18,11 +18,26 @@ const QString interface = QStringLiteral("org.freedesktop.Notifications");
 
 }  // namespace
 
+FreedesktopNotifier::FreedesktopNotifier(QObject* parent) : DesktopNotifier(parent) {}
+
 FreedesktopNotifier::FreedesktopNotifier(QDBusConnection bus, QObject* parent)
     : DesktopNotifier(parent), m_bus(std::move(bus)) {
-    m_bus.connect(service, path, interface, QStringLiteral("ActionInvoked"), this,
-                  SLOT(onActionInvoked(uint, QString)));
-    m_bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this, SLOT(onClosed(uint, uint)));
+    listen();
+}
+
+QDBusConnection& FreedesktopNotifier::bus() {
+    // Without a session bus, reaching it first tries to launch one: not at start.
+    if (!m_bus) {
+        m_bus = QDBusConnection::sessionBus();
+        listen();
+    }
+    return *m_bus;
+}
+
+void FreedesktopNotifier::listen() {
+    m_bus->connect(service, path, interface, QStringLiteral("ActionInvoked"), this,
+                   SLOT(onActionInvoked(uint, QString)));
+    m_bus->connect(service, path, interface, QStringLiteral("NotificationClosed"), this, SLOT(onClosed(uint, uint)));
 }
 
 void FreedesktopNotifier::post(const Notice& notice) {
@@ -40,7 +55,7 @@ void FreedesktopNotifier::post(const Notice& notice) {
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
     call << QStringLiteral("Tovlin") << replaces << QString() << notice.summary << notice.body << actions << hints
          << int(-1);
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    auto* watcher = new QDBusPendingCallWatcher(bus().asyncCall(call), this);
     const QString tag = notice.tag;
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, tag](QDBusPendingCallWatcher* w) {
         w->deleteLater();
@@ -76,7 +91,7 @@ void FreedesktopNotifier::withdraw(const QString& tag) {
     m_posted.erase(shown->second);
     m_tagged.erase(shown);
     // The answer carries nothing; a service that is gone has closed the notice anyway.
-    m_bus.asyncCall(call);
+    bus().asyncCall(call);
 }
 
 void FreedesktopNotifier::onActionInvoked(uint id, const QString& action) {

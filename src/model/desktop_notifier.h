@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -44,7 +45,9 @@ Q_SIGNALS:
 class FreedesktopNotifier final : public DesktopNotifier {
     Q_OBJECT
 public:
-    explicit FreedesktopNotifier(QDBusConnection bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
+    // On the session bus, reached only once the first notice is posted or withdrawn.
+    explicit FreedesktopNotifier(QObject* parent = nullptr);
+    explicit FreedesktopNotifier(QDBusConnection bus, QObject* parent = nullptr);
 
     void post(const Notice& notice) override;
     void withdraw(const QString& tag) override;
@@ -54,7 +57,10 @@ private Q_SLOTS:
     void onClosed(uint id, uint reason);
 
 private:
-    QDBusConnection m_bus;
+    QDBusConnection& bus();
+    void listen();
+
+    std::optional<QDBusConnection> m_bus;
     // The ids the service gave to this object's notices still shown.
     std::set<std::uint32_t> m_posted;
     // The shown notice of each tag.

@@ -13,9 +13,11 @@
 #include "support/fake_static_data.h"
 #include "support/fixtures.h"
 #include "support/free_space.h"
+#include "support/private_bus.h"
 #include "support/virtual_display.h"
 #include "recording/test_window.h"
 
+#include <QDBusConnection>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -94,6 +96,45 @@ TEST(WindowMode, StartsTheDelegatesPartsAndSigtermEndsItWithStatusZero) {
 
     ASSERT_EQ(::kill(static_cast<pid_t>(program.pid()), SIGTERM), 0);
     EXPECT_EQ(program.waitForExit(120s), 0) << "ended by SIGTERM through the quit path, not by the signal";
+}
+
+// A desktop's tray watcher with a host: records the items that register with it.
+class TrayWatcher : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
+public:
+    QStringList registered;
+    [[nodiscard]] bool hostRegistered() const { return true; }
+
+public Q_SLOTS:
+    void RegisterStatusNotifierItem(const QString& service) { registered << service; }
+};
+
+// On a desktop with a tray host the menu-bar item still goes up once the window has shown, and
+// SIGTERM then ends the program as before.
+TEST(WindowMode, APreviewPutsUpItsMenuBarItemOnceShown) {
+    tovlin::test::PrivateBus bus;
+    if (!bus.running()) GTEST_SKIP() << "no dbus-daemon";
+    QDBusConnection watcherBus = bus.connect(QStringLiteral("watcher"));
+    TrayWatcher watcher;
+    ASSERT_TRUE(watcherBus.registerObject(QStringLiteral("/StatusNotifierWatcher"), &watcher,
+                                          QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
+    ASSERT_TRUE(watcherBus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+    tovlin::test::VirtualDisplay display(QStringLiteral("1600x900x24"));
+    TOVLIN_NEED_VIRTUAL_DISPLAY(display);
+    tovlin::test::FakeStaticData staticData;
+    staticData.serveFixtures();
+    QTemporaryDir home;
+    QProcessEnvironment env = previewEnvironment(staticData, display, home.path());
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    ServeProcess program({QStringLiteral("--preview"), QStringLiteral("lobby")}, env);
+    ASSERT_TRUE(program.started());
+
+    EXPECT_TRUE(tovlin::test::spinUntil([&] { return !watcher.registered.isEmpty(); }, 60s))
+        << program.errors().toStdString();
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.pid()), SIGTERM), 0);
+    EXPECT_EQ(program.waitForExit(60s), 0) << program.errors().toStdString();
 }
 
 // The windowed preview quits on SIGTERM as the windowed program does, with status 0.
@@ -220,3 +261,5 @@ TEST(WindowMode, SigtermDuringARecordingFinishesTheRecordingFirst) {
 
 }  // namespace
 }  // namespace tovlin::app
+
+#include "window_mode_end_to_end_test.moc"

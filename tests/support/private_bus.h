@@ -36,6 +36,8 @@ public:
     PrivateBus& operator=(const PrivateBus&) = delete;
 
     [[nodiscard]] bool running() const { return !m_address.isEmpty(); }
+    // The address a program is given as DBUS_SESSION_BUS_ADDRESS.
+    [[nodiscard]] const QString& address() const { return m_address; }
     QDBusConnection connect(const QString& name) {
         m_names.push_back(name);
         return QDBusConnection::connectToBus(m_address, name);

@@ -121,19 +121,23 @@ int showModel(model::TovlinModel& model, bool preview, const std::function<void(
     // With a menu-bar item, closing the window only hides it; without one, closing quits. The
     // quit connections end with this function: the window hides again as it goes, and a quit
     // queued then must not reach a caller that is gone.
+    // The item goes up after the window's first frame: asking the bus for a tray host is not part
+    // of the start. Until it is up, closing quits.
     QObject quitScope;
     std::unique_ptr<ui::TrayMenu> tray;
-    if (ui::TrayMenu::available()) {
+    const auto putUpTray = [&tray, &host, &quitScope, shown, window, quit] {
+        if (!ui::TrayMenu::available()) return;
         tray = std::make_unique<ui::TrayMenu>(host);
         QObject::connect(tray.get(), &ui::TrayMenu::openWindowRequested, shown, [window] { bringForward(window); });
         QObject::connect(tray.get(), &ui::TrayMenu::quitRequested, &quitScope, quit, Qt::QueuedConnection);
         tray->show();
-    }
+    };
+    QObject::connect(shown, &QQuickWindow::frameSwapped, &quitScope, putUpTray,
+                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    if (!tray)
-        QObject::connect(
-            shown, &QWindow::visibleChanged, &quitScope, [quit](bool visible) { if (!visible) quit(); },
-            Qt::QueuedConnection);
+    QObject::connect(
+        shown, &QWindow::visibleChanged, &quitScope, [quit, &tray](bool visible) { if (!visible && !tray) quit(); },
+        Qt::QueuedConnection);
     // The cards over the game: the windowed program only. Their window is made by the engine,
     // so it goes before the engine does.
     auto overlay = std::make_unique<ui::OverlayHost>(

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tovlin::ui {
@@ -226,10 +227,13 @@ TEST_F(PageLeaving, ThePageLeftFadesOnWhileTheNextIsMade) {
         QQuickItem* leaving = pageLoader(left);
         QQuickItem* coming = pageLoader(page);
         ASSERT_TRUE(leaving && coming);
-        std::vector<double> fadeWhileMade;
+        // The opacity in each frame drawn while the page is made, and when (ms).
+        std::vector<std::pair<qint64, double>> fadeWhileMade;
+        QElapsedTimer clock;
+        clock.start();
         const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::frameSwapped, [&] {
             if (coming->property("making").toBool() && leaving->isVisible() && leaving->opacity() > 0)
-                fadeWhileMade.push_back(leaving->opacity());
+                fadeWhileMade.emplace_back(clock.elapsed(), leaving->opacity());
         });
         QSignalSpy making(coming, SIGNAL(makingChanged()));
         click(item(("rail." + page).c_str()));
@@ -238,8 +242,13 @@ TEST_F(PageLeaving, ThePageLeftFadesOnWhileTheNextIsMade) {
         QObject::disconnect(sampling);
         EXPECT_GT(itemsUnder(coming), 2) << "whole";
         EXPECT_EQ(!making.isEmpty(), page != "live") << "made between frames; the kept page shown as it was";
-        if (fadeWhileMade.size() >= 2) {
-            EXPECT_LT(fadeWhileMade.back(), fadeWhileMade.front()) << "drawn fading over " << fadeWhileMade.size() << " frames";
+        // A window need not pace its frames by the animations' clock (offscreen it draws about
+        // every 11 ms, the animations move every 16): two frames within one step may show the
+        // same opacity, two frames farther apart than two steps may not.
+        if (fadeWhileMade.size() >= 2 && fadeWhileMade.back().first - fadeWhileMade.front().first > 40) {
+            EXPECT_LT(fadeWhileMade.back().second, fadeWhileMade.front().second)
+                << "drawn fading over " << fadeWhileMade.size() << " frames, "
+                << fadeWhileMade.back().first - fadeWhileMade.front().first << " ms";
         }
         left = page;
     }

@@ -513,12 +513,26 @@ TEST_F(CoachPageTest, TheEarlierAdvicePopoverLeavesItsButtonFree) {
     QQuickItem* page = item("coachPage");
     QQuickItem* button = item("memoryAll");
     ASSERT_TRUE(shown(button));
-    click(button);
     QObject* popover = page->findChild<QObject*>(QStringLiteral("memoryPopover"));
     ASSERT_TRUE(popover);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return popover->property("opened").toBool(); }));
     auto* ground = popover->property("background").value<QQuickItem*>();
     ASSERT_TRUE(ground);
+    // Its first frame drawn open is its final size: the page was made between frames, the
+    // list's rows after the list.
+    qreal firstHeight = -1;
+    int framesOpen = 0;
+    const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::frameSwapped, [&] {
+        if (!popover->property("visible").toBool()) return;
+        if (firstHeight < 0) firstHeight = ground->height();
+        ++framesOpen;
+    });
+    click(button);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        loaded.window->update();
+        return popover->property("opened").toBool() && framesOpen >= 3;
+    }));
+    QObject::disconnect(sampling);
+    EXPECT_EQ(firstHeight, ground->height()) << "the popover grew after its first frame";
     const QRectF box = ground->mapRectToScene(QRectF(0, 0, ground->width(), ground->height()));
     const QRectF own = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
     EXPECT_FALSE(box.intersects(own)) << "the popover covers its button";

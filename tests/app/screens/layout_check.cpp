@@ -724,9 +724,18 @@ bool pageLeaving(const QQuickItem* under) {
 
 }  // namespace
 
+bool pagePending(const QQuickItem* under) {
+    if (!under) return false;
+    if (under->objectName().startsWith(QLatin1String("page.")) && under->property("pending").toBool()) return true;
+    const auto children = under->childItems();
+    return std::any_of(children.begin(), children.end(), [](const QQuickItem* child) { return pagePending(child); });
+}
+
 void settle(QQuickWindow& window) {
-    // The page that went out is gone first: its fade is not the screen at rest.
-    (void)QTest::qWaitFor([&window] { return !pageLeaving(window.contentItem()); }, 2000);
+    // The page chosen is made and the page that went out is gone first: its fade is not the
+    // screen at rest.
+    (void)QTest::qWaitFor([&window] { return !pagePending(window.contentItem()) && !pageLeaving(window.contentItem()); },
+                          3000);
     for (int frame = 0; frame < 3; ++frame) {
         for (int round = 0; round < 20; ++round) {
             QCoreApplication::processEvents();

@@ -48,7 +48,11 @@ struct Fault {
 // tip it raises; `raised`, when given, is how many came.
 [[nodiscard]] std::vector<Fault> raiseTips(QQuickWindow& window, int* raised = nullptr);
 
-// Waits for a page going out to be gone, then runs the window's polish, and what it starts,
+// Whether a page the window turned to is still to be made (the page area makes one after the
+// click's frame, between the frames that follow).
+[[nodiscard]] bool pagePending(const QQuickItem* under);
+
+// Waits for the page chosen to be made and a page going out to be gone, then runs the window's polish, and what it starts,
 // until none is pending; items dropped on the way are deleted.
 void settle(QQuickWindow& window);
 

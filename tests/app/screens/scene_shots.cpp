@@ -10,6 +10,8 @@
 #include "shell/protocol/page_duties.h"
 #include "ui/champion_art.h"
 
+#include "layout_check.h"
+
 #include "../stand_in_preview.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -171,7 +173,8 @@ QImage grabAtRest(QQuickWindow& window, const std::function<void()>& beforeGrab,
         QTest::qWait(static_cast<int>(interval.count()));
         if (beforeGrab) beforeGrab();
         QImage now = window.grabWindow();
-        same = !last.isNull() && now == last ? same + 1 : 0;
+        // A page still being made may leave the area unchanged for a while.
+        same = !last.isNull() && now == last && !layout::pagePending(window.contentItem()) ? same + 1 : 0;
         if (same == 2) return now;
         last = std::move(now);
     }

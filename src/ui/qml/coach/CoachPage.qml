@@ -44,7 +44,10 @@ Item {
         clip: true
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-        ColumnLayout {
+        // A column, not a layout: the grid in it is then a layout of its own, which a change of
+        // its columns always arranges again (one inside another that is not yet complete, as a
+        // page made between frames is, would keep its first arrangement).
+        Column {
             id: content
             x: page.padding
             y: page.padding
@@ -54,7 +57,7 @@ Item {
             Card {
                 spacing: 12
                 implicitWidth: 0
-                Layout.fillWidth: true
+                width: content.width
                 objectName: "inGameCard"
                 visible: page.inGame
                 CoachText {
@@ -66,7 +69,7 @@ Item {
 
             CoachStatusRow {
                 visible: !page.inGame && page.railless
-                Layout.fillWidth: true
+                width: content.width
                 coach: page.coach
                 shell: page.host.shell
                 compact: true
@@ -76,7 +79,7 @@ Item {
             GridLayout {
                 objectName: page.wide ? "coachWide" : "coachNarrow"
                 visible: !page.inGame
-                Layout.fillWidth: true
+                width: content.width
                 columns: page.wide ? 2 : 1
                 columnSpacing: 16
                 rowSpacing: 16

@@ -18,6 +18,8 @@ Popup {
     // the tap that follows that press does not open it again.
     property double closedAt: 0
     onClosed: popover.closedAt = Date.now()
+    // Its first frame open is at its full size.
+    onAboutToShow: PopupContents.layOut(popover.contentItem)
     function toggle() {
         if (popover.opened) popover.close()
         else if (Date.now() - popover.closedAt > 300) popover.open()

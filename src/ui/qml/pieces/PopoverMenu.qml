@@ -26,6 +26,8 @@ Menu {
                             : Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     function toggle() { if (menu.opened) menu.close(); else menu.open() }
+    // Its first frame open is at its full size.
+    onAboutToShow: PopupContents.layOut(menu.contentItem)
 
     margins: 8
     width: Math.min(menu.widestEntry > 0 ? menu.widestEntry + menu.leftPadding + menu.rightPadding : menu.implicitWidth,

@@ -174,11 +174,12 @@ QImage grabAtRest(QQuickWindow& window, const std::function<void()>& beforeGrab,
         if (beforeGrab) beforeGrab();
         QImage now = window.grabWindow();
         // A page still being made may leave the area unchanged for a while.
-        same = !last.isNull() && now == last && !layout::pagePending(window.contentItem()) ? same + 1 : 0;
+        same = !last.isNull() && now == last && layout::unsettled(window).isEmpty() ? same + 1 : 0;
         if (same == 2) return now;
         last = std::move(now);
     }
-    ADD_FAILURE() << "the window did not come to rest";
+    ADD_FAILURE() << "the window did not come to rest within " << watchdog.count() << " ms"
+                  << (layout::unsettled(window).isEmpty() ? std::string() : ": " + layout::unsettled(window).toStdString());
     return last;
 }
 

@@ -23,10 +23,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,9 +47,21 @@ struct Placed {
 
 void placedUnder(const QQuickItem* item, const QString& index, std::vector<Placed>& out) {
     if (!item->isVisible()) return;
-    out.push_back({layout::pathOf(item), index, QRectF(item->x(), item->y(), item->width(), item->height())});
-    const auto children = item->childItems();
-    for (int i = 0; i < children.size(); ++i) placedUnder(children[i], index + QLatin1Char('.') + QString::number(i), out);
+    // A list's content extent is its estimate from the rows it has made so far, and its rows
+    // come in the order they were made: only where it stands counts, and its rows by place.
+    const QQuickItem* parent = item->parentItem();
+    const bool listContent = parent && parent->inherits("QQuickItemView") &&
+                             parent->property("contentItem").value<QQuickItem*>() == item;
+    out.push_back({layout::pathOf(item), index,
+                   QRectF(item->x(), item->y(), listContent ? 0 : item->width(), listContent ? 0 : item->height())});
+    QList<QQuickItem*> children = item->childItems();
+    if (listContent)
+        std::stable_sort(children.begin(), children.end(), [](const QQuickItem* a, const QQuickItem* b) {
+            return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+        });
+    int shown = 0;
+    for (const QQuickItem* child : children)
+        if (child->isVisible()) placedUnder(child, index + QLatin1Char('.') + QString::number(shown++), out);
 }
 
 // The differences between the page made at once and made between frames, the first few.
@@ -86,6 +100,8 @@ struct PageCase {
     bool realChampions = false;
     bool nativeParts = false;
 };
+
+void PrintTo(const PageCase& page, std::ostream* out) { *out << page.name; }
 
 class PageMakes : public Scenes, public ::testing::WithParamInterface<PageCase> {
 public:
@@ -156,11 +172,25 @@ public:
         ASSERT_EQ(loader->property("asynchronous").toBool(), !atOnce) << (atOnce ? "made at once" : "made between frames");
     }
 
+    // The page's shown items once they stay where they are (a row may still grow into its
+    // place after the window has settled).
     std::vector<Placed> placed(const PageCase& page) {
-        std::vector<Placed> out;
-        if (QQuickItem* loader = findNamed(loaded.window->contentItem(), QStringLiteral("page.") + page.key))
-            placedUnder(loader, QString(), out);
-        return out;
+        const auto now = [&] {
+            std::vector<Placed> out;
+            if (QQuickItem* loader = findNamed(loaded.window->contentItem(), QStringLiteral("page.") + page.key))
+                placedUnder(loader, QString(), out);
+            return out;
+        };
+        std::vector<Placed> last = now();
+        for (int i = 0; i < 20; ++i) {
+            QTest::qWait(250);
+            layout::settle(*loaded.window);
+            std::vector<Placed> next = now();
+            if (differences(last, next).empty()) return next;
+            last = std::move(next);
+        }
+        ADD_FAILURE() << "the page's items do not come to rest";
+        return last;
     }
 
     ReducedMotion m_still;
@@ -189,7 +219,16 @@ TEST_P(PageMakes, MadeBetweenFramesAsMadeAtOnce) {
     ASSERT_TRUE(loaded.window);
     m_duties = std::make_unique<shell::PageDuties>(model());
     ASSERT_TRUE(page.open(*this));
-    feed();
+    // What the scene still has coming (the coach's answer a while after the question) in
+    // first, so that both makes show the same state.
+    std::optional<view::ViewState> before;
+    for (int i = 0; i < 15; ++i) {
+        feed();
+        QTest::qWait(1000);
+        view::ViewState now = shell::viewState(model());
+        if (before && *before == now) break;
+        before = std::move(now);
+    }
     for (const char* lang : {"en", "hu"}) {
         ASSERT_TRUE(command("lang", {{QStringLiteral("lang"), QString::fromLatin1(lang)}}));
         // Each width: the page made there, then that page resized to the next width.

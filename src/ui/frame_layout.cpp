@@ -40,7 +40,7 @@ BarFacts barFacts(const QVariant& shell, const QString& page) {
         const QVariantMap teams = strip.toMap();
         f.teamsShown = seatCount(teams.value(QStringLiteral("ours"))) > 0 || seatCount(teams.value(QStringLiteral("theirs"))) > 0;
     }
-    f.live = holds(s.value(QStringLiteral("live")));
+    f.live = page == QLatin1String("live") && holds(s.value(QStringLiteral("live")));
     return f;
 }
 

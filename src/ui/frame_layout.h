@@ -33,7 +33,7 @@ public:
     bool statusWanted = false;   // with a phase step and a status text
     QString statusLine;          // the queue's name, or empty
     bool teamsShown = false;     // a strip with a seat on either side
-    bool live = false;           // the live-data indicator
+    bool live = false;           // the live-data indicator, on Live
     bool operator==(const BarFacts&) const = default;
 };
 

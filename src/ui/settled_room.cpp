@@ -8,9 +8,12 @@ bool isLayout(const QQuickItem* item) { return item && item->inherits("QQuickLay
 
 // Qt Quick Layouts work out their implicit sizes in their own polish; a layout under a plain item
 // polishes on its own (with the layouts in it), so those are polished, the innermost first, each
-// outer one then taking the new sizes.
-void layOut(QQuickItem* item) {
-    for (QQuickItem* child : item->childItems()) layOut(child);
+// outer one then taking the new sizes. Nothing under `block` is: the block's own layouts are
+// changed by the room it takes, and a pass forced on them just before leaves them to be laid out
+// again inside the window's pass, which Qt counts towards a polish loop.
+void layOut(QQuickItem* item, const QQuickItem* block) {
+    if (item == block) return;
+    for (QQuickItem* child : item->childItems()) layOut(child, block);
     if (isLayout(item) && !isLayout(item->parentItem())) item->ensurePolished();
 }
 
@@ -51,7 +54,7 @@ void SettledRoom::settleLater() {
 
 void SettledRoom::updatePolish() {
     m_settling = true;
-    if (m_layout) layOut(m_layout);
+    if (m_layout) layOut(m_layout, parentItem());
     m_settling = false;
     // Both taken before either is told, so no handler sees one new and one old.
     const bool roomMoved = !qFuzzyCompare(m_room, m_settledRoom);

@@ -1,7 +1,8 @@
 // The room a block is given, as it stands once a change has settled: `settledRoom` and
 // `settledReady` take over `room` and `ready` in the polish pass, after every binding of the
-// change has run and `layout` (the layout the room is measured under) and every layout in it have
-// been laid out, so a block that makes its pieces by them never sees a room taken back after.
+// change has run and `layout` (the layout the room is measured under) and every layout in it but
+// the block's own (this item's parent) have been laid out, so a block that makes its pieces by
+// them never sees a room taken back after.
 #pragma once
 
 #include <QPointer>

@@ -5,14 +5,62 @@
 #include <QQuickWindow>
 #include <QSGNinePatchNode>
 #include <QSGTexture>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace tovlin::ui {
 namespace {
 
 bool finite(qreal value) { return std::isfinite(value); }
+
+// Everything a picture is painted from.
+struct PictureKey {
+    QRgba64 color;
+    qreal blur, cornerRadius, offsetX, offsetY, width, height, ratio;
+    int layers;
+    bool hollow;
+    bool operator==(const PictureKey& other) const {
+        const auto tie = [](const PictureKey& k) {
+            return std::tie(k.color, k.blur, k.cornerRadius, k.offsetX, k.offsetY, k.width, k.height, k.ratio,
+                            k.layers, k.hollow);
+        };
+        return tie(*this) == tie(other);
+    }
+};
+
+// The last picture painted on this thread: shadows of one look that change together (a glow
+// drawn through several clipped bands) paint it once.
+struct LastPicture {
+    PictureKey key{};
+    QImage image;
+    ShadowPatch::Axis across;
+    ShadowPatch::Axis down;
+    bool set = false;
+};
+thread_local LastPicture last;
+
+// Qt's raster engine cuts a fill of many spans into jobs of the global thread pool and waits for
+// them, except on that pool's own threads. The picture's fills are small, so the hand-overs cost
+// more than the painting: painted in one job of the pool each fill runs in one piece, with the
+// same pixels. Where no thread of the pool is free it is painted here.
+template <class Paint>
+QImage paintedInOneJob(Paint paint) {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (pool->contains(QThread::currentThread())) return paint();
+    QImage image;
+    QSemaphore done;
+    if (!pool->tryStart([&] {
+            image = paint();
+            done.release();
+        }))
+        return paint();
+    done.acquire();
+    return image;
+}
 
 }  // namespace
 
@@ -139,11 +187,29 @@ QImage ShadowPatch::picture(qreal width, qreal height, qreal ratio, Axis* across
     return image;
 }
 
+QImage ShadowPatch::sharedPicture(Axis* across, Axis* down) const {
+    const PictureKey key{m_color.rgba64(), m_blur, m_cornerRadius, m_hollow ? m_offsetX : 0, m_hollow ? m_offsetY : 0,
+                         width(), height(), 1, m_layers, m_hollow};
+    LastPicture& entry = last;
+    if (!entry.set || !(entry.key == key)) {
+        Axis x;
+        Axis y;
+        entry.image = paintedInOneJob([&] { return picture(key.width, key.height, key.ratio, &x, &y); });
+        entry.across = x;
+        entry.down = y;
+        entry.key = key;
+        entry.set = true;
+    }
+    *across = entry.across;
+    *down = entry.down;
+    return entry.image;
+}
+
 QSGNode* ShadowPatch::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* node = static_cast<QSGNinePatchNode*>(old);
     Axis x;
     Axis y;
-    const QImage image = m_pictureStale || !node ? picture(width(), height(), 1, &x, &y) : QImage();
+    const QImage image = m_pictureStale || !node ? sharedPicture(&x, &y) : QImage();
     if (m_pictureStale || !node) {
         m_pictureStale = false;
         if (image.isNull() || !window()) {

@@ -73,6 +73,8 @@ protected:
 
 private:
     [[nodiscard]] int reach() const;
+    // picture() at the item's size, reused while the look and size stay those last painted.
+    [[nodiscard]] QImage sharedPicture(Axis* across, Axis* down) const;
     void changed();
 
     QColor m_color = Qt::black;

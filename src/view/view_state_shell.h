@@ -143,6 +143,9 @@ struct Shell {
     std::optional<Queued> queued;
     std::optional<std::int64_t> phaseLength;  // seconds
     bool ring = false;
+    // The bar's pieces are carried whatever page the state names, for the page a click picks
+    // before the next state: the live-data indicator (Live), the phase chip (every other page),
+    // the breadcrumb and its sources (Champions).
     std::optional<LiveChip> live;
     std::optional<PhaseChip> phaseChip;
     std::optional<std::string> liveDot;

@@ -95,13 +95,14 @@ TEST(LiveChip, ByFailedReads) {
     EXPECT_NE(liveChipFor(4, Lang::en).help.find('4'), std::string::npos);
 }
 
-TEST(LiveChip, OnlyOnTheLivePageWhileTheGameIsRead) {
+// Carried on every page while the game is read, for the Live page's bar to show from the click.
+TEST(LiveChip, WhileTheGameIsReadOnEveryPage) {
     test::ShellModel m;
     EXPECT_FALSE(liveChip(m.model()));
     model::test::LiveGameSeam::liveFails(m.model().liveGame()).set(0);
     EXPECT_TRUE(liveChip(m.model()));
     m.model().navigation().showPage(view::Page::champions);
-    EXPECT_FALSE(liveChip(m.model()));
+    EXPECT_TRUE(liveChip(m.model()));
 }
 
 TEST(StripSlot, LabelParts) {
@@ -291,7 +292,7 @@ TEST(PhaseChip, TextByPhase) {
     EXPECT_FALSE(phaseChip(model));  // no step
     model::test::phaseOf(model).set(model::phases::lobby);
     model.navigation().showPage(view::Page::live);
-    EXPECT_FALSE(phaseChip(model));  // on the live page
+    EXPECT_TRUE(phaseChip(model)) << "carried on Live too, for a click off it";
 }
 
 TEST(Announcement, ReadyCheckFirstThenPickThenBan) {

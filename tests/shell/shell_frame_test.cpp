@@ -3,6 +3,7 @@
 #include "model/static_data_seam.h"
 #include "shell/builders/shell_frame.h"
 
+#include "foundation/formatters.h"
 #include "foundation/l10n.h"
 #include "model/champion_page_seam.h"
 #include "model/client_connection_seam.h"
@@ -360,19 +361,25 @@ TEST_F(FrameTest, TheWindowArtFollowsTheSkinAndThePage) {
     EXPECT_FALSE(shellFrame(model()).art) << "no hero";
 }
 
-// Only on the champions page, and from the first state that names it: the champion the page
-// shows before one is chosen there, then the chosen one.
+// On every page, so the champions page's bar is whole from the click on: before the page's first
+// opening the table that opening shows, then the champion the page shows before one is chosen
+// there, then the chosen one.
 TEST_F(FrameTest, CrumbAndSourcesFollowTheShownChampion) {
-    model().navigation().showPage(view::Page::champions);
     EXPECT_FALSE(shellFrame(model()).crumb) << "no champion to show";
     EXPECT_FALSE(shellFrame(model()).sources);
     model::test::phaseOf(model()).set(model::phases::champSelect);
     m.match().pick.set(client::MyPick{103, QStringLiteral("mid"), 4, 14, false});
+    const std::optional<std::string> ahead = shellFrame(model()).crumb;
+    EXPECT_EQ(ahead, "Table · " + L10n::laneName(model().navigation().recentPosition(), Lang::en).toStdString())
+        << "the first opening's, off the page";
+    model().navigation().openChampions();
+    EXPECT_EQ(shellFrame(model()).crumb, ahead) << "as the opening made it";
+    EXPECT_EQ(shellFrame(model()).sources, "patch 24.1 · OP.GG · Data Dragon");
+    model().championPage().browseTable(false);
     ASSERT_FALSE(model().championPage().chosen());
     EXPECT_EQ(shellFrame(model()).crumb, model().staticData().championName(103).toStdString()) << "the pick, not yet chosen";
-    EXPECT_EQ(shellFrame(model()).sources, "patch 24.1 · OP.GG · Data Dragon");
     model().navigation().showPage(view::Page::settings);
-    EXPECT_FALSE(shellFrame(model()).crumb) << "not on the champions page";
+    EXPECT_EQ(shellFrame(model()).crumb, model().staticData().championName(103).toStdString()) << "off the page too";
     model().navigation().showPage(view::Page::champions);
     model().championPage().chooseChampion(103);
     model::ChampionBrowse browse;

@@ -103,7 +103,8 @@ TEST(SnapshotAssembly, StayHereLooksAtThePhaseOnly) {
     EXPECT_TRUE(stayHereOffered(model));
 }
 
-// The stay-here chip is built exactly when the dispatch takes its command, in every phase.
+// The stay-here chip is built whenever the phase has a step; the dispatch takes its command
+// exactly where the bar shows it, off the Live page.
 TEST(SnapshotAssembly, StayHereChipAndCommandAgree) {
     test::ShellModel m;
     auto& model = m.model();
@@ -118,9 +119,8 @@ TEST(SnapshotAssembly, StayHereChipAndCommandAgree) {
             model::test::phaseOf(model).set(phase);
             const bool chip = phaseChip(model).has_value();
             const bool taken = !Dispatch::execute(commands::StayHere{true}, model).has_value();
-            EXPECT_EQ(chip, taken) << phase.toStdString() << " on page " << static_cast<int>(page);
-            EXPECT_EQ(taken, page != view::Page::live && model.navigation().phaseStep().has_value())
-                << phase.toStdString();
+            EXPECT_EQ(chip, model.navigation().phaseStep().has_value()) << phase.toStdString();
+            EXPECT_EQ(taken, chip && page != view::Page::live) << phase.toStdString() << " on page " << static_cast<int>(page);
         }
     }
 }

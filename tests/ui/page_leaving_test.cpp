@@ -1,4 +1,6 @@
+#include "model/champ_select_seam.h"
 #include "model/gameflow_seam.h"
+#include "model/live_game_seam.h"
 #include "model/navigation.h"
 #include "ui/parts_present.h"
 
@@ -26,6 +28,22 @@ int itemsUnder(const QQuickItem* under) {
     int count = 1;
     for (const QQuickItem* child : under->childItems()) count += itemsUnder(child);
     return count;
+}
+
+// The shown named pieces under `under` in tree order, each with its text when it has one; the
+// pieces made from a page's own state (the settings groups, the coach's status row, the player
+// search) are left out.
+void barPieces(const QQuickItem* under, QStringList& out) {
+    if (!under->isVisible()) return;
+    const QString name = under->objectName();
+    if (name == QLatin1String("groupPicker") || name == QLatin1String("barCoachStatus") ||
+        name == QLatin1String("searchSlot"))
+        return;
+    if (!name.isEmpty()) {
+        const QVariant text = under->property("text");
+        out << (text.typeId() == QMetaType::QString ? name + QLatin1String(": ") + text.toString() : name);
+    }
+    for (const QQuickItem* child : under->childItems()) barPieces(child, out);
 }
 
 QQuickItem* firstOfType(QQuickItem* under, QLatin1String prefix) {
@@ -324,6 +342,49 @@ TEST_F(PageLeaving, TheBarAndTheRailChangeInTheClicksFirstFrame) {
     EXPECT_TRUE(shown(item("sessionForm")));
     EXPECT_FALSE(shown(item("pageTitle")));
     update();
+}
+
+// The bar is whole in the click's first frame, on a page's first visit and later ones: it holds
+// the pieces it holds once the model's next state is in and the page has come to rest (the
+// title, the breadcrumb and its sources, the phase chip, the session form's indicator).
+TEST_F(PageLeaving, TheBarIsWholeInTheClicksFirstFrame) {
+    model::test::phaseOf(*model).set(model::phases::champSelect);
+    model::Match& match = model::test::editMatch(*model);
+    match.unsupported.set(false);
+    match.pick.set(client::MyPick{103, QStringLiteral("mid"), 4, 14, false});
+    model::test::LiveGameSeam::liveFails(model->liveGame()).set(2);
+    update();
+    QQuickItem* bar = item("topBar");
+    ASSERT_TRUE(bar);
+    const auto pieces = [bar] {
+        QStringList out;
+        barPieces(bar, out);
+        return out;
+    };
+    for (const std::string page : {"champions", "settings", "profile", "coach", "live", "champions", "live"}) {
+        SCOPED_TRACE(page);
+        click(item(("rail." + page).c_str()));
+        (void)loaded.window->grabWindow();
+        const QStringList first = pieces();
+        update();
+        QQuickItem* coming = item(("page." + page).c_str());
+        ASSERT_TRUE(coming);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown(coming) && coming->opacity() == 1; }, 3000));
+        (void)loaded.window->grabWindow();
+        const QStringList rested = pieces();
+        EXPECT_TRUE(first == rested) << "first frame: " << first.join(QLatin1String(" | ")).toStdString()
+                                 << "\nat rest: " << rested.join(QLatin1String(" | ")).toStdString();
+        if (page == "champions") {
+            EXPECT_TRUE(rested.contains(QStringLiteral("crumb")));
+            EXPECT_TRUE(rested.contains(QStringLiteral("phaseChip")));
+        } else if (page == "live") {
+            EXPECT_TRUE(rested.contains(QStringLiteral("sessionForm")));
+            EXPECT_TRUE(rested.contains(QStringLiteral("liveIndicator")));
+        } else {
+            EXPECT_TRUE(rested.contains(QStringLiteral("phaseChip")));
+            EXPECT_FALSE(rested.contains(QStringLiteral("crumb")));
+        }
+    }
 }
 
 }  // namespace

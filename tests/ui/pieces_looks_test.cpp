@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace tovlin::ui {
@@ -201,6 +202,91 @@ TEST_F(Pieces, ThePulseCardPlaysOnItsTurnAndRestsUnderReducedMotion) {
         calm->setProperty("phase", p);
         EXPECT_NEAR(glow->property("blur").toDouble(), 12 + 8 * p, 1e-9);
         EXPECT_NEAR(glow->property("color").value<QColor>().alphaF(), 0.16 + 0.24 * p, 0.005);
+    }
+}
+
+// The glow and ring drawn through their bands around the card are, at every phase, the same
+// pixels as one unclipped glow and ring: nothing missing at the bands' seams or corners, nothing
+// drawn twice where they meet, at fractional places and sizes, the glass card's rounder corner
+// and a card lower than two corners.
+TEST_F(Pieces, ThePulseCardsBandsDrawTheWholeGlowAndRingOnce) {
+    load(R"(
+        property real px: 40
+        property real py: 40
+        property real pw: 300
+        property real ph: 120
+        property real pr: 16
+        property real phase: 0
+        Rectangle { width: 800; height: 220; color: "#17151f" }
+        PulseCard {
+            objectName: "pulse"
+            x: win.px; y: win.py; width: win.pw; height: win.ph
+            radius: win.pr; active: true; reduced: true
+        }
+        // The same look as one glow, ring and outline, 400 points to the right.
+        Item {
+            x: win.px + 400; y: win.py; width: win.pw; height: win.ph
+            Shadow {
+                anchors.fill: parent
+                cornerRadius: win.pr
+                color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.16 + 0.24 * win.phase)
+                blur: 12 + 8 * win.phase
+                hollow: true
+            }
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: -2.75 - 2
+                radius: win.pr + 2.75 + 2
+                color: "transparent"
+                border.width: 4
+                border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.25)
+                opacity: (0.10 + 0.15 * win.phase) / 0.25
+                antialiasing: true
+            }
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: -0.75
+                radius: win.pr + 0.75
+                color: "transparent"
+                border.width: 1.5
+                border.color: Theme.accent
+                antialiasing: true
+            }
+        }
+    )");
+    window->resize(800, 220);
+    struct Case {
+        const char* name;
+        double x, y, width, height, radius;
+    };
+    for (const Case& c : {Case{"whole points", 40, 40, 300, 120, 16}, Case{"fractional", 40.5, 40.3, 300.6, 120.45, 16},
+                          Case{"glass corner", 41.7, 40.6, 250.2, 99.5, 20}, Case{"low card", 40.25, 45.5, 180.4, 30.7, 16}}) {
+        window->setProperty("px", c.x);
+        window->setProperty("py", c.y);
+        window->setProperty("pw", c.width);
+        window->setProperty("ph", c.height);
+        window->setProperty("pr", c.radius);
+        for (const double phase : {0.0, 0.13, 0.5, 0.77, 1.0}) {
+            SCOPED_TRACE(testing::Message() << c.name << " at phase " << phase);
+            window->setProperty("phase", phase);
+            named("pulse")->setProperty("phase", phase);
+            const QImage frame = window->grabWindow();
+            int worst = 0;
+            int differing = 0;
+            for (int y = 0; y < 220; ++y) {
+                for (int x = 0; x < 400; ++x) {
+                    const QRgb banded = frame.pixel(x, y);
+                    const QRgb whole = frame.pixel(x + 400, y);
+                    const int most = std::max({std::abs(qRed(banded) - qRed(whole)), std::abs(qGreen(banded) - qGreen(whole)),
+                                               std::abs(qBlue(banded) - qBlue(whole))});
+                    worst = std::max(worst, most);
+                    differing += most > 0;
+                }
+            }
+            EXPECT_LE(worst, 1) << differing << " pixels differ";
+            // The glow is there to compare: the accent shows just outside the card.
+            EXPECT_NE(frame.pixel(static_cast<int>(c.x + c.width / 2), static_cast<int>(c.y) - 8), qRgb(0x17, 0x15, 0x1f));
+        }
     }
 }
 

@@ -150,12 +150,12 @@ view::LiveChip liveChipFor(int fails, Lang lang) {
 
 std::optional<view::LiveChip> liveChip(const model::TovlinModel& model) {
     const auto& fails = model.liveGame().liveFails();
-    if (model.navigation().page() != view::Page::live || !fails) return std::nullopt;
+    if (!fails) return std::nullopt;
     return liveChipFor(*fails, langOf(model));
 }
 
 std::optional<view::PhaseChip> phaseChip(const model::TovlinModel& model) {
-    if (!stayHereOffered(model)) return std::nullopt;
+    if (!model.navigation().phaseStep()) return std::nullopt;
     const Lang lang = langOf(model);
     const QString& phase = model.gameflow().phase();
     view::PhaseChip chip;

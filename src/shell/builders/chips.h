@@ -35,7 +35,9 @@ namespace tovlin::shell {
 [[nodiscard]] std::optional<view::FullNotice> folderNotice(const model::TovlinModel& model);
 // The live-data chip for a count of failed reads in a row.
 [[nodiscard]] view::LiveChip liveChipFor(int fails, Lang lang);
+// While the running game is read, on every page: the Live page's bar shows it from the click on.
 [[nodiscard]] std::optional<view::LiveChip> liveChip(const model::TovlinModel& model);
+// While the phase has a step, on every page: the bar shows it off the Live page, from the click on.
 [[nodiscard]] std::optional<view::PhaseChip> phaseChip(const model::TovlinModel& model);
 [[nodiscard]] std::optional<QString> announcement(const model::TovlinModel& model);
 // That a new coach overview is ready; none without one, during a game or when unsupported.

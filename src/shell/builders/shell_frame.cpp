@@ -306,14 +306,17 @@ view::Shell shellFrame(const model::TovlinModel& model) {
     s.phaseChip = phaseChip(model);
     if (running && phaseStep) s.liveDot = liveDot(model);
     s.coachDot = wire(coachNewNotice(model));
-    // From the state that names the page: the champion it shows, chosen or not yet.
-    if (const std::optional<std::int64_t> shown = model.championPage().shownChampion();
-        page == view::Page::champions && shown) {
+    // The champions page's breadcrumb, whatever page shows: a click to it finds it in the bar at
+    // once. The champion the page shows, chosen or not yet.
+    if (const std::optional<std::int64_t> shown = model.championPage().shownChampion()) {
         const model::ChampionBrowse& browse = model.championPage().browse();
-        if (browse.table)
-            s.crumb = wire(dotJoined({L10n::text(Key::champTableView, lang),
-                                      L10n::laneName(browse.position.value_or(model.gameflow().metaLane()), lang)}));
-        else
+        // Before the page's first opening: the table on the lane that opening picks.
+        const bool opened = model.championPage().opened();
+        if (browse.table || !opened) {
+            const QString lane = browse.position.value_or(opened ? model.gameflow().metaLane()
+                                                                 : model.navigation().recentPosition());
+            s.crumb = wire(dotJoined({L10n::text(Key::champTableView, lang), L10n::laneName(lane, lang)}));
+        } else
             s.crumb = wire(model.staticData().championName(*shown));
         s.sources = wire(dotJoined({patchText(model, lang), QStringLiteral("OP.GG"), QStringLiteral("Data Dragon")}));
     }

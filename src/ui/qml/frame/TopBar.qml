@@ -173,12 +173,12 @@ Item {
                         NumberAnimation { duration: bar.motion; easing.type: Easing.OutCubic }
                     }
                     objectName: "statusGroup"
-                    visible: !!bar.shell.live || bar.statusShown
+                    visible: bar.facts.live || bar.statusShown
                     spacing: 8
                     RowLayout {
                         id: liveIndicator
                         objectName: "liveIndicator"
-                        visible: !!bar.shell.live
+                        visible: bar.facts.live
                         spacing: 8
                         HelpTip { shown: liveHover.hovered; text: bar.shell.live ? bar.shell.live.help : "" }
                         Accessible.name: bar.shell.live ? bar.shell.live.text : ""

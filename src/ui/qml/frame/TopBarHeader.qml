@@ -112,7 +112,7 @@ RowLayout {
     Item {
         id: crumb
         objectName: "crumb"
-        // The shell's breadcrumb is the champions page's alone, also while a click runs ahead of it.
+        // The shell carries it on every page; it stands on the champions page alone.
         visible: header.bar.page === "champions" && !!header.bar.shell.crumb
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -186,7 +186,8 @@ RowLayout {
     PhaseChip {
         id: chip
         objectName: "phaseChip"
-        readonly property bool wanted: !!header.bar.shell.phaseChip && !(header.bar.railless && header.bar.page === "profile")
+        readonly property bool wanted: !!header.bar.shell.phaseChip && header.bar.page !== "live"
+                                       && !(header.bar.railless && header.bar.page === "profile")
                                        && header.bar.facts.phaseStep
         readonly property real before: header.fixedWidth
             + (crumb.visible ? (sources.visible ? header.bar.spacing + 16 + header.bar.spacing + sources.implicitWidth : header.bar.spacing + 16)

@@ -18,26 +18,78 @@ Item {
 
     visible: active
 
+    // The glow and the ring change on every frame of a swell. They are drawn through four bands
+    // around the card's edge (each clipped to its band, the bands side by side in whole points),
+    // so a frame repaints the bands and not the card within them. The bands reach past the glow
+    // outside and past the rounded corners inside, where the hollow glow draws nothing.
+    readonly property int bandReach: Math.ceil(pulse.glowBlur) + 3
+    readonly property int bandInset: Math.ceil(pulse.radius) + 3
+    readonly property int wholeWidth: Math.round(pulse.width)
+    readonly property int wholeHeight: Math.round(pulse.height)
+    readonly property int topEnd: Math.min(pulse.bandInset, Math.floor(pulse.wholeHeight / 2))
+    readonly property int bottomStart: Math.max(pulse.wholeHeight - pulse.bandInset, pulse.topEnd)
+    readonly property int sideDepth: Math.min(4, Math.floor(pulse.wholeWidth / 2))
     // The glow: opacity 0.16 and radius 12 at rest, swelling with the phase to 0.40 and 20.
-    Shadow {
-        objectName: "pulseGlow"
-        anchors.fill: parent
-        cornerRadius: pulse.radius
-        color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.16 + 0.24 * pulse.phase)
-        blur: 12 + 8 * pulse.phase
-        // Around the card only: a see-through card shows no glow through its ground.
-        hollow: true
+    readonly property color glowColor: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.16 + 0.24 * pulse.phase)
+    readonly property real glowBlur: 12 + 8 * pulse.phase
+    readonly property real ringOpacity: (0.10 + 0.15 * pulse.phase) / 0.25
+
+    component Band: Item {
+        id: band
+        clip: true
+        Shadow {
+            objectName: "pulseGlow"
+            x: -band.x
+            y: -band.y
+            width: pulse.width
+            height: pulse.height
+            cornerRadius: pulse.radius
+            color: pulse.glowColor
+            blur: pulse.glowBlur
+            // Around the card only: a see-through card shows no glow through its ground.
+            hollow: true
+        }
+        Rectangle {
+            objectName: "pulseRing"
+            x: -band.x - 2.75 - 2
+            y: -band.y - 2.75 - 2
+            width: pulse.width + 2 * (2.75 + 2)
+            height: pulse.height + 2 * (2.75 + 2)
+            radius: pulse.radius + 2.75 + 2
+            color: "transparent"
+            border.width: 4
+            border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.25)
+            opacity: pulse.ringOpacity
+            antialiasing: true
+        }
     }
-    Rectangle {
-        objectName: "pulseRing"
-        anchors.fill: parent
-        anchors.margins: -2.75 - 2
-        radius: pulse.radius + 2.75 + 2
-        color: "transparent"
-        border.width: 4
-        border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.25)
-        opacity: (0.10 + 0.15 * pulse.phase) / 0.25
-        antialiasing: true
+    Band {
+        objectName: "pulseBandTop"
+        x: -pulse.bandReach
+        y: -pulse.bandReach
+        width: pulse.wholeWidth + 2 * pulse.bandReach
+        height: pulse.bandReach + pulse.topEnd
+    }
+    Band {
+        objectName: "pulseBandBottom"
+        x: -pulse.bandReach
+        y: pulse.bottomStart
+        width: pulse.wholeWidth + 2 * pulse.bandReach
+        height: pulse.wholeHeight + pulse.bandReach - pulse.bottomStart
+    }
+    Band {
+        objectName: "pulseBandLeft"
+        x: -pulse.bandReach
+        y: pulse.topEnd
+        width: pulse.bandReach + pulse.sideDepth
+        height: pulse.bottomStart - pulse.topEnd
+    }
+    Band {
+        objectName: "pulseBandRight"
+        x: pulse.wholeWidth - pulse.sideDepth
+        y: pulse.topEnd
+        width: pulse.sideDepth + pulse.bandReach
+        height: pulse.bottomStart - pulse.topEnd
     }
     Rectangle {
         objectName: "pulseOutline"

@@ -1,15 +1,18 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Tovlin
 
 // The "sentences left out" label: the info symbol and the text as one 12-point label in
 // haze, its help shown while the pointer is anywhere on it, the symbol included.
-RowLayout {
+// Placed by hand rather than by a row layout: the text's height is always its lines at the
+// width it has, never a height a layout kept from an earlier width.
+Item {
     id: label
     property string text
     property string help
-    spacing: 6
+    readonly property real spacing: 6
+    implicitWidth: symbol.implicitWidth + spacing + words.implicitWidth
+    implicitHeight: Math.max(symbol.implicitHeight, words.implicitHeight)
     Accessible.role: Accessible.StaticText
     Accessible.name: label.text
     Accessible.description: label.help
@@ -18,8 +21,8 @@ RowLayout {
     HelpTip { objectName: "droppedHelp"; shown: hover.hovered; text: label.help }
 
     PlainText {
+        id: symbol
         objectName: "droppedSymbol"
-        Layout.alignment: Qt.AlignTop
         text: Icons.glyph("info.circle")
         font.family: Icons.family
         font.pixelSize: 12
@@ -27,7 +30,10 @@ RowLayout {
         Accessible.ignored: true
     }
     CoachText {
+        id: words
         objectName: "droppedText"
+        x: symbol.implicitWidth + label.spacing
+        width: Math.max(0, label.width - x)
         text: label.text
         color: Theme.textSecondary
     }

@@ -6,6 +6,7 @@
 #include "view/view_state_matches.h"
 #include "view/view_state_overview.h"
 #include "view/view_state_progress.h"
+#include "view/view_state_search.h"
 #include "view/view_state_tab.h"
 
 #include <cstdint>
@@ -14,31 +15,6 @@
 #include <vector>
 
 namespace tovlin::view {
-
-struct Search {
-    struct Suggestion {
-        std::string riotId;
-        std::string region;
-        TOVLIN_RECORD(riotId, region)
-        bool operator==(const Suggestion&) const = default;
-    };
-
-    std::string title;
-    std::string name;
-    // The name field's placeholder without the rail.
-    std::string nameShort;
-    std::string tag;
-    std::string regionLabel;
-    std::vector<std::string> regions;
-    std::string region;
-    bool busy = false;
-    std::int64_t nameMax = 0;
-    std::int64_t tagMax = 0;
-    std::vector<Suggestion> suggestions;
-    std::string typed;
-    TOVLIN_RECORD(title, name, nameShort, tag, regionLabel, regions, region, busy, nameMax, tagMax, suggestions, typed)
-    bool operator==(const Search&) const = default;
-};
 
 struct Lookup {
     std::string back;

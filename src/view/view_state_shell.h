@@ -2,6 +2,7 @@
 #pragma once
 
 #include "view/view_state_common.h"
+#include "view/view_state_search.h"
 
 namespace tovlin::view {
 
@@ -113,6 +114,17 @@ struct PhaseChip {
     bool operator==(const PhaseChip&) const = default;
 };
 
+// The coach's status row: the position picker, the analysis window's line, the next-overview chip.
+struct CoachStatus {
+    std::string positionTitle;
+    std::vector<Labeled> positions;
+    std::string position;
+    std::optional<std::string> window;
+    std::optional<std::string> next;
+    TOVLIN_RECORD(positionTitle, positions, position, window, next)
+    bool operator==(const CoachStatus&) const = default;
+};
+
 struct Shell {
     std::string phase;
     bool client = false;
@@ -145,13 +157,17 @@ struct Shell {
     bool ring = false;
     // The bar's pieces are carried whatever page the state names, for the page a click picks
     // before the next state: the live-data indicator (Live), the phase chip (every other page),
-    // the breadcrumb and its sources (Champions).
+    // the breadcrumb and its sources (Champions), the settings groups, the coach's status row and
+    // the player search.
     std::optional<LiveChip> live;
     std::optional<PhaseChip> phaseChip;
     std::optional<std::string> liveDot;
     std::optional<std::string> coachDot;
     std::optional<std::string> crumb;
     std::optional<std::string> sources;
+    std::vector<Labeled> groups;
+    std::optional<CoachStatus> coachStatus;
+    std::optional<Search> search;
     std::optional<std::string> announce;
     std::optional<std::string> preview;
     // The champion art behind the whole window under the glass look.
@@ -159,7 +175,7 @@ struct Shell {
     TOVLIN_RECORD(phase, client, status, page, pages, step, steps, lang, skin, noData, readyCheck, profile,
                   raise, queue, clientStep, deadline, strip, labels, open, badge, presence, menu, readyNotice,
                   fullNotice, folderNotice, clientOff, queued, phaseLength, ring, live, phaseChip, liveDot,
-                  coachDot, crumb, sources, announce, preview, art)
+                  coachDot, crumb, sources, groups, coachStatus, search, announce, preview, art)
     bool operator==(const Shell&) const = default;
 };
 

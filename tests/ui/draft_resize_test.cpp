@@ -2,6 +2,7 @@
 // point at a time and both ways, in both languages and at two heights: no Qt warning on the way
 // (a layout that lays itself out again inside its own pass prints a polish loop).
 #include "build_samples.h"
+#include "draft_samples.h"
 #include "ui/frame_fixture.h"
 
 #include "settings/app_settings.h"
@@ -32,15 +33,7 @@ view::Row row(std::int64_t id, const char* name) {
     return r;
 }
 
-view::Slot seat(std::int64_t cell, const char* name, bool mine, std::optional<std::int64_t> place) {
-    view::Slot s;
-    s.cell = cell;
-    s.name = name;
-    s.mine = mine;
-    s.place = place;
-    s.captions.push_back({mine ? "Your turn" : "Jungle", mine ? view::Tint::lumen : view::Tint::haze, {}, {}});
-    return s;
-}
+using test::sampleSeat;
 
 // The player's pick turn with a build to apply: the wide body, its build column from the widest
 // class on, the build title under the columns below it.
@@ -50,12 +43,12 @@ view::Draft pickTurn() {
     d.side = "Blue side \u00b7 your team picks first";
     d.pickTurn = true;
     d.ours.title = "Your team";
-    d.ours.slots = {seat(1, "Aatrox", false, std::nullopt), seat(2, "Lee Sin", false, std::nullopt),
-                    seat(3, "Ahri", true, 3), seat(4, "Kai'Sa", false, 4), seat(5, "Zyra", false, 5)};
+    d.ours.slots = {sampleSeat(1, "Aatrox", false, std::nullopt), sampleSeat(2, "Lee Sin", false, std::nullopt),
+                    sampleSeat(3, "Ahri", true, 3), sampleSeat(4, "Kai'Sa", false, 4), sampleSeat(5, "Zyra", false, 5)};
     d.ours.hints = std::vector<std::string>{"No tank or frontline"};
     d.theirs.title = "Enemy team";
-    d.theirs.slots = {seat(6, "Garen", false, std::nullopt), seat(7, "Lillia", false, std::nullopt),
-                      seat(8, "Not picked yet", false, 6)};
+    d.theirs.slots = {sampleSeat(6, "Garen", false, std::nullopt), sampleSeat(7, "Lillia", false, std::nullopt),
+                      sampleSeat(8, "Not picked yet", false, 6)};
     d.pick.title = "Your pick \u00b7 Mid";
     d.pick.status = {"Selected in the client: Ahri. One click locks it in.", view::Tint::lumen, {}, {}};
     d.pick.clickable = true;

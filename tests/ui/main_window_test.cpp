@@ -385,6 +385,16 @@ TEST_F(MainWindow, AWalkThroughEveryPageKeepsNoObjects) {
             return false;
         };
         ASSERT_TRUE(QTest::qWaitFor([&] { return !layered(); }, 3000));
+        // The pointer rests on the last button clicked, whose hover help opens once it has rested
+        // long enough: a slow walk would count the open tip's items. Rested on the rail's empty
+        // middle, every tip is closed when the walk is counted.
+        QTest::mouseMove(loaded.window, QPoint(4, loaded.window->height() / 2));
+        const auto tipOpen = [&] {
+            for (QObject* object : loaded.window->contentItem()->findChildren<QObject*>())
+                if (object->inherits("QQuickPopup") && object->property("visible").toBool()) return true;
+            return false;
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !tipOpen(); }, 3000));
         {
             QSignalSpy swapped(loaded.window, &QQuickWindow::frameSwapped);
             loaded.window->update();

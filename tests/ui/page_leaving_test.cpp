@@ -30,15 +30,10 @@ int itemsUnder(const QQuickItem* under) {
     return count;
 }
 
-// The shown named pieces under `under` in tree order, each with its text when it has one; the
-// pieces made from a page's own state (the settings groups, the coach's status row, the player
-// search) are left out.
+// The shown named pieces under `under` in tree order, each with its text when it has one.
 void barPieces(const QQuickItem* under, QStringList& out) {
     if (!under->isVisible()) return;
     const QString name = under->objectName();
-    if (name == QLatin1String("groupPicker") || name == QLatin1String("barCoachStatus") ||
-        name == QLatin1String("searchSlot"))
-        return;
     if (!name.isEmpty()) {
         const QVariant text = under->property("text");
         out << (text.typeId() == QMetaType::QString ? name + QLatin1String(": ") + text.toString() : name);
@@ -346,7 +341,8 @@ TEST_F(PageLeaving, TheBarAndTheRailChangeInTheClicksFirstFrame) {
 
 // The bar is whole in the click's first frame, on a page's first visit and later ones: it holds
 // the pieces it holds once the model's next state is in and the page has come to rest (the
-// title, the breadcrumb and its sources, the phase chip, the session form's indicator).
+// title, the breadcrumb and its sources, the settings groups, the coach's status row, the player
+// search, the phase chip, the session form's indicator).
 TEST_F(PageLeaving, TheBarIsWholeInTheClicksFirstFrame) {
     model::test::phaseOf(*model).set(model::phases::champSelect);
     model::Match& match = model::test::editMatch(*model);
@@ -384,6 +380,9 @@ TEST_F(PageLeaving, TheBarIsWholeInTheClicksFirstFrame) {
             EXPECT_TRUE(rested.contains(QStringLiteral("phaseChip")));
             EXPECT_FALSE(rested.contains(QStringLiteral("crumb")));
         }
+        EXPECT_EQ(rested.contains(QStringLiteral("groupPicker")), page == "settings");
+        EXPECT_EQ(rested.contains(QStringLiteral("barCoachStatus")), page == "coach");
+        EXPECT_EQ(rested.contains(QStringLiteral("searchSlot")), page == "profile");
     }
 }
 

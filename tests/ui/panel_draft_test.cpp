@@ -3,6 +3,7 @@
 // suggestion rows, Return in the search field, the swap buttons and the failure line, and no
 // QML warning on the way.
 #include "build_samples.h"
+#include "draft_samples.h"
 #include "ui/frame_fixture.h"
 #include "ui/rounded_picture.h"
 
@@ -60,16 +61,7 @@ view::Row rated(std::int64_t id, const char* name, const char* tone = "positive"
     return r;
 }
 
-view::Slot seat(std::int64_t cell, const char* name, bool mine, std::optional<std::int64_t> place) {
-    view::Slot s;
-    s.cell = cell;
-    s.name = name;
-    s.mine = mine;
-    s.place = place;
-    if (place) s.placeText = "pick " + std::to_string(*place);
-    s.captions.push_back({mine ? "Your turn" : "Jungle", mine ? view::Tint::lumen : view::Tint::haze, {}, {}});
-    return s;
-}
+using test::sampleSeat;
 
 view::Draft sampleDraft() {
     view::Draft d;
@@ -77,9 +69,9 @@ view::Draft sampleDraft() {
     d.side = "Blue side \u00b7 your team picks first";
     d.pickTurn = true;
     d.ours.title = "Your team";
-    d.ours.slots = {seat(1, "Not picked yet", true, 1), seat(2, "Not picked yet", false, 2)};
+    d.ours.slots = {sampleSeat(1, "Not picked yet", true, 1), sampleSeat(2, "Not picked yet", false, 2)};
     d.theirs.title = "Enemy team";
-    d.theirs.slots = {seat(6, "Not picked yet", false, 3)};
+    d.theirs.slots = {sampleSeat(6, "Not picked yet", false, 3)};
     d.pick.title = "Your pick \u00b7 Mid";
     d.pick.status = {"Selected in the client: Ahri. One click locks it in.", view::Tint::lumen, {}, {}};
     d.pick.clickable = true;
@@ -1226,12 +1218,12 @@ TEST_F(DraftStep, ASeatsCardKeepsItsHeightGroundAndNameRow) {
     judged.icon = "https://static.test/img/champion/Lux.png";
     judged.locked = true;
     judged.verdict = view::Verdict{view::Champ{238, "Zed", std::nullopt}, "\u25bc 47.0%", "muted", "310 games", "Few games"};
-    view::Slot rated = seat(3, "Lux", false, std::nullopt);
+    view::Slot rated = sampleSeat(3, "Lux", false, std::nullopt);
     rated.icon = judged.icon;
     rated.locked = true;
     rated.stats = view::SlotStats{"53.0%", "positive", "2,400 games", 2, "T2"};
     draft.ours.slots.push_back(rated);
-    view::Slot bare = seat(4, "Aatrox", false, std::nullopt);
+    view::Slot bare = sampleSeat(4, "Aatrox", false, std::nullopt);
     bare.icon = rated.icon;
     bare.captions.clear();
     draft.ours.slots.push_back(bare);

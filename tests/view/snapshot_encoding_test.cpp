@@ -24,7 +24,7 @@ view::Shell frame() {
 }
 
 const char* const kFrame =
-    R"j({"client":false,"labels":[],"lang":"en","open":[],"page":"live","pages":[],)j"
+    R"j({"client":false,"groups":[],"labels":[],"lang":"en","open":[],"page":"live","pages":[],)j"
     R"j("phase":"None","ring":false,"skin":"a","status":"Idle","steps":[]})j";
 
 // Every part filled, as a root builder would before dropping the hidden ones.

@@ -21,7 +21,7 @@ Shell minimalShell() {
 
 TEST(ViewStateShell, MinimalWritesEveryRequiredKey) {
     EXPECT_EQ(wire(minimalShell()),
-              R"j({"client":false,"labels":[],"lang":"en","open":[],"page":"live","pages":[],)j"
+              R"j({"client":false,"groups":[],"labels":[],"lang":"en","open":[],"page":"live","pages":[],)j"
               R"j("phase":"None","ring":false,"skin":"a","status":"Idle","steps":[]})j");
 }
 
@@ -79,6 +79,7 @@ TEST(ViewStateShell, Full) {
               R"j("deadline":1766336400,)j"
               R"j("folderNotice":{"body":"Connect the drive.","n":1,"title":"Gone"},)j"
               R"j("fullNotice":{"body":"Move some.","n":2,"title":"Full"},)j"
+              R"j("groups":[],)j"
               R"j("labels":[{"key":"name","title":"Tovlin"}],"lang":"hu",)j"
               R"j("live":{"help":"Live · up to date","ring":false,"text":"Live · up to date","tint":"signal"},)j"
               R"j("liveDot":"ember",)j"

@@ -15,10 +15,10 @@ namespace tovlin::shell {
 
 using L10n::Key;
 
-view::CoachPage coachPage(const model::TovlinModel& model) {
+view::CoachStatus coachStatus(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
     const model::Coach& coach = model.coach();
-    view::CoachPage page;
+    view::CoachStatus page;
     page.positionTitle = wire(Key::filterPosition, lang);
     for (const QString& lane : league::lane::order) page.positions.push_back({wire(lane), wire(L10n::laneName(lane, lang))});
     page.position = wire(coach.coachPositionOrDefault());
@@ -49,6 +49,23 @@ view::CoachPage coachPage(const model::TovlinModel& model) {
     } else if (here) {
         page.next = wire(Key::coachFirstAfterFetch, lang);
     }
+    return page;
+}
+
+view::CoachPage coachPage(const model::TovlinModel& model) {
+    const Lang lang = langOf(model);
+    const model::Coach& coach = model.coach();
+    const bool inGame = coach.coachInGamePhase();
+    const std::vector<coach::Game>& window = coach.windowGames();
+    const std::vector<coach::Overview>& overviews = coach.overviews();
+    const bool paused = (inGame || model.gameflow().phase() == model::phases::champSelect) && window.empty() && overviews.empty();
+    view::CoachStatus status = coachStatus(model);
+    view::CoachPage page;
+    page.positionTitle = std::move(status.positionTitle);
+    page.positions = std::move(status.positions);
+    page.position = std::move(status.position);
+    page.window = std::move(status.window);
+    page.next = std::move(status.next);
     // In game the page is only its card; the top bar keeps the status and the chip.
     if (inGame) {
         page.inGame = wire(Key::coachInGame, lang);

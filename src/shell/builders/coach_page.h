@@ -7,6 +7,7 @@
 #include "model/model_types.h"
 #include "shell/builders/coach_page_texts.h"
 #include "view/view_state_coach.h"
+#include "view/view_state_shell.h"
 
 #include <QString>
 
@@ -19,6 +20,8 @@ class TovlinModel;
 
 namespace tovlin::shell {
 
+// The status row: the position filter, the analysis window's line and the next-overview chip.
+[[nodiscard]] view::CoachStatus coachStatus(const model::TovlinModel& model);
 [[nodiscard]] view::CoachPage coachPage(const model::TovlinModel& model);
 
 // The overview block; `paused` in champion select with nothing loaded yet.

@@ -165,6 +165,12 @@ bool onDeviceCoachOffered(const model::TovlinModel& model) {
            model::coachEngine(model.settings(), model.functions) == coach::Engine::apple;
 }
 
+std::vector<view::Labeled> settingsGroups(Lang lang) {
+    const auto group = [lang](std::string key, Key title) { return view::Labeled{std::move(key), wire(title, lang)}; };
+    return {group("general", Key::settingsGeneral), group("champSelect", Key::phaseChampSelect),
+            group("game", Key::stepGame), group("recording", Key::recTitle), group("data", Key::settingsData)};
+}
+
 view::SettingsPage settingsPage(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
     const settings::AppSettings& s = model.settings();
@@ -173,9 +179,7 @@ view::SettingsPage settingsPage(const model::TovlinModel& model) {
     const RowMaker make(s, lang);
     view::SettingsPage page;
     page.title = wire(Key::navSettings, lang);
-    page.groups = {make.option("general", Key::settingsGeneral), make.option("champSelect", Key::phaseChampSelect),
-                   make.option("game", Key::stepGame), make.option("recording", Key::recTitle),
-                   make.option("data", Key::settingsData)};
+    page.groups = settingsGroups(lang);
 
     Section general{wire(Key::settingsGeneral, lang), {}, "general"};
     if (const auto unkept = settingsNotKeptText(model)) {

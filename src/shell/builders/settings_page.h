@@ -35,6 +35,8 @@ namespace tovlin::shell {
 [[nodiscard]] bool onDeviceCoachOffered(const model::TovlinModel& model);
 
 [[nodiscard]] std::vector<view::SettingsPage::Row> loginRows(const model::TovlinModel& model);
+// The groups in their order, each with its title.
+[[nodiscard]] std::vector<view::Labeled> settingsGroups(Lang lang);
 [[nodiscard]] view::SettingsPage settingsPage(const model::TovlinModel& model);
 
 }  // namespace tovlin::shell

@@ -13,6 +13,9 @@
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/builders/chips.h"
+#include "shell/builders/coach_page.h"
+#include "shell/builders/profile_page.h"
+#include "shell/builders/settings_page.h"
 #include "shell/builders/shell_texts.h"
 #include "shell/builders/snapshot_assembly.h"
 
@@ -319,6 +322,12 @@ view::Shell shellFrame(const model::TovlinModel& model) {
         } else
             s.crumb = wire(model.staticData().championName(*shown));
         s.sources = wire(dotJoined({patchText(model, lang), QStringLiteral("OP.GG"), QStringLiteral("Data Dragon")}));
+    }
+    // The page's own control of the bar, whatever page shows, for the same first frame.
+    s.groups = settingsGroups(lang);
+    if (model.current().unsupported.get() != std::optional<bool>(true)) {
+        s.coachStatus = coachStatus(model);
+        s.search = playerSearch(model);
     }
     if (!model.gameflow().readyCheck().has_value() && model.coach().said().has_value())
         s.announce = wire(*model.coach().said());

@@ -129,7 +129,6 @@ Item {
                     ringForPick: pageArea.ringForPick
                     ringShown: pageArea.ringShown
                     trailingInset: previewMark.visible ? previewMark.width + 2 * previewMark.anchors.rightMargin : 0
-                    groups: root.host.present.settings ? root.host.settings.groups : null
                     group: root.groupChoice ? root.groupChoice.group : "general"
                     onGroupChosen: (group) => { if (root.groupChoice) root.groupChoice.group = group }
                     onPageChosen: (page) => root.navigate(page)

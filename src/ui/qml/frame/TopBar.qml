@@ -14,7 +14,7 @@ Item {
     // The host: the coach's and the profile's parts, and the search's commands.
     property var host: null
     property bool railless: false
-    property var groups: null        // the settings groups (key, title), for the group picker
+    readonly property var groups: bar.shell.groups ?? null // the settings groups (key, title)
     property string group: "general" // the shown settings group
     property bool ringForPick: false // that ring stands for the player's pick
     property bool ringShown: true    // the page draws the ring the shell names
@@ -29,10 +29,12 @@ Item {
 
     // The page the window shows: the one just chosen, before the shell names it.
     property string page: shell.page || ""
-    readonly property var coach: bar.host.coach
-    readonly property var search: bar.host.profile.search
+    // The shell carries the pages' own controls on every page, so the chosen page's stand here
+    // from the click on.
+    readonly property var coach: bar.shell.coachStatus
+    readonly property var search: bar.shell.search
     // The coach's status row stands here while the rail shows, in game too.
-    readonly property bool coachStatusShown: page === "coach" && !railless && bar.host.present.coach
+    readonly property bool coachStatusShown: page === "coach" && !railless && !!coach
     // The player search, made anew each time the profile page comes.
     readonly property bool searchShown: page === "profile" && !!search
     // What the bar follows of the shell: the session form (on Live while a step is current, in an

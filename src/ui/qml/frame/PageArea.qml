@@ -125,7 +125,9 @@ Item {
             loader.visible = true
             if (!(loader.keep && loader.status === Loader.Ready)) {
                 loader.asynchronous = between
-                loader.setSource(loader.file, { pageArea: loader.pageArea })
+                // Sized from its start: while it is made between frames, what depends on its
+                // width (a model chosen by the width) takes its final form at once.
+                loader.setSource(loader.file, { pageArea: loader.pageArea, width: loader.width, height: loader.height })
                 PageEntry.made = true
             }
             loader.making = loader.status === Loader.Loading

@@ -6,6 +6,7 @@
 
 #include "../../ui/champion_fixture.h"
 
+#include "model/champion_page.h"
 #include "model/client_connection.h"
 #include "model/gameflow.h"
 #include "model/tovlin_model.h"
@@ -158,6 +159,15 @@ public:
     void remake(const PageCase& page, bool atOnce) {
         ASSERT_TRUE(navigate(QStringLiteral("live")));
         feed();
+        // The champion's data in the language shown (the stand-in has no other), as the page
+        // had it when opened: it is dropped with a change of language or page.
+        if (m_champion) {
+            model::ChampionPageData data = *m_champion;
+            data.lang = model().settings().lang();
+            model::test::ChampionPageSeam::loaded(model().championPage()).set(data);
+            model::test::ChampionPageSeam::chosen(model().championPage()).set(data.id);
+            feed();
+        }
         if (atOnce) {
             QQmlComponent component(loaded.engine.get());
             component.setData("import QtQuick\nimport Tovlin\nQtObject { Component.onCompleted: PageEntry.made = false }",
@@ -170,6 +180,10 @@ public:
         QQuickItem* loader = findNamed(loaded.window->contentItem(), QStringLiteral("page.") + page.key);
         ASSERT_TRUE(loader && loader->property("item").value<QObject*>()) << "the page shows";
         ASSERT_EQ(loader->property("asynchronous").toBool(), !atOnce) << (atOnce ? "made at once" : "made between frames");
+        if (m_champion) {
+            const QQuickItem* shown = findNamed(loader, QStringLiteral("championPage"));
+            ASSERT_TRUE(shown && shown->isVisible()) << "the champion's page shows, not its loading line";
+        }
     }
 
     // The page's shown items once they stay where they are (a row may still grow into its
@@ -195,6 +209,7 @@ public:
 
     ReducedMotion m_still;
     std::unique_ptr<shell::PageDuties> m_duties;
+    std::optional<model::ChampionPageData> m_champion;
     static constexpr int height = 900;
 };
 
@@ -218,6 +233,10 @@ TEST_P(PageMakes, MadeBetweenFramesAsMadeAtOnce) {
                 });
     ASSERT_TRUE(loaded.window);
     m_duties = std::make_unique<shell::PageDuties>(model());
+    if (page.realChampions) {
+        m_champion = model().championPage().loaded();
+        ASSERT_TRUE(m_champion && m_champion->detail) << "the champion's page is given";
+    }
     ASSERT_TRUE(page.open(*this));
     // What the scene still has coming (the coach's answer a while after the question) in
     // first, so that both makes show the same state.

@@ -302,6 +302,38 @@ TEST_F(PageLeaving, APageLeftBeforeItIsMadeNeverShows) {
     EXPECT_GT(itemsUnder(profile), 2);
 }
 
+// A window that opens on another page has not made the kept Live page yet.
+class PageLeavingFromChampions : public PageLeaving {
+protected:
+    void SetUp() override {
+        rig.model().navigation().showPage(view::Page::champions);
+        PageLeaving::SetUp();
+    }
+};
+
+// The kept Live page, first chosen after another page, is made at once: the states that keep
+// coming while it enters (the phase turning, its lists changing) land in a whole page, never in
+// rows still being made.
+TEST_F(PageLeavingFromChampions, TheLivePageFirstChosenLaterIsMadeAtOnce) {
+    QQuickItem* live = pageLoader("live");
+    ASSERT_TRUE(live);
+    ASSERT_FALSE(live->property("item").value<QObject*>()) << "not made before it is chosen";
+    QSignalSpy making(live, SIGNAL(makingChanged()));
+    click(item("rail.live"));
+    host->apply(shell::viewState(*model));
+    EXPECT_TRUE(live->property("item").value<QObject*>()) << "made with the click's state";
+    EXPECT_GT(itemsUnder(live), 2);
+    // The phase turns while it enters: each state in between two frames.
+    for (const QString& phase : {model::phases::lobby, model::phases::champSelect, QString(), model::phases::lobby, QString()}) {
+        model::test::phaseOf(*model).set(phase);
+        host->apply(shell::viewState(*model));
+        (void)loaded.window->grabWindow();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(live) && live->opacity() == 1; }, 4000));
+    EXPECT_TRUE(making.isEmpty()) << "never made between frames";
+    EXPECT_GT(itemsUnder(live), 2);
+}
+
 // The bar and the rail change with the page, in the click's first frame, before the model's
 // next state names the page: on the window's first switch too.
 TEST_F(PageLeaving, TheBarAndTheRailChangeInTheClicksFirstFrame) {

@@ -99,7 +99,9 @@ Item {
                 if (!kept && loader.status !== Loader.Null) loader.source = ""
                 const window = loader.Window.window
                 loader.first = !PageEntry.made
-                if (PageEntry.made && window !== null && window.visible) {
+                // A kept page is made at once: made between frames, the state that streams into
+                // it meanwhile would change the lists whose rows are still being made.
+                if (PageEntry.made && window !== null && window.visible && (!loader.keep || kept)) {
                     loader.pending = true
                     loader.visible = false
                     later.start()

@@ -1,4 +1,4 @@
-// The settings page as data: groups, sections of rows, about, erase-all-data.
+// The settings page as data: sections of rows, about, erase-all-data (the groups are the shell's).
 #pragma once
 
 #include "view/view_state_common.h"
@@ -72,14 +72,13 @@ struct SettingsPage {
     };
 
     std::string title;
-    std::vector<Labeled> groups;
     std::vector<Section> sections;
     std::string aboutTitle;
     std::string about;
     std::string disclaimer;
     std::optional<Erase> erase;  // none where nothing is kept
     std::optional<std::string> notices;
-    TOVLIN_RECORD(title, groups, sections, aboutTitle, about, disclaimer, erase, notices)
+    TOVLIN_RECORD(title, sections, aboutTitle, about, disclaimer, erase, notices)
     bool operator==(const SettingsPage&) const = default;
 };
 

@@ -120,8 +120,9 @@ struct CoachStatus {
     std::vector<Labeled> positions;
     std::string position;
     std::optional<std::string> window;
+    std::optional<std::string> player;  // the full form's name after the window line
     std::optional<std::string> next;
-    TOVLIN_RECORD(positionTitle, positions, position, window, next)
+    TOVLIN_RECORD(positionTitle, positions, position, window, player, next)
     bool operator==(const CoachStatus&) const = default;
 };
 

@@ -11,6 +11,7 @@
 #include "settings/settings_factory.h"
 #include "support/coro_test.h"
 #include "support/fake_clock.h"
+#include "support/free_space.h"
 #include "support/log_capture.h"
 #include "support/scripted_capture.h"
 #include "support/temp_dir.h"
@@ -60,7 +61,7 @@ struct DelegateRig {
         auto scripted = std::make_unique<tovlin::test::ScriptedCapture>();
         capture = scripted.get();
         io.capture = std::move(scripted);
-        io.freeSpace = [](const QString&) -> std::optional<std::int64_t> { return 50'000'000'000; };
+        io.freeSpace = tovlin::test::ampleFreeSpace;
         if (!live)
             io.screenCapture = recording::ScreenCapture{[] { return true; }, [] {},
                                                         [] { return std::optional(recording::PixelSize{1920, 1080}); }};

@@ -12,6 +12,7 @@
 #include "support/fake_league_client.h"
 #include "support/fake_static_data.h"
 #include "support/fixtures.h"
+#include "support/free_space.h"
 #include "support/virtual_display.h"
 #include "recording/test_window.h"
 
@@ -157,8 +158,12 @@ TEST(WindowMode, SigtermDuringARecordingFinishesTheRecordingFirst) {
     tovlin::test::VirtualDisplay display(QStringLiteral("1600x900x24"));
     TOVLIN_NEED_VIRTUAL_DISPLAY(display);
     QTemporaryDir home;
-    const QString folder = home.path() + QStringLiteral("/recordings");
-    ASSERT_TRUE(QDir().mkpath(folder));
+    // The program skips a game under 5 GB free: the recordings go where there is room.
+    const QString roomy = tovlin::test::roomyTemporaryBase(6'000'000'000);
+    if (roomy.isEmpty()) GTEST_SKIP() << "no temporary volume with 6 GB free, so nothing is recorded";
+    QTemporaryDir recordings(roomy + QStringLiteral("/tovlin-recordings-XXXXXX"));
+    ASSERT_TRUE(recordings.isValid());
+    const QString folder = recordings.path();
     {
         // Recording on, into the private folder, as the program reads its settings.
         auto store = settings::DefaultsStore::open(applicationIdentifier(),

@@ -15,6 +15,7 @@
 #include "support/coro_test.h"
 #include "support/fake_live_client.h"
 #include "support/fixtures.h"
+#include "support/free_space.h"
 #include "support/log_capture.h"
 #include "support/virtual_display.h"
 
@@ -84,6 +85,7 @@ TEST(RecorderEndToEnd, AGameOfTheModelBecomesAPlayableVideoWithItsSidecar) {
     RecorderFeed feed(model);
     recording::Recorder::Parts parts;
     parts.backend = &capture;
+    parts.freeSpace = tovlin::test::ampleFreeSpace;
     parts.clock = &rig.clock;
     parts.host = feed.host();
     auto recorder = std::make_unique<recording::Recorder>(std::move(parts));

@@ -3,10 +3,11 @@
 #include "recording/recording_names.h"
 #include "recording/sidecar.h"
 #include "recording_test_folders.h"
-#include "support/scripted_capture.h"
 #include "support/coro_test.h"
 #include "support/fake_clock.h"
+#include "support/free_space.h"
 #include "support/log_capture.h"
+#include "support/scripted_capture.h"
 #include "support/temp_dir.h"
 #include "test_video.h"
 
@@ -634,6 +635,7 @@ TEST_F(RecorderTest, TheRecorderMayGoAwayWhileItWaitsOrFinishes) {
     Recorder::Parts parts;
     parts.backend = &capture;
     parts.clock = &clock;
+    parts.freeSpace = test::ampleFreeSpace;
     recorder = std::make_unique<Recorder>(std::move(parts));
     gameOn();
     ASSERT_TRUE(recording());

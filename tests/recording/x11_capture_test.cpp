@@ -8,6 +8,7 @@
 #include "recording_test_folders.h"
 #include "support/caught.h"
 #include "support/coro_test.h"
+#include "support/free_space.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "support/virtual_display.h"
@@ -99,6 +100,7 @@ TEST(X11Capture, TheRecorderRecordsTheGameWindowUntilTheGameEnds) {
     X11Capture capture(optionsFor(display));
     Recorder::Parts parts;
     parts.backend = &capture;
+    parts.freeSpace = test::ampleFreeSpace;
     Recorder recorder(std::move(parts));
     recorder.setSettings({true, dir.path(), 0});
     recorder.setMatch({42, false, 103});
@@ -147,6 +149,7 @@ struct GameOnDisplay {
         painter.start(40);
         Recorder::Parts parts;
         parts.backend = &capture;
+        parts.freeSpace = test::ampleFreeSpace;
         recorder = std::make_unique<Recorder>(std::move(parts));
         recorder->setSettings({true, dir.path(), scale});
         recorder->setMatch({42, false, 103});
@@ -196,6 +199,7 @@ TEST(X11Capture, WithoutAGameWindowYetTheDisplayIsRecordedAndTheWindowJoinsIt) {
     X11Capture capture(optionsFor(display));
     Recorder::Parts parts;
     parts.backend = &capture;
+    parts.freeSpace = test::ampleFreeSpace;
     Recorder recorder(std::move(parts));
     recorder.setSettings({true, dir.path(), 0.5});
     recorder.setMatch({42, false, 103});

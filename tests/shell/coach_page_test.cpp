@@ -119,8 +119,21 @@ TEST_F(CoachPage, TwoOverviewsWithTheirLookBackGolden) {
     EXPECT_EQ(json::encodeText(page()), test::golden(QStringLiteral("coach_two_overviews.json")));
 }
 
-// In every game phase the page is only its note, while the top bar keeps the status text
-// and the chip; with nothing counted and no overview the text is left out there too.
+// The player's name travels beside the window line, never inside it, so the compact form
+// (which never names the player) shows the line whatever the frame knows of the profile.
+TEST_F(CoachPage, ThePlayersNameIsCarriedBesideTheWindowLine) {
+    withOverviews();
+    view::CoachStatus status = coachStatus(m.model());
+    EXPECT_EQ(status.window, L10n::text(Key::coachCounted, Lang::en, {14}).toStdString());
+    EXPECT_EQ(status.player, "Me#EUW");
+    model::test::profileOf(m.model()).set(std::nullopt);
+    status = coachStatus(m.model());
+    EXPECT_EQ(status.window, L10n::text(Key::coachCounted, Lang::en, {14}).toStdString());
+    EXPECT_FALSE(status.player);
+}
+
+// In every game phase the page is only its note (the top bar keeps only the chip); with
+// nothing counted and no overview the status text is left out too.
 TEST_F(CoachPage, InAGameOnlyTheHeadAndTheNote) {
     for (const QString& phase : {model::phases::gameStart, model::phases::inProgress, model::phases::reconnect}) {
         SCOPED_TRACE(phase.toStdString());
@@ -129,7 +142,7 @@ TEST_F(CoachPage, InAGameOnlyTheHeadAndTheNote) {
         view::CoachPage p = page();
         EXPECT_EQ(p.inGame, coachPageEn(Key::coachInGame));
         EXPECT_EQ(p.positions.size(), 5u);
-        EXPECT_EQ(p.window, L10n::text(Key::coachCounted, Lang::en, {14}).toStdString() + " · Me#EUW");
+        EXPECT_EQ(p.window, L10n::text(Key::coachCounted, Lang::en, {14}).toStdString());
         EXPECT_EQ(p.next, L10n::text(Key::coachNextGames, Lang::en, {10}).toStdString());
         EXPECT_FALSE(p.overview || p.focus || p.ask || p.memory);
 
@@ -146,7 +159,7 @@ TEST_F(CoachPage, OneGameInTheWindowAndTheOverview) {
     overviews.front().games = {overviews.front().games.front()};
     model::test::CoachSeam::overviews(m.model().coach()).set(overviews);
     const view::CoachPage p = page();
-    EXPECT_EQ(p.window, "last 1 counting game · Me#EUW");
+    EXPECT_EQ(p.window, "last 1 counting game");
     ASSERT_TRUE(p.overview);
     EXPECT_NE(p.overview->sub.find("· 1 game ·"), std::string::npos) << p.overview->sub;
 }
@@ -167,7 +180,7 @@ TEST_F(CoachPage, ADownloadRunningHereHoldsTheBlock) {
     withOverviews();
     model::test::CoachSeam::fetch(m.model().coach()).set(model::CoachFetch{QStringLiteral("mid"), 7, 5, 0, std::nullopt});
     view::CoachPage p = page();
-    EXPECT_EQ(p.window, coachPageEn(Key::coachWindowFetching) + " · Me#EUW");
+    EXPECT_EQ(p.window, coachPageEn(Key::coachWindowFetching));
     ASSERT_TRUE(p.overview && p.overview->fetching);
     EXPECT_EQ(p.overview->fetching->count, "7/7");
     EXPECT_EQ(p.overview->fetching->total, 7);
@@ -186,7 +199,7 @@ TEST_F(CoachPage, ADownloadRunningHereHoldsTheBlock) {
     p = page();
     EXPECT_FALSE(p.overview->fetching);
     EXPECT_FALSE(p.next);
-    EXPECT_EQ(p.window, L10n::text(Key::coachCounted, Lang::en, {0}).toStdString() + " · Me#EUW");
+    EXPECT_EQ(p.window, L10n::text(Key::coachCounted, Lang::en, {0}).toStdString());
 }
 
 TEST_F(CoachPage, BeforeTheFirstOverviewWithOnlyAramGames) {

@@ -7,6 +7,7 @@
 #include "recording/recording_folder.h"
 #include "shell_test_model.h"
 #include "support/coro_test.h"
+#include "support/free_space.h"
 #include "support/scripted_capture.h"
 #include "support/temp_dir.h"
 
@@ -214,7 +215,7 @@ TEST_F(RecordingSettings, TheChosenResolutionIsTheSizeOfTheRecording) {
     tovlin::test::ScriptedCapture capture;
     recording::Recorder::Parts parts;
     parts.backend = &capture;
-    parts.freeSpace = [](const QString&) -> std::optional<std::int64_t> { return 50'000'000'000; };
+    parts.freeSpace = tovlin::test::ampleFreeSpace;
     recording::Recorder recorder(std::move(parts));
     recorder.setMatch({42, false, 103});
     recorder.start();

@@ -273,6 +273,37 @@ TEST_F(FrameTest, UnsupportedModeHidesProfileAndQueue) {
     EXPECT_FALSE(shellFrame(model()).noData);
 }
 
+// The coach's status row is carried for the bar on every page, but neither in a game phase nor
+// when the game mode is unsupported; undecided support still carries it.
+TEST_F(FrameTest, TheCoachStatusIsLeftOutInGameAndWhenUnsupported) {
+    struct Case {
+        QString phase;
+        std::optional<bool> unsupported;
+        bool carried;
+    };
+    const Case cases[] = {
+        {model::phases::none, false, true},
+        {model::phases::lobby, false, true},
+        {model::phases::matchmaking, false, true},
+        {model::phases::champSelect, false, true},
+        {model::phases::endOfGame, false, true},
+        {model::phases::gameStart, false, false},
+        {model::phases::inProgress, false, false},
+        {model::phases::reconnect, false, false},
+        {model::phases::lobby, true, false},
+        {model::phases::champSelect, std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase.toStdString() + (c.unsupported ? (*c.unsupported ? " unsupported" : "") : " undecided"));
+        model::test::phaseOf(model()).set(c.phase);
+        m.match().unsupported.set(c.unsupported);
+        for (const view::Page page : {view::Page::coach, view::Page::live, view::Page::settings}) {
+            model().navigation().showPage(page);
+            EXPECT_EQ(shellFrame(model()).coachStatus.has_value(), c.carried);
+        }
+    }
+}
+
 TEST_F(FrameTest, ReadyCheckChipBadgeAndQueue) {
     model::test::phaseOf(model()).set(model::phases::readyCheck);
     model::test::queueNameOf(model()).set(QStringLiteral("Draft Pick"));

@@ -193,10 +193,10 @@ TEST(SnapshotHost, AHeldPartKeepsItsListsUntilTheLastHolderLetsGo) {
     SnapshotHost host;
     view::ViewState s = frameState();
     s.settings = view::SettingsPage{};
-    s.settings->groups = {{"general", "General"}, {"data", "Data"}};
+    s.settings->sections = {{"General", {}, "general"}, {"Data", {}, "data"}};
     host.apply(s);
-    QPointer<QObject> groups = host.settings().toMap().value(QStringLiteral("groups")).value<QObject*>();
-    ASSERT_TRUE(groups);
+    QPointer<QObject> sections = host.settings().toMap().value(QStringLiteral("sections")).value<QObject*>();
+    ASSERT_TRUE(sections);
     const auto settled = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
 
     host.hold(QStringLiteral("settings"));
@@ -205,32 +205,32 @@ TEST(SnapshotHost, AHeldPartKeepsItsListsUntilTheLastHolderLetsGo) {
     s.settings.reset();
     host.apply(s);
     settled();
-    ASSERT_TRUE(groups) << "held while absent";
-    EXPECT_EQ(qobject_cast<KeyedListModel*>(groups.data())->count(), 2) << "as it was";
-    EXPECT_NE(host.settings().toMap().value(QStringLiteral("groups")).value<QObject*>(), groups.data());
+    ASSERT_TRUE(sections) << "held while absent";
+    EXPECT_EQ(qobject_cast<KeyedListModel*>(sections.data())->count(), 2) << "as it was";
+    EXPECT_NE(host.settings().toMap().value(QStringLiteral("sections")).value<QObject*>(), sections.data());
 
     host.letGo(QStringLiteral("settings"));
     settled();
-    EXPECT_TRUE(groups) << "one holder left";
+    EXPECT_TRUE(sections) << "one holder left";
     host.letGo(QStringLiteral("settings"));
     settled();
-    EXPECT_FALSE(groups) << "gone with the last holder";
+    EXPECT_FALSE(sections) << "gone with the last holder";
 
     // Back while held: the same place again; letting go then keeps the lists shown.
     s.settings = shown;
     host.apply(s);
     host.hold(QStringLiteral("settings"));
-    groups = host.settings().toMap().value(QStringLiteral("groups")).value<QObject*>();
+    sections = host.settings().toMap().value(QStringLiteral("sections")).value<QObject*>();
     host.letGo(QStringLiteral("settings"));
     host.letGo(QStringLiteral("settings"));
     settled();
-    EXPECT_TRUE(groups);
+    EXPECT_TRUE(sections);
 
     // Not held: they go with the part, as before.
     s.settings.reset();
     host.apply(s);
     settled();
-    EXPECT_FALSE(groups);
+    EXPECT_FALSE(sections);
 }
 
 }  // namespace

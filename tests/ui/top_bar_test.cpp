@@ -486,8 +486,9 @@ TEST_F(TopBar, ThePageMenuAndTooltipsAreDark) {
 }
 
 // The coach's status row stands in the bar in its full form (the player's name after the
-// count) while the rail shows, and in the page in its compact form without it; in game the
-// page has only its note and the bar no row.
+// count) while the rail shows, and in the page in its compact form without it; in a game phase
+// the page has only its note and the bar no row; in an unsupported game mode the page gives way
+// to the notice and the bar holds no row.
 TEST_F(TopBar, TheCoachStatusRowStandsHereWhileTheRailShows) {
     client::Profile p;
     p.name = QStringLiteral("Aster#EUW");
@@ -503,13 +504,20 @@ TEST_F(TopBar, TheCoachStatusRowStandsHereWhileTheRailShows) {
         int width;
         bool inBar, inPage;
         bool counted;  // the status text shows (not in champion select with nothing to show)
+        bool unsupported = false;
     };
     const std::vector<Case> cases{
         {"coach with the rail", view::Page::coach, QStringLiteral("None"), 1100, true, false, true},
         {"coach without the rail", view::Page::coach, QStringLiteral("None"), 1099, false, true, true},
+        {"coach in the lobby", view::Page::coach, model::phases::lobby, 1200, true, false, true},
         {"coach in champion select", view::Page::coach, model::phases::champSelect, 1200, true, false, false},
-        {"coach in game", view::Page::coach, QStringLiteral("InProgress"), 1200, true, false, false},
-        {"coach in game without the rail", view::Page::coach, QStringLiteral("InProgress"), 900, false, false, false},
+        {"coach at the game's start", view::Page::coach, model::phases::gameStart, 1200, false, false, false},
+        {"coach in game", view::Page::coach, model::phases::inProgress, 1200, false, false, false},
+        {"coach reconnecting", view::Page::coach, model::phases::reconnect, 1200, false, false, false},
+        {"coach in game without the rail", view::Page::coach, model::phases::inProgress, 900, false, false, false},
+        {"coach after the game", view::Page::coach, model::phases::endOfGame, 1200, true, false, true},
+        {"coach, unsupported mode", view::Page::coach, model::phases::lobby, 1200, false, false, false, true},
+        {"coach, unsupported mode without the rail", view::Page::coach, model::phases::lobby, 900, false, false, false, true},
         {"profile", view::Page::profile, QStringLiteral("None"), 1200, false, false, false},
         {"live", view::Page::live, QStringLiteral("None"), 1200, false, false, false},
     };
@@ -517,11 +525,16 @@ TEST_F(TopBar, TheCoachStatusRowStandsHereWhileTheRailShows) {
         SCOPED_TRACE(c.what);
         model->navigation().showPage(c.page);
         model::test::phaseOf(*model).set(c.phase);
+        model::test::editMatch(*model).unsupported.set(c.unsupported);
         resize(c.width);
         showState();
         QQuickItem* inBar = findItem(bar(), QStringLiteral("barCoachStatus"));
         ASSERT_TRUE(inBar);
         EXPECT_EQ(shown(inBar), c.inBar);
+        if (c.unsupported) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !shown(pageRow()); }, 3000)) << "the page leaves for the notice";
+            EXPECT_TRUE(shown(item("noData")));
+        }
         EXPECT_EQ(shown(pageRow()), c.inPage);
         if (c.inBar) {
             EXPECT_FALSE(inBar->property("compact").toBool());

@@ -187,7 +187,11 @@ TEST_F(TrayMenuTest, TheStatusRowShowsTheHerosIconOnceLoaded) {
     ASSERT_GE(status, 0);
     const auto icon = [&] { return imageOf(menu->items()[static_cast<std::size_t>(status)].icon); };
     EXPECT_EQ(icon().size(), QSize(36, 36)) << "the dot while the icon loads";
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return icon().size() == QSize(72, 72); }));
+    // The host may hand the menu its own record (without the hero) meanwhile: the test's stays.
+    ASSERT_TRUE(tovlin::test::spinUntil([&] {
+        menu->follow(made);
+        return icon().size() == QSize(72, 72);
+    }));
     EXPECT_EQ(icon().pixelColor(36, 36).rgb(), QColor(Qt::red).rgb());
     menu->follow(made);
     EXPECT_EQ(asked, 1) << "a loaded icon is not asked again";

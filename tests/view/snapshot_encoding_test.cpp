@@ -61,7 +61,6 @@ TEST(Snapshot, PageParts) {
               std::string(R"j({"settings":{"about":"","aboutTitle":"","disclaimer":"",)j"
                           R"j("erase":{"ask":"","body":"","button":"","cancel":"","confirm":"","enabled":false,)j"
                           R"j("hint":"","stored":"","storedValue":"","title":"Your data"},)j"
-                          R"j("groups":[],)j"
                           R"j("sections":[],"title":"Settings"},"shell":)j") +
                   kFrame + "}");
     v.settings.reset();

@@ -16,7 +16,7 @@ TEST(ViewStateSettings, MinimalPage) {
     p.title = "Settings";
     EXPECT_EQ(wire(p),
               R"j({"about":"","aboutTitle":"","disclaimer":"",)j"
-              R"j("groups":[],"sections":[],"title":"Settings"})j");
+              R"j("sections":[],"title":"Settings"})j");
 }
 
 TEST(ViewStateSettings, RowsAreToldApartByTheirKeys) {
@@ -47,7 +47,6 @@ TEST(ViewStateSettings, RowsAreToldApartByTheirKeys) {
 TEST(ViewStateSettings, FullPage) {
     SettingsPage p;
     p.title = "Settings";
-    p.groups = {{"general", "General"}};
     p.sections = {SettingsPage::Section{{}, {Row{"breakHint", "Break hint", "In the Lobby.", false, {}, {}, {}, {},
                                                  {}, {}, false, {}, false, {}, {}, {}, {}}},
                                         "general"},
@@ -65,7 +64,6 @@ TEST(ViewStateSettings, FullPage) {
               R"j("erase":{"ask":"Delete all data?","body":"12 games.","button":"Delete all data…","cancel":"Cancel",)j"
               R"j("confirm":"Delete all data","enabled":true,"failed":"The data could not be deleted.",)j"
               R"j("hint":"Removes it.","stored":"Stored on this computer","storedValue":"–","title":"Your data"},)j"
-              R"j("groups":[{"key":"general","title":"General"}],)j"
               R"j("notices":"Third-party notices",)j"
               R"j("sections":[{"group":"general","rows":[{"hint":"In the Lobby.","key":"breakHint","on":false,)j"
               R"j("title":"Break hint"}]},{"group":"general","rows":[],"title":"Appearance"}],"title":"Settings"})j");

@@ -30,10 +30,10 @@ view::CoachStatus coachStatus(const model::TovlinModel& model) {
     // Champion select or a game, with nothing counted and no overview yet.
     const bool paused = (inGame || model.gameflow().phase() == model::phases::champSelect) && window.empty() && overviews.empty();
     if (!paused) {
-        QString line = here ? L10n::text(Key::coachWindowFetching, lang)
-                            : L10n::text(L10n::byCount(Key::coachCounted, static_cast<qint64>(count)), lang, {static_cast<qint64>(count)});
-        if (model.gameflow().profile().has_value()) line += QStringLiteral(" · ") + riotIdShown(model.gameflow().profile().value().name);
-        page.window = wire(line);
+        page.window = wire(here ? L10n::text(Key::coachWindowFetching, lang)
+                                : L10n::text(L10n::byCount(Key::coachCounted, static_cast<qint64>(count)), lang,
+                                             {static_cast<qint64>(count)}));
+        if (model.gameflow().profile().has_value()) page.player = wire(riotIdShown(model.gameflow().profile().value().name));
     }
     std::vector<long long> ids;
     ids.reserve(window.size());
@@ -66,7 +66,7 @@ view::CoachPage coachPage(const model::TovlinModel& model) {
     page.position = std::move(status.position);
     page.window = std::move(status.window);
     page.next = std::move(status.next);
-    // In game the page is only its card; the top bar keeps the status and the chip.
+    // In game the page is only its card; the top bar keeps the chip.
     if (inGame) {
         page.inGame = wire(Key::coachInGame, lang);
         return page;

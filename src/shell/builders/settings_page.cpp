@@ -179,7 +179,6 @@ view::SettingsPage settingsPage(const model::TovlinModel& model) {
     const RowMaker make(s, lang);
     view::SettingsPage page;
     page.title = wire(Key::navSettings, lang);
-    page.groups = settingsGroups(lang);
 
     Section general{wire(Key::settingsGeneral, lang), {}, "general"};
     if (const auto unkept = settingsNotKeptText(model)) {

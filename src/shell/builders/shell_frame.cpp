@@ -326,7 +326,8 @@ view::Shell shellFrame(const model::TovlinModel& model) {
     // The page's own control of the bar, whatever page shows, for the same first frame.
     s.groups = settingsGroups(lang);
     if (model.current().unsupported.get() != std::optional<bool>(true)) {
-        s.coachStatus = coachStatus(model);
+        // In game the coach page is only its note, and the bar holds no status row.
+        if (!model.coach().coachInGamePhase()) s.coachStatus = coachStatus(model);
         s.search = playerSearch(model);
     }
     if (!model.gameflow().readyCheck().has_value() && model.coach().said().has_value())

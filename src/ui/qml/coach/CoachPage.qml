@@ -71,7 +71,6 @@ Item {
                 visible: !page.inGame && page.railless
                 width: content.width
                 coach: page.coach
-                shell: page.host.shell
                 compact: true
                 onPositionChosen: (lane) => page.run("coachPosition", { lane: lane })
             }

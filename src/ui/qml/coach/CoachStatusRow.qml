@@ -12,16 +12,13 @@ GridLayout {
     objectName: "coachStatus"
     property var coach: ({})
     property bool compact: true
-    // The frame's part: the player the window line names.
-    property var shell: ({})
     signal positionChosen(string lane)
 
-    // The compact form leaves the player's name out.
+    // The full form names the player after the window line; the compact form never does.
     readonly property string windowText: {
         const line = status.coach.window || ""
-        const name = status.shell && status.shell.profile ? status.shell.profile.name : ""
-        const suffix = " · " + name
-        return status.compact && name.length > 0 && line.endsWith(suffix) ? line.slice(0, line.length - suffix.length) : line
+        const name = status.coach.player || ""
+        return line.length > 0 && !status.compact && name.length > 0 ? line + " · " + name : line
     }
 
     columns: compact ? 1 : 3

@@ -33,7 +33,7 @@ Item {
     // from the click on.
     readonly property var coach: bar.shell.coachStatus
     readonly property var search: bar.shell.search
-    // The coach's status row stands here while the rail shows, in game too.
+    // The coach's status row stands here while the rail shows; the shell carries none in game.
     readonly property bool coachStatusShown: page === "coach" && !railless && !!coach
     // The player search, made anew each time the profile page comes.
     readonly property bool searchShown: page === "profile" && !!search

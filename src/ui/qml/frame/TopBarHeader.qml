@@ -104,7 +104,6 @@ RowLayout {
         Layout.fillWidth: true
         compact: false
         coach: header.bar.coach || ({})
-        shell: header.bar.shell
         onPositionChosen: (lane) => header.bar.coachPositionChosen(lane)
     }
 

@@ -10,6 +10,8 @@
 #include "shell/protocol/page_duties.h"
 #include "ui/champion_art.h"
 
+#include "layout_check.h"
+
 #include "../stand_in_preview.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -171,11 +173,13 @@ QImage grabAtRest(QQuickWindow& window, const std::function<void()>& beforeGrab,
         QTest::qWait(static_cast<int>(interval.count()));
         if (beforeGrab) beforeGrab();
         QImage now = window.grabWindow();
-        same = !last.isNull() && now == last ? same + 1 : 0;
+        // A page still being made may leave the area unchanged for a while.
+        same = !last.isNull() && now == last && layout::unsettled(window).isEmpty() ? same + 1 : 0;
         if (same == 2) return now;
         last = std::move(now);
     }
-    ADD_FAILURE() << "the window did not come to rest";
+    ADD_FAILURE() << "the window did not come to rest within " << watchdog.count() << " ms"
+                  << (layout::unsettled(window).isEmpty() ? std::string() : ": " + layout::unsettled(window).toStdString());
     return last;
 }
 

@@ -46,7 +46,10 @@ Item {
         clip: true
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-        ColumnLayout {
+        // A column, not a layout: the grid in it is then a layout of its own, which a change of
+        // its columns always arranges again (one inside another that is not yet complete, as a
+        // page made between frames is, would keep its first arrangement).
+        Column {
             id: content
             x: page.padding
             y: page.padding
@@ -56,7 +59,7 @@ Item {
             Card {
                 spacing: 12
                 implicitWidth: 0
-                Layout.fillWidth: true
+                width: content.width
                 objectName: "inGameCard"
                 visible: page.inGame
                 CoachText {
@@ -68,7 +71,7 @@ Item {
 
             CoachStatusRow {
                 visible: !page.inGame && page.railless
-                Layout.fillWidth: true
+                width: content.width
                 coach: page.status
                 compact: true
                 onPositionChosen: (lane) => page.run("coachPosition", { lane: lane })
@@ -77,7 +80,7 @@ Item {
             GridLayout {
                 objectName: page.wide ? "coachWide" : "coachNarrow"
                 visible: !page.inGame
-                Layout.fillWidth: true
+                width: content.width
                 columns: page.wide ? 2 : 1
                 columnSpacing: 16
                 rowSpacing: 16

@@ -129,23 +129,9 @@ public:
         return done();
     }
 
-    // Rounds of the feed (the page duties' loads too) until the state stays the same, then the
-    // window at rest.
+    // The feed until the state stays the same, then the window at rest.
     void feed() {
-        std::optional<view::ViewState> last;
-        int same = 0;
-        for (int round = 0; round < 60 && same < 3; ++round) {
-            m_duties->beforeBuild();
-            view::ViewState state = shell::viewState(model());
-            m_duties->afterBuild(state);
-            host->apply(state);
-            m_duties->afterSnapshot(state);
-            same = last && *last == state ? same + 1 : 0;
-            last = std::move(state);
-            test::drainEvents();
-            clock.advance(100ms);
-            QTest::qWait(2);
-        }
+        feedUntilSteady(*m_duties);
         layout::settle(*loaded.window);
     }
 

@@ -32,6 +32,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace tovlin::app {
 
@@ -323,6 +325,23 @@ bool Scenes::fedUntil(const std::function<bool()>& done, int ms, std::chrono::mi
         if (tick.count() > 0) clock.advance(tick);
         return done();
     }, ms);
+}
+
+void Scenes::feedUntilSteady(shell::PageDuties& duties) {
+    std::optional<view::ViewState> last;
+    int same = 0;
+    for (int round = 0; round < 60 && same < 3; ++round) {
+        duties.beforeBuild();
+        view::ViewState state = shell::viewState(*run.services.model);
+        duties.afterBuild(state);
+        host->apply(state);
+        duties.afterSnapshot(state);
+        same = last && *last == state ? same + 1 : 0;
+        last = std::move(state);
+        test::drainEvents();
+        clock.advance(100ms);
+        QTest::qWait(2);
+    }
 }
 
 void Scenes::TearDown() {

@@ -335,17 +335,19 @@ protected:
     }
 };
 
-// The kept Live page, first chosen after another page, is made at once: the states that keep
-// coming while it enters (the phase turning, its lists changing) land in a whole page, never in
-// rows still being made.
-TEST_F(PageLeavingFromChampions, TheLivePageFirstChosenLaterIsMadeAtOnce) {
+// The kept Live page, first chosen after another page, is made in one go after the click's
+// frame: the states that keep coming while it enters (the phase turning, its lists changing)
+// land in a whole page, never in rows still being made.
+TEST_F(PageLeavingFromChampions, TheLivePageFirstChosenLaterIsMadeInOneGo) {
     QQuickItem* live = pageLoader("live");
     ASSERT_TRUE(live);
     ASSERT_FALSE(live->property("item").value<QObject*>()) << "not made before it is chosen";
     QSignalSpy making(live, SIGNAL(makingChanged()));
     click(item("rail.live"));
     host->apply(shell::viewState(*model));
-    EXPECT_TRUE(live->property("item").value<QObject*>()) << "made with the click's state";
+    EXPECT_FALSE(live->property("item").value<QObject*>()) << "the click's frame first";
+    (void)loaded.window->grabWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return live->property("item").value<QObject*>() != nullptr; }, 1000));
     EXPECT_GT(itemsUnder(live), 2);
     // The phase turns while it enters: each state in between two frames.
     for (const QString& phase : {model::phases::lobby, model::phases::champSelect, QString(), model::phases::lobby, QString()}) {

@@ -99,9 +99,7 @@ Item {
                 if (!kept && loader.status !== Loader.Null) loader.source = ""
                 const window = loader.Window.window
                 loader.first = !PageEntry.made
-                // A kept page is made at once: made between frames, the state that streams into
-                // it meanwhile would change the lists whose rows are still being made.
-                if (PageEntry.made && window !== null && window.visible && (!loader.keep || kept)) {
+                if (PageEntry.made && window !== null && window.visible) {
                     loader.pending = true
                     loader.visible = false
                     later.start()
@@ -147,7 +145,9 @@ Item {
             if (!loader.pending || loader.making) return
             loader.x = Theme.reduced ? 0 : 8
             loader.opacity = 0
-            loader.make(true)
+            // A kept page in one go: made between frames, the state that streams into it
+            // meanwhile would change the lists whose rows are still being made.
+            loader.make(!loader.keep)
             if (!loader.making) loader.made()
         }
         function made() {

@@ -2,8 +2,6 @@
 
 #include "ui/object_census.h"
 
-#include <QQmlIncubationController>
-
 #include <algorithm>
 
 #if defined(__GLIBC__)
@@ -30,11 +28,6 @@ void EngineUpkeep::release() { m_quiet.start(); }
 
 void EngineUpkeep::releaseNow() {
     m_quiet.stop();
-    // A page being made between frames: its types stay, the release waits for the next quiet.
-    if (m_engine && m_engine->incubationController() && m_engine->incubationController()->incubatingObjectCount() > 0) {
-        m_quiet.start();
-        return;
-    }
     if (m_engine) {
         m_engine->collectGarbage();
         m_engine->trimComponentCache();

@@ -32,8 +32,7 @@ public:
     // Asks for a release once the calls have stopped for the quiet moment; the objects deleted
     // meanwhile are gone by then.
     Q_INVOKABLE void release();
-    // Releases at once; while the engine is making objects between frames (a page coming in),
-    // after the next quiet moment instead.
+    // Releases at once.
     Q_INVOKABLE void releaseNow();
 
 Q_SIGNALS:

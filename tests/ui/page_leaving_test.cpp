@@ -8,7 +8,6 @@
 
 #include <QElapsedTimer>
 #include <QQuickItem>
-#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
@@ -18,7 +17,6 @@
 #include <cmath>
 #include <limits>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace tovlin::ui {
@@ -51,11 +49,6 @@ QQuickItem* firstOfType(QQuickItem* under, QLatin1String prefix) {
 class PageLeaving : public FrameFixture {
 protected:
     PartsPresent present() const { return host->property("present").value<PartsPresent>(); }
-    // The page area's loader of a page, shown or not (it is named for leaving while not shown).
-    QQuickItem* pageLoader(const std::string& key) {
-        QQuickItem* shownOne = item(("page." + key).c_str());
-        return shownOne ? shownOne : item(("page." + key + ".leaving").c_str());
-    }
     static bool sectionPresent(const PartsPresent& p, const std::string& page) {
         if (page == "settings") return p.settings;
         if (page == "champions") return p.champions;
@@ -260,104 +253,6 @@ TEST_F(PageLeaving, TheLeavingPageKeepsItsLookAndTakesNoClick) {
     QObject::disconnect(sampling);
     EXPECT_TRUE(enabledThroughout);
     EXPECT_EQ(model->navigation().page(), view::Page::champions);
-}
-
-// A page not kept is made between the window's frames: the page left fades on in the frames
-// drawn meanwhile, and the new page enters once made, whole.
-TEST_F(PageLeaving, ThePageLeftFadesOnWhileTheNextIsMade) {
-    std::string left = "live";
-    for (const std::string page : {"profile", "settings", "coach", "champions", "live"}) {
-        SCOPED_TRACE(left + " to " + page);
-        QQuickItem* leaving = pageLoader(left);
-        QQuickItem* coming = pageLoader(page);
-        ASSERT_TRUE(leaving && coming);
-        // The opacity in each frame drawn while the page is made, and when (ms).
-        std::vector<std::pair<qint64, double>> fadeWhileMade;
-        QElapsedTimer clock;
-        clock.start();
-        const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::frameSwapped, [&] {
-            if (coming->property("making").toBool() && leaving->isVisible() && leaving->opacity() > 0)
-                fadeWhileMade.emplace_back(clock.elapsed(), leaving->opacity());
-        });
-        QSignalSpy making(coming, SIGNAL(makingChanged()));
-        click(item(("rail." + page).c_str()));
-        host->apply(shell::viewState(*model));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shown(coming) && coming->opacity() == 1; }, 4000));
-        QObject::disconnect(sampling);
-        EXPECT_GT(itemsUnder(coming), 2) << "whole";
-        EXPECT_EQ(!making.isEmpty(), page != "live") << "made between frames; the kept page shown as it was";
-        // A window need not pace its frames by the animations' clock (offscreen it draws about
-        // every 11 ms, the animations move every 16): two frames within one step may show the
-        // same opacity, two frames farther apart than two steps may not.
-        if (fadeWhileMade.size() >= 2 && fadeWhileMade.back().first - fadeWhileMade.front().first > 40) {
-            EXPECT_LT(fadeWhileMade.back().second, fadeWhileMade.front().second)
-                << "drawn fading over " << fadeWhileMade.size() << " frames, "
-                << fadeWhileMade.back().first - fadeWhileMade.front().first << " ms";
-        }
-        left = page;
-    }
-}
-
-// A page left while it is still being made never shows: it is dropped unmade, and the page
-// chosen after it comes whole.
-TEST_F(PageLeaving, APageLeftBeforeItIsMadeNeverShows) {
-    QQuickItem* profile = pageLoader("profile");
-    ASSERT_TRUE(profile);
-    bool profileShown = false;
-    const QMetaObject::Connection watching = QObject::connect(profile, &QQuickItem::childrenChanged, [&] {
-        if (!profile->childItems().isEmpty()) profileShown = true;
-    });
-    click(item("rail.profile"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return profile->property("making").toBool(); }, 2000));
-    click(item("rail.settings"));
-    host->apply(shell::viewState(*model));
-    QQuickItem* settings = pageLoader("settings");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(settings) && settings->opacity() == 1; }, 4000));
-    QObject::disconnect(watching);
-    EXPECT_FALSE(profileShown);
-    EXPECT_FALSE(profile->property("item").value<QObject*>());
-    EXPECT_FALSE(profile->property("pending").toBool());
-    EXPECT_GT(itemsUnder(settings), 2);
-
-    // Chosen again, it is made anew and comes whole.
-    click(item("rail.profile"));
-    update();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(profile) && profile->opacity() == 1; }, 4000));
-    EXPECT_GT(itemsUnder(profile), 2);
-}
-
-// A window that opens on another page has not made the kept Live page yet.
-class PageLeavingFromChampions : public PageLeaving {
-protected:
-    void SetUp() override {
-        rig.model().navigation().showPage(view::Page::champions);
-        PageLeaving::SetUp();
-    }
-};
-
-// The kept Live page, first chosen after another page, is made in one go after the click's
-// frame: the states that keep coming while it enters (the phase turning, its lists changing)
-// land in a whole page, never in rows still being made.
-TEST_F(PageLeavingFromChampions, TheLivePageFirstChosenLaterIsMadeInOneGo) {
-    QQuickItem* live = pageLoader("live");
-    ASSERT_TRUE(live);
-    ASSERT_FALSE(live->property("item").value<QObject*>()) << "not made before it is chosen";
-    QSignalSpy making(live, SIGNAL(makingChanged()));
-    click(item("rail.live"));
-    host->apply(shell::viewState(*model));
-    EXPECT_FALSE(live->property("item").value<QObject*>()) << "the click's frame first";
-    (void)loaded.window->grabWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return live->property("item").value<QObject*>() != nullptr; }, 1000));
-    EXPECT_GT(itemsUnder(live), 2);
-    // The phase turns while it enters: each state in between two frames.
-    for (const QString& phase : {model::phases::lobby, model::phases::champSelect, QString(), model::phases::lobby, QString()}) {
-        model::test::phaseOf(*model).set(phase);
-        host->apply(shell::viewState(*model));
-        (void)loaded.window->grabWindow();
-    }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(live) && live->opacity() == 1; }, 4000));
-    EXPECT_TRUE(making.isEmpty()) << "never made between frames";
-    EXPECT_GT(itemsUnder(live), 2);
 }
 
 // The bar and the rail change with the page, in the click's first frame, before the model's

@@ -48,18 +48,8 @@ struct Fault {
 // tip it raises; `raised`, when given, is how many came.
 [[nodiscard]] std::vector<Fault> raiseTips(QQuickWindow& window, int* raised = nullptr);
 
-// Whether a page the window turned to is still to be made (the page area makes one after the
-// click's frame, between the frames that follow).
-[[nodiscard]] bool pagePending(const QQuickItem* under);
-
-// What keeps the window from rest, empty when nothing does: a page chosen and not yet made, a
-// loader still making its item, objects being made between frames, a page still going out.
-[[nodiscard]] QString unsettled(QQuickWindow& window);
-
-// Waits for the page chosen to be made, every loader's item with it, and a page going out to
-// be gone, then runs the window's polish, and what it starts, until none is pending; items
-// dropped on the way are deleted. A window that does not come to rest fails the test, with
-// what was still pending.
+// Waits for a page going out to be gone, then runs the window's polish, and what it starts,
+// until none is pending; items dropped on the way are deleted.
 void settle(QQuickWindow& window);
 
 // One line: the rule, the path, the rectangle and the detail.

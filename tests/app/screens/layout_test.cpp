@@ -150,8 +150,24 @@ public:
         return done();
     }
 
-    // The feed until the tree stays the same.
-    void feed() { feedUntilSteady(*m_duties); }
+    // Rounds of the feed (the page duties' loads too) until the tree stays the same.
+    void feed() {
+        model::TovlinModel& m = model();
+        std::optional<view::ViewState> last;
+        int same = 0;
+        for (int round = 0; round < 60 && same < 3; ++round) {
+            m_duties->beforeBuild();
+            view::ViewState state = shell::viewState(m);
+            m_duties->afterBuild(state);
+            host->apply(state);
+            m_duties->afterSnapshot(state);
+            same = last && *last == state ? same + 1 : 0;
+            last = std::move(state);
+            test::drainEvents();
+            clock.advance(100ms);
+            QTest::qWait(2);
+        }
+    }
 
     QString recordingsFolder() { return dir.file(QStringLiteral("Recordings")); }
 

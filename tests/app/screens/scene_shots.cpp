@@ -10,8 +10,6 @@
 #include "shell/protocol/page_duties.h"
 #include "ui/champion_art.h"
 
-#include "layout_check.h"
-
 #include "../stand_in_preview.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -32,8 +30,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
-#include <utility>
 
 namespace tovlin::app {
 
@@ -175,13 +171,11 @@ QImage grabAtRest(QQuickWindow& window, const std::function<void()>& beforeGrab,
         QTest::qWait(static_cast<int>(interval.count()));
         if (beforeGrab) beforeGrab();
         QImage now = window.grabWindow();
-        // A page still being made may leave the area unchanged for a while.
-        same = !last.isNull() && now == last && layout::unsettled(window).isEmpty() ? same + 1 : 0;
+        same = !last.isNull() && now == last ? same + 1 : 0;
         if (same == 2) return now;
         last = std::move(now);
     }
-    ADD_FAILURE() << "the window did not come to rest within " << watchdog.count() << " ms"
-                  << (layout::unsettled(window).isEmpty() ? std::string() : ": " + layout::unsettled(window).toStdString());
+    ADD_FAILURE() << "the window did not come to rest";
     return last;
 }
 
@@ -325,23 +319,6 @@ bool Scenes::fedUntil(const std::function<bool()>& done, int ms, std::chrono::mi
         if (tick.count() > 0) clock.advance(tick);
         return done();
     }, ms);
-}
-
-void Scenes::feedUntilSteady(shell::PageDuties& duties) {
-    std::optional<view::ViewState> last;
-    int same = 0;
-    for (int round = 0; round < 60 && same < 3; ++round) {
-        duties.beforeBuild();
-        view::ViewState state = shell::viewState(*run.services.model);
-        duties.afterBuild(state);
-        host->apply(state);
-        duties.afterSnapshot(state);
-        same = last && *last == state ? same + 1 : 0;
-        last = std::move(state);
-        test::drainEvents();
-        clock.advance(100ms);
-        QTest::qWait(2);
-    }
 }
 
 void Scenes::TearDown() {

@@ -28,10 +28,6 @@ class QJsonObject;
 class QQuickItem;
 class QQuickWindow;
 
-namespace tovlin::shell {
-class PageDuties;
-}
-
 namespace tovlin::app {
 
 // When two pictures count as the same: a pixel differs when one of its channels is off by
@@ -109,9 +105,6 @@ protected:
     // Feeds the window the model's state as the shell does, with the loads the shown pages start
     // from their duties, until `done` holds or `ms` pass; the fake clock moves `tick` a round.
     bool fedUntil(const std::function<bool()>& done, int ms = 10000, std::chrono::milliseconds tick = {});
-    // Rounds of the same feed with `duties`' loads, the fake clock 100 ms a round, until the state
-    // stays the same for three rounds (at most 60).
-    void feedUntilSteady(shell::PageDuties& duties);
 
     // The scene's model made with the options a player's preview opens with (its writes' pause).
     bool asOpened = false;

@@ -70,59 +70,52 @@ GridLayout {
             Layout.preferredHeight: 240
             radius: 16
         }
-        // Ranked in two columns, filled row by row. A layout of its own, not one inside the
-        // card's, and its cells placed by hand: a cell whose lines change as it is laid out is
-        // laid out again, at the height its lines take at its width.
-        Item {
+        // Ranked in two columns, filled row by row.
+        GridLayout {
+            id: augmentGrid
+            objectName: "augmentGrid"
             Layout.fillWidth: true
-            implicitHeight: augmentGrid.implicitHeight
-            GridLayout {
-                id: augmentGrid
-                objectName: "augmentGrid"
-                width: parent.width
-                height: implicitHeight
-                columns: 2
-                columnSpacing: 24
-                rowSpacing: 16
-                Repeater {
-                    model: tab.augments ? tab.augments.rows : null
-                    Item {
-                        id: augment
-                        required property int rank
-                        required property string name
-                        required property string text
-                        objectName: "augment." + rank
-                        // The widest word of the name and of the description, which its column keeps.
-                        readonly property real wordNeed: Math.max(nameWords.need, textWords.need)
-                        readonly property real textX: 28 + 8
-                        // The rank and the name on one baseline.
-                        readonly property real nameY: Math.max(0, augmentRank.baselineOffset - augmentName.baselineOffset)
-                        WidestWord { id: nameWords; text: augment.name; font: augmentName.font }
-                        WidestWord { id: textWords; text: augment.text; font: augmentText.font }
+            columns: 2
+            columnSpacing: 24
+            rowSpacing: 16
+            Repeater {
+                model: tab.augments ? tab.augments.rows : null
+                RowLayout {
+                    id: augment
+                    required property int rank
+                    required property string name
+                    required property string text
+                    objectName: "augment." + rank
+                    // The widest word of the name and of the description, which its column keeps.
+                    readonly property real wordNeed: Math.max(nameWords.need, textWords.need)
+                    WidestWord { id: nameWords; text: augment.name; font: augmentName.font }
+                    WidestWord { id: textWords; text: augment.text; font: augmentText.font }
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 8
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: augment.rank + ". " + augment.name + ", " + augment.text
+                    PlainText {
+                        objectName: "augmentRank"
+                        Layout.alignment: Qt.AlignBaseline
+                        Layout.preferredWidth: 28
+                        text: augment.rank + "."
+                        font.family: Theme.family
+                        font.pixelSize: 15
+                        font.weight: Font.DemiBold
+                        color: Theme.lavender
+                        Accessible.ignored: true
+                    }
+                    ColumnLayout {
+                        Layout.alignment: Qt.AlignBaseline
                         Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        Layout.alignment: Qt.AlignTop
-                        implicitHeight: Math.max(augmentRank.y + augmentRank.implicitHeight, augmentText.y + augmentText.implicitHeight)
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: augment.rank + ". " + augment.name + ", " + augment.text
-                        PlainText {
-                            id: augmentRank
-                            objectName: "augmentRank"
-                            y: augment.nameY + augmentName.baselineOffset - augmentRank.baselineOffset
-                            width: 28
-                            text: augment.rank + "."
-                            font.family: Theme.family
-                            font.pixelSize: 15
-                            font.weight: Font.DemiBold
-                            color: Theme.lavender
-                            Accessible.ignored: true
-                        }
+                        baselineOffset: augmentName.y + augmentName.baselineOffset
+                        spacing: 3
                         PlainText {
                             id: augmentName
                             objectName: "augmentName"
-                            x: augment.textX
-                            y: augment.nameY
-                            width: Math.max(0, augment.width - x)
+                            Layout.fillWidth: true
                             text: augment.name
                             font.family: Theme.calloutFont.family
                             font.pixelSize: Theme.calloutFont.pixelSize
@@ -133,9 +126,7 @@ GridLayout {
                         PlainText {
                             id: augmentText
                             objectName: "augmentText"
-                            x: augment.textX
-                            y: augmentName.y + augmentName.implicitHeight + 3
-                            width: Math.max(0, augment.width - x)
+                            Layout.fillWidth: true
                             text: augment.text
                             font: Theme.subheadlineFont
                             color: Theme.textSecondary

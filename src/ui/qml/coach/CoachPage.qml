@@ -46,10 +46,7 @@ Item {
         clip: true
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-        // A column, not a layout: the grid in it is then a layout of its own, which a change of
-        // its columns always arranges again (one inside another that is not yet complete, as a
-        // page made between frames is, would keep its first arrangement).
-        Column {
+        ColumnLayout {
             id: content
             x: page.padding
             y: page.padding
@@ -59,7 +56,7 @@ Item {
             Card {
                 spacing: 12
                 implicitWidth: 0
-                width: content.width
+                Layout.fillWidth: true
                 objectName: "inGameCard"
                 visible: page.inGame
                 CoachText {
@@ -71,7 +68,7 @@ Item {
 
             CoachStatusRow {
                 visible: !page.inGame && page.railless
-                width: content.width
+                Layout.fillWidth: true
                 coach: page.status
                 compact: true
                 onPositionChosen: (lane) => page.run("coachPosition", { lane: lane })
@@ -80,7 +77,7 @@ Item {
             GridLayout {
                 objectName: page.wide ? "coachWide" : "coachNarrow"
                 visible: !page.inGame
-                width: content.width
+                Layout.fillWidth: true
                 columns: page.wide ? 2 : 1
                 columnSpacing: 16
                 rowSpacing: 16

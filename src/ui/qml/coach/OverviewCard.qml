@@ -127,20 +127,11 @@ Card {
         end: card.overview.fetchEnd || null
         page: card.page
     }
-    // A layout of its own, not one inside the card's: its texts take their lines at the width
-    // they are given, and one whose lines change as it is laid out is laid out again.
-    Item {
+    WordsSection {
         visible: card.state === "overview"
-        Layout.fillWidth: true
-        implicitHeight: wordsSection.implicitHeight
-        WordsSection {
-            id: wordsSection
-            width: parent.width
-            height: implicitHeight
-            words: card.words || ({})
-            writes: !!card.overview.writes
-            page: card.page
-        }
+        words: card.words || ({})
+        writes: !!card.overview.writes
+        page: card.page
     }
     // The pattern rows in a positioner: each lays itself out on its own as the width changes, and
     // they go with the overview with no layout arranging them.

@@ -42,8 +42,7 @@ Item {
     // over it, then it is unloaded (a kept page only hidden); under reduced motion the two only
     // cross-fade. A page shown again starts afresh, a kept one as it was left. The first page
     // is made at once, so that the window's first frame holds it; a later one (or a kept one
-    // shown again) just after the next frame, so that a click shows at once. A later page is
-    // made between the frames, the page going out fading on meanwhile, and enters once made.
+    // shown again) just after the next frame, so that a click shows at once.
     component PageLoader: Loader {
         id: loader
         required property string key
@@ -55,10 +54,7 @@ Item {
         readonly property bool shown: loader.current === loader.key
         // The entrance's length.
         readonly property int duration: enter.duration
-        // Chosen and not yet made: waiting for the frame after the click, or being made.
         property bool pending: false
-        // Being made between the window's frames.
-        property bool making: false
         // The window's first page: at full strength from its first frame.
         property bool first: false
         objectName: loader.shown ? "page." + loader.key : "page." + loader.key + ".leaving"
@@ -90,7 +86,6 @@ Item {
             enter.stop()
             later.stop()
             loader.pending = false
-            loader.making = false
             loader.starting = false
             loader.layered = false
             if (loader.shown) {
@@ -104,12 +99,9 @@ Item {
                     loader.visible = false
                     later.start()
                 } else {
-                    loader.make(false)
+                    loader.make()
                     loader.enterNow()
                 }
-            } else if (loader.status === Loader.Loading || loader.status === Loader.Error) {
-                // Left before it was made: nothing of it shows yet.
-                loader.source = ""
             } else if (loader.status !== Loader.Null) {
                 // Keys go to the area, not to the page going.
                 if (loader.activeFocus) loader.pageArea.forceActiveFocus()
@@ -119,38 +111,21 @@ Item {
                 leave.begin(true)
             }
         }
-        // `between`: made between the frames, ready once `making` is over.
-        function make(between) {
+        function make() {
             later.stop()
-            loader.visible = true
-            if (!(loader.keep && loader.status === Loader.Ready)) {
-                loader.asynchronous = between
-                // Sized from its start: while it is made between frames, what depends on its
-                // width (a model chosen by the width) takes its final form at once.
-                loader.setSource(loader.file, { pageArea: loader.pageArea, width: loader.width, height: loader.height })
-                PageEntry.made = true
-            }
-            loader.making = loader.status === Loader.Loading
-            loader.pending = loader.making
-        }
-        onStatusChanged: {
-            if (!loader.making || loader.status === Loader.Loading) return
-            loader.making = false
             loader.pending = false
-            if (loader.status === Loader.Ready) loader.made()
+            loader.visible = true
+            if (loader.keep && loader.status === Loader.Ready) return
+            loader.setSource(loader.file, { pageArea: loader.pageArea })
+            PageEntry.made = true
         }
         // A page made after the click enters from its first frame out, so that the frame that
         // lays it out costs none of the entrance.
         function makeLater() {
-            if (!loader.pending || loader.making) return
+            if (!loader.pending) return
             loader.x = Theme.reduced ? 0 : 8
             loader.opacity = 0
-            // A kept page in one go: made between frames, the state that streams into it
-            // meanwhile would change the lists whose rows are still being made.
-            loader.make(!loader.keep)
-            if (!loader.making) loader.made()
-        }
-        function made() {
+            loader.make()
             loader.starting = true
             later.start()
         }
@@ -176,7 +151,7 @@ Item {
         }
         Connections {
             target: loader.Window.window
-            enabled: (loader.pending && !loader.making) || loader.starting
+            enabled: loader.pending || loader.starting
             // After the frame is out, not within its swap.
             function onFrameSwapped() { Qt.callLater(loader.pending ? loader.makeLater : loader.begin) }  // qmllint disable type
         }

@@ -155,6 +155,122 @@ TEST_F(PageLeaving, TheLivePageShownAgainTakesTheCurrentStateAtOnce) {
     EXPECT_EQ(panel->property("step").toString(), host->property("shell").toMap().value(QStringLiteral("step")).toString());
 }
 
+// The page left stands as it was until the page coming in starts; from then on the two run over
+// the same frames from the same start: in each drawn frame the one has gone as far as the other
+// has come. For pages made fresh (also a first Champions visit) and for the kept Live page,
+// under both motions.
+TEST_F(PageLeaving, TheTwoPagesCrossFadeOverTheSameFrames) {
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced" : "full");
+        item("rootView")->setProperty("reduced", reduced);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown(item("page.live")) && item("page.live")->opacity() == 1; }, 3000));
+        std::string left = "live";
+        for (const std::string page : {"champions", "settings", "live", "champions", "live"}) {
+            SCOPED_TRACE(left + " to " + page);
+            QQuickItem* leaving = item(("page." + left).c_str());
+            QQuickItem* coming = item(("page." + page + ".leaving").c_str());
+            ASSERT_TRUE(leaving);
+            ASSERT_TRUE(coming);
+            const auto drawn = [](QQuickItem* p) { return p->isVisible() && p->property("item").value<QObject*>(); };
+            struct Frame {
+                double leaving, coming, leavingX, comingX;
+            };
+            std::vector<Frame> frames;
+            std::vector<double> alone;
+            const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::frameSwapped, [&] {
+                if (!drawn(leaving)) return;
+                if (drawn(coming))
+                    frames.push_back({leaving->opacity(), coming->opacity(), leaving->x(), coming->x()});
+                else if (frames.empty())
+                    alone.push_back(leaving->opacity() + std::abs(leaving->x()));
+            });
+            click(item(("rail." + page).c_str()));
+            host->apply(shell::viewState(*model));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !drawn(leaving) && coming->opacity() == 1; }, 3000));
+            QObject::disconnect(sampling);
+
+            for (const double a : alone) EXPECT_EQ(a, 1) << "at rest before the next page is drawn";
+            int between = 0;
+            for (std::size_t i = 0; i < frames.size(); ++i) {
+                const Frame& f = frames[i];
+                EXPECT_NEAR(f.leaving + f.coming, 1, 1e-9) << "frame " << i << ": " << f.leaving << " out, " << f.coming << " in";
+                EXPECT_NEAR(f.comingX - f.leavingX, reduced ? 0 : 8, 1e-9) << "frame " << i;
+                if (reduced) {
+                    EXPECT_EQ(f.leavingX, 0) << "frame " << i;
+                }
+                if (f.coming > 0 && f.coming < 1) ++between;
+            }
+            EXPECT_GE(between, 3) << "seen cross-fading over " << frames.size() << " frames";
+            left = page;
+        }
+    }
+}
+
+// Quick clicks, before the page chosen is made, back to the page being left, or 20 ms apart:
+// once the clicks are over only the last page chosen shows, whole, and no page stays half
+// faded, held or covered. A page chosen again before it began to go is never faded at all.
+TEST_F(PageLeaving, QuickClicksLeaveOnlyTheLastPageShown) {
+    struct Case {
+        std::vector<std::string> pages;
+        int apartMs;
+        bool untouched;  // the first page is chosen again before it began to go
+    };
+    const std::vector<std::string> all{"live", "champions", "profile", "coach", "settings"};
+    const auto loaderOf = [this](const std::string& page) {
+        QQuickItem* found = item(("page." + page).c_str());
+        return found ? found : item(("page." + page + ".leaving").c_str());
+    };
+    for (const bool reduced : {false, true}) {
+        item("rootView")->setProperty("reduced", reduced);
+        for (const Case& c : {Case{{"live", "settings", "champions"}, 0, false}, Case{{"live", "settings", "live"}, 0, true},
+                              Case{{"settings", "champions", "settings"}, 0, true},
+                              Case{{"live", "champions", "profile", "coach", "settings", "live"}, 20, false},
+                              Case{{"live", "profile", "live", "champions", "live"}, 20, false}}) {
+            std::string trace = reduced ? "reduced:" : "full:";
+            for (const std::string& p : c.pages) trace += " " + p;
+            SCOPED_TRACE(trace);
+            click(item(("rail." + c.pages.front()).c_str()));
+            update();
+            QQuickItem* first = loaderOf(c.pages.front());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return shown(first) && first->opacity() == 1; }, 3000));
+            double firstLowest = 1;
+            const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::frameSwapped, [&] {
+                firstLowest = std::min(firstLowest, first->isVisible() ? first->opacity() : 0.0);
+            });
+            for (std::size_t i = 1; i < c.pages.size(); ++i) {
+                click(item(("rail." + c.pages[i]).c_str()));
+                if (c.apartMs > 0) QTest::qWait(c.apartMs);
+            }
+            update();
+            const std::string& last = c.pages.back();
+            QQuickItem* chosen = item(("page." + last).c_str());
+            ASSERT_TRUE(chosen);
+            const auto settled = [&] {
+                if (!shown(chosen) || chosen->opacity() != 1 || chosen->x() != 0 || chosen->property("leaving").toBool())
+                    return false;
+                for (const std::string& p : all) {
+                    QQuickItem* other = loaderOf(p);
+                    if (p == last || !other) continue;
+                    if (other->isVisible() && other->property("item").value<QObject*>()) return false;
+                }
+                return !shown(item("pageArea.leavingCover"));
+            };
+            EXPECT_TRUE(QTest::qWaitFor(settled, 3000));
+            QObject::disconnect(sampling);
+            EXPECT_EQ(shell::viewState(*model).shell.page, last);
+            for (const std::string& p : all) {
+                QQuickItem* other = loaderOf(p);
+                ASSERT_TRUE(other) << p;
+                EXPECT_FALSE(other->property("holding").toBool()) << p;
+                EXPECT_FALSE(other->property("pending").toBool()) << p;
+            }
+            if (c.untouched) {
+                EXPECT_EQ(firstLowest, 1) << "never faded";
+            }
+        }
+    }
+}
+
 // The page left fades out over its whole curve in the frames the window draws: no drawn frame
 // moves it on by more than the curve does in two frame intervals (one tick, or two that fell
 // between swaps), also when the window is late with its frames after the click (the new page
@@ -201,7 +317,7 @@ TEST_F(PageLeaving, TheLeavingFadeMovesByAtMostOneFrameOfItsCurvePerDrawnFrame) 
         host->apply(shell::viewState(*model));
 
         ASSERT_GE(opacity.size(), 4U);
-        EXPECT_LT(opacity.front(), 1) << "going from the click's own frame";
+        EXPECT_EQ(opacity.front(), 1) << "at rest in the click's own frame, until the next page starts";
         double previous = 1;
         double knownBefore = 1.0 / 60;
         int between = 0;

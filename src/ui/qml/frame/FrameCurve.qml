@@ -21,6 +21,8 @@ FrameAnimation {
     readonly property real value: curve.eased(curve.progress)
     // The window's usual frame interval (s), learnt from its frames, a late one left out.
     property real interval: 1 / 60
+    // A curve of the same kind this one moves with, step for step, while that one runs.
+    property FrameCurve lead: null
     signal finished()
 
     function eased(t) {
@@ -29,21 +31,43 @@ FrameAnimation {
     }
     // From the start; `ahead`: already one frame on, so that the next frame drawn shows it moving.
     function begin(ahead) {
+        curve.lead = null
         curve.runDuration = curve.duration
         curve.runEasing = curve.easing
         curve.progress = 0
         curve.restart()
         if (ahead) curve.advance(Math.max(1 / 60, curve.interval))
     }
+    // From where `other` is, moving with it from then on.
+    function follow(other) {
+        curve.begin(false)
+        curve.runDuration = other.runDuration
+        curve.runEasing = other.runEasing
+        curve.progress = other.progress
+        curve.lead = other
+    }
     function advance(step) {
-        curve.progress = curve.runDuration > 0 ? Math.min(1, curve.progress + step * 1000 / curve.runDuration) : 1
+        curve.moveTo(curve.runDuration > 0 ? Math.min(1, curve.progress + step * 1000 / curve.runDuration) : 1)
+    }
+    function moveTo(progress) {
+        curve.progress = progress
         if (curve.progress >= 1) {
             curve.stop()
             curve.finished()
         }
     }
+    readonly property Connections leading: Connections {
+        target: curve.lead
+        function onProgressChanged() {
+            if (!curve.running) return
+            // The lead started again: this one goes on by itself.
+            if (curve.lead.progress < curve.progress) curve.lead = null
+            else curve.moveTo(curve.lead.progress)
+        }
+    }
     onTriggered: {
         const dt = curve.frameTime
+        if (curve.lead && curve.lead.running) return
         if (dt > 0 && dt <= 2.5 * curve.interval) curve.interval = Math.min(0.05, 0.8 * curve.interval + 0.2 * dt)
         curve.advance(Math.min(dt, Math.max(1 / 60, curve.interval)))
     }

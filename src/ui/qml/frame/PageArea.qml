@@ -39,10 +39,12 @@ Item {
 
     // A page's file while it is shown, given the area its bindings read. The page coming in
     // moves in from 8 to the right as it fades in; the page going out fades out 8 to the left
-    // over it, then it is unloaded (a kept page only hidden); under reduced motion the two only
-    // cross-fade. A page shown again starts afresh, a kept one as it was left. The first page
-    // is made at once, so that the window's first frame holds it; a later one (or a kept one
-    // shown again) just after the next frame, so that a click shows at once.
+    // under it over the same frames, then it is unloaded (a kept page only hidden); under
+    // reduced motion the two only cross-fade. The page going out stands as it was until the
+    // one coming in starts, or goes at once when none comes. A page shown again starts afresh,
+    // a kept one as it was left. The first page is made at once, so that the window's first
+    // frame holds it; a later one (or a kept one shown again) just after the next frame, so
+    // that a click shows at once.
     component PageLoader: Loader {
         id: loader
         required property string key
@@ -59,8 +61,17 @@ Item {
         property bool first: false
         objectName: loader.shown ? "page." + loader.key : "page." + loader.key + ".leaving"
         z: loader.shown ? 1 : 0
+        // Left, standing as it was until the page coming in starts its entrance.
+        property bool holding: false
         // Leaving, the page keeps its look; the area's cover takes its input.
-        readonly property bool leaving: leave.running
+        readonly property bool leaving: leave.running || loader.holding
+        // Its entrance is still to start.
+        readonly property bool awaited: loader.pending || loader.starting
+        readonly property bool entering: enter.running
+        // Whether it was last turned to show.
+        property bool turned: false
+        // With its curve, which the pages going out move with.
+        signal entranceBegun(FrameCurve curve)
         // While it fades, the page is drawn from one picture of it, made again only when the
         // page changes, not glyph by glyph in every frame; from the fade's second frame, so the
         // first one after the click costs no more than a plain frame. The window's first page
@@ -78,17 +89,19 @@ Item {
             value: loader.parent ? loader.parent.height : 0
             restoreMode: Binding.RestoreNone
         }
-        onShownChanged: loader.turn()
-        // Shown from the start: made once, as the first page (not again by its own change).
-        Component.onCompleted: if (loader.shown && loader.status === Loader.Null && !loader.pending) loader.turn()
-        function turn() {
+        function turn(show) {
+            loader.turned = show
+            const held = loader.holding
+            loader.holding = false
+            // Back before it started to go: it still stands whole.
+            if (show && held && loader.opacity === 1 && loader.x === 0) return
             leave.stop()
             enter.stop()
             later.stop()
             loader.pending = false
             loader.starting = false
             loader.layered = false
-            if (loader.shown) {
+            if (show) {
                 PageEntry.entering = true
                 const kept = loader.keep && loader.status === Loader.Ready
                 if (!kept && loader.status !== Loader.Null) loader.source = ""
@@ -105,11 +118,29 @@ Item {
             } else if (loader.status !== Loader.Null) {
                 // Keys go to the area, not to the page going.
                 if (loader.activeFocus) loader.pageArea.forceActiveFocus()
-                loader.fromX = loader.x
-                loader.fromOpacity = loader.opacity
-                // The click's own frame already shows the page going.
-                leave.begin(true)
+                // Never drawn: nothing to fade.
+                if (!loader.visible || loader.opacity === 0) loader.gone()
+                else loader.holding = true
             }
+        }
+        // The page left starts to go: with the entrance's curve `lead`, or by itself (`ahead` as
+        // the curve's).
+        function go(ahead, lead) {
+            if (!loader.holding) return
+            loader.holding = false
+            loader.fromX = loader.x
+            loader.fromOpacity = loader.opacity
+            if (lead) leave.follow(lead)
+            else leave.begin(ahead)
+        }
+        // What the page compiled and allocated goes back once the window is quiet.
+        function gone() {
+            if (loader.keep) {
+                loader.visible = false
+                return
+            }
+            loader.source = ""
+            Upkeep.release()
         }
         function make() {
             later.stop()
@@ -141,6 +172,7 @@ Item {
             loader.x = loader.fromX
             loader.opacity = loader.fromOpacity
             enter.begin(false)
+            loader.entranceBegun(enter)
         }
         // Made, its entrance waiting for the frame that first holds it.
         property bool starting: false
@@ -182,16 +214,26 @@ Item {
                 loader.x = loader.fromX + (toX - loader.fromX) * leave.value
                 loader.opacity = loader.fromOpacity * (1 - leave.value)
             }
-            // What the page compiled and allocated goes back once the window is quiet.
-            onFinished: {
-                if (loader.keep) {
-                    loader.visible = false
-                    return
-                }
-                loader.source = ""
-                Upkeep.release()
-            }
+            onFinished: loader.gone()
         }
+    }
+
+    // The pages left first, so that the one coming in, when it starts at once, takes them along;
+    // with no entrance to wait for, they go at once.
+    onShownPageChanged: area.turnPages()
+    Component.onCompleted: area.turnPages()
+    function turnPages() {
+        const pages = [live, profile, settings, coach, champions]
+        for (const page of pages)
+            if (page.turned && page.key !== area.shownPage) page.turn(false)
+        for (const page of pages)
+            if (!page.turned && page.key === area.shownPage) page.turn(true)
+        if (pages.some(page => page.awaited)) return
+        area.release(true, null)
+        if (!pages.some(page => page.entering)) PageEntry.entering = false
+    }
+    function release(ahead, lead) {
+        for (const page of [live, profile, settings, coach, champions]) page.go(ahead, lead)
     }
 
     Item {
@@ -201,11 +243,11 @@ Item {
 
         // Each page by address, so that its types are loaded only once it is shown; the Live
         // page's panel is kept once made, the player's way back to it costs no new panel.
-        PageLoader { id: live; key: "live"; keep: true; current: area.shownPage; file: "LoadedLivePage.qml"; pageArea: area }
-        PageLoader { id: profile; key: "profile"; current: area.shownPage; file: "LoadedProfilePage.qml"; pageArea: area }
-        PageLoader { id: settings; key: "settings"; current: area.shownPage; file: "LoadedSettingsPage.qml"; pageArea: area }
-        PageLoader { id: coach; key: "coach"; current: area.shownPage; file: "LoadedCoachPage.qml"; pageArea: area }
-        PageLoader { id: champions; key: "champions"; current: area.shownPage; file: "LoadedChampionsPage.qml"; pageArea: area }
+        PageLoader { id: live; key: "live"; keep: true; current: area.shownPage; file: "LoadedLivePage.qml"; pageArea: area; onEntranceBegun: curve => area.release(false, curve) }
+        PageLoader { id: profile; key: "profile"; current: area.shownPage; file: "LoadedProfilePage.qml"; pageArea: area; onEntranceBegun: curve => area.release(false, curve) }
+        PageLoader { id: settings; key: "settings"; current: area.shownPage; file: "LoadedSettingsPage.qml"; pageArea: area; onEntranceBegun: curve => area.release(false, curve) }
+        PageLoader { id: coach; key: "coach"; current: area.shownPage; file: "LoadedCoachPage.qml"; pageArea: area; onEntranceBegun: curve => area.release(false, curve) }
+        PageLoader { id: champions; key: "champions"; current: area.shownPage; file: "LoadedChampionsPage.qml"; pageArea: area; onEntranceBegun: curve => area.release(false, curve) }
         // Over a page going out, under the one coming in: the page left takes no click, hover
         // or wheel while it fades.
         MouseArea {

@@ -208,12 +208,11 @@ TEST_F(PageLeaving, TheTwoPagesCrossFadeOverTheSameFrames) {
 
 // Quick clicks, before the page chosen is made, back to the page being left, or 20 ms apart:
 // once the clicks are over only the last page chosen shows, whole, and no page stays half
-// faded, held or covered. A page chosen again before it began to go is never faded at all.
+// faded, held or covered.
 TEST_F(PageLeaving, QuickClicksLeaveOnlyTheLastPageShown) {
     struct Case {
         std::vector<std::string> pages;
         int apartMs;
-        bool untouched;  // the first page is chosen again before it began to go
     };
     const std::vector<std::string> all{"live", "champions", "profile", "coach", "settings"};
     const auto loaderOf = [this](const std::string& page) {
@@ -222,10 +221,10 @@ TEST_F(PageLeaving, QuickClicksLeaveOnlyTheLastPageShown) {
     };
     for (const bool reduced : {false, true}) {
         item("rootView")->setProperty("reduced", reduced);
-        for (const Case& c : {Case{{"live", "settings", "champions"}, 0, false}, Case{{"live", "settings", "live"}, 0, true},
-                              Case{{"settings", "champions", "settings"}, 0, true},
-                              Case{{"live", "champions", "profile", "coach", "settings", "live"}, 20, false},
-                              Case{{"live", "profile", "live", "champions", "live"}, 20, false}}) {
+        for (const Case& c : {Case{{"live", "settings", "champions"}, 0}, Case{{"live", "settings", "live"}, 0},
+                              Case{{"settings", "champions", "settings"}, 0},
+                              Case{{"live", "champions", "profile", "coach", "settings", "live"}, 20},
+                              Case{{"live", "profile", "live", "champions", "live"}, 20}}) {
             std::string trace = reduced ? "reduced:" : "full:";
             for (const std::string& p : c.pages) trace += " " + p;
             SCOPED_TRACE(trace);
@@ -233,10 +232,6 @@ TEST_F(PageLeaving, QuickClicksLeaveOnlyTheLastPageShown) {
             update();
             QQuickItem* first = loaderOf(c.pages.front());
             ASSERT_TRUE(QTest::qWaitFor([&] { return shown(first) && first->opacity() == 1; }, 3000));
-            double firstLowest = 1;
-            const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::frameSwapped, [&] {
-                firstLowest = std::min(firstLowest, first->isVisible() ? first->opacity() : 0.0);
-            });
             for (std::size_t i = 1; i < c.pages.size(); ++i) {
                 click(item(("rail." + c.pages[i]).c_str()));
                 if (c.apartMs > 0) QTest::qWait(c.apartMs);
@@ -256,16 +251,12 @@ TEST_F(PageLeaving, QuickClicksLeaveOnlyTheLastPageShown) {
                 return !shown(item("pageArea.leavingCover"));
             };
             EXPECT_TRUE(QTest::qWaitFor(settled, 3000));
-            QObject::disconnect(sampling);
             EXPECT_EQ(shell::viewState(*model).shell.page, last);
             for (const std::string& p : all) {
                 QQuickItem* other = loaderOf(p);
                 ASSERT_TRUE(other) << p;
                 EXPECT_FALSE(other->property("holding").toBool()) << p;
                 EXPECT_FALSE(other->property("pending").toBool()) << p;
-            }
-            if (c.untouched) {
-                EXPECT_EQ(firstLowest, 1) << "never faded";
             }
         }
     }

@@ -91,10 +91,7 @@ Item {
         }
         function turn(show) {
             loader.turned = show
-            const held = loader.holding
             loader.holding = false
-            // Back before it started to go: it still stands whole.
-            if (show && held && loader.opacity === 1 && loader.x === 0) return
             leave.stop()
             enter.stop()
             later.stop()

@@ -98,6 +98,7 @@ Item {
             loader.pending = false
             loader.starting = false
             loader.layered = false
+            loader.fadeFrames = 0
             if (show) {
                 PageEntry.entering = true
                 const kept = loader.keep && loader.status === Loader.Ready
@@ -173,10 +174,15 @@ Item {
         }
         // Made, its entrance waiting for the frame that first holds it.
         property bool starting: false
+        // The page going out a frame later, so that the two pictures are not made in one frame.
+        property int fadeFrames: 0
         Connections {
             target: loader.Window.window
             enabled: !loader.layered && (enter.running || leave.running)
-            function onFrameSwapped() { loader.layered = true }  // qmllint disable type
+            function onFrameSwapped() {  // qmllint disable type
+                loader.fadeFrames += 1
+                if (loader.fadeFrames >= (leave.running ? 2 : 1)) loader.layered = true
+            }
         }
         Connections {
             target: loader.Window.window

@@ -110,60 +110,15 @@ Item {
         }
     }
 
-    // The champion area; not made under the table.
-    BoundLoader {
+    // The champion area, not made under the table; by address, so that the page's types load
+    // only once it is first shown.
+    Loader {
         active: !championsScreen.arrangement.table
         x: championsScreen.arrangement.narrow ? 0 : championsScreen.arrangement.column
         y: championsScreen.arrangement.narrow ? narrowSearch.height + 24 : 0
         width: championsScreen.width - x
         height: championsScreen.height - y
-        sourceComponent: Item {
-            id: area
-            objectName: "championArea"
-            clip: true
-
-            SplashHeader {
-                width: area.width
-                art: championsScreen.page ? championsScreen.page.art || "" : ""
-                y: -49
-            }
-            Flickable {
-                id: flick
-                anchors.fill: parent
-                visible: championsScreen.page !== null
-                contentHeight: pageView.implicitHeight
-                boundsBehavior: Flickable.StopAtBounds
-                ScrollIndicator.vertical: ScrollIndicator { objectName: "pageScrollIndicator" }
-                ChampionPageView {
-                    id: pageView
-                    width: flick.width
-                    page: championsScreen.page || ({})
-                    screen: championsScreen
-                    screenWidth: championsScreen.width
-                    grid: championsScreen.list.view === "grid"
-                }
-            }
-            PlainText {
-                objectName: "pending"
-                visible: championsScreen.page === null
-                x: 20
-                y: 20
-                text: championsScreen.part ? championsScreen.part.pending || "" : ""
-                color: Theme.textSecondary
-            }
-            // The chosen champion's data did not come: asked again on click.
-            SecondaryButton {
-                objectName: "pageRetry"
-                visible: championsScreen.page === null && !!(championsScreen.part && championsScreen.part.retry)
-                x: 20
-                y: 48
-                leftPadding: 14
-                rightPadding: 14
-                implicitWidth: implicitContentWidth + leftPadding + rightPadding
-                text: championsScreen.part ? championsScreen.part.retry || "" : ""
-                onClicked: championsScreen.run("retry")
-            }
-        }
+        Component.onCompleted: setSource("ChampionArea.qml", { screen: championsScreen })
     }
 
     // The search results of the narrow arrangement, while text is typed; made only in it.

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Tovlin
 
 // The Champions screen: the browser (list, wide grid or the meta table) and the chosen

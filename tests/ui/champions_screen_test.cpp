@@ -362,6 +362,45 @@ TEST_F(ChampionsScreen, TabsAndTheModeSwitch) {
     EXPECT_TRUE(shown(item("skinGallery")));
 }
 
+// The table makes no champion page, no narrow search and no own pool while the meta table
+// stands; the pool comes with Mine, and the page with its tab comes back with the list, also
+// when the screen was first made in the table.
+TEST_F(ChampionsScreen, TheTableMakesOnlyWhatItShows) {
+    const auto backToList = [&] {
+        click(item("segment.list"));
+        update();
+        ASSERT_FALSE(page().browse().table);
+        EXPECT_TRUE(shown(item("championPage")));
+        EXPECT_TRUE(shown(item("abilitiesTab")));
+        EXPECT_TRUE(shown(item("championRow.103")));
+    };
+    for (const bool madeInTable : {false, true}) {
+        SCOPED_TRACE(madeInTable ? "made in the table" : "made in the list");
+        if (madeInTable) {
+            model->navigation().showPage(view::Page::settings);
+            update();
+            model::test::ChampionPageSeam::browse(page()).mutate([](model::ChampionBrowse& b) { b.table = true; });
+            model->navigation().showPage(view::Page::champions);
+            update();
+        } else {
+            click(item("segment.table"));
+            update();
+        }
+        ASSERT_TRUE(page().browse().table);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown(item("metaTable")); }, 3000));
+        for (const char* name : {"championArea", "championPage", "narrowSearch", "searchResults", "ownPool"})
+            EXPECT_EQ(item(name), nullptr) << name << " made under the meta table";
+        click(item("segment.mine"));
+        update();
+        ASSERT_TRUE(page().browse().mine);
+        EXPECT_TRUE(shown(item("ownPool")));
+        click(item("segment.meta"));
+        update();
+        EXPECT_EQ(item("ownPool"), nullptr);
+        backToList();
+    }
+}
+
 // The view switch makes one write; a sort header flips its column's direction.
 TEST_F(ChampionsScreen, TheTableSortsByItsHeaders) {
     click(item("segment.table"));

@@ -220,27 +220,19 @@ TEST_F(ClipScenes, AnAbilityClipThatFailsOffersRetryAndPlaysOnceItLoads) {
     inAProcessOfItsOwn(run);
 }
 
-TEST_F(ClipScenes, TheTableViewsPageBehindItMapsNoMediaLibraryAndPlaysOnceShown) {
+TEST_F(ClipScenes, TheTableViewMapsNoMediaLibraryAndThePagePlaysOnceShown) {
     const QString clip = dir.file(QStringLiteral("clip.mp4"));
     ASSERT_TRUE(writeClip(clip));
     const auto run = [this, &clip]() -> int {
         if (mediaPluginMapped() || playersMapped()) return mappedBefore;
         qputenv("TOVLIN_REDUCED_MOTION", "0");  // a shown stage plays at once
         (void)homeWithChampions({1200, 760}, [](model::TovlinModel& m) {
-            // The page stands behind the table.
             model::test::ChampionPageSeam::browse(m.championPage()).mutate([](model::ChampionBrowse& b) { b.table = true; });
         });
         if (!loaded.window) return noStage;
         QQuickItem* root = loaded.window->contentItem();
-        std::vector<ui::AbilityStage*> behind;
-        stagesUnder(root, behind);
-        if (behind.empty()) return noStage;
         if (stageInSight(root)) return shownUnderTheTable;
-        // A clip picked for the page behind the table loads nothing either.
-        for (ui::AbilityStage* stage : behind) stage->setVideo(QUrl::fromLocalFile(clip));
         QTest::qWait(500);
-        for (ui::AbilityStage* stage : behind)
-            if (stage->player() || stage->preparing()) return mappedByThePage;
         if (mediaPluginMapped() || playersMapped()) return mappedByThePage;
         // Back to the list: the page's stage comes in sight and plays its clip.
         model::TovlinModel& m = *this->run.services.model;

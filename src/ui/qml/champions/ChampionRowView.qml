@@ -113,7 +113,7 @@ Rectangle {
         onTriggered: (name) => { if (line.row.menu)
             line.screen.run("list", { key: line.row.menu.on ? "remove" : "add", champion: line.row.id, lane: line.row.menu.lane }) }
     }
-    SelectedRowGround { anchors.fill: parent; visible: !!line.row.chosen }
+    SelectedRowGround { anchors.fill: parent; shown: !!line.row.chosen }
     Lift { id: lift }
     TapHandler {
         acceptedButtons: Qt.LeftButton

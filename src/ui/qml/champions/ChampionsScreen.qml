@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Tovlin
 
 // The Champions screen: the browser (list, wide grid or the meta table) and the chosen
@@ -16,6 +15,8 @@ Item {
     readonly property var list: championsScreen.part.list
     readonly property var page: championsScreen.part.page ?? null
     readonly property var arrangement: ChampionLayout.arrangement(width, list.view === "table", list.view === "grid")
+    // The narrow arrangement's results drop down while text is typed.
+    readonly property bool searchDropped: arrangement.narrow && (list.search || "").length > 0
     readonly property var navigation: ChampionLayout.navigationIds(list.sections || null,
                                                                     list.rare && !list.rare.show ? list.rare.rows : null)
     // The ability chosen on the page, for the champion it was chosen on.
@@ -94,104 +95,69 @@ Item {
     }
 
     // The narrow arrangement's search box over the page.
-    SearchHeader {
+    BoundLoader {
         id: narrowSearch
-        objectName: "narrowSearch"
-        visible: championsScreen.arrangement.narrow
+        active: championsScreen.arrangement.narrow
         x: 12
         y: 12
         width: championsScreen.width - 24
-        list: championsScreen.list
-        screen: championsScreen
-        ids: championsScreen.navigation
+        sourceComponent: SearchHeader {
+            objectName: "narrowSearch"
+            list: championsScreen.list
+            screen: championsScreen
+            ids: championsScreen.navigation
+        }
     }
 
-    // The champion area.
-    Item {
-        id: area
-        objectName: "championArea"
-        visible: !championsScreen.arrangement.table
+    // The champion area, not made under the table; by address, so that the page's types load
+    // only once it is first shown.
+    Loader {
+        active: !championsScreen.arrangement.table
         x: championsScreen.arrangement.narrow ? 0 : championsScreen.arrangement.column
         y: championsScreen.arrangement.narrow ? narrowSearch.height + 24 : 0
         width: championsScreen.width - x
         height: championsScreen.height - y
-        clip: true
-
-        SplashHeader {
-            width: area.width
-            art: championsScreen.page ? championsScreen.page.art || "" : ""
-            y: -49
-        }
-        Flickable {
-            id: flick
-            anchors.fill: parent
-            visible: championsScreen.page !== null
-            contentHeight: pageView.implicitHeight
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollIndicator.vertical: ScrollIndicator { objectName: "pageScrollIndicator" }
-            ChampionPageView {
-                id: pageView
-                width: flick.width
-                page: championsScreen.page || ({})
-                screen: championsScreen
-                screenWidth: championsScreen.width
-                grid: championsScreen.list.view === "grid"
-            }
-        }
-        PlainText {
-            objectName: "pending"
-            visible: championsScreen.page === null
-            x: 20
-            y: 20
-            text: championsScreen.part ? championsScreen.part.pending || "" : ""
-            color: Theme.textSecondary
-        }
-        // The chosen champion's data did not come: asked again on click.
-        SecondaryButton {
-            objectName: "pageRetry"
-            visible: championsScreen.page === null && !!(championsScreen.part && championsScreen.part.retry)
-            x: 20
-            y: 48
-            leftPadding: 14
-            rightPadding: 14
-            implicitWidth: implicitContentWidth + leftPadding + rightPadding
-            text: championsScreen.part ? championsScreen.part.retry || "" : ""
-            onClicked: championsScreen.run("retry")
-        }
+        Component.onCompleted: setSource("ChampionArea.qml", { screen: championsScreen })
     }
 
-    // The search results of the narrow arrangement, while text is typed.
-    BlurredShadow {
-        objectName: "searchResultsShadow"
-        visible: searchResults.visible
+    // The search results of the narrow arrangement, while text is typed; made only in it.
+    BoundLoader {
+        active: searchResults.active
         x: searchResults.x
         y: searchResults.y
         width: searchResults.width
         height: searchResults.height
-        color: Qt.rgba(0, 0, 0, 0.62)
-        blur: 30
-        offsetY: 22
-        cornerRadius: 16
+        sourceComponent: BlurredShadow {
+            objectName: "searchResultsShadow"
+            visible: championsScreen.searchDropped
+            color: Qt.rgba(0, 0, 0, 0.62)
+            blur: 30
+            offsetY: 22
+            cornerRadius: 16
+        }
     }
-    Rectangle {
+    BoundLoader {
         id: searchResults
-        objectName: "searchResults"
-        readonly property string layoutOverlay: "the search results drop down over the page"
-        visible: championsScreen.arrangement.narrow && (championsScreen.list.search || "").length > 0
+        active: championsScreen.arrangement.narrow
         // 50 below the screen's top: 8 under the search box (12 padding, 30 high).
         x: 12
         y: 50
         width: championsScreen.width - 24
         height: 360
-        radius: 16
-        color: Qt.rgba(0.165, 0.149, 0.220, 1)
-        ChampionSectionList {
-            anchors.fill: parent
-            anchors.margins: 8
-            list: championsScreen.list
-            screen: championsScreen
-            learnMarks: false
-            skin: "b"
+        sourceComponent: Rectangle {
+            objectName: "searchResults"
+            readonly property string layoutOverlay: "the search results drop down over the page"
+            visible: championsScreen.searchDropped
+            radius: 16
+            color: Qt.rgba(0.165, 0.149, 0.220, 1)
+            ChampionSectionList {
+                anchors.fill: parent
+                anchors.margins: 8
+                list: championsScreen.list
+                screen: championsScreen
+                learnMarks: false
+                skin: "b"
+            }
         }
     }
 

@@ -101,7 +101,7 @@ Rectangle {
         onActivated: line.chosen()
         onTriggered: if (line.row.menu) line.menuRun(line.row.menu)
     }
-    SelectedRowGround { anchors.fill: parent; visible: !!line.row.chosen }
+    SelectedRowGround { anchors.fill: parent; shown: !!line.row.chosen }
     Lift { id: lift }
     TapHandler { acceptedButtons: Qt.LeftButton; onTapped: line.chosen() }
     TapHandler { acceptedButtons: Qt.RightButton; onTapped: line.menuAsked(line) }

@@ -181,14 +181,18 @@ ColumnLayout {
         }
     }
 
-    // The own pool: the champions that suit the player, then their own graded champions.
-    ColumnLayout {
-        objectName: "ownPool"
+    // The own pool: the champions that suit the player, then their own graded champions; made
+    // only while shown.
+    BoundLoader {
+        active: mode.mine
         visible: mode.mine
         Layout.fillWidth: true
         Layout.fillHeight: true
-        spacing: 12
-        FitCard { Layout.fillWidth: true; pool: mode.table.mine || ({}); screen: mode.screen; lane: mode.table.lane || "" }
-        OwnPoolTable { Layout.fillWidth: true; Layout.fillHeight: true; pool: mode.table.mine || ({}); screen: mode.screen; lane: mode.table.lane || "" }
+        sourceComponent: ColumnLayout {
+            objectName: "ownPool"
+            spacing: 12
+            FitCard { Layout.fillWidth: true; pool: mode.table.mine || ({}); screen: mode.screen; lane: mode.table.lane || "" }
+            OwnPoolTable { Layout.fillWidth: true; Layout.fillHeight: true; pool: mode.table.mine || ({}); screen: mode.screen; lane: mode.table.lane || "" }
+        }
     }
 }

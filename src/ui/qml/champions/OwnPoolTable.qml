@@ -134,7 +134,7 @@ Card {
             onTriggered: if (line.row.menu)
                 line.owner.screen.run("list", { key: line.row.menu.on ? "remove" : "add", champion: line.row.champion.id, lane: line.row.menu.lane })
         }
-        SelectedRowGround { anchors.fill: parent; visible: !!line.row.chosen }
+        SelectedRowGround { anchors.fill: parent; shown: !!line.row.chosen }
         Lift { id: lift }
         TapHandler {
             acceptedButtons: Qt.LeftButton

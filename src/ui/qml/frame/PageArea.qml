@@ -75,8 +75,11 @@ Item {
         // While it fades, the page is drawn from one picture of it, made again only when the
         // page changes, not glyph by glyph in every frame; from the fade's second frame, so the
         // first one after the click costs no more than a plain frame. The window's first page
-        // does not move or fade in, so it is drawn as it is.
-        property bool layered: false
+        // does not move or fade in, so it is drawn as it is. The page going out a frame later,
+        // so that the two pictures are not made in one frame.
+        readonly property bool layered: loader.fadeFrames >= (leave.running ? 2 : 1)
+        // Frames drawn since the fade started.
+        property int fadeFrames: 0
         layer.enabled: loader.layered && ((enter.running && !loader.first) || leave.running)
         // A kept page keeps its size while hidden: it is laid out again once it shows.
         Binding on width {
@@ -97,7 +100,6 @@ Item {
             later.stop()
             loader.pending = false
             loader.starting = false
-            loader.layered = false
             loader.fadeFrames = 0
             if (show) {
                 PageEntry.entering = true
@@ -121,15 +123,15 @@ Item {
                 else loader.holding = true
             }
         }
-        // The page left starts to go: with the entrance's curve `lead`, or by itself (`ahead` as
-        // the curve's).
-        function go(ahead, lead) {
+        // The page left starts to go: with the entrance's curve `lead`, or by itself from the
+        // next frame on when none comes.
+        function go(lead) {
             if (!loader.holding) return
             loader.holding = false
             loader.fromX = loader.x
             loader.fromOpacity = loader.opacity
             if (lead) leave.follow(lead)
-            else leave.begin(ahead)
+            else leave.begin(true)
         }
         // What the page compiled and allocated goes back once the window is quiet.
         function gone() {
@@ -174,15 +176,10 @@ Item {
         }
         // Made, its entrance waiting for the frame that first holds it.
         property bool starting: false
-        // The page going out a frame later, so that the two pictures are not made in one frame.
-        property int fadeFrames: 0
         Connections {
             target: loader.Window.window
             enabled: !loader.layered && (enter.running || leave.running)
-            function onFrameSwapped() {  // qmllint disable type
-                loader.fadeFrames += 1
-                if (loader.fadeFrames >= (leave.running ? 2 : 1)) loader.layered = true
-            }
+            function onFrameSwapped() { loader.fadeFrames += 1 }  // qmllint disable type
         }
         Connections {
             target: loader.Window.window
@@ -225,18 +222,18 @@ Item {
     // with no entrance to wait for, they go at once.
     onShownPageChanged: area.turnPages()
     Component.onCompleted: area.turnPages()
+    readonly property var pages: [live, profile, settings, coach, champions]
     function turnPages() {
-        const pages = [live, profile, settings, coach, champions]
-        for (const page of pages)
+        for (const page of area.pages)
             if (page.turned && page.key !== area.shownPage) page.turn(false)
-        for (const page of pages)
+        for (const page of area.pages)
             if (!page.turned && page.key === area.shownPage) page.turn(true)
-        if (pages.some(page => page.awaited)) return
-        area.release(true, null)
-        if (!pages.some(page => page.entering)) PageEntry.entering = false
+        if (area.pages.some(page => page.awaited)) return
+        area.release(null)
+        if (!area.pages.some(page => page.entering)) PageEntry.entering = false
     }
-    function release(ahead, lead) {
-        for (const page of [live, profile, settings, coach, champions]) page.go(ahead, lead)
+    function release(lead) {
+        for (const page of area.pages) page.go(lead)
     }
 
     Item {
@@ -246,18 +243,18 @@ Item {
 
         // Each page by address, so that its types are loaded only once it is shown; the Live
         // page's panel is kept once made, the player's way back to it costs no new panel.
-        PageLoader { id: live; key: "live"; keep: true; current: area.shownPage; file: "LoadedLivePage.qml"; pageArea: area; onEntranceBegun: curve => area.release(false, curve) }
-        PageLoader { id: profile; key: "profile"; current: area.shownPage; file: "LoadedProfilePage.qml"; pageArea: area; onEntranceBegun: curve => area.release(false, curve) }
-        PageLoader { id: settings; key: "settings"; current: area.shownPage; file: "LoadedSettingsPage.qml"; pageArea: area; onEntranceBegun: curve => area.release(false, curve) }
-        PageLoader { id: coach; key: "coach"; current: area.shownPage; file: "LoadedCoachPage.qml"; pageArea: area; onEntranceBegun: curve => area.release(false, curve) }
-        PageLoader { id: champions; key: "champions"; current: area.shownPage; file: "LoadedChampionsPage.qml"; pageArea: area; onEntranceBegun: curve => area.release(false, curve) }
+        PageLoader { id: live; key: "live"; keep: true; current: area.shownPage; file: "LoadedLivePage.qml"; pageArea: area; onEntranceBegun: curve => area.release(curve) }
+        PageLoader { id: profile; key: "profile"; current: area.shownPage; file: "LoadedProfilePage.qml"; pageArea: area; onEntranceBegun: curve => area.release(curve) }
+        PageLoader { id: settings; key: "settings"; current: area.shownPage; file: "LoadedSettingsPage.qml"; pageArea: area; onEntranceBegun: curve => area.release(curve) }
+        PageLoader { id: coach; key: "coach"; current: area.shownPage; file: "LoadedCoachPage.qml"; pageArea: area; onEntranceBegun: curve => area.release(curve) }
+        PageLoader { id: champions; key: "champions"; current: area.shownPage; file: "LoadedChampionsPage.qml"; pageArea: area; onEntranceBegun: curve => area.release(curve) }
         // Over a page going out, under the one coming in: the page left takes no click, hover
         // or wheel while it fades.
         MouseArea {
             objectName: "pageArea.leavingCover"
             z: 0.5
             anchors.fill: parent
-            visible: live.leaving || profile.leaving || settings.leaving || coach.leaving || champions.leaving
+            visible: area.pages.some(page => page.leaving)
             hoverEnabled: true
             acceptedButtons: Qt.AllButtons
         }

@@ -138,6 +138,12 @@ Item {
         function turn(show) {
             if (enter.running) loader.entranceDropped(enter)
             const drawn = loader.status === Loader.Ready && loader.visible && loader.opacity > 0
+            const window = loader.Window.window
+            const afterFrame = PageEntry.made && window !== null && window.visible
+            // Chosen again while drawn: its content stays, undrawn, until its picture is taken in
+            // the next frame (a hidden page would not be drawn into it).
+            const pictured = show && afterFrame && drawn
+            if (pictured) loader.pictureLeft()
             loader.turned = show
             leave.reset()
             enter.stop()
@@ -147,13 +153,11 @@ Item {
             loader.fadeFrames = 0
             if (show) {
                 PageEntry.entering = true
-                const window = loader.Window.window
                 loader.first = !PageEntry.made
-                if (PageEntry.made && window !== null && window.visible) {
-                    // Its content stays until the picture is taken, in the next frame.
-                    if (drawn) loader.pictureLeft()
+                if (afterFrame) {
                     loader.pending = true
-                    loader.visible = false
+                    if (pictured) loader.opacity = 0
+                    else loader.visible = false
                     later.start()
                 } else {
                     loader.make()
@@ -194,6 +198,8 @@ Item {
             if (!loader.pending) return
             loader.x = Theme.reduced ? 0 : 8
             loader.opacity = 0
+            // Shown again, also when it stood undrawn for its picture.
+            loader.visible = false
             loader.make()
             loader.starting = true
             later.start()

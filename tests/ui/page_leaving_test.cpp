@@ -317,23 +317,28 @@ std::string describe(const std::vector<Drawn>& frame) {
 // picture, and the pictures are gone once the area is at rest. A page going out with an
 // entrance that is dropped stands where it is until the next entrance starts.
 TEST_F(PageLeaving, QuickClicksBackToAPageNotYetGoneKeepAWholePageDrawn) {
+    // After the click, the next one: once this page has come partway in, or so many ms later.
+    constexpr int halfway = -1;
     struct Step {
         std::string page;
-        bool halfway;  // the next click once this page has come partway in, else 20 ms later
+        int next;
     };
     struct Case {
         std::string from;
         std::vector<Step> steps;
     };
     const std::vector<Case> cases{
-        {"profile", {{"champions", false}, {"profile", false}}},
-        {"settings", {{"live", false}, {"settings", false}}},
-        {"champions", {{"live", false}, {"champions", false}}},
-        {"live", {{"settings", true}, {"live", false}}},
-        {"profile", {{"settings", true}, {"profile", false}}},
-        {"coach", {{"champions", false}, {"coach", false}, {"champions", false}}},
-        {"settings", {{"live", true}, {"settings", true}, {"live", false}}},
-        {"live", {{"champions", true}, {"profile", false}}},
+        {"profile", {{"champions", 20}, {"profile", 20}}},
+        {"settings", {{"live", 20}, {"settings", 20}}},
+        {"champions", {{"live", 20}, {"champions", 20}}},
+        {"live", {{"settings", halfway}, {"live", 20}}},
+        {"profile", {{"settings", halfway}, {"profile", 20}}},
+        {"coach", {{"champions", 20}, {"coach", 20}, {"champions", 20}}},
+        {"settings", {{"live", halfway}, {"settings", halfway}, {"live", 20}}},
+        // Within one turn of the loop: the page chosen again is left again before its picture is taken.
+        {"settings", {{"champions", 0}, {"settings", 0}, {"champions", 0}, {"settings", 0}}},
+        {"live", {{"settings", 0}, {"live", 0}, {"settings", 0}}},
+        {"live", {{"champions", halfway}, {"profile", 20}}},
     };
     const auto loaderOf = [this](const std::string& page) {
         QQuickItem* found = item(("page." + page).c_str());
@@ -363,11 +368,13 @@ TEST_F(PageLeaving, QuickClicksBackToAPageNotYetGoneKeepAWholePageDrawn) {
                 const Step& step = c.steps[i];
                 QQuickItem* const again = loaderOf(step.page);
                 const bool back = again->isVisible() && again->opacity() > 0 && again->property("item").value<QObject*>();
-                const QImage before = back ? grabbed(again) : QImage();
+                if (back) ++backs;
+                // Its picture looked at, where no frame is to come between the clicks.
+                const bool look = back && step.next != 0 && (i == 0 || c.steps[i - 1].next != 0);
+                const QImage before = look ? grabbed(again) : QImage();
                 lastClick = frames.size();
                 click(item(("rail." + step.page).c_str()));
-                if (back) {
-                    ++backs;
+                if (look) {
                     // Its picture as it stood, kept once the page is made again (a picture of the
                     // page made afresh or of nothing is off nearly everywhere; text drawn a little
                     // otherwise is not).
@@ -382,16 +389,16 @@ TEST_F(PageLeaving, QuickClicksBackToAPageNotYetGoneKeepAWholePageDrawn) {
                             << "the picture of " << step.page << " as it stood";
                     }
                 }
-                if (step.halfway) {
+                if (step.next == halfway) {
                     QQuickItem* const coming = loaderOf(step.page);
                     ASSERT_TRUE(QTest::qWaitFor([&] { return coming->opacity() >= 0.3 && coming->property("entering").toBool(); }, 3000));
-                } else if (i + 1 < c.steps.size()) {
-                    QTest::qWait(20);
+                } else if (step.next > 0 && i + 1 < c.steps.size()) {
+                    QTest::qWait(step.next);
                 }
             }
             const std::string& last = c.steps.back().page;
             QQuickItem* const chosen = loaderOf(last);
-            const bool dropped = c.steps.size() == 2 && c.steps.front().halfway && c.from == "live" && last != "live";
+            const bool dropped = c.steps.size() == 2 && c.steps.front().next == halfway && c.from == "live" && last != "live";
             update();
             const auto settled = [&] {
                 const std::vector<Drawn> now = drawnPages(area);

@@ -140,10 +140,10 @@ Item {
             const drawn = loader.status === Loader.Ready && loader.visible && loader.opacity > 0
             const window = loader.Window.window
             const afterFrame = PageEntry.made && window !== null && window.visible
-            // Chosen again while drawn: its content stays, undrawn, until its picture is taken in
-            // the next frame (a hidden page would not be drawn into it).
-            const pictured = show && afterFrame && drawn
-            if (pictured) loader.pictureLeft()
+            if (show && afterFrame && drawn) {
+                loader.picturing = true
+                loader.pictureLeft()
+            }
             loader.turned = show
             leave.reset()
             enter.stop()
@@ -156,7 +156,7 @@ Item {
                 loader.first = !PageEntry.made
                 if (afterFrame) {
                     loader.pending = true
-                    if (pictured) loader.opacity = 0
+                    if (loader.picturing) loader.opacity = 0
                     else loader.visible = false
                     later.start()
                 } else {
@@ -167,8 +167,8 @@ Item {
                 // Keys go to the area, not to the page going.
                 if (loader.activeFocus) loader.pageArea.forceActiveFocus()
                 // Never drawn: nothing to fade.
-                if (!drawn) loader.gone()
-                else leave.holding = true
+                if (drawn) leave.holding = true
+                else if (!loader.picturing) loader.gone()
             }
         }
         function go(lead) { leave.go(lead) }
@@ -195,7 +195,7 @@ Item {
         // A page made after the click enters from its first frame out, so that the frame that
         // lays it out costs none of the entrance.
         function makeLater() {
-            if (!loader.pending) return
+            if (!loader.pending || loader.picturing) return
             loader.x = Theme.reduced ? 0 : 8
             loader.opacity = 0
             // Shown again, also when it stood undrawn for its picture.
@@ -220,6 +220,17 @@ Item {
         }
         // Made, its entrance waiting for the frame that first holds it.
         property bool starting: false
+        // Chosen again while drawn: its content stays, undrawn, until its picture is taken in
+        // the next frame (a hidden page would not be drawn into it).
+        property bool picturing: false
+        Connections {
+            target: loader.Window.window
+            enabled: loader.picturing
+            function onFrameSwapped() {  // qmllint disable type
+                loader.picturing = false
+                if (!loader.turned) loader.gone()
+            }
+        }
         Connections {
             target: loader.Window.window
             enabled: !loader.layered && (enter.running || leave.going)

@@ -317,8 +317,10 @@ std::string describe(const std::vector<Drawn>& frame) {
 // picture, and the pictures are gone once the area is at rest. A page going out with an
 // entrance that is dropped stands where it is until the next entrance starts.
 TEST_F(PageLeaving, QuickClicksBackToAPageNotYetGoneKeepAWholePageDrawn) {
-    // After the click, the next one: once this page has come partway in, or so many ms later.
+    // After the click, the next one: once this page has come partway in, once the model's state
+    // naming it is in (the host then holds the page left no more), or so many ms later.
     constexpr int halfway = -1;
+    constexpr int stateIn = -2;
     struct Step {
         std::string page;
         int next;
@@ -334,6 +336,8 @@ TEST_F(PageLeaving, QuickClicksBackToAPageNotYetGoneKeepAWholePageDrawn) {
         {"live", {{"settings", halfway}, {"live", 20}}},
         {"profile", {{"settings", halfway}, {"profile", 20}}},
         {"coach", {{"champions", 20}, {"coach", 20}, {"champions", 20}}},
+        {"settings", {{"champions", stateIn}, {"settings", 20}}},
+        {"profile", {{"settings", stateIn}, {"profile", 20}}},
         {"settings", {{"live", halfway}, {"settings", halfway}, {"live", 20}}},
         // Within one turn of the loop: the page chosen again is left again before its picture is taken.
         {"settings", {{"champions", 0}, {"settings", 0}, {"champions", 0}, {"settings", 0}}},
@@ -392,6 +396,8 @@ TEST_F(PageLeaving, QuickClicksBackToAPageNotYetGoneKeepAWholePageDrawn) {
                 if (step.next == halfway) {
                     QQuickItem* const coming = loaderOf(step.page);
                     ASSERT_TRUE(QTest::qWaitFor([&] { return coming->opacity() >= 0.3 && coming->property("entering").toBool(); }, 3000));
+                } else if (step.next == stateIn) {
+                    host->apply(shell::viewState(*model));
                 } else if (step.next > 0 && i + 1 < c.steps.size()) {
                     QTest::qWait(step.next);
                 }

@@ -292,6 +292,9 @@ Item {
     }
     // The pictures going out.
     property var pictures: []
+    // The pages turned to show: a page chosen again keeps what it showed, as it stood, until
+    // its picture is taken.
+    readonly property var showing: area.pages.filter(page => page.turned && !page.picturing).map(page => page.key)
     function leavePicture(page) {
         const picture = pictureMaker.createObject(content, {
             key: page.key, sourceItem: page, x: page.x, opacity: page.opacity, width: page.width, height: page.height

@@ -8,6 +8,8 @@
 
 #include <QElapsedTimer>
 #include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
@@ -258,6 +260,232 @@ TEST_F(PageLeaving, QuickClicksLeaveOnlyTheLastPageShown) {
                 EXPECT_FALSE(other->property("holding").toBool()) << p;
                 EXPECT_FALSE(other->property("pending").toBool()) << p;
             }
+        }
+    }
+}
+
+// The pages the area draws, and the pictures of pages chosen again before they had gone, each
+// with its strength, place and whether it is drawn from a layer.
+struct Drawn {
+    std::string name;
+    double opacity = 0;
+    double x = 0;
+    bool layered = false;
+};
+bool layerOn(const QQuickItem* under) {
+    const QObject* layer = under->property("layer").value<QObject*>();
+    return layer && layer->property("enabled").toBool();
+}
+std::vector<Drawn> drawnPages(const QQuickItem* area) {
+    std::vector<Drawn> out;
+    for (const QQuickItem* child : area->childItems()) {
+        const QString name = child->objectName();
+        if (!name.startsWith(QLatin1String("page.")) || !child->isVisible() || child->opacity() <= 0) continue;
+        const bool picture = name.endsWith(QLatin1String(".picture"));
+        if (!picture && !child->property("item").value<QObject*>()) continue;
+        out.push_back({name.toStdString(), child->opacity(), child->x(), layerOn(child)});
+    }
+    return out;
+}
+QImage grabbed(QQuickItem* under) {
+    const QSharedPointer<QQuickItemGrabResult> result = under->grabToImage();
+    if (!result) return {};
+    QSignalSpy ready(result.data(), &QQuickItemGrabResult::ready);
+    if (!ready.wait(2000)) return {};
+    return result->image();
+}
+// Pixels more than 8 levels apart in any channel, every second one in each direction.
+int pixelsOff(const QImage& a, const QImage& b) {
+    if (a.isNull() || a.size() != b.size()) return std::numeric_limits<int>::max();
+    int off = 0;
+    for (int y = 0; y < a.height(); y += 2)
+        for (int x = 0; x < a.width(); x += 2) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            if (std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())}) > 8) ++off;
+        }
+    return off;
+}
+std::string describe(const std::vector<Drawn>& frame) {
+    std::string out;
+    for (const Drawn& d : frame) out += " " + d.name + "@" + std::to_string(d.opacity);
+    return out.empty() ? " nothing" : out;
+}
+
+// Quick clicks back to a page before it has gone, to one still standing left (the next page not
+// yet begun) or one halfway out: in every frame the area draws one whole page's worth (the
+// strengths add up to one), never nothing; the page chosen again comes in afresh under its old
+// picture, and the pictures are gone once the area is at rest. A page going out with an
+// entrance that is dropped stands where it is until the next entrance starts.
+TEST_F(PageLeaving, QuickClicksBackToAPageNotYetGoneKeepAWholePageDrawn) {
+    // After the click, the next one: once this page has come partway in, once the model's state
+    // naming it is in (the host then holds the page left no more), or so many ms later.
+    constexpr int halfway = -1;
+    constexpr int stateIn = -2;
+    struct Step {
+        std::string page;
+        int next;
+    };
+    struct Case {
+        std::string from;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases{
+        {"profile", {{"champions", 20}, {"profile", 20}}},
+        {"settings", {{"live", 20}, {"settings", 20}}},
+        {"champions", {{"live", 20}, {"champions", 20}}},
+        {"live", {{"settings", halfway}, {"live", 20}}},
+        {"profile", {{"settings", halfway}, {"profile", 20}}},
+        {"coach", {{"champions", 20}, {"coach", 20}, {"champions", 20}}},
+        {"settings", {{"champions", stateIn}, {"settings", 20}}},
+        {"profile", {{"settings", stateIn}, {"profile", 20}}},
+        {"settings", {{"live", halfway}, {"settings", halfway}, {"live", 20}}},
+        // Within one turn of the loop: the page chosen again is left again before its picture is taken.
+        {"settings", {{"champions", 0}, {"settings", 0}, {"champions", 0}, {"settings", 0}}},
+        {"live", {{"settings", 0}, {"live", 0}, {"settings", 0}}},
+        {"live", {{"champions", halfway}, {"profile", 20}}},
+    };
+    const auto loaderOf = [this](const std::string& page) {
+        QQuickItem* found = item(("page." + page).c_str());
+        return found ? found : item(("page." + page + ".leaving").c_str());
+    };
+    QQuickItem* const area = loaderOf("live")->parentItem();
+    ASSERT_TRUE(area);
+    for (const bool reduced : {false, true}) {
+        item("rootView")->setProperty("reduced", reduced);
+        for (const Case& c : cases) {
+            std::string trace = std::string(reduced ? "reduced: " : "full: ") + c.from;
+            for (const Step& step : c.steps) trace += " > " + step.page;
+            SCOPED_TRACE(trace);
+            click(item(("rail." + c.from).c_str()));
+            update();
+            QQuickItem* const from = loaderOf(c.from);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return shown(from) && from->opacity() == 1 && drawnPages(area).size() == 1; }, 3000));
+            QObject* const fromContent = from->property("item").value<QObject*>();
+
+            std::vector<std::vector<Drawn>> frames;
+            const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::frameSwapped,
+                                                                      [&] { frames.push_back(drawnPages(area)); });
+            // The first frame after the last click.
+            std::size_t lastClick = 0;
+            int backs = 0;
+            for (std::size_t i = 0; i < c.steps.size(); ++i) {
+                const Step& step = c.steps[i];
+                QQuickItem* const again = loaderOf(step.page);
+                const bool back = again->isVisible() && again->opacity() > 0 && again->property("item").value<QObject*>();
+                if (back) ++backs;
+                // Its picture looked at, where no frame is to come between the clicks.
+                const bool look = back && step.next != 0 && (i == 0 || c.steps[i - 1].next != 0);
+                const QImage before = look ? grabbed(again) : QImage();
+                lastClick = frames.size();
+                click(item(("rail." + step.page).c_str()));
+                if (look) {
+                    // Its picture as it stood, kept once the page is made again (a picture of the
+                    // page made afresh or of nothing is off nearly everywhere; text drawn a little
+                    // otherwise is not).
+                    QSignalSpy drawn(loaded.window, &QQuickWindow::frameSwapped);
+                    ASSERT_TRUE(drawn.wait(1000));
+                    QQuickItem* picture = nullptr;
+                    for (QQuickItem* child : area->childItems())
+                        if (child->objectName() == QString::fromStdString("page." + step.page + ".picture")) picture = child;
+                    EXPECT_TRUE(picture) << "a picture of " << step.page << " goes out in its place";
+                    if (picture) {
+                        EXPECT_LE(pixelsOff(before, grabbed(picture)), before.width() * before.height() / 400)
+                            << "the picture of " << step.page << " as it stood";
+                    }
+                }
+                if (step.next == halfway) {
+                    QQuickItem* const coming = loaderOf(step.page);
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return coming->opacity() >= 0.3 && coming->property("entering").toBool(); }, 3000));
+                } else if (step.next == stateIn) {
+                    host->apply(shell::viewState(*model));
+                } else if (step.next > 0 && i + 1 < c.steps.size()) {
+                    QTest::qWait(step.next);
+                }
+            }
+            const std::string& last = c.steps.back().page;
+            QQuickItem* const chosen = loaderOf(last);
+            const bool dropped = c.steps.size() == 2 && c.steps.front().next == halfway && c.from == "live" && last != "live";
+            update();
+            const auto settled = [&] {
+                const std::vector<Drawn> now = drawnPages(area);
+                const auto children = area->childItems();
+                return now.size() == 1 && now.front().name == "page." + last && now.front().opacity == 1 && now.front().x == 0 &&
+                       !chosen->property("leaving").toBool() && std::none_of(children.begin(), children.end(), [](const QQuickItem* child) {
+                           return child->objectName().endsWith(QLatin1String(".picture"));
+                       });
+            };
+            ASSERT_TRUE(QTest::qWaitFor(settled, 3000)) << describe(drawnPages(area)) << " (the pictures are dropped once gone)";
+            QObject::disconnect(sampling);
+
+            for (std::size_t i = 0; i < frames.size(); ++i) {
+                double sum = 0;
+                for (const Drawn& d : frames[i]) sum += d.opacity;
+                EXPECT_NEAR(sum, 1, 0.01) << "frame " << i << ":" << describe(frames[i]);
+            }
+            EXPECT_TRUE(backs > 0 || dropped) << "a click back to a page still drawn";
+            if (dropped) {
+                // Live, left to follow the entrance the last click dropped, stands until the next begins.
+                const auto strength = [](const std::vector<Drawn>& frame, const std::string& name) {
+                    for (const Drawn& d : frame)
+                        if (d.name == name) return d.opacity;
+                    return 0.0;
+                };
+                ASSERT_LT(lastClick, frames.size());
+                const double at = strength(frames[lastClick], "page.live.leaving");
+                EXPECT_GT(at, 0);
+                EXPECT_LT(at, 1);
+                std::size_t i = lastClick;
+                for (; i < frames.size() && strength(frames[i], "page." + last) == 0; ++i)
+                    EXPECT_EQ(strength(frames[i], "page.live.leaving"), at) << "frame " << i;
+                EXPECT_GT(i, lastClick + 1) << "frames drawn before the next page began";
+            }
+            if (last == c.from && last != "live") {
+                EXPECT_NE(chosen->property("item").value<QObject*>(), fromContent) << "made afresh";
+            }
+        }
+    }
+}
+
+// The page going out is drawn from its layer in the frame that starts the entrance, its layer
+// made in the frame that lays out the page coming in; the click's own frame makes no layer, and
+// the two layers are never made in one frame.
+TEST_F(PageLeaving, ThePageGoingOutHasItsLayerWhenTheEntranceStarts) {
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced" : "full");
+        item("rootView")->setProperty("reduced", reduced);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown(item("page.live")) && item("page.live")->opacity() == 1; }, 3000));
+        std::string left = "live";
+        for (const std::string page : {"settings", "champions", "live", "profile", "live"}) {
+            SCOPED_TRACE(left + " to " + page);
+            QQuickItem* const leaving = item(("page." + left).c_str());
+            QQuickItem* const coming = item(("page." + page + ".leaving").c_str());
+            ASSERT_TRUE(leaving && coming);
+            struct Frame {
+                bool leavingLayer, comingLayer, comingDrawn;
+            };
+            std::vector<Frame> frames;
+            const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::afterSynchronizing, [&] {
+                if (!leaving->isVisible() || !leaving->property("item").value<QObject*>()) return;
+                frames.push_back({layerOn(leaving), layerOn(coming),
+                                  coming->isVisible() && coming->opacity() > 0 && coming->property("item").value<QObject*>()});
+            });
+            click(item(("rail." + page).c_str()));
+            host->apply(shell::viewState(*model));
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return (!leaving->isVisible() || !leaving->property("item").value<QObject*>()) && coming->opacity() == 1;
+            }, 3000));
+            QObject::disconnect(sampling);
+
+            ASSERT_GE(frames.size(), 3U);
+            EXPECT_FALSE(frames[0].leavingLayer || frames[0].comingLayer) << "the click's frame makes no layer";
+            const auto start = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.comingDrawn; });
+            ASSERT_NE(start, frames.end());
+            EXPECT_TRUE(start->leavingLayer) << "the frame that starts the entrance, frame " << (start - frames.begin());
+            for (std::size_t i = 1; i < frames.size(); ++i) {
+                EXPECT_FALSE(frames[i].leavingLayer && !frames[i - 1].leavingLayer && frames[i].comingLayer && !frames[i - 1].comingLayer)
+                    << "both layers made in frame " << i;
+            }
+            left = page;
         }
     }
 }

@@ -21,7 +21,7 @@ FrameAnimation {
     readonly property real value: curve.eased(curve.progress)
     // The window's usual frame interval (s), learnt from its frames, a late one left out.
     property real interval: 1 / 60
-    // A curve of the same kind this one moves with, step for step, while that one runs.
+    // A curve of the same kind this one moves with, step for step: it moves only with it.
     property FrameCurve lead: null
     signal finished()
 
@@ -59,15 +59,12 @@ FrameAnimation {
     readonly property Connections leading: Connections {
         target: curve.lead
         function onProgressChanged() {
-            if (!curve.running) return
-            // The lead started again: this one goes on by itself.
-            if (curve.lead.progress < curve.progress) curve.lead = null
-            else curve.moveTo(curve.lead.progress)
+            if (curve.running && curve.lead.progress >= curve.progress) curve.moveTo(curve.lead.progress)
         }
     }
     onTriggered: {
         const dt = curve.frameTime
-        if (curve.lead && curve.lead.running) return
+        if (curve.lead) return
         if (dt > 0 && dt <= 2.5 * curve.interval) curve.interval = Math.min(0.05, 0.8 * curve.interval + 0.2 * dt)
         curve.advance(Math.min(dt, Math.max(1 / 60, curve.interval)))
     }

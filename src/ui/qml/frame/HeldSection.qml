@@ -15,7 +15,7 @@ QtObject {
     property alias value: binding.value
     readonly property Binding binding: Binding {
         id: binding
-        when: held.pageArea.shownPage === held.key
+        when: held.pageArea.showing.includes(held.key)
         restoreMode: Binding.RestoreNone
     }
     Component.onCompleted: if (held.pageArea.host) held.pageArea.host.hold(held.key)

@@ -21,7 +21,7 @@ CoachPage {
         target: page
         property: "status"
         value: page.pageArea.host.shell.coachStatus || ({})
-        when: page.pageArea.shownPage === "coach"
+        when: page.pageArea.showing.includes("coach")
         restoreMode: Binding.RestoreNone
     }
 }

@@ -20,7 +20,7 @@ ProfilePage {
         target: page
         property: "search"
         value: page.pageArea.host.shell.search || null
-        when: page.pageArea.shownPage === "profile"
+        when: page.pageArea.showing.includes("profile")
         restoreMode: Binding.RestoreNone
     }
 }

@@ -37,14 +37,51 @@ Item {
         }
     }
 
+    // How a page, or a picture of one, goes out: it stands as it was until the page coming in
+    // starts its entrance, then fades out 8 to the left (under reduced motion only fades) with
+    // that entrance step for step, or by itself from the next frame on when none comes. When the
+    // entrance it follows is dropped, it stands again where it is and follows the next one.
+    component Departure: FrameCurve {
+        id: departure
+        required property Item target
+        kind: "page"
+        // Left, standing as it was.
+        property bool holding: false
+        readonly property bool going: departure.holding || departure.running
+        // Where it started from.
+        property real fromX: 0
+        property real fromOpacity: 1
+        function go(lead) {
+            if (!departure.holding) return
+            departure.holding = false
+            departure.fromX = departure.target.x
+            departure.fromOpacity = departure.target.opacity
+            if (lead) departure.follow(lead)
+            else departure.begin(true)
+        }
+        function hold(dropped) {
+            if (!departure.running || departure.lead !== dropped) return
+            departure.stop()
+            departure.holding = true
+        }
+        function reset() {
+            departure.stop()
+            departure.holding = false
+        }
+        onValueChanged: {
+            const toX = Theme.reduced ? 0 : -8
+            departure.target.x = departure.fromX + (toX - departure.fromX) * departure.value
+            departure.target.opacity = departure.fromOpacity * (1 - departure.value)
+        }
+    }
+
     // A page's file while it is shown, given the area its bindings read. The page coming in
-    // moves in from 8 to the right as it fades in; the page going out fades out 8 to the left
-    // under it over the same frames, then it is unloaded (a kept page only hidden); under
-    // reduced motion the two only cross-fade. The page going out stands as it was until the
-    // one coming in starts, or goes at once when none comes. A page shown again starts afresh,
-    // a kept one as it was left. The first page is made at once, so that the window's first
-    // frame holds it; a later one (or a kept one shown again) just after the next frame, so
-    // that a click shows at once.
+    // moves in from 8 to the right as it fades in; the page going out goes under it over the
+    // same frames, then it is unloaded (a kept page only hidden). A page shown again starts
+    // afresh, a kept one as it was left; one chosen again before it has gone leaves its picture
+    // to go out in its place. The first page is made at once, so that the window's first frame
+    // holds it; a later one (or a kept one shown again) just after the next frame, so that a
+    // click shows at once.
     component PageLoader: Loader {
         id: loader
         required property string key
@@ -62,9 +99,9 @@ Item {
         objectName: loader.shown ? "page." + loader.key : "page." + loader.key + ".leaving"
         z: loader.shown ? 1 : 0
         // Left, standing as it was until the page coming in starts its entrance.
-        property bool holding: false
+        readonly property bool holding: leave.holding
         // Leaving, the page keeps its look; the area's cover takes its input.
-        readonly property bool leaving: leave.running || loader.holding
+        readonly property bool leaving: leave.going
         // Its entrance is still to start.
         readonly property bool awaited: loader.pending || loader.starting
         readonly property bool entering: enter.running
@@ -72,15 +109,21 @@ Item {
         property bool turned: false
         // With its curve, which the pages going out move with.
         signal entranceBegun(FrameCurve curve)
+        // Its entrance stopped before its end: those that went with it stand again.
+        signal entranceDropped(FrameCurve curve)
+        // Chosen again while still drawn: its picture as it stands is to go out in its place.
+        signal pictureLeft()
         // While it fades, the page is drawn from one picture of it, made again only when the
-        // page changes, not glyph by glyph in every frame; from the fade's second frame, so the
-        // first one after the click costs no more than a plain frame. The window's first page
-        // does not move or fade in, so it is drawn as it is. The page going out a frame later,
-        // so that the two pictures are not made in one frame.
-        readonly property bool layered: loader.fadeFrames >= (leave.running ? 2 : 1)
+        // page changes, not glyph by glyph in every frame; from the frame after the one that
+        // starts the fade, so that the first one after the click costs no more than a plain
+        // frame. The page going out thus has its picture from the frame that lays out the one
+        // coming in, which draws no new page yet, and the one coming in a frame after its
+        // entrance starts: the two pictures are never made in one frame. The window's first
+        // page does not move or fade in, so it is drawn as it is.
+        readonly property bool layered: loader.fadeFrames >= 1
         // Frames drawn since the fade started.
         property int fadeFrames: 0
-        layer.enabled: loader.layered && ((enter.running && !loader.first) || leave.running)
+        layer.enabled: loader.layered && ((enter.running && !loader.first) || leave.going)
         // A kept page keeps its size while hidden: it is laid out again once it shows.
         Binding on width {
             when: loader.visible || !loader.keep
@@ -93,9 +136,16 @@ Item {
             restoreMode: Binding.RestoreNone
         }
         function turn(show) {
+            if (enter.running) loader.entranceDropped(enter)
+            const drawn = loader.status === Loader.Ready && loader.visible && loader.opacity > 0
+            const window = loader.Window.window
+            const afterFrame = PageEntry.made && window !== null && window.visible
+            if (show && afterFrame && drawn) {
+                loader.picturing = true
+                loader.pictureLeft()
+            }
             loader.turned = show
-            loader.holding = false
-            leave.stop()
+            leave.reset()
             enter.stop()
             later.stop()
             loader.pending = false
@@ -103,13 +153,11 @@ Item {
             loader.fadeFrames = 0
             if (show) {
                 PageEntry.entering = true
-                const kept = loader.keep && loader.status === Loader.Ready
-                if (!kept && loader.status !== Loader.Null) loader.source = ""
-                const window = loader.Window.window
                 loader.first = !PageEntry.made
-                if (PageEntry.made && window !== null && window.visible) {
+                if (afterFrame) {
                     loader.pending = true
-                    loader.visible = false
+                    if (loader.picturing) loader.opacity = 0
+                    else loader.visible = false
                     later.start()
                 } else {
                     loader.make()
@@ -119,20 +167,12 @@ Item {
                 // Keys go to the area, not to the page going.
                 if (loader.activeFocus) loader.pageArea.forceActiveFocus()
                 // Never drawn: nothing to fade.
-                if (!loader.visible || loader.opacity === 0) loader.gone()
-                else loader.holding = true
+                if (drawn) leave.holding = true
+                else if (!loader.picturing) loader.gone()
             }
         }
-        // The page left starts to go: with the entrance's curve `lead`, or by itself from the
-        // next frame on when none comes.
-        function go(lead) {
-            if (!loader.holding) return
-            loader.holding = false
-            loader.fromX = loader.x
-            loader.fromOpacity = loader.opacity
-            if (lead) leave.follow(lead)
-            else leave.begin(true)
-        }
+        function go(lead) { leave.go(lead) }
+        function hold(dropped) { leave.hold(dropped) }
         // What the page compiled and allocated goes back once the window is quiet.
         function gone() {
             if (loader.keep) {
@@ -147,15 +187,19 @@ Item {
             loader.pending = false
             loader.visible = true
             if (loader.keep && loader.status === Loader.Ready) return
+            // A page shown again starts afresh.
+            if (loader.status !== Loader.Null) loader.source = ""
             loader.setSource(loader.file, { pageArea: loader.pageArea })
             PageEntry.made = true
         }
         // A page made after the click enters from its first frame out, so that the frame that
         // lays it out costs none of the entrance.
         function makeLater() {
-            if (!loader.pending) return
+            if (!loader.pending || loader.picturing) return
             loader.x = Theme.reduced ? 0 : 8
             loader.opacity = 0
+            // Shown again, also when it stood undrawn for its picture.
+            loader.visible = false
             loader.make()
             loader.starting = true
             later.start()
@@ -176,9 +220,20 @@ Item {
         }
         // Made, its entrance waiting for the frame that first holds it.
         property bool starting: false
+        // Chosen again while drawn: its content stays, undrawn, until its picture is taken in
+        // the next frame (a hidden page would not be drawn into it).
+        property bool picturing: false
         Connections {
             target: loader.Window.window
-            enabled: !loader.layered && (enter.running || leave.running)
+            enabled: loader.picturing
+            function onFrameSwapped() {  // qmllint disable type
+                loader.picturing = false
+                if (!loader.turned) loader.gone()
+            }
+        }
+        Connections {
+            target: loader.Window.window
+            enabled: !loader.layered && (enter.running || leave.going)
             function onFrameSwapped() { loader.fadeFrames += 1 }  // qmllint disable type
         }
         Connections {
@@ -193,7 +248,7 @@ Item {
             interval: 50
             onTriggered: loader.pending ? loader.makeLater() : loader.begin()
         }
-        // Where a fade started from.
+        // Where the entrance started from.
         property real fromX: 0
         property real fromOpacity: 1
         FrameCurve {
@@ -205,17 +260,50 @@ Item {
             }
             onFinished: PageEntry.entering = false
         }
-        FrameCurve {
+        Departure {
             id: leave
             objectName: "leaveCurve"
-            kind: "page"
-            onValueChanged: {
-                const toX = Theme.reduced ? 0 : -8
-                loader.x = loader.fromX + (toX - loader.fromX) * leave.value
-                loader.opacity = loader.fromOpacity * (1 - leave.value)
-            }
+            target: loader
             onFinished: loader.gone()
         }
+    }
+
+    // The picture of a page chosen again before it had gone, taken once in the frame after the
+    // click: it goes out as the page would have, while the page is made afresh, and is dropped
+    // once it has gone.
+    component PagePicture: ShaderEffectSource {
+        id: picture
+        required property string key
+        objectName: "page." + picture.key + ".picture"
+        live: false
+        smooth: false
+        function go(lead) { leave.go(lead) }
+        function hold(dropped) { leave.hold(dropped) }
+        Departure {
+            id: leave
+            target: picture
+            holding: true
+            onFinished: area.drop(picture)
+        }
+    }
+    Component {
+        id: pictureMaker
+        PagePicture {}
+    }
+    // The pictures going out.
+    property var pictures: []
+    // The pages turned to show: a page chosen again keeps what it showed, as it stood, until
+    // its picture is taken.
+    readonly property var showing: area.pages.filter(page => page.turned && !page.picturing).map(page => page.key)
+    function leavePicture(page) {
+        const picture = pictureMaker.createObject(content, {
+            key: page.key, sourceItem: page, x: page.x, opacity: page.opacity, width: page.width, height: page.height
+        })
+        area.pictures = area.pictures.concat([picture])
+    }
+    function drop(picture) {
+        area.pictures = area.pictures.filter(other => other !== picture)
+        picture.destroy()
     }
 
     // The pages left first, so that the one coming in, when it starts at once, takes them along;
@@ -234,6 +322,11 @@ Item {
     }
     function release(lead) {
         for (const page of area.pages) page.go(lead)
+        for (const picture of area.pictures) picture.go(lead)
+    }
+    function hold(dropped) {
+        for (const page of area.pages) page.hold(dropped)
+        for (const picture of area.pictures) picture.hold(dropped)
     }
 
     Item {
@@ -243,11 +336,11 @@ Item {
 
         // Each page by address, so that its types are loaded only once it is shown; the Live
         // page's panel is kept once made, the player's way back to it costs no new panel.
-        PageLoader { id: live; key: "live"; keep: true; current: area.shownPage; file: "LoadedLivePage.qml"; pageArea: area; onEntranceBegun: curve => area.release(curve) }
-        PageLoader { id: profile; key: "profile"; current: area.shownPage; file: "LoadedProfilePage.qml"; pageArea: area; onEntranceBegun: curve => area.release(curve) }
-        PageLoader { id: settings; key: "settings"; current: area.shownPage; file: "LoadedSettingsPage.qml"; pageArea: area; onEntranceBegun: curve => area.release(curve) }
-        PageLoader { id: coach; key: "coach"; current: area.shownPage; file: "LoadedCoachPage.qml"; pageArea: area; onEntranceBegun: curve => area.release(curve) }
-        PageLoader { id: champions; key: "champions"; current: area.shownPage; file: "LoadedChampionsPage.qml"; pageArea: area; onEntranceBegun: curve => area.release(curve) }
+        PageLoader { id: live; key: "live"; keep: true; current: area.shownPage; file: "LoadedLivePage.qml"; pageArea: area; onEntranceBegun: curve => area.release(curve); onEntranceDropped: curve => area.hold(curve); onPictureLeft: area.leavePicture(live) }
+        PageLoader { id: profile; key: "profile"; current: area.shownPage; file: "LoadedProfilePage.qml"; pageArea: area; onEntranceBegun: curve => area.release(curve); onEntranceDropped: curve => area.hold(curve); onPictureLeft: area.leavePicture(profile) }
+        PageLoader { id: settings; key: "settings"; current: area.shownPage; file: "LoadedSettingsPage.qml"; pageArea: area; onEntranceBegun: curve => area.release(curve); onEntranceDropped: curve => area.hold(curve); onPictureLeft: area.leavePicture(settings) }
+        PageLoader { id: coach; key: "coach"; current: area.shownPage; file: "LoadedCoachPage.qml"; pageArea: area; onEntranceBegun: curve => area.release(curve); onEntranceDropped: curve => area.hold(curve); onPictureLeft: area.leavePicture(coach) }
+        PageLoader { id: champions; key: "champions"; current: area.shownPage; file: "LoadedChampionsPage.qml"; pageArea: area; onEntranceBegun: curve => area.release(curve); onEntranceDropped: curve => area.hold(curve); onPictureLeft: area.leavePicture(champions) }
         // Over a page going out, under the one coming in: the page left takes no click, hover
         // or wheel while it fades.
         MouseArea {

@@ -72,6 +72,8 @@ Item {
         property bool turned: false
         // With its curve, which the pages going out move with.
         signal entranceBegun(FrameCurve curve)
+        // Made after the click, its entrance waiting for the frame that first holds it.
+        signal madeLater()
         // While it fades, the page is drawn from one picture of it, made again only when the
         // page changes, not glyph by glyph in every frame; from the fade's second frame, so the
         // first one after the click costs no more than a plain frame. The window's first page
@@ -80,7 +82,11 @@ Item {
         readonly property bool layered: loader.fadeFrames >= (leave.running ? 2 : 1)
         // Frames drawn since the fade started.
         property int fadeFrames: 0
-        layer.enabled: loader.layered && ((enter.running && !loader.first) || leave.running)
+        layer.enabled: loader.pictured || (loader.layered && ((enter.running && !loader.first) || leave.running))
+        // Held while the page coming in is made: drawn from its picture from then until it is
+        // gone, so that the picture is made in the frame that first holds the new page, before
+        // the entrance, not within it.
+        property bool pictured: false
         // A kept page keeps its size while hidden: it is laid out again once it shows.
         Binding on width {
             when: loader.visible || !loader.keep
@@ -95,6 +101,7 @@ Item {
         function turn(show) {
             loader.turned = show
             loader.holding = false
+            loader.pictured = false
             leave.stop()
             enter.stop()
             later.stop()
@@ -135,6 +142,7 @@ Item {
         }
         // What the page compiled and allocated goes back once the window is quiet.
         function gone() {
+            loader.pictured = false
             if (loader.keep) {
                 loader.visible = false
                 return
@@ -157,6 +165,7 @@ Item {
             loader.x = Theme.reduced ? 0 : 8
             loader.opacity = 0
             loader.make()
+            loader.madeLater()
             loader.starting = true
             later.start()
         }
@@ -185,7 +194,10 @@ Item {
             target: loader.Window.window
             enabled: loader.pending || loader.starting
             // After the frame is out, not within its swap.
-            function onFrameSwapped() { Qt.callLater(loader.pending ? loader.makeLater : loader.begin) }  // qmllint disable type
+            function onFrameSwapped() { if (loader.pending) Qt.callLater(loader.makeLater) }  // qmllint disable type
+            // Once the frame that first holds the page (and the held pages' pictures) is taken
+            // for drawing: the entrance's first frame comes after it, however long it draws.
+            function onAfterAnimating() { if (loader.starting) Qt.callLater(loader.begin) }  // qmllint disable type
         }
         // In case no frame comes (a window that is not exposed).
         Timer {
@@ -232,6 +244,9 @@ Item {
         area.release(null)
         if (!area.pages.some(page => page.entering)) PageEntry.entering = false
     }
+    function pictureHeld() {
+        for (const page of area.pages) if (page.holding) page.pictured = true
+    }
     function release(lead) {
         for (const page of area.pages) page.go(lead)
     }
@@ -243,11 +258,11 @@ Item {
 
         // Each page by address, so that its types are loaded only once it is shown; the Live
         // page's panel is kept once made, the player's way back to it costs no new panel.
-        PageLoader { id: live; key: "live"; keep: true; current: area.shownPage; file: "LoadedLivePage.qml"; pageArea: area; onEntranceBegun: curve => area.release(curve) }
-        PageLoader { id: profile; key: "profile"; current: area.shownPage; file: "LoadedProfilePage.qml"; pageArea: area; onEntranceBegun: curve => area.release(curve) }
-        PageLoader { id: settings; key: "settings"; current: area.shownPage; file: "LoadedSettingsPage.qml"; pageArea: area; onEntranceBegun: curve => area.release(curve) }
-        PageLoader { id: coach; key: "coach"; current: area.shownPage; file: "LoadedCoachPage.qml"; pageArea: area; onEntranceBegun: curve => area.release(curve) }
-        PageLoader { id: champions; key: "champions"; current: area.shownPage; file: "LoadedChampionsPage.qml"; pageArea: area; onEntranceBegun: curve => area.release(curve) }
+        PageLoader { id: live; key: "live"; keep: true; current: area.shownPage; file: "LoadedLivePage.qml"; pageArea: area; onEntranceBegun: curve => area.release(curve); onMadeLater: area.pictureHeld() }
+        PageLoader { id: profile; key: "profile"; current: area.shownPage; file: "LoadedProfilePage.qml"; pageArea: area; onEntranceBegun: curve => area.release(curve); onMadeLater: area.pictureHeld() }
+        PageLoader { id: settings; key: "settings"; current: area.shownPage; file: "LoadedSettingsPage.qml"; pageArea: area; onEntranceBegun: curve => area.release(curve); onMadeLater: area.pictureHeld() }
+        PageLoader { id: coach; key: "coach"; current: area.shownPage; file: "LoadedCoachPage.qml"; pageArea: area; onEntranceBegun: curve => area.release(curve); onMadeLater: area.pictureHeld() }
+        PageLoader { id: champions; key: "champions"; current: area.shownPage; file: "LoadedChampionsPage.qml"; pageArea: area; onEntranceBegun: curve => area.release(curve); onMadeLater: area.pictureHeld() }
         // Over a page going out, under the one coming in: the page left takes no click, hover
         // or wheel while it fades.
         MouseArea {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,55 @@ TEST_F(PageEntrance, TheEnteringPageTakesItsWholeDurationOnceMade) {
             }
             EXPECT_GE(between, 3) << "seen fading in";
         }
+    }
+}
+
+// The page left is drawn from its picture by the frame that first holds the page coming in,
+// before that page's entrance begins, until it is gone: its picture, the dearest part of a first
+// fade, is made while it still stands whole, and only once. For pages made fresh and for the
+// kept Live page shown again.
+TEST_F(PageEntrance, ThePageLeftIsPicturedBeforeTheEntranceBegins) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(item("page.live")) && item("page.live")->opacity() == 1; }, 3000));
+    const auto layerOf = [](QQuickItem* page) { return page->property("layer").value<QObject*>(); };
+    const auto drawn = [](QQuickItem* page) {
+        return page->isVisible() && page->opacity() > 0 && page->property("item").value<QObject*>();
+    };
+    std::string left = "live";
+    for (const std::string page : {"champions", "live", "settings", "coach", "profile"}) {
+        SCOPED_TRACE(left + " to " + page);
+        QQuickItem* leaving = item(("page." + left).c_str());
+        QQuickItem* coming = item(("page." + page + ".leaving").c_str());
+        ASSERT_TRUE(leaving);
+        ASSERT_TRUE(coming);
+        QObject* layer = layerOf(leaving);
+        ASSERT_TRUE(layer);
+        struct Frame {
+            bool made, entering, layered;
+            double leaving;
+        };
+        std::vector<Frame> frames;
+        const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::frameSwapped, [&] {
+            if (!drawn(leaving)) return;
+            const bool made = coming->isVisible() && coming->property("item").value<QObject*>();
+            frames.push_back({made, coming->property("entering").toBool(), layer->property("enabled").toBool(), leaving->opacity()});
+        });
+        click(item(("rail." + page).c_str()));
+        host->apply(shell::viewState(*model));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !drawn(leaving) && coming->opacity() == 1; }, 3000));
+        QObject::disconnect(sampling);
+
+        const auto first = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.made; });
+        ASSERT_NE(first, frames.end());
+        EXPECT_FALSE(first->entering) << "a frame holds the new page before its entrance";
+        EXPECT_EQ(first->leaving, 1) << "the page left stands whole in it";
+        for (auto f = first; f != frames.end(); ++f)
+            EXPECT_TRUE(f->layered) << "frame " << (f - first) << " of " << (frames.end() - first)
+                                    << (f->entering ? ", entering" : ", before the entrance");
+        int switchedOn = 0;
+        for (auto f = frames.begin(); f != frames.end(); ++f)
+            if (f->layered && (f == frames.begin() || !(f - 1)->layered)) ++switchedOn;
+        EXPECT_EQ(switchedOn, 1) << "its picture made once";
+        left = page;
     }
 }
 

@@ -240,7 +240,10 @@ Item {
             target: loader.Window.window
             enabled: loader.pending || loader.starting
             // After the frame is out, not within its swap.
-            function onFrameSwapped() { Qt.callLater(loader.pending ? loader.makeLater : loader.begin) }  // qmllint disable type
+            function onFrameSwapped() { if (loader.pending) Qt.callLater(loader.makeLater) }  // qmllint disable type
+            // Once the frame that first holds the page (and the held pages' pictures) is taken
+            // for drawing: the entrance's first frame comes after it, however long it draws.
+            function onAfterAnimating() { if (loader.starting) Qt.callLater(loader.begin) }  // qmllint disable type
         }
         // In case no frame comes (a window that is not exposed).
         Timer {

@@ -243,14 +243,9 @@ void RoundedPicture::itemChange(ItemChange change, const ItemChangeData& value) 
     QQuickItem::itemChange(change, value);
 }
 
-bool RoundedPicture::drawnAsItIs() const {
-    return m_radius <= 0 && m_fadeIn <= 0 && m_fadeOut <= 0 && m_bottomShade.alpha() == 0 && !m_grey;
-}
-
 // Drawn at the whole-pixel size of the item (times the window's pixel ratio) into a clear image
-// that becomes the node's texture, shown unscaled over the item. A picture with square corners
-// and nothing laid over it is instead its own texture, scaled by the scene graph: no copy at the
-// drawn size. Without a picture or a size the node goes.
+// that becomes the node's texture, shown unscaled over the item; the texture is the one copy
+// kept. Without a picture or a size the node goes.
 QSGNode* RoundedPicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* node = static_cast<QSGImageNode*>(old);
     QQuickWindow* shownIn = window();
@@ -259,25 +254,6 @@ QSGNode* RoundedPicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (m_image.isNull() || size.isEmpty() || pixels.isEmpty()) {
         delete node;
         return nullptr;
-    }
-    if (drawnAsItIs()) {
-        const QRectF source = m_crop ? coverSource(m_image.size(), QSizeF(size), m_keepTop ? 0.0 : m_verticalGuide)
-                                     : QRectF(m_image.rect());
-        QSGTexture* texture = shownIn->createTextureFromImage(m_image);
-        if (!texture || source.isEmpty()) {
-            delete texture;
-            delete node;
-            return nullptr;
-        }
-        if (!node) {
-            node = shownIn->createImageNode();
-            node->setOwnsTexture(true);
-        }
-        node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
-        node->setTexture(texture);
-        node->setRect(QRectF(0, 0, size.width(), size.height()));
-        node->setSourceRect(source);
-        return node;
     }
     // Painted through a second image over the same pixels: the painter's engine (with its
     // buffers) stays with that one and goes with it, and the texture's image holds none.

@@ -1,8 +1,7 @@
 // A picture painted through a rounded rectangle, for round portraits and art in rounded cards:
 // the scene graph's `clip` cuts only to an item's bounds, and the software renderer draws no
-// masks. Drawn once per change into an image the scene graph shows as it is (a square-cornered
-// picture with nothing laid over it is shown from its own image), and without a picture nothing
-// is drawn or kept for the scene graph. Loads from an image provider
+// masks. Drawn once per change into an image the scene graph shows as it is, and without a
+// picture nothing is drawn or kept for the scene graph. Loads from an image provider
 // ("image://…"), a file or a resource; the old picture stays until a new address has loaded,
 // and a failed load clears it.
 #pragma once
@@ -98,8 +97,6 @@ private:
     // `again`: the same address asked at a larger size; the shown picture stays until it lands.
     void load(bool again = false);
     [[nodiscard]] QSize drawnPixels() const;
-    // Square corners and nothing laid over the picture: shown from its own image.
-    [[nodiscard]] bool drawnAsItIs() const;
     void landed(quint64 generation, QImage image);
     void setStatus(Status status);
 

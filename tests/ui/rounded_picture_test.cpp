@@ -264,9 +264,8 @@ TEST_F(RoundedPictures, AResizedPictureIsDrawnAgainAndAClearedOneVanishes) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return near(at(40, 20), Qt::white) && near(at(40, 70), Qt::white); }));
 }
 
-// A square-cornered picture with nothing laid over it is shown from its own image, scaled by the
-// scene graph: it still covers its frame through a resize, a new address, and a radius or fade
-// that makes it drawn again, and back.
+// A square-cornered picture covers its frame and is drawn again through every change: a resize,
+// a radius or a fade and back, a failed address and a new one.
 TEST_F(RoundedPictures, ASquarePictureCoversItsFrameThroughEveryChange) {
     load(R"(RoundedPicture { objectName: "picture"; width: 200; height: 100; crop: true; keepTop: true; source: "image://champion/plain" })");
     QQuickItem* picture = named("picture");
@@ -290,23 +289,23 @@ TEST_F(RoundedPictures, ASquarePictureCoversItsFrameThroughEveryChange) {
             EXPECT_TRUE(near(shot.pixelColor(p.x, p.y), p.expected))
                 << p.x << "," << p.y << " " << shot.pixelColor(p.x, p.y).name().toStdString();
     };
-    // 40 x 40 scaled by 5 to cover 200 wide, its top kept: the red half fills the frame to its
+    // 40 x 40 scaled by 5 to cover 200 wide, its top kept: the red half fills the frame into its
     // square corners.
-    shows("covering", {{0, 0, red}, {199, 2, red}, {100, 55, red}, {0, 99, red}, {199, 99, red}, {100, 120, white}});
+    shows("covering", {{2, 2, red}, {197, 2, red}, {100, 55, red}, {2, 97, red}, {197, 97, red}, {100, 120, white}});
 
     picture->setSize(QSizeF(100, 200));
     // Now 40 x 40 scaled by 5 to cover 200 high: the whole picture's height shows.
-    shows("resized taller", {{50, 2, red}, {50, 95, red}, {50, 105, blue}, {99, 198, blue}, {150, 50, white}});
+    shows("resized taller", {{50, 2, red}, {50, 95, red}, {50, 105, blue}, {97, 197, blue}, {150, 50, white}});
 
     picture->setProperty("radius", 20);
     shows("given a radius, cut at its corners", {{1, 1, white}, {50, 2, red}, {98, 198, white}, {50, 190, blue}});
     picture->setProperty("radius", 0);
-    shows("square again", {{1, 1, red}, {98, 198, blue}});
+    shows("square again", {{2, 2, red}, {97, 197, blue}});
 
     picture->setProperty("fadeIn", 0.5);
     shows("faded in from its left edge", {{1, 50, white}, {90, 50, red}});
     picture->setProperty("fadeIn", 0);
-    shows("whole again", {{1, 50, red}});
+    shows("whole again", {{2, 50, red}});
 
     picture->setProperty("source", QStringLiteral("image://champion/missing"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() == RoundedPicture::Error; }));

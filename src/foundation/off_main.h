@@ -30,7 +30,10 @@ QCoro::Task<R> runOnPool(QThreadPool* pool, F fn) {
             return std::current_exception();
         }
     });
-    auto outcome = co_await future;
+    // Awaited as a plain future and then taken: the result is moved out, never copied.
+    QFuture<void> finished(future);
+    co_await finished;
+    auto outcome = future.takeResult();
     if (auto* error = std::get_if<std::exception_ptr>(&outcome)) std::rethrow_exception(*error);
     if constexpr (!std::is_void_v<R>) co_return std::move(std::get<Outcome>(outcome));
 }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace tovlin::ui {
 
@@ -254,10 +255,20 @@ QSGNode* RoundedPicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         delete node;
         return nullptr;
     }
-    QImage drawn(pixels, QImage::Format_ARGB32_Premultiplied);
-    drawn.fill(Qt::transparent);
+    // Painted through a second image over the same pixels: the painter's engine (with its
+    // buffers) stays with that one and goes with it, and the texture's image holds none.
+    const qsizetype bytesPerLine = qsizetype(pixels.width()) * 4;
+    void* const bits = std::calloc(static_cast<std::size_t>(bytesPerLine * pixels.height()), 1);  // clear
+    if (!bits) {
+        delete node;
+        return nullptr;
+    }
+    QImage drawn(static_cast<uchar*>(bits), pixels.width(), pixels.height(), bytesPerLine,
+                 QImage::Format_ARGB32_Premultiplied, [](void* pixelsToFree) { std::free(pixelsToFree); }, bits);
     {
-        QPainter painter(&drawn);
+        QImage canvas(static_cast<uchar*>(bits), pixels.width(), pixels.height(), bytesPerLine,
+                      QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&canvas);
         if (antialiasing())
             painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         painter.scale(pixels.width() / qreal(size.width()), pixels.height() / qreal(size.height()));

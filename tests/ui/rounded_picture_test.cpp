@@ -264,6 +264,57 @@ TEST_F(RoundedPictures, AResizedPictureIsDrawnAgainAndAClearedOneVanishes) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return near(at(40, 20), Qt::white) && near(at(40, 70), Qt::white); }));
 }
 
+// A square-cornered picture covers its frame and is drawn again through every change: a resize,
+// a radius or a fade and back, a failed address and a new one.
+TEST_F(RoundedPictures, ASquarePictureCoversItsFrameThroughEveryChange) {
+    load(R"(RoundedPicture { objectName: "picture"; width: 200; height: 100; crop: true; keepTop: true; source: "image://champion/plain" })");
+    QQuickItem* picture = named("picture");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() == RoundedPicture::Ready; }));
+    const QColor white(Qt::white), red(Qt::red), blue(Qt::blue);
+    struct Probe {
+        int x, y;
+        QColor expected;
+    };
+    const auto shows = [&](const char* what, std::vector<Probe> probes) {
+        SCOPED_TRACE(what);
+        // The window draws the change on its next frame.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            const QImage shot = window->grabWindow();
+            for (const Probe& p : probes)
+                if (!near(shot.pixelColor(p.x, p.y), p.expected)) return false;
+            return true;
+        }));
+        const QImage shot = window->grabWindow();
+        for (const Probe& p : probes)
+            EXPECT_TRUE(near(shot.pixelColor(p.x, p.y), p.expected))
+                << p.x << "," << p.y << " " << shot.pixelColor(p.x, p.y).name().toStdString();
+    };
+    // 40 x 40 scaled by 5 to cover 200 wide, its top kept: the red half fills the frame into its
+    // square corners.
+    shows("covering", {{2, 2, red}, {197, 2, red}, {100, 55, red}, {2, 97, red}, {197, 97, red}, {100, 120, white}});
+
+    picture->setSize(QSizeF(100, 200));
+    // Now 40 x 40 scaled by 5 to cover 200 high: the whole picture's height shows.
+    shows("resized taller", {{50, 2, red}, {50, 95, red}, {50, 105, blue}, {97, 197, blue}, {150, 50, white}});
+
+    picture->setProperty("radius", 20);
+    shows("given a radius, cut at its corners", {{1, 1, white}, {50, 2, red}, {98, 198, white}, {50, 190, blue}});
+    picture->setProperty("radius", 0);
+    shows("square again", {{2, 2, red}, {97, 197, blue}});
+
+    picture->setProperty("fadeIn", 0.5);
+    shows("faded in from its left edge", {{1, 50, white}, {90, 50, red}});
+    picture->setProperty("fadeIn", 0);
+    shows("whole again", {{2, 50, red}});
+
+    picture->setProperty("source", QStringLiteral("image://champion/missing"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() == RoundedPicture::Error; }));
+    shows("a failed address clears it", {{50, 50, white}, {50, 150, white}});
+    picture->setProperty("source", QStringLiteral("image://champion/again"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() == RoundedPicture::Ready; }));
+    shows("a new address shows", {{50, 50, red}, {50, 150, blue}});
+}
+
 TEST(CoverSource, KeepsTheAspectAndCentres) {
     struct Case {
         QSizeF picture, frame;

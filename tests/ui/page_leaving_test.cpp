@@ -341,6 +341,7 @@ TEST_F(PageLeaving, QuickClicksBackToAPageNotYetGoneKeepAWholePageDrawn) {
         {"coach", {{"champions", 20}, {"coach", 20}, {"champions", 20}}},
         {"settings", {{"champions", stateIn}, {"settings", 20}}},
         {"profile", {{"settings", stateIn}, {"profile", 20}}},
+        {"coach", {{"champions", stateIn}, {"coach", 20}}},
         {"settings", {{"live", halfway}, {"settings", halfway}, {"live", 20}}},
         // Within one turn of the loop: the page chosen again is left again before its picture is taken.
         {"settings", {{"champions", 0}, {"settings", 0}, {"champions", 0}, {"settings", 0}}},
@@ -348,6 +349,8 @@ TEST_F(PageLeaving, QuickClicksBackToAPageNotYetGoneKeepAWholePageDrawn) {
         {"live", {{"champions", halfway}, {"profile", 20}}},
         {"profile", {{"champions", 20}, {"profile", 20, true}}},
         {"coach", {{"champions", 20}, {"coach", 20, true}, {"champions", 20}}},
+        // The host no longer holds the page left: the page made again shows none of its section yet.
+        {"coach", {{"champions", stateIn}, {"coach", 20, true}}},
     };
     const auto loaderOf = [this](const std::string& page) {
         QQuickItem* found = item(("page." + page).c_str());

@@ -324,6 +324,9 @@ TEST_F(PageLeaving, QuickClicksBackToAPageNotYetGoneKeepAWholePageDrawn) {
     struct Step {
         std::string page;
         int next;
+        // Clicked while a frame draws: after its state is taken, before its swap is told (as a
+        // click comes in while the render thread draws).
+        bool drawing = false;
     };
     struct Case {
         std::string from;
@@ -338,11 +341,16 @@ TEST_F(PageLeaving, QuickClicksBackToAPageNotYetGoneKeepAWholePageDrawn) {
         {"coach", {{"champions", 20}, {"coach", 20}, {"champions", 20}}},
         {"settings", {{"champions", stateIn}, {"settings", 20}}},
         {"profile", {{"settings", stateIn}, {"profile", 20}}},
+        {"coach", {{"champions", stateIn}, {"coach", 20}}},
         {"settings", {{"live", halfway}, {"settings", halfway}, {"live", 20}}},
         // Within one turn of the loop: the page chosen again is left again before its picture is taken.
         {"settings", {{"champions", 0}, {"settings", 0}, {"champions", 0}, {"settings", 0}}},
         {"live", {{"settings", 0}, {"live", 0}, {"settings", 0}}},
         {"live", {{"champions", halfway}, {"profile", 20}}},
+        {"profile", {{"champions", 20}, {"profile", 20, true}}},
+        {"coach", {{"champions", 20}, {"coach", 20, true}, {"champions", 20}}},
+        // The host no longer holds the page left: the page made again shows none of its section yet.
+        {"coach", {{"champions", stateIn}, {"coach", 20, true}}},
     };
     const auto loaderOf = [this](const std::string& page) {
         QQuickItem* found = item(("page." + page).c_str());
@@ -376,8 +384,30 @@ TEST_F(PageLeaving, QuickClicksBackToAPageNotYetGoneKeepAWholePageDrawn) {
                 // Its picture looked at, where no frame is to come between the clicks.
                 const bool look = back && step.next != 0 && (i == 0 || c.steps[i - 1].next != 0);
                 const QImage before = look ? grabbed(again) : QImage();
+                QObject* const standing = again->property("item").value<QObject*>();
+                // What the page holds when the first frame after the click is taken for drawing.
+                QObject* heldAtSync = nullptr;
+                bool synced = false;
+                const QMetaObject::Connection syncing = QObject::connect(loaded.window, &QQuickWindow::afterSynchronizing, loaded.window, [&] {
+                    if (synced || !again->property("turned").toBool()) return;
+                    synced = true;
+                    heldAtSync = again->property("item").value<QObject*>();
+                }, Qt::DirectConnection);
                 lastClick = frames.size();
-                click(item(("rail." + step.page).c_str()));
+                if (step.drawing) {
+                    bool clicked = false;
+                    const QMetaObject::Connection midFrame = QObject::connect(loaded.window, &QQuickWindow::afterRendering, loaded.window, [&] {
+                        if (clicked) return;
+                        clicked = true;
+                        QMetaObject::invokeMethod(item("rootView"), "navigate", Q_ARG(QVariant, QString::fromStdString(step.page)));
+                    }, Qt::DirectConnection);
+                    loaded.window->update();
+                    const bool done = QTest::qWaitFor([&] { return clicked; }, 2000);
+                    QObject::disconnect(midFrame);
+                    ASSERT_TRUE(done);
+                } else {
+                    click(item(("rail." + step.page).c_str()));
+                }
                 if (look) {
                     // Its picture as it stood, kept once the page is made again (a picture of the
                     // page made afresh or of nothing is off nearly everywhere; text drawn a little
@@ -392,7 +422,10 @@ TEST_F(PageLeaving, QuickClicksBackToAPageNotYetGoneKeepAWholePageDrawn) {
                         EXPECT_LE(pixelsOff(before, grabbed(picture)), before.width() * before.height() / 400)
                             << "the picture of " << step.page << " as it stood";
                     }
+                    (void)QTest::qWaitFor([&] { return synced; }, 1000);
+                    EXPECT_TRUE(synced && heldAtSync == standing) << step.page << " is made again only once a frame has taken its picture";
                 }
+                QObject::disconnect(syncing);
                 if (step.next == halfway) {
                     QQuickItem* const coming = loaderOf(step.page);
                     ASSERT_TRUE(QTest::qWaitFor([&] { return coming->opacity() >= 0.3 && coming->property("entering").toBool(); }, 3000));
@@ -464,7 +497,7 @@ TEST_F(PageLeaving, ThePageGoingOutHasItsLayerWhenTheEntranceStarts) {
                 bool leavingLayer, comingLayer, comingDrawn;
             };
             std::vector<Frame> frames;
-            const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::afterSynchronizing, [&] {
+            const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::afterSynchronizing, loaded.window, [&] {
                 if (!leaving->isVisible() || !leaving->property("item").value<QObject*>()) return;
                 frames.push_back({layerOn(leaving), layerOn(coming),
                                   coming->isVisible() && coming->opacity() > 0 && coming->property("item").value<QObject*>()});

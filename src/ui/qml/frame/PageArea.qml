@@ -142,6 +142,7 @@ Item {
             const afterFrame = PageEntry.made && window !== null && window.visible
             if (show && afterFrame && drawn) {
                 loader.picturing = true
+                loader.pictureFrame = false
                 loader.pictureLeft()
             }
             loader.turned = show
@@ -223,11 +224,18 @@ Item {
         // Chosen again while drawn: its content stays, undrawn, until its picture is taken in
         // the next frame (a hidden page would not be drawn into it).
         property bool picturing: false
+        // The frame that takes the picture has begun: it is synchronized after this. A swap
+        // reported before that is of a frame synchronized before the click (the render thread
+        // reports its swaps late), which holds no picture yet.
+        property bool pictureFrame: false
         Connections {
             target: loader.Window.window
             enabled: loader.picturing
+            function onAfterAnimating() { loader.pictureFrame = true }  // qmllint disable type
             function onFrameSwapped() {  // qmllint disable type
+                if (!loader.pictureFrame) return
                 loader.picturing = false
+                loader.pictureFrame = false
                 if (!loader.turned) loader.gone()
             }
         }

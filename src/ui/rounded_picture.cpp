@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace tovlin::ui {
 
@@ -255,19 +254,16 @@ QSGNode* RoundedPicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         delete node;
         return nullptr;
     }
-    // Painted through a second image over the same pixels: the painter's engine (with its
-    // buffers) stays with that one and goes with it, and the texture's image holds none.
-    const qsizetype bytesPerLine = qsizetype(pixels.width()) * 4;
-    void* const bits = std::calloc(static_cast<std::size_t>(bytesPerLine * pixels.height()), 1);  // clear
-    if (!bits) {
+    QImage drawn(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (drawn.isNull()) {
         delete node;
         return nullptr;
     }
-    QImage drawn(static_cast<uchar*>(bits), pixels.width(), pixels.height(), bytesPerLine,
-                 QImage::Format_ARGB32_Premultiplied, [](void* pixelsToFree) { std::free(pixelsToFree); }, bits);
+    drawn.fill(Qt::transparent);
     {
-        QImage canvas(static_cast<uchar*>(bits), pixels.width(), pixels.height(), bytesPerLine,
-                      QImage::Format_ARGB32_Premultiplied);
+        // Painted through a second image over the same pixels: the painter's engine (with its
+        // buffers) stays with that one and goes with it, and the texture's image holds none.
+        QImage canvas(drawn.bits(), drawn.width(), drawn.height(), drawn.bytesPerLine(), drawn.format());
         QPainter painter(&canvas);
         if (antialiasing())
             painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);

@@ -117,6 +117,73 @@ TEST_F(PageEntrance, ThePageLeftIsPicturedBeforeTheEntranceBegins) {
     }
 }
 
+// A page made before the state that names it (the host gives its section only in that state)
+// stands undrawn, the page left whole, until the state is in: its entrance begins with its
+// section there. When no such state comes, it enters all the same, as it is.
+TEST_F(PageEntrance, APageMadeBeforeItsStateEntersOnceItsSectionIsThere) {
+    struct Case {
+        std::string page;
+        const char* section;
+        bool stateComes;
+    };
+    const auto sectionIn = [](QObject* content, const char* section) {
+        const QVariant value = content ? content->property(section) : QVariant();
+        return value.isValid() && !value.toMap().isEmpty();
+    };
+    for (const bool reduced : {false, true}) {
+        item("rootView")->setProperty("reduced", reduced);
+        for (const Case& c : {Case{"profile", "profile", true}, Case{"settings", "settings", true}, Case{"coach", "coach", true},
+                              Case{"profile", "profile", false}, Case{"settings", "settings", false}}) {
+            SCOPED_TRACE(std::string(reduced ? "reduced: " : "full: ") + c.page + (c.stateComes ? "" : ", no state"));
+            click(item("rail.live"));
+            update();
+            QQuickItem* const live = item("page.live");
+            ASSERT_TRUE(QTest::qWaitFor([&] { return shown(live) && live->opacity() == 1 && !live->property("leaving").toBool(); }, 3000));
+            const QString name = QString::fromStdString("page." + c.page);
+            // Per frame: whether the page is drawn, with its section, and the page left's strength.
+            struct Frame {
+                qint64 at;
+                bool drawn, filled;
+                double left;
+            };
+            std::vector<Frame> frames;
+            QElapsedTimer clock;
+            clock.start();
+            QQuickItem* coming = nullptr;
+            const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::frameSwapped, [&] {
+                if (!coming) return;
+                QObject* const content = coming->property("item").value<QObject*>();
+                const bool drawn = coming->isVisible() && coming->opacity() > 0 && content;
+                frames.push_back({clock.elapsed(), drawn, sectionIn(content, c.section), live->isVisible() ? live->opacity() : 0});
+            });
+            click(item(("rail." + c.page).c_str()));
+            coming = item(name.toLatin1().constData());
+            ASSERT_TRUE(coming);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return coming->property("item").value<QObject*>() != nullptr; }, 2000)) << "made";
+            qint64 stateAt = -1;
+            if (c.stateComes) {
+                QTest::qWait(150);
+                EXPECT_FALSE(coming->property("entering").toBool()) << "no entrance before its state";
+                stateAt = clock.elapsed();
+                host->apply(shell::viewState(*model));
+            }
+            ASSERT_TRUE(QTest::qWaitFor([&] { return coming->opacity() == 1 && !live->isVisible(); }, 3000));
+            QObject::disconnect(sampling);
+            if (!c.stateComes) host->apply(shell::viewState(*model));
+
+            const auto first = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.drawn; });
+            ASSERT_NE(first, frames.end());
+            for (auto f = frames.begin(); f != first; ++f)
+                EXPECT_EQ(f->left, 1) << "the page left stands whole until the entrance, frame " << (f - frames.begin());
+            if (c.stateComes) {
+                EXPECT_GE(first->at, stateAt) << "drawn only once its state is in";
+                for (auto f = first; f != frames.end(); ++f)
+                    EXPECT_TRUE(f->filled) << "with its section, frame " << (f - frames.begin()) << " at " << f->at << " ms";
+            }
+        }
+    }
+}
+
 // The champions page's header is whole from the first state that names the page: its
 // breadcrumb and data sources before the page has chosen its champion.
 TEST_F(PageEntrance, TheChampionsHeaderIsWholeFromTheSwitchsFirstState) {

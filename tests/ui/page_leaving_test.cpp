@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -314,8 +315,8 @@ std::string describe(const std::vector<Drawn>& frame) {
 // Quick clicks back to a page before it has gone, to one still standing left (the next page not
 // yet begun) or one halfway out: in every frame the area draws one whole page's worth (the
 // strengths add up to one), never nothing; the page chosen again comes in afresh under its old
-// picture, and the pictures are gone once the area is at rest. A page going out with an
-// entrance that is dropped stands where it is until the next entrance starts.
+// picture, and the pictures are gone once the area is at rest. A page left while it comes in
+// keeps coming in, the page going out with it, until the next entrance starts.
 TEST_F(PageLeaving, QuickClicksBackToAPageNotYetGoneKeepAWholePageDrawn) {
     // After the click, the next one: once this page has come partway in, once the model's state
     // naming it is in (the host then holds the page left no more), or so many ms later.
@@ -437,7 +438,7 @@ TEST_F(PageLeaving, QuickClicksBackToAPageNotYetGoneKeepAWholePageDrawn) {
             }
             const std::string& last = c.steps.back().page;
             QQuickItem* const chosen = loaderOf(last);
-            const bool dropped = c.steps.size() == 2 && c.steps.front().next == halfway && c.from == "live" && last != "live";
+            const bool onTheWay = c.steps.size() == 2 && c.steps.front().next == halfway && c.from == "live" && last != "live";
             update();
             const auto settled = [&] {
                 const std::vector<Drawn> now = drawnPages(area);
@@ -455,26 +456,121 @@ TEST_F(PageLeaving, QuickClicksBackToAPageNotYetGoneKeepAWholePageDrawn) {
                 for (const Drawn& d : frames[i]) sum += d.opacity;
                 EXPECT_NEAR(sum, 1, 0.01) << "frame " << i << ":" << describe(frames[i]);
             }
-            EXPECT_TRUE(backs > 0 || dropped) << "a click back to a page still drawn";
-            if (dropped) {
-                // Live, left to follow the entrance the last click dropped, stands until the next begins.
+            EXPECT_TRUE(backs > 0 || onTheWay) << "a click back to a page still drawn";
+            if (onTheWay) {
+                // The page the last click left while it came in goes on coming in, Live going out
+                // with it, until the next page begins.
                 const auto strength = [](const std::vector<Drawn>& frame, const std::string& name) {
                     for (const Drawn& d : frame)
                         if (d.name == name) return d.opacity;
                     return 0.0;
                 };
+                const std::string left = "page." + c.steps.front().page + ".leaving";
                 ASSERT_LT(lastClick, frames.size());
-                const double at = strength(frames[lastClick], "page.live.leaving");
-                EXPECT_GT(at, 0);
-                EXPECT_LT(at, 1);
+                double was = strength(frames[lastClick], left);
+                EXPECT_GT(was, 0);
+                EXPECT_GT(strength(frames[lastClick], "page.live.leaving"), 0);
                 std::size_t i = lastClick;
-                for (; i < frames.size() && strength(frames[i], "page." + last) == 0; ++i)
-                    EXPECT_EQ(strength(frames[i], "page.live.leaving"), at) << "frame " << i;
+                for (; i < frames.size() && strength(frames[i], "page." + last) == 0; ++i) {
+                    const double now = strength(frames[i], left);
+                    EXPECT_GE(now, was) << "frame " << i << ":" << describe(frames[i]);
+                    was = now;
+                }
                 EXPECT_GT(i, lastClick + 1) << "frames drawn before the next page began";
             }
             if (last == c.from && last != "live") {
                 EXPECT_NE(chosen->property("item").value<QObject*>(), fromContent) << "made afresh";
             }
+        }
+    }
+}
+
+// Clicks one after the other, each early in the entrance of the page before, each page's state
+// in a while after its click (as clicks some 400 ms apart land while each page is made slowly,
+// or a round of the shell comes later): a page left while it comes in keeps coming in until the
+// next one begins, so that some page stands at half strength or more but for one entrance at
+// most; every frame draws one whole page's worth, and the last page is whole one entrance
+// after it is first drawn.
+TEST_F(PageLeaving, ChainsOfClicksKeepAPageComingIn) {
+    struct Case {
+        std::string from;
+        std::vector<std::string> pages;
+    };
+    const auto loaderOf = [this](const std::string& page) {
+        QQuickItem* found = item(("page." + page).c_str());
+        return found ? found : item(("page." + page + ".leaving").c_str());
+    };
+    QQuickItem* const area = loaderOf("live")->parentItem();
+    ASSERT_TRUE(area);
+    for (const bool reduced : {false, true}) {
+        item("rootView")->setProperty("reduced", reduced);
+        for (const Case& c : {Case{"live", {"champions", "profile", "coach", "settings", "live"}},
+                              Case{"live", {"profile", "settings", "coach", "champions", "live", "settings"}},
+                              Case{"settings", {"champions", "settings", "champions"}}}) {
+            std::string trace = std::string(reduced ? "reduced: " : "full: ") + c.from;
+            for (const std::string& p : c.pages) trace += " > " + p;
+            SCOPED_TRACE(trace);
+            click(item(("rail." + c.from).c_str()));
+            update();
+            QQuickItem* const from = loaderOf(c.from);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return shown(from) && from->opacity() == 1 && drawnPages(area).size() == 1; }, 3000));
+            const int duration = from->property("duration").toInt();
+
+            struct Frame {
+                qint64 at;
+                std::vector<Drawn> pages;
+            };
+            std::vector<Frame> frames;
+            QElapsedTimer clock;
+            clock.start();
+            const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::frameSwapped,
+                                                                      [&] { frames.push_back({clock.elapsed(), drawnPages(area)}); });
+            std::size_t lastClick = 0;
+            for (std::size_t i = 0; i < c.pages.size(); ++i) {
+                lastClick = frames.size();
+                click(item(("rail." + c.pages[i]).c_str()));
+                // The shell's round, with the state as it is by then.
+                QTimer::singleShot(100, loaded.window, [this] { host->apply(shell::viewState(*model)); });
+                if (i + 1 == c.pages.size()) break;
+                QQuickItem* const coming = loaderOf(c.pages[i]);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return coming->property("entering").toBool(); }, 2000));
+                QTest::qWait(duration / 8);
+            }
+            const std::string& last = c.pages.back();
+            const auto settled = [&] {
+                const std::vector<Drawn> now = drawnPages(area);
+                return now.size() == 1 && now.front().name == "page." + last && now.front().opacity == 1 && now.front().x == 0;
+            };
+            ASSERT_TRUE(QTest::qWaitFor(settled, 3000)) << describe(drawnPages(area));
+            QObject::disconnect(sampling);
+
+            qint64 longest = 0;
+            qint64 weakSince = -1;
+            for (std::size_t i = 0; i < frames.size(); ++i) {
+                double sum = 0;
+                double strongest = 0;
+                for (const Drawn& d : frames[i].pages) {
+                    sum += d.opacity;
+                    strongest = std::max(strongest, d.opacity);
+                }
+                EXPECT_NEAR(sum, 1, 0.01) << "frame " << i << ":" << describe(frames[i].pages);
+                if (strongest < 0.5 && weakSince < 0) weakSince = frames[i].at;
+                if (strongest >= 0.5 && weakSince >= 0) {
+                    longest = std::max(longest, frames[i].at - weakSince);
+                    weakSince = -1;
+                }
+            }
+            // An eased-out entrance is past half strength within its first fifth; an eased in-and-out
+            // fade only halfway through, so there a chain's pages stay under half a while longer.
+            if (!reduced) {
+                EXPECT_LE(longest, duration) << "no page at half strength or more for " << longest << " ms";
+            }
+            const std::string name = "page." + last;
+            const auto firstDrawn = std::find_if(frames.begin() + static_cast<std::ptrdiff_t>(lastClick), frames.end(), [&](const Frame& f) {
+                return std::any_of(f.pages.begin(), f.pages.end(), [&](const Drawn& d) { return d.name == name; });
+            });
+            ASSERT_NE(firstDrawn, frames.end());
+            EXPECT_LE(frames.back().at - firstDrawn->at, duration + 150) << "the last page whole after its first frame";
         }
     }
 }

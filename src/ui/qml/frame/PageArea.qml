@@ -40,7 +40,9 @@ Item {
     // How a page, or a picture of one, goes out: it stands as it was until the page coming in
     // starts its entrance, then fades out 8 to the left (under reduced motion only fades) with
     // that entrance step for step, or by itself from the next frame on when none comes. When the
-    // entrance it follows is dropped, it stands again where it is and follows the next one.
+    // entrance it follows is dropped, it stands again where it is and follows the next one; when
+    // the page it follows is left while it comes in, it goes on with it until the next entrance
+    // starts, then follows that one from where it is.
     component Departure: FrameCurve {
         id: departure
         required property Item target
@@ -51,11 +53,15 @@ Item {
         // Where it started from.
         property real fromX: 0
         property real fromOpacity: 1
+        // How far the entrance it follows had come when it joined it.
+        property real fromValue: 0
         function go(lead) {
-            if (!departure.holding) return
+            const stranded = departure.running && departure.lead !== null && departure.lead !== lead
+            if (!departure.holding && !stranded) return
             departure.holding = false
             departure.fromX = departure.target.x
             departure.fromOpacity = departure.target.opacity
+            departure.fromValue = lead ? lead.value : 0
             if (lead) departure.follow(lead)
             else departure.begin(true)
         }
@@ -70,8 +76,11 @@ Item {
         }
         onValueChanged: {
             const toX = Theme.reduced ? 0 : -8
-            departure.target.x = departure.fromX + (toX - departure.fromX) * departure.value
-            departure.target.opacity = departure.fromOpacity * (1 - departure.value)
+            // Its share of what is left of the entrance's way.
+            const left = 1 - departure.fromValue
+            const v = left > 0 ? Math.max(0, (departure.value - departure.fromValue) / left) : 1
+            departure.target.x = departure.fromX + (toX - departure.fromX) * v
+            departure.target.opacity = departure.fromOpacity * (1 - v)
         }
     }
 
@@ -105,6 +114,8 @@ Item {
         // Its entrance is still to start.
         readonly property bool awaited: loader.pending || loader.starting
         readonly property bool entering: enter.running
+        // The entrance it goes out with.
+        readonly property FrameCurve following: leave.running ? leave.lead : null
         // Whether it was last turned to show.
         property bool turned: false
         // With its curve, which the pages going out move with.
@@ -136,8 +147,11 @@ Item {
             restoreMode: Binding.RestoreNone
         }
         function turn(show) {
-            if (enter.running) loader.entranceDropped(enter)
             const drawn = loader.status === Loader.Ready && loader.visible && loader.opacity > 0
+            // Left while it comes in: it keeps coming in, the pages going out with it, until the
+            // next page starts its entrance, and then goes out with that one.
+            const onTheWay = !show && drawn && enter.running && !loader.first
+            if (enter.running && !onTheWay) loader.entranceDropped(enter)
             const window = loader.Window.window
             const afterFrame = PageEntry.made && window !== null && window.visible
             if (show && afterFrame && drawn) {
@@ -147,11 +161,14 @@ Item {
             }
             loader.turned = show
             leave.reset()
-            enter.stop()
             later.stop()
+            wait.stop()
             loader.pending = false
             loader.starting = false
-            loader.fadeFrames = 0
+            if (!onTheWay) {
+                enter.stop()
+                loader.fadeFrames = 0
+            }
             if (show) {
                 PageEntry.entering = true
                 loader.first = !PageEntry.made
@@ -172,7 +189,10 @@ Item {
                 else if (!loader.picturing) loader.gone()
             }
         }
-        function go(lead) { leave.go(lead) }
+        function go(lead) {
+            if (leave.holding) enter.stop()
+            leave.go(lead)
+        }
         function hold(dropped) { leave.hold(dropped) }
         // What the page compiled and allocated goes back once the window is quiet.
         function gone() {
@@ -204,10 +224,13 @@ Item {
             loader.make()
             loader.starting = true
             later.start()
+            wait.start()
         }
-        function begin() {
-            if (!loader.starting) return
+        // `late`: its sections are waited for no longer.
+        function begin(late) {
+            if (!loader.starting || (!loader.filled && !late)) return
             later.stop()
+            wait.stop()
             loader.starting = false
             loader.enterNow()
         }
@@ -221,6 +244,11 @@ Item {
         }
         // Made, its entrance waiting for the frame that first holds it.
         property bool starting: false
+        // Its sections are in: the host gives a page's sections only in a state that names it, so
+        // a page made before that state waits for it (a kept page holds its own).
+        readonly property bool filled: loader.keep || area.shellPage === loader.key
+        // Their frame is the one its entrance waits for.
+        onFilledChanged: if (loader.starting && loader.filled) later.restart()
         // Chosen again while drawn: its content stays, undrawn, until its picture is taken in
         // the next frame (a hidden page would not be drawn into it).
         property bool picturing: false
@@ -259,6 +287,13 @@ Item {
             interval: 50
             onTriggered: loader.pending ? loader.makeLater() : loader.begin()
         }
+        // In case no state names the page: past the shell's round interval (0.25 s), it enters
+        // as it is.
+        Timer {
+            id: wait
+            interval: 350
+            onTriggered: loader.begin(true)
+        }
         // Where the entrance started from.
         property real fromX: 0
         property real fromOpacity: 1
@@ -269,7 +304,7 @@ Item {
                 loader.x = loader.fromX * (1 - enter.value)
                 loader.opacity = loader.fromOpacity + (1 - loader.fromOpacity) * enter.value
             }
-            onFinished: PageEntry.entering = false
+            onFinished: if (loader.turned) PageEntry.entering = false
         }
         Departure {
             id: leave
@@ -311,6 +346,8 @@ Item {
             key: page.key, sourceItem: page, x: page.x, opacity: page.opacity, width: page.width, height: page.height
         })
         area.pictures = area.pictures.concat([picture])
+        // Going out with an entrance, it goes on with it.
+        if (page.following) picture.go(page.following)
     }
     function drop(picture) {
         area.pictures = area.pictures.filter(other => other !== picture)

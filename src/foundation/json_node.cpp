@@ -88,6 +88,23 @@ TapeParser& keptParser() {
 
 std::size_t keptCapacity() { return keptParser().parser.doc.capacity(); }
 
+namespace {
+
+void shrink(TapeParser& kept) {
+    // A failed allocation leaves no buffers, which the next read allocates.
+    if (kept.parser.doc.allocate(simdjson::dom::MINIMAL_DOCUMENT_CAPACITY) != simdjson::SUCCESS) {
+    }
+    if (kept.parser.allocate(simdjson::dom::MINIMAL_DOCUMENT_CAPACITY, tapeDepth) != simdjson::SUCCESS) {
+    }
+}
+
+}  // namespace
+
+void releaseKeptParser() {
+    TapeParser& kept = keptParser();
+    if (!kept.busy) shrink(kept);
+}
+
 bool readTape(std::string_view text, void (*use)(void*, const Node&), void* context) {
     // One parser per thread keeps its buffers from one short text to the next; a read started
     // while it is in use (a decode inside a decode) takes a parser of its own.
@@ -101,13 +118,8 @@ bool readTape(std::string_view text, void (*use)(void*, const Node&), void* cont
         TapeParser& kept;
         ~Release() {
             kept.busy = false;
-            if (kept.parser.doc.capacity() > keptCapacityLimit || kept.parser.capacity() > keptCapacityLimit) {
-                // A failed allocation leaves no buffers, which the next read allocates.
-                if (kept.parser.doc.allocate(simdjson::dom::MINIMAL_DOCUMENT_CAPACITY) != simdjson::SUCCESS) {
-                }
-                if (kept.parser.allocate(simdjson::dom::MINIMAL_DOCUMENT_CAPACITY, tapeDepth) != simdjson::SUCCESS) {
-                }
-            }
+            if (kept.parser.doc.capacity() > keptCapacityLimit || kept.parser.capacity() > keptCapacityLimit)
+                shrink(kept);
         }
     } release{kept};
     return readWith(kept.parser, text, use, context);

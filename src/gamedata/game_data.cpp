@@ -36,7 +36,19 @@ Described lookup(const std::unordered_map<int, Described>& table, int id) {
 
 GameData::GameData() : source(DataDragon::standard()) {}
 
-Described GameData::item(int id) const { return lookup(items, id); }
+Described GameData::item(int id) const {
+    const auto it = items.find(id);
+    if (it == items.end()) return Described::missing(id);
+    Described found = it->second;
+    if (itemIconsById && !found.icon) found.icon = itemIconURL(id);
+    return found;
+}
+
+QUrl GameData::itemIconURL(int id) const {
+    const QString digits = QString::number(id);
+    return PathsUnder(source.roots().ddragon).url({u"cdn/", version, u"/img/item/", digits, u".png"});
+}
+
 Described GameData::spell(int id) const { return lookup(spells, id); }
 
 Described GameData::rune(int id) const {

@@ -68,7 +68,11 @@ struct GameData {
     QString locale = QStringLiteral("en_US");
     bool online = false;
     std::optional<QString> previous;
+    // Without their icons where itemIconsById: item() gives each its icon.
     std::unordered_map<int, Described> items;
+    // The items' icons are "cdn/<version>/img/item/<id>.png" under the Data Dragon root, made
+    // when asked instead of kept with every item.
+    bool itemIconsById = false;
     std::unordered_map<int, std::vector<int>> itemParts;
     std::unordered_map<int, int> itemPrices;
     std::unordered_map<int, int> itemBases;
@@ -89,6 +93,7 @@ struct GameData {
     explicit GameData(DataDragon dataDragon) : source(std::move(dataDragon)) {}
 
     [[nodiscard]] Described item(int id) const;
+    [[nodiscard]] QUrl itemIconURL(int id) const;
     [[nodiscard]] Described rune(int id) const;
     [[nodiscard]] Described spell(int id) const;
     [[nodiscard]] QString styleName(int id) const;

@@ -3,7 +3,6 @@
 #include "gamedata/clean_description.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <iterator>
 #include <string>
@@ -28,15 +27,6 @@ private:
     PathsUnder m_root;
 };
 
-// The decimal text of `value` (as QString::number writes it), in `buffer`.
-QStringView decimal(int value, char16_t (&buffer)[12]) {
-    char digits[12];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    const auto length = end - digits;
-    std::copy(digits, end, buffer);
-    return {buffer, static_cast<qsizetype>(length)};
-}
-
 const QString& orEmpty(const std::optional<QString>& text) {
     static const QString empty;
     return text ? *text : empty;
@@ -55,16 +45,14 @@ void fillItems(GameData& game, const ddragon::ItemFile& file) {
     game.itemParts.reserve(file.data.size());
     game.itemPrices.reserve(file.data.size());
     game.itemEnds.reserve(file.data.size());
-    const Addresses addresses(game);
-    const QString folder = QStringLiteral("cdn/") + game.version + QStringLiteral("/img/item/");
+    // The icons follow from the ids: GameData::item makes them.
+    game.itemIconsById = true;
     for (const auto& [key, item] : file.data) {
         const auto id = ddragon::decimalId(std::string_view(key));
         if (!id) continue;
         std::optional<int> price;
         if (item.gold) price = fittingInt(item.gold->total);
-        char16_t digits[12];
-        game.items.insert_or_assign(*id, Described{item.name, cleanDescription(orEmpty(item.description)),
-                                    addresses.url(folder, decimal(*id, digits), u".png"), price});
+        game.items.insert_or_assign(*id, Described{item.name, cleanDescription(orEmpty(item.description)), {}, price});
         auto& parts = game.itemParts[*id];
         if (item.from) {
             parts.reserve(item.from->size());

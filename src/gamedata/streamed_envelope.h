@@ -8,6 +8,7 @@
 
 #include "gamedata/ddragon_json.h"
 
+#include "foundation/json_kept_parser.h"
 #include "foundation/json_record.h"
 
 #include <QByteArray>
@@ -146,6 +147,11 @@ template <class T>
 // read one entry at a time.
 template <class T>
 [[nodiscard]] T decodeStaticFile(const QByteArray& bytes) {
+    // A file is read once: the buffers this thread's parser keeps at the file's size (about
+    // fourteen times it) go back after it, not when the thread ends.
+    struct Release {
+        ~Release() { json::detail::releaseKeptParser(); }
+    } release;
     if constexpr (streamed_detail::IsDataFile<T>::value) {
         typename json::Unoptional<T>::type file;
         if (readEnvelope(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), file.data))

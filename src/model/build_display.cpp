@@ -29,8 +29,7 @@ gamedata::Described perk(std::int64_t id, const gamedata::GameData& game) {
 gamedata::Described item(std::int64_t id, const gamedata::GameData& game) {
     const auto key = dataId(id);
     if (!key) return gamedata::Described{QLatin1Char('#') + QString::number(id), {}, {}, {}};
-    const auto it = game.items.find(*key);
-    return it == game.items.end() ? gamedata::Described::missing(*key) : it->second;
+    return game.item(*key);
 }
 
 std::optional<int> price(std::int64_t id, const gamedata::GameData& game) {

@@ -2,12 +2,12 @@
 
 #include "ui/first_click_guard.h"
 #include "ui/native_pieces.h"
+#include "ui/resource_fonts.h"
 #include "ui/snapshot_host.h"
 
 #include "foundation/log.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QtQml/qqml.h>
@@ -24,12 +24,14 @@ void registerQmlTypes() {
         return true;
     }();
     (void)done;
-    // The product name's typeface, shipped in the resources; once there is a GUI application.
+    // The product name's typeface and the symbols' font, shipped in the resources (a build
+    // without the symbols' file uses the system's); once there is a GUI application.
     static bool fontsLoaded = false;
     if (!fontsLoaded && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         fontsLoaded = true;
-        if (QFontDatabase::addApplicationFont(QStringLiteral(":/tovlin/fonts/BricolageGrotesque-ExtraBold.ttf")) < 0)
+        if (addResourceFont(QStringLiteral(":/tovlin/fonts/BricolageGrotesque-ExtraBold.ttf")) < 0)
             tovlin::log(QStringLiteral("ui: the product name's font did not load"));
+        addResourceFont(QStringLiteral(":/tovlin/fonts/MaterialIcons-Regular.ttf"));
         // A text that names no family is in the interface's family too, not the desktop's
         // (which would load a second family at every size).
         QFont font = QGuiApplication::font();

@@ -251,5 +251,19 @@ TEST(JsonNode, TheKeptParserGivesBackTheBuffersOfALongText) {
     EXPECT_EQ(json::detail::keptCapacity(), shortKept);
 }
 
+// A text under the limit keeps its buffers until they are given back; a read after that
+// still decodes.
+TEST(JsonNode, TheKeptParserGivesBackItsBuffersWhenAsked) {
+    std::string text = "[";
+    for (int i = 0; i < 10000; ++i) text += (i ? "," : "") + std::to_string(i % 10);
+    text += "]";
+    ASSERT_LT(text.size(), 64u * 1024u);
+    EXPECT_EQ(json::decodeText<std::vector<std::int32_t>>(text).size(), 10000u);
+    EXPECT_GE(json::detail::keptCapacity(), text.size());
+    json::detail::releaseKeptParser();
+    EXPECT_LT(json::detail::keptCapacity(), 1024u);
+    EXPECT_EQ(json::decodeText<std::vector<std::int32_t>>(text).size(), 10000u);
+}
+
 }  // namespace
 }  // namespace tovlin

@@ -69,7 +69,7 @@ std::string tablesDigest(const GameData& g) {
     for (int id : sortedKeys(g.items)) {
         l.add("item");
         l.add(id);
-        l.add(g.items.at(id));
+        l.add(g.item(id));
         l.end();
     }
     for (int id : sortedKeys(g.itemParts)) {

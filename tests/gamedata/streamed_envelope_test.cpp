@@ -2,6 +2,8 @@
 // for the real files, and for every other shape the same records or the same failure.
 #include "gamedata/streamed_envelope.h"
 
+#include "foundation/json_kept_parser.h"
+
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +55,19 @@ TEST(StreamedEnvelope, RealFilesGiveTheWholeDecodesRecords) {
     ASSERT_TRUE(readEnvelope(std::string_view(captured.constData(), static_cast<std::size_t>(captured.size())), streamed.data));
     EXPECT_GT(streamed.data.size(), 100u);
     EXPECT_EQ(json::encodeText(streamed), json::encodeText(json::decodeBytes<ItemFile>(captured)));
+}
+
+// A file read whole (the rune trees) or an envelope leaves this thread's parser without the
+// buffers of the file's size.
+TEST(StreamedEnvelope, AFileLeavesNoLargeBuffersKept) {
+    const QString base = QStringLiteral("gamedata/ddragon/cdn/15.24.1/data/en_US/");
+    const QByteArray trees = test::fixture(base + QStringLiteral("runesReforged.json"));
+    ASSERT_FALSE(json::decodeBytes<TreeFile>(trees).empty());
+    ASSERT_GE(json::detail::keptCapacity(), static_cast<std::size_t>(trees.size())) << "the whole decode keeps them";
+    EXPECT_FALSE(decodeStaticFile<TreeFile>(trees).empty());
+    EXPECT_LT(json::detail::keptCapacity(), 1024u);
+    EXPECT_FALSE(decodeStaticFile<ItemFile>(test::fixture(base + QStringLiteral("item.json"))).data.empty());
+    EXPECT_LT(json::detail::keptCapacity(), 1024u);
 }
 
 TEST(StreamedEnvelope, EveryShapeGivesTheWholeDecodesRecordOrFailure) {

@@ -122,10 +122,9 @@ view::OwnGame ownGameEntry(const model::TovlinModel& model, const client::Recent
         if (!perks.empty() && perks.front() >= 0 && perks.front() <= std::numeric_limits<int>::max())
             own.keystone = ownGameItem(data.rune(static_cast<int>(perks.front())));
         for (const std::int64_t id : game.build->itemIds) {
-            const auto found =
-                id >= 0 && id <= std::numeric_limits<int>::max() ? data.items.find(static_cast<int>(id)) : data.items.end();
-            if (found != data.items.end()) {
-                own.items.push_back(ownGameItem(found->second));
+            const bool known = id >= 0 && id <= std::numeric_limits<int>::max() && data.items.contains(static_cast<int>(id));
+            if (known) {
+                own.items.push_back(ownGameItem(data.item(static_cast<int>(id))));
             } else {
                 view::Item unknown;
                 unknown.name = "#" + std::to_string(id);

@@ -59,6 +59,11 @@ protected:
         if (page == "coach") return p.coach;
         return false;
     }
+    // A page's loader, shown or leaving.
+    QQuickItem* loaderOf(const std::string& page) {
+        QQuickItem* found = item(("page." + page).c_str());
+        return found ? found : item(("page." + page + ".leaving").c_str());
+    }
 };
 
 // Once the click's state is in, the page left is no longer the model's page and the host holds
@@ -218,10 +223,6 @@ TEST_F(PageLeaving, QuickClicksLeaveOnlyTheLastPageShown) {
         int apartMs;
     };
     const std::vector<std::string> all{"live", "champions", "profile", "coach", "settings"};
-    const auto loaderOf = [this](const std::string& page) {
-        QQuickItem* found = item(("page." + page).c_str());
-        return found ? found : item(("page." + page + ".leaving").c_str());
-    };
     for (const bool reduced : {false, true}) {
         item("rootView")->setProperty("reduced", reduced);
         for (const Case& c : {Case{{"live", "settings", "champions"}, 0}, Case{{"live", "settings", "live"}, 0},
@@ -352,10 +353,6 @@ TEST_F(PageLeaving, QuickClicksBackToAPageNotYetGoneKeepAWholePageDrawn) {
         {"coach", {{"champions", 20}, {"coach", 20, true}, {"champions", 20}}},
         // The host no longer holds the page left: the page made again shows none of its section yet.
         {"coach", {{"champions", stateIn}, {"coach", 20, true}}},
-    };
-    const auto loaderOf = [this](const std::string& page) {
-        QQuickItem* found = item(("page." + page).c_str());
-        return found ? found : item(("page." + page + ".leaving").c_str());
     };
     QQuickItem* const area = loaderOf("live")->parentItem();
     ASSERT_TRUE(area);
@@ -495,10 +492,6 @@ TEST_F(PageLeaving, ChainsOfClicksKeepAPageComingIn) {
     struct Case {
         std::string from;
         std::vector<std::string> pages;
-    };
-    const auto loaderOf = [this](const std::string& page) {
-        QQuickItem* found = item(("page." + page).c_str());
-        return found ? found : item(("page." + page + ".leaving").c_str());
     };
     QQuickItem* const area = loaderOf("live")->parentItem();
     ASSERT_TRUE(area);

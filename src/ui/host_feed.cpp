@@ -2,6 +2,7 @@
 
 #include "ui/snapshot_host.h"
 
+#include "model/navigation.h"
 #include "model/tovlin_model.h"
 #include "shell/builders/snapshot_assembly.h"
 
@@ -13,6 +14,7 @@ HostFeed::HostFeed(model::TovlinModel& model, SnapshotHost& host, shell::SenderT
         *model.clock, model.changeHub(), [&model] { return shell::viewState(model); },
         shell::SnapshotSender::Hand([&host](const view::ViewState& state) { host.apply(state); }), timing,
         m_duties.duties(timing.longestWait));
+    m_pageChange = model.navigation().onPageChange([this] { m_sender->soon(); });
 }
 
 HostFeed::~HostFeed() = default;

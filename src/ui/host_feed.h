@@ -1,10 +1,13 @@
 // Keeps the host current from the model: the snapshot rounds of the headless modes (paced,
 // with the page duties: recording access, raise, page loads), each round's tree applied to
-// the host when its records changed, with no line made.
+// the host when its records changed, with no line made. A change of the page is answered at
+// the next event-loop turn, not after the interval: the page shown waits for it.
 #pragma once
 
 #include "shell/protocol/page_duties.h"
 #include "shell/protocol/snapshot_sender.h"
+
+#include "foundation/observed.h"
 
 #include <QObject>
 
@@ -35,6 +38,7 @@ public:
 private:
     shell::PageDuties m_duties;
     std::unique_ptr<shell::SnapshotSender> m_sender;
+    Connection m_pageChange;
 };
 
 }  // namespace tovlin::ui

@@ -294,6 +294,31 @@ TEST(ServeLoop, ASettingsCommandShowsInTheNextRound) {
     EXPECT_TRUE(out.front().starts_with(R"({"snapshot":)"));
 }
 
+// On the wire a page chosen inside the interval waits for it like any other change.
+TEST(ServeLoop, ANavigateInsideTheIntervalIsSentAfterIt) {
+    ServeLoop::Parts parts;
+    parts.build = [](model::TovlinModel& m) { return viewState(m); };
+    parts.dispatch = [](const Command& c, model::TovlinModel& m) { return Dispatch::execute(c, m); };
+    parts.roundDuties.page = true;
+    LoopRig rig(std::move(parts));
+    rig.loop->start();
+    rig.clock.advance(std::chrono::milliseconds(1000));
+    ASSERT_EQ(rig.output().size(), 1u) << "the first snapshot";
+    rig.loop->handle(R"({"t":"command","do":"navigate","page":"coach"})");  // answered at once
+    rig.clock.advance(std::chrono::milliseconds(20));
+    ASSERT_EQ(rig.output().size(), 1u) << "past the interval: sent at once";
+    const int rounds = rig.loop->sender().rounds();
+    rig.loop->handle(R"({"t":"command","do":"navigate","page":"profile"})");
+    rig.clock.advance(std::chrono::milliseconds(229));
+    EXPECT_EQ(rig.loop->sender().rounds(), rounds);
+    EXPECT_TRUE(rig.output().empty());
+    rig.clock.advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(rig.loop->sender().rounds(), rounds + 1);
+    const auto out = rig.output();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_NE(out.front().find(R"("page":"profile")"), std::string::npos);
+}
+
 // The media line of the model's recordings goes out before the snapshot, and again only when
 // it changes.
 TEST(ServeLoop, TheMediaStepSendsTheModelsMediaLine) {

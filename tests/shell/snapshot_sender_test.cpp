@@ -145,6 +145,38 @@ TEST(SnapshotSender, AChangeAfterTheIntervalIsAnsweredWithoutATimer) {
     EXPECT_EQ(rig.builds, 3);
 }
 
+TEST(SnapshotSender, SoonRunsOneRoundInsideTheIntervalAndThePacingCountsFromIt) {
+    SnapshotSenderRig rig;
+    rig.sender.start();
+    rig.at(20);
+    rig.phase.set("ChampSelect");
+    rig.sender.soon();
+    rig.at(20);  // the hub's signal, then the next turn: the clock standing still
+    EXPECT_EQ(rig.builds, 2) << "not waiting out the interval";
+    ASSERT_EQ(rig.lines.size(), 2u);
+    EXPECT_NE(rig.lines.back().find(R"("phase":"ChampSelect")"), std::string::npos);
+    // The change's own wake-up adds no round; a later one waits 250 ms from the early round.
+    rig.at(100);
+    EXPECT_EQ(rig.builds, 2);
+    rig.phase.set("InProgress");
+    rig.at(269);
+    EXPECT_EQ(rig.builds, 2);
+    rig.at(270);
+    EXPECT_EQ(rig.builds, 3);
+    // Several asks in one turn give one round.
+    rig.at(400);
+    rig.sender.soon();
+    rig.sender.soon();
+    rig.at(400);
+    EXPECT_EQ(rig.builds, 4);
+    // None once stopped.
+    rig.sender.stop();
+    rig.sender.soon();
+    rig.at(10000);
+    EXPECT_EQ(rig.builds, 4);
+    EXPECT_EQ(rig.clock.pendingTimers(), 0u);
+}
+
 TEST(SnapshotSender, AChangeOutsideTheTreeRunsARoundAndSendsNothing) {
     SnapshotSenderRig rig;
     rig.sender.start();

@@ -41,5 +41,41 @@ TEST(HostFeed, ARoundWithoutAChangeHandsTheHostNothingAndAChangeReachesItOnce) {
     feed.stop();
 }
 
+// The page shown waits for the state naming it: a page change is answered at the next turn,
+// any other change still waits out the interval.
+TEST(HostFeed, APageChosenInsideTheIntervalReachesTheHostAtOnceOtherChangesArePaced) {
+    model::test::ModelRig rig(model::test::ModelRigOptions{.withStore = false, .withClient = false});
+    model::TovlinModel& model = rig.model();
+    SnapshotHost host(&model);
+    HostFeed feed(model, host);
+    feed.start();
+    rig.advance(std::chrono::milliseconds(20));
+    const int before = feed.rounds();
+
+    EXPECT_EQ(host.command(QStringLiteral("navigate"), {{QStringLiteral("page"), QStringLiteral("profile")}}), QString());
+    rig.advance(std::chrono::milliseconds(0));
+    ASSERT_NE(host.shellRecord(), nullptr);
+    EXPECT_EQ(host.shellRecord()->page, "profile") << "20 ms after a round, not 250";
+    EXPECT_EQ(feed.rounds(), before + 1) << "one round for the click";
+
+    // The interval counts from that round.
+    rig.advance(std::chrono::milliseconds(10));
+    model.navigation().showProfileTab(model::ProfileTab::progress);
+    rig.advance(std::chrono::milliseconds(200));
+    EXPECT_EQ(feed.rounds(), before + 1);
+    rig.advance(std::chrono::milliseconds(40));
+    EXPECT_EQ(feed.rounds(), before + 2);
+
+    // A page the model turns to by itself comes as soon.
+    rig.advance(std::chrono::milliseconds(30));
+    model.navigation().showPage(view::Page::settings);
+    rig.advance(std::chrono::milliseconds(0));
+    EXPECT_EQ(host.shellRecord()->page, "settings");
+    EXPECT_EQ(feed.rounds(), before + 3);
+    rig.advance(std::chrono::milliseconds(5000));
+    EXPECT_EQ(feed.rounds(), before + 4) << "then only the long wait's round";
+    feed.stop();
+}
+
 }  // namespace
 }  // namespace tovlin::ui

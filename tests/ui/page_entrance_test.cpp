@@ -2,6 +2,7 @@
 #include "model/champion_page.h"
 #include "model/gameflow_seam.h"
 #include "ui/frame_fixture.h"
+#include "ui/host_feed.h"
 
 #include <QElapsedTimer>
 #include <QQuickItem>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -182,6 +184,46 @@ TEST_F(PageEntrance, APageMadeBeforeItsStateEntersOnceItsSectionIsThere) {
             }
         }
     }
+}
+
+// Quick clicks with the window's own feed: the state naming the page clicked last comes with
+// the click, not a round interval later, so that page's entrance begins with its section in.
+// The feed's clock stands still: only a round the click itself calls for can bring that state.
+TEST_F(PageEntrance, AFreshPageAfterQuickClicksEntersWithTheStateItsClickCalledFor) {
+    HostFeed feed(*model, *host);
+    feed.start();
+    rig.advance(std::chrono::milliseconds(1000));
+    struct Chain {
+        std::string via, page;
+        const char* section;
+    };
+    for (const Chain& c : {Chain{"champions", "profile", "profile"}, Chain{"coach", "settings", "settings"}}) {
+        SCOPED_TRACE(c.via + " then " + c.page);
+        click(item("rail.live"));
+        QQuickItem* const live = item("page.live");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown(live) && live->opacity() == 1 && !live->property("leaving").toBool(); }, 3000));
+        QQuickItem* coming = nullptr;
+        std::optional<std::string> pageAtEntrance;
+        bool filledAtEntrance = false;
+        const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::frameSwapped, [&] {
+            if (!coming || pageAtEntrance || !coming->property("entering").toBool()) return;
+            pageAtEntrance = host->shellRecord() ? host->shellRecord()->page : std::string();
+            const QVariant section = coming->property("item").value<QObject*>()->property(c.section);
+            filledAtEntrance = section.isValid() && !section.toMap().isEmpty();
+        });
+        click(item(("rail." + c.via).c_str()));
+        QTest::qWait(20);
+        click(item(("rail." + c.page).c_str()));
+        coming = item(("page." + c.page).c_str());
+        ASSERT_TRUE(coming);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return pageAtEntrance && coming->opacity() == 1 && !coming->property("entering").toBool();
+        }, 3000)) << "entered";
+        QObject::disconnect(sampling);
+        EXPECT_EQ(*pageAtEntrance, c.page) << "the entrance began on its state, not on the fallback";
+        EXPECT_TRUE(filledAtEntrance);
+    }
+    feed.stop();
 }
 
 // The champions page's header is whole from the first state that names the page: its

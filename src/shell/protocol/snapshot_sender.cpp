@@ -9,6 +9,7 @@ SnapshotSender::SnapshotSender(Clock& clock, ChangeHub& hub, Build build, Send s
                                Duties duties, QObject* parent)
     : QObject(parent),
       m_clock(clock),
+      m_hub(hub),
       m_build(std::move(build)),
       m_send(std::move(send)),
       m_timing(timing),
@@ -34,6 +35,7 @@ void SnapshotSender::start() {
 
 void SnapshotSender::stop() {
     cancelTimer();
+    m_soon = false;
     m_state = State::stopped;
 }
 
@@ -44,6 +46,7 @@ void SnapshotSender::cancelTimer() {
 
 void SnapshotSender::round() {
     m_timer.reset();
+    m_soon = false;
     m_roundStart = m_clock.now();
     ++m_rounds;
     if (m_duties.beforeBuild) m_duties.beforeBuild();
@@ -82,7 +85,27 @@ void SnapshotSender::round() {
     });
 }
 
+void SnapshotSender::soon() {
+    if (m_state == State::stopped) return;
+    // A change on its way: the round goes with its signal, so that it reads that change.
+    if (m_hub.isPending()) {
+        m_soon = true;
+        return;
+    }
+    cancelTimer();
+    m_state = State::pacing;
+    m_timer = m_clock.schedule(Clock::Duration{0}, [this] {
+        m_timer.reset();
+        round();
+    });
+}
+
 void SnapshotSender::wake() {
+    if (m_soon && m_state != State::stopped) {
+        cancelTimer();
+        round();
+        return;
+    }
     if (m_state != State::waiting) return;  // pacing: the next round reads the change anyway
     cancelTimer();
     pace();

@@ -1,7 +1,8 @@
 // Keeps a copy of the interface state current: rounds that rebuild the whole tree and send it
 // as a line only when its bytes changed, or hand it on in process only when its records
 // changed; a round starts at most every interval (0.25 s),
-// at least every longest wait (5 s), and soon after the model changes.
+// at least every longest wait (5 s), and soon after the model changes; only `soon` runs one
+// inside the interval.
 #pragma once
 
 #include "foundation/clock.h"
@@ -56,6 +57,9 @@ public:
     void start();
     // No round starts after this; a wait in progress ends.
     void stop();
+    // A round at the next event-loop turn (with the hub's signal when a change is on its way),
+    // inside the interval too; the interval then counts from it. Nothing when stopped.
+    void soon();
 
     [[nodiscard]] bool running() const { return m_state != State::stopped; }
     [[nodiscard]] int rounds() const { return m_rounds; }
@@ -71,6 +75,7 @@ private:
     void cancelTimer();
 
     Clock& m_clock;
+    ChangeHub& m_hub;
     Build m_build;
     Send m_send;
     Hand m_hand;
@@ -83,6 +88,8 @@ private:
     State m_state = State::stopped;
     Clock::TimePoint m_roundStart{};
     std::optional<Clock::TimerId> m_timer;
+    // A round asked for with the hub's next signal, inside the interval too.
+    bool m_soon = false;
     int m_rounds = 0;
     int m_handedOut = 0;
     int m_encoded = 0;

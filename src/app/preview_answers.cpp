@@ -614,13 +614,15 @@ Answers answers(Scene scene, bool english, const QString& profileName, const QSt
         scene == Scene::home ? std::optional(homePuuid()) : summoner ? text(member(*summoner, "puuid")) : std::nullopt;
     const auto marks = scene == Scene::home ? recordedMarks(listedGames(profile))
                                             : std::map<std::int64_t, std::vector<recording::Marker>>{};
+    // Read once: the games not fitted share one copy of each text.
+    const QString fullGame = fixtureText(QStringLiteral("lcu-game-full.json"), folder);
+    const QString timeline = fixtureText(QStringLiteral("lcu-timeline.json"), folder);
     for (const json::Json& game : listedGames(profile)) {
         const auto id = integer(member(game, "gameId"));
         if (!id) continue;
-        QString full = fixtureText(QStringLiteral("lcu-game-full.json"), folder);
-        if (scene == Scene::aftergame || scene == Scene::home) full = fitGame(full, game, ownPuuid);
+        const QString full =
+            scene == Scene::aftergame || scene == Scene::home ? fitGame(fullGame, game, ownPuuid) : fullGame;
         table[client::paths::game(*id)] = full;
-        const QString timeline = fixtureText(QStringLiteral("lcu-timeline.json"), folder);
         const auto marked = marks.find(*id);
         table[client::paths::timeline(*id)] =
             scene == Scene::home ? fitTimeline(timeline, full, homePuuid(),

@@ -39,9 +39,27 @@ http::Reply reply(const std::optional<QString>& body, int status) {
     return out;
 }
 
-Source::Source(Answers answers, std::shared_ptr<ReadyCheckFake> check, Clock& clock, Clock::TimePoint opened,
+namespace {
+
+AnswerBodies bodiesOf(const Answers& answers) {
+    AnswerBodies bodies;
+    std::map<const QChar*, QByteArray> converted;  // by the text's shared data
+    for (const auto& [path, text] : answers) {
+        QByteArray& bytes = converted[text.isEmpty() ? nullptr : text.constData()];
+        if (bytes.isNull()) {
+            bytes = text.toUtf8();
+            bytes.squeeze();  // the conversion leaves room for three bytes a character
+        }
+        bodies.emplace(path, bytes);
+    }
+    return bodies;
+}
+
+}  // namespace
+
+Source::Source(const Answers& answers, std::shared_ptr<ReadyCheckFake> check, Clock& clock, Clock::TimePoint opened,
                std::shared_ptr<WriteGate> gate)
-    : m_answers(std::make_shared<const Answers>(std::move(answers))),
+    : m_bodies(std::make_shared<const AnswerBodies>(bodiesOf(answers))),
       m_check(std::move(check)),
       m_gate(std::move(gate)),
       m_clock(&clock),
@@ -75,8 +93,11 @@ http::Reply Source::answerNow(const http::Request& request) const {
         }
     }
     if (method != QLatin1String("GET")) throw Refused(method, path);
-    const auto it = m_answers->find(path);
-    return reply(it == m_answers->end() ? std::nullopt : std::optional<QString>(it->second), 200);
+    const auto it = m_bodies->find(path);
+    http::Reply out;
+    out.status = it == m_bodies->end() ? 404 : 200;
+    if (it != m_bodies->end()) out.body = it->second;
+    return out;
 }
 
 QCoro::Task<http::Reply> Source::answer(http::Request request) const {

@@ -20,6 +20,8 @@ namespace tovlin::app::preview {
 
 // Request path (percent-encoded, no query) to the body the real client would give.
 using Answers = std::map<QString, QString>;
+// The same table as the UTF-8 bytes the replies carry.
+using AnswerBodies = std::map<QString, QByteArray>;
 
 // A request the preview does not answer. For the OP.GG fake `method` may be a JSON-RPC method
 // and `path` a tool name.
@@ -92,7 +94,7 @@ class Source {
 public:
     // `opened` on `clock` starts the ready check's delay; `check` only in "ready-check";
     // `gate` delays the writes (none: answered at once).
-    Source(Answers answers, std::shared_ptr<ReadyCheckFake> check, Clock& clock, Clock::TimePoint opened,
+    Source(const Answers& answers, std::shared_ptr<ReadyCheckFake> check, Clock& clock, Clock::TimePoint opened,
            std::shared_ptr<WriteGate> gate = {});
 
     // The transport: GET answers from the table (404 when it lacks the path), the armed ready
@@ -101,7 +103,8 @@ public:
     // `answer` as a transport for the League client and the Live Client Data client alike.
     [[nodiscard]] http::Transport transport() const;
 
-    [[nodiscard]] const Answers& answers() const { return *m_answers; }
+    // The bodies, held as UTF-8; texts that shared one copy share one body.
+    [[nodiscard]] const AnswerBodies& bodies() const { return *m_bodies; }
     [[nodiscard]] const std::shared_ptr<ReadyCheckFake>& check() const { return m_check; }
     [[nodiscard]] const std::shared_ptr<WriteGate>& gate() const { return m_gate; }
     [[nodiscard]] bool armed() const;
@@ -113,7 +116,7 @@ public:
 private:
     [[nodiscard]] http::Reply answerNow(const http::Request& request) const;
 
-    std::shared_ptr<const Answers> m_answers;
+    std::shared_ptr<const AnswerBodies> m_bodies;
     std::shared_ptr<ReadyCheckFake> m_check;
     std::shared_ptr<WriteGate> m_gate;
     Clock* m_clock;

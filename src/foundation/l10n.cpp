@@ -36,33 +36,35 @@ constexpr Row kDesktopRows[] = {
 #endif
 
 struct Entry {
-    QString hu;
-    QString en;
+    QString text;
     bool present = false;
 };
 
 using Table = std::array<Entry, keyCount>;
 
-// Built once, by the first caller; later callers only read it.
-const Table& table() {
-    static const Table t = [] {
-        Table built;
-        for (const Row& row : kRows) {
-            Entry& e = built[index(row.key)];
-            e.hu = QString::fromUtf8(row.hu);
-            e.en = QString::fromUtf8(row.en);
-            e.present = true;
-        }
+Table build(Lang lang) {
+    Table built;
+    const auto add = [&](const Row& row) {
+        Entry& e = built[index(row.key)];
+        e.text = QString::fromUtf8(lang == Lang::en ? row.en : row.hu);
+        e.present = true;
+    };
+    for (const Row& row : kRows) add(row);
 #if !defined(Q_OS_MACOS)
-        for (const Row& row : kDesktopRows) {
-            Entry& e = built[index(row.key)];
-            e.hu = QString::fromUtf8(row.hu);
-            e.en = QString::fromUtf8(row.en);
-        }
+    for (const Row& row : kDesktopRows) add(row);
 #endif
-        return built;
-    }();
-    return t;
+    return built;
+}
+
+// One table a language, built by its first caller; later callers only read it. A run shown in
+// one language holds that one alone.
+const Table& table(Lang lang) {
+    if (lang == Lang::en) {
+        static const Table en = build(Lang::en);
+        return en;
+    }
+    static const Table hu = build(Lang::hu);
+    return hu;
 }
 
 }  // namespace
@@ -126,9 +128,9 @@ Key byCount(Key plural, std::int64_t count) {
 QString text(Key key, Lang lang) {
     const std::size_t i = index(key);
     if (i >= keyCount) return keyName(key);
-    const Entry& e = table()[i];
+    const Entry& e = table(lang)[i];
     if (!e.present) return keyName(key);
-    return lang == Lang::en ? e.en : e.hu;
+    return e.text;
 }
 
 QString text(Key key, Lang lang, std::initializer_list<Arg> args) {

@@ -132,14 +132,14 @@ TEST(PreviewModel, TheStoredLanguageAndSkinReachTheSceneAndItsQueueNames) {
         SCOPED_TRACE(c.queue);
         EXPECT_EQ(run.services.model->settings().skin(), c.seen);
         EXPECT_EQ(run.services.model->settings().lang(), c.lang.value_or(Lang::en));
-        EXPECT_TRUE(run.source->answers().at(QStringLiteral("/lol-gameflow/v1/session")).contains(QString::fromUtf8(c.queue)));
+        EXPECT_TRUE(QString::fromUtf8(run.source->bodies().at(QStringLiteral("/lol-gameflow/v1/session"))).contains(QString::fromUtf8(c.queue)));
     }
 }
 
 TEST(PreviewModel, TheChampionSelectClockReadsThePreviewStart) {
     Rig rig;
     const preview::PreviewServices run = rig.make(Scene::draft);
-    const QString session = run.source->answers().at(QStringLiteral("/lol-champ-select/v1/session"));
+    const QString session = QString::fromUtf8(run.source->bodies().at(QStringLiteral("/lol-champ-select/v1/session")));
     EXPECT_TRUE(session.contains(QStringLiteral("\"internalNowInEpochMs\":1700000000500"))) << session.left(300).toStdString();
 }
 

@@ -61,6 +61,34 @@ TEST(PreviewSource, ReadsAnswerFromTheTableByPathAlone) {
     EXPECT_EQ(previewSourceAnswered(rooted, request("GET", QString())).status, 200);
 }
 
+TEST(PreviewSource, HoldsOneBodyForATextSharedByManyPaths) {
+    test::FakeClock clock;
+    const QString game = QStringLiteral("{\"gameId\":1,\"note\":\"Jåték\"}");
+    const preview::Answers shared = {
+        {QStringLiteral("/lol-match-history/v1/games/1"), game},
+        {QStringLiteral("/lol-match-history/v1/games/2"), game},
+        {QStringLiteral("/lol-match-history/v1/games/3"), QString(game.constData(), game.size())},
+        {QStringLiteral("/lol-lobby/v2/lobby"), QString()},
+    };
+    const preview::Source source(shared, nullptr, clock, clock.now());
+
+    const preview::AnswerBodies& bodies = source.bodies();
+    EXPECT_EQ(bodies.at(QStringLiteral("/lol-match-history/v1/games/1")).constData(),
+              bodies.at(QStringLiteral("/lol-match-history/v1/games/2")).constData());
+    EXPECT_NE(bodies.at(QStringLiteral("/lol-match-history/v1/games/1")).constData(),
+              bodies.at(QStringLiteral("/lol-match-history/v1/games/3")).constData());
+    for (const char* id : {"1", "2", "3"}) {
+        const http::Reply reply = previewSourceAnswered(
+            source, request("GET", QStringLiteral("https://127.0.0.1:0/lol-match-history/v1/games/") + QLatin1String(id)));
+        EXPECT_EQ(reply.status, 200) << id;
+        EXPECT_EQ(reply.body, game.toUtf8()) << id;
+    }
+    // An empty text is still an answer.
+    const http::Reply empty = previewSourceAnswered(source, request("GET", QStringLiteral("https://127.0.0.1:0/lol-lobby/v2/lobby")));
+    EXPECT_EQ(empty.status, 200);
+    EXPECT_TRUE(empty.body.isEmpty());
+}
+
 TEST(PreviewSource, RefusesEveryWrite) {
     test::FakeClock clock;
     const preview::Source source(table, nullptr, clock, clock.now());

@@ -169,12 +169,16 @@ std::vector<view::MenuEntry> menuEntries(settings::InGameMode mode) {
 
 namespace {
 
-// What depends on the language alone, made once for each language (one table per `make`) and
-// copied into every round.
+// What depends on the language alone, made once for each language when first asked (one table
+// per `make`) and copied into every round.
 template <std::vector<view::Labeled> (*make)(Lang)>
 const std::vector<view::Labeled>& perLang(Lang lang) {
-    static const std::array<std::vector<view::Labeled>, 2> made{make(Lang::hu), make(Lang::en)};
-    return made[lang == Lang::hu ? 0 : 1];
+    if (lang == Lang::hu) {
+        static const std::vector<view::Labeled> hu = make(Lang::hu);
+        return hu;
+    }
+    static const std::vector<view::Labeled> en = make(Lang::en);
+    return en;
 }
 
 std::vector<view::Labeled> makeShellLabels(Lang lang) {

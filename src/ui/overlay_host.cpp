@@ -12,6 +12,7 @@
 #include "model/static_data.h"
 #include "shell/builders/game_items.h"
 #include "gamedata/game_data.h"
+#include "ui/frame_end_lock.h"
 #include "ui/overlay_timers.h"
 #include "ui/qml_setup.h"
 #include "ui/snapshot_host.h"
@@ -214,6 +215,7 @@ void OverlayHost::makeWindow() {
         delete made;
         return;
     }
+    keepFrameEndsApart(*m_window);
     // The layout panel settles after the window is placed: cut again when it does.
     if (auto* panel = m_window->findChild<QQuickItem*>(QStringLiteral("overlayLayoutPanel"))) {
         const auto recut = [this] {

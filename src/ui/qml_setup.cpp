@@ -1,6 +1,7 @@
 #include "ui/qml_setup.h"
 
 #include "ui/first_click_guard.h"
+#include "ui/frame_end_lock.h"
 #include "ui/native_pieces.h"
 #include "ui/resource_fonts.h"
 #include "ui/snapshot_host.h"
@@ -66,7 +67,10 @@ LoadedWindow loadMainWindow(SnapshotHost& host, NativePieces& pieces) {
     loaded.engine->load(qmlAddress(u"MainWindow"));
     const auto roots = loaded.engine->rootObjects();
     if (!roots.isEmpty()) loaded.window = qobject_cast<QQuickWindow*>(roots.first());
-    if (loaded.window) new FirstClickGuard(loaded.window);
+    if (loaded.window) {
+        keepFrameEndsApart(*loaded.window);
+        new FirstClickGuard(loaded.window);
+    }
     return loaded;
 }
 

@@ -28,8 +28,9 @@ void keepScriptsFromMachineCode();
 
 // The main window over `host`, loaded from the resources; the engine owns it. Registers the
 // types and installs `pieces` first (they must outlive the engine). Nothing when the window did
-// not load (its warnings are logged). The window's first click while inactive only focuses it,
-// unless it lands on a control that takes it (FirstClickGuard).
+// not load (its warnings are logged). Its frame ends take turns with other windows' on a
+// software rasteriser (frame_end_lock.h). The window's first click while inactive only focuses
+// it, unless it lands on a control that takes it (FirstClickGuard).
 struct LoadedWindow {
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;

@@ -276,13 +276,17 @@ TEST(ServeLoop, AShellThatReadsNoAnswersIsReadNoFurtherUntilItDoes) {
     EXPECT_EQ(answers, total);
 }
 
-// The loop as the headless modes run it: the real builders, dispatch and round duties.
-TEST(ServeLoop, ASettingsCommandShowsInTheNextRound) {
+// The loop's parts as the headless modes run it: the real builders, dispatch and round duties.
+ServeLoop::Parts headlessParts() {
     ServeLoop::Parts parts;
     parts.build = [](model::TovlinModel& m) { return viewState(m); };
     parts.dispatch = [](const Command& c, model::TovlinModel& m) { return Dispatch::execute(c, m); };
     parts.roundDuties.page = true;
-    LoopRig rig(std::move(parts));
+    return parts;
+}
+
+TEST(ServeLoop, ASettingsCommandShowsInTheNextRound) {
+    LoopRig rig(headlessParts());
     rig.loop->start();
     rig.clock.advance(std::chrono::milliseconds(250));
     ASSERT_EQ(rig.output().size(), 1u) << "the first snapshot";
@@ -296,11 +300,7 @@ TEST(ServeLoop, ASettingsCommandShowsInTheNextRound) {
 
 // On the wire a page chosen inside the interval waits for it like any other change.
 TEST(ServeLoop, ANavigateInsideTheIntervalIsSentAfterIt) {
-    ServeLoop::Parts parts;
-    parts.build = [](model::TovlinModel& m) { return viewState(m); };
-    parts.dispatch = [](const Command& c, model::TovlinModel& m) { return Dispatch::execute(c, m); };
-    parts.roundDuties.page = true;
-    LoopRig rig(std::move(parts));
+    LoopRig rig(headlessParts());
     rig.loop->start();
     rig.clock.advance(std::chrono::milliseconds(1000));
     ASSERT_EQ(rig.output().size(), 1u) << "the first snapshot";

@@ -5,10 +5,8 @@
 #include "ui/font_widths.h"
 #include "ui/qml_setup.h"
 
-#include "support/virtual_display.h"
+#include "support/opengl_rerun.h"
 
-#include <QCoreApplication>
-#include <QProcess>
 #include <QSGRendererInterface>
 
 #include <QImage>
@@ -91,33 +89,13 @@ TEST(FontWidthsDrawing, EachWidthKeepsItsGlyphsInEitherOrder) {
 // The same drawing in a run of this program on a private X display with the OpenGL renderer.
 TEST(FontWidthsDrawing, EachWidthKeepsItsGlyphsInEitherOrderUnderOpenGl) {
     if (qEnvironmentVariableIsSet(underOpenGl)) GTEST_SKIP() << "already the run under OpenGL";
-    test::VirtualDisplay display;
-    TOVLIN_NEED_VIRTUAL_DISPLAY(display);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display.name());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("rhi"));
-    environment.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
-    environment.insert(QString::fromLatin1(underOpenGl), QStringLiteral("1"));
-    // Under the sanitizers the OpenGL driver's own allocations at exit are not this program's leaks.
-    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       sanitizer.isEmpty() ? QStringLiteral("detect_leaks=0") : sanitizer + QStringLiteral(":detect_leaks=0"));
-    QProcess run;
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=FontWidthsDrawing.EachWidthKeepsItsGlyphsInEitherOrder")});
-    ASSERT_TRUE(run.waitForStarted(10000));
-    ASSERT_TRUE(run.waitForFinished(120000));
-    const QByteArray output = run.readAll();
+    const test::OpenGlRerun run = test::rerunUnderOpenGl(
+        underOpenGl, QStringLiteral("FontWidthsDrawing.EachWidthKeepsItsGlyphsInEitherOrder"), QStringLiteral("1280x720x24"),
+        {}, 120000);
     // A display without OpenGL (no GLX) cannot show this case; the software run above still does.
-    if (output.contains("Failed to create RHI") || output.contains("Could not initialize GLX") ||
-        output.contains("failed to create OpenGL context"))
-        GTEST_SKIP() << "no OpenGL on the virtual display";
-    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << output.toStdString();
-    EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+    ASSERT_EQ(run.failed, "") << run.output.toStdString();
+    EXPECT_TRUE(run.passed) << run.output.toStdString();
 }
 
 // A font at a fraction of its size keeps its face, weight and width; the size is whole pixels,

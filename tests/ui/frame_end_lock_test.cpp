@@ -6,13 +6,11 @@
 #include "ui/frame_end_lock.h"
 
 #include "support/coro_test.h"
-#include "support/virtual_display.h"
+#include "support/opengl_rerun.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
-#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -195,34 +193,12 @@ TEST(FrameEndsOfTwoWindows, NeverOverlapAndBothKeepDrawing) {
 // The case above in a run of this program on a private X display, on OpenGL and the threaded loop.
 TEST(FrameEndsOfTwoWindows, UnderOpenGlOnTheThreadedLoop) {
     if (qEnvironmentVariableIsSet(underOpenGl)) GTEST_SKIP() << "already the run under OpenGL";
-    test::VirtualDisplay display(QStringLiteral("1280x720x24"));
-    TOVLIN_NEED_VIRTUAL_DISPLAY(display);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display.name());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("rhi"));
-    environment.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
-    environment.insert(QStringLiteral("QSG_RENDER_LOOP"), QStringLiteral("threaded"));
-    environment.insert(QString::fromLatin1(underOpenGl), QStringLiteral("1"));
-    // Under the sanitizers the OpenGL driver's own allocations at exit are not this program's leaks.
-    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       sanitizer.isEmpty() ? QStringLiteral("detect_leaks=0") : sanitizer + QStringLiteral(":detect_leaks=0"));
-    QProcess run;
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=FrameEndsOfTwoWindows.NeverOverlapAndBothKeepDrawing")});
-    ASSERT_TRUE(run.waitForStarted(10000));
-    ASSERT_TRUE(run.waitForFinished(180000));
-    const QByteArray output = run.readAll();
-    if (output.contains("Failed to create RHI") || output.contains("Could not initialize GLX") ||
-        output.contains("failed to create OpenGL context"))
-        GTEST_SKIP() << "no OpenGL on the virtual display";
-    if (output.contains("[  SKIPPED ] 1 test")) GTEST_SKIP() << output.toStdString();
-    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << output.toStdString();
-    EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    const test::OpenGlRerun run = test::rerunUnderOpenGl(
+        underOpenGl, QStringLiteral("FrameEndsOfTwoWindows.NeverOverlapAndBothKeepDrawing"), QStringLiteral("1280x720x24"),
+        {{QStringLiteral("QSG_RENDER_LOOP"), QStringLiteral("threaded")}}, 180000);
+    if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+    ASSERT_EQ(run.failed, "") << run.output.toStdString();
+    EXPECT_TRUE(run.passed) << run.output.toStdString();
 }
 
 }  // namespace

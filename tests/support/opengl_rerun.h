@@ -1,0 +1,27 @@
+// One case of this test program run again on a private X display, drawn through OpenGL (Mesa's
+// software rasteriser under Xvfb), for what only the OpenGL renderer shows.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <map>
+#include <string>
+
+namespace tovlin::test {
+
+struct OpenGlRerun {
+    // Why the case could not run there (no Xvfb, no OpenGL, skipped inside); empty when it ran.
+    std::string skipped;
+    // A display that would not start, or a run that did not end in time: the case fails.
+    std::string failed;
+    bool passed = false;
+    QByteArray output;
+};
+
+// Runs the one case `filter` on a display of `screen` ("WIDTHxHEIGHTxDEPTH") with `marker` set in
+// its environment (the case checks it, and the calling case skips under it), plus `extra`.
+[[nodiscard]] OpenGlRerun rerunUnderOpenGl(const char* marker, const QString& filter, const QString& screen,
+                                           const std::map<QString, QString>& extra, int timeoutMs);
+
+}  // namespace tovlin::test

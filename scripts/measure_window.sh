@@ -5,7 +5,10 @@
 # Community Dragon answers of the shared data folder as a player's window has them):
 #   memory: VmRSS 5 s after the window maps, after a click on every page of the rail once (VmRSS
 #     and the peak VmHWM), and after TOVLIN_WALKS such walks (default 20), kB; the libraries
-#     mapped after the map and after the first walk, and those of them that play media;
+#     mapped after the map and after the first walk, and those of them that play media; then the
+#     anonymous part (RssAnon) of those sizes: the pages of the program's files in VmRSS come and
+#     go with the machine's page cache by a megabyte or more between runs, the anonymous part
+#     holds steady, so a change of less than that shows there first;
 #   page switch: click to the first frame and to rest (ms), the CPU time of one switch (s) and
 #     its frames, over a walk through every page; the minimal window swaps a page on a click;
 #   return to Live during a pick turn (scene draft-mine): CPU time, frames and time to rest;
@@ -73,13 +76,17 @@ base=$(pin $harness memory Baseline "" -- "$baseline")
 census=
 if [ "${TOVLIN_CENSUS:-0}" = 1 ]; then census=$work/$source/census.tsv; rm -f "$census"; fi
 mine=$(TOVLIN_CENSUS=$census pin $harness memory Tovlin "$pages" "$walks" -- "$window" --preview draft-mine)
-read -r bm _ bh _ bl _ _ <<<"$base"
-read -r wm wa wh wl wlm wla media <<<"$mine"
+read -r bm _ bh _ bl _ _ bam _ _ <<<"$base"
+read -r wm wa wh wl wlm wla media wam waa wal <<<"$mine"
 printf 'subject\tafter the map\tafter every page\tpeak\tafter %s walks\tlibraries\t\tmedia\n' "$walks"
 printf 'minimal window\t%s\t%s\t%s\t%s\t%s\t%s\t\n' "$bm" "$bm" "$bh" "$bm" "$bl" "$bl"
 printf 'tovlin-window --preview draft-mine\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$wm" "$wa" "$wh" "$wl" "$wlm" "$wla" "$media"
 printf 'ratio\t%s\t%s\t%s\t%s\n' "$(ratio "$wm" "$bm")" "$(ratio "$wa" "$bm")" "$(ratio "$wh" "$bh")" "$(ratio "$wl" "$bm")"
 printf 'growth over walks 2 to %s\t%s kB\n' "$walks" "$((wl - wa))"
+printf 'anonymous part\tafter the map\tafter every page\t\tafter %s walks\n' "$walks"
+printf 'minimal window\t%s\t%s\t\t%s\n' "$bam" "$bam" "$bam"
+printf 'tovlin-window --preview draft-mine\t%s\t%s\t\t%s\n' "$wam" "$waa" "$wal"
+printf 'growth of the anonymous part over walks 2 to %s\t%s kB\n' "$walks" "$((wal - waa))"
 if [ -n "$census" ] && [ -f "$census" ]; then
   echo
   echo "## census at each quiet moment (objects, items, heap in use kB, heap free kB, resident kB)"

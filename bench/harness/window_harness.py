@@ -7,7 +7,8 @@ read back with XGetImage to find the first frame that holds content.
 
   window_harness.py memory  TITLE X,Y[;X,Y...] [WALKS] -- PROGRAM...   memory after the map, after
                             the clicks, after WALKS rounds of them (default 1), and the libraries
-                            mapped after the map and after the clicks
+                            mapped after the map and after the clicks; then the anonymous part of
+                            the three resident sizes
   window_harness.py switch  TITLE X,Y;X,Y[...]  -- PROGRAM...  click to frame, CPU per click
   window_harness.py return  TITLE HOME;AWAY [TIMES] -- PROGRAM... CPU and frames of returns home
   window_harness.py start   TITLE X,Y,W,H       -- PROGRAM...  start to first frame (with content)
@@ -138,8 +139,10 @@ class Subject:
         return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
     def memory(self):
+        """The resident size, its peak and its anonymous part (kB): the rest, pages of the files
+        mapped, is dropped and read again as the machine's page cache needs."""
         status = dict(line.split(":", 1) for line in open("/proc/%d/status" % self.process.pid))
-        return int(status["VmRSS"].split()[0]), int(status["VmHWM"].split()[0])
+        return tuple(int(status[key].split()[0]) for key in ("VmRSS", "VmHWM", "RssAnon"))
 
     def libraries(self):
         """The shared objects mapped, and those of them that play media (codecs, Qt Multimedia,
@@ -218,7 +221,7 @@ def main():
         subject.wait_mapped()
         if mode == "memory":
             time.sleep(5)
-            mapped = subject.memory()[0]
+            mapped, _, mapped_anon = subject.memory()
             libraries = subject.libraries()[0]
             walks = int(args[1]) if len(args) > 1 else 1
             first = None
@@ -229,12 +232,13 @@ def main():
                     subject.rest(quiet=1.0 if walk == 0 else 0.4)
                 if walk == 0:
                     time.sleep(2)
-                    first = subject.memory()[0]
+                    first, _, first_anon = subject.memory()
                     walked_libraries, media = subject.libraries()
             time.sleep(2)
-            last, peak = subject.memory()
-            print("%d\t%d\t%d\t%d\t%d\t%d\t%s" % (mapped, first, peak, last, libraries, walked_libraries,
-                                                 ",".join(media) or "none"))
+            last, peak, last_anon = subject.memory()
+            print("%d\t%d\t%d\t%d\t%d\t%d\t%s\t%d\t%d\t%d" % (mapped, first, peak, last, libraries, walked_libraries,
+                                                             ",".join(media) or "none", mapped_anon, first_anon,
+                                                             last_anon))
         elif mode == "switch":
             time.sleep(3)
             subject.rest()

@@ -1,11 +1,14 @@
 // The champion views' blurred shadow drawn by the software renderer: a real Gaussian fall-off
 // from its shape's edge (about half its strength there, smooth, gone past its reach), at the
-// offset asked for, for a narrow blur painted whole and a wide one painted small and scaled.
+// offset asked for, for a narrow blur painted whole and a wide one painted small and scaled; a
+// long shape's shadow, painted in pieces, the same pixels as one canvas paints.
 #include "qml_scene.h"
 
 #include "model/model_rig.h"
+#include "support/opengl_rerun.h"
 
 #include <QImage>
+#include <QSGRendererInterface>
 #include <QTest>
 
 #include <algorithm>
@@ -67,6 +70,97 @@ TEST(BlurredShadow, FallsOffLikeABlurFromItsShapesEdge) {
             EXPECT_LT(at(300, 150 - c.blur / 2), at(300, 250 + c.blur / 2));
         }
     }
+}
+
+// A long shape's shadow, painted in pieces, is the picture one canvas paints for the whole
+// shape: the same pixels at its ends, in its middle and around it.
+const char* const underOpenGl = "TOVLIN_BLURRED_SHADOW_UNDER_OPENGL";
+
+TEST(BlurredShadow, LongShapePaintsAsOneCanvasWould) {
+    model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = false, .withClient = false}};
+    struct Case {
+        int width;
+        int blur;
+        int radius;
+        int offsetY;
+    };
+    for (const Case c : {Case{1230, 14, 8, 0}, Case{600, 11, 14, 0}, Case{700, 14, 8, 6}, Case{90, 14, 8, 0}}) {
+        SCOPED_TRACE(c.width);
+        test::QmlScene scene{rig.model(), rig.dir.file(QStringLiteral("Icons"))};
+        const std::string shape = "width: " + std::to_string(c.width) + "; height: 44\n";
+        const std::string blur = std::to_string(c.blur);
+        const std::string qml =
+            "import QtQuick\nimport Tovlin\n"
+            "Rectangle {\n"
+            "    width: 1400; height: 260; color: \"black\"\n"
+            "    BlurredShadow {\n"
+            "        x: 60; y: 40; " + shape +
+            "        color: Qt.rgba(0.7, 0.6, 1, 0.22)\n"
+            "        cornerRadius: " + std::to_string(c.radius) + "\n"
+            "        blur: " + blur + "\n"
+            "        offsetY: " + std::to_string(c.offsetY) + "\n"
+            "    }\n"
+            // The same shadow painted by one canvas over the whole shape.
+            "    Item {\n"
+            "        x: 60; y: 160; " + shape +
+            "        readonly property real reach: Math.ceil(1.5 * " + blur + ")\n"
+            "        Canvas {\n"
+            "            id: whole\n"
+            "            x: -parent.reach\n"
+            "            y: " + std::to_string(c.offsetY) + " - parent.reach\n"
+            "            width: Math.ceil(parent.width + 2 * parent.reach)\n"
+            "            height: Math.ceil(parent.height + 2 * parent.reach)\n"
+            "            onPaint: {\n"
+            "                const ctx = getContext(\"2d\")\n"
+            "                const away = width + 16\n"
+            "                ctx.shadowColor = Qt.rgba(0.7, 0.6, 1, 0.22)\n"
+            "                ctx.shadowBlur = " + blur + "\n"
+            "                ctx.shadowOffsetX = away\n"
+            "                ctx.fillStyle = \"black\"\n"
+            "                ctx.beginPath()\n"
+            "                const r = Math.min(" + std::to_string(c.radius) + ", parent.width / 2, parent.height / 2)\n"
+            "                ctx.roundedRect(parent.reach - away, parent.reach, parent.width, parent.height, r, r)\n"
+            "                ctx.fill()\n"
+            "            }\n"
+            "        }\n"
+            "    }\n"
+            "}\n";
+        ASSERT_TRUE(scene.load(qml.c_str(), QStringLiteral("qrc:/test/LongShadow.qml"), 1400, 260));
+        if (qEnvironmentVariableIsSet(underOpenGl)) {
+            ASSERT_EQ(scene.window.rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+        }
+        // Both canvases paint on a frame after the one that lays them out.
+        const int under = 40 + 22 + c.offsetY;
+        QImage picture;
+        const bool painted = QTest::qWaitFor([&] {
+            picture = scene.window.grabWindow();
+            return picture.size() == QSize(1400, 260) && qGray(picture.pixel(60 + c.width / 2, under)) > 0
+                   && qGray(picture.pixel(60 + c.width / 2, under + 120)) > 0;
+        });
+        ASSERT_TRUE(painted);
+        int differing = 0;
+        for (int y = 0; y < 120; ++y) {
+            for (int x = 0; x < 1400; ++x) {
+                if (picture.pixel(x, y) != picture.pixel(x, y + 120) && ++differing <= 5) {
+                    ADD_FAILURE() << "differs at " << x << "," << y << ": " << std::hex << picture.pixel(x, y) << " beside "
+                                  << picture.pixel(x, y + 120);
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// The same pictures drawn through OpenGL, as the window draws them.
+TEST(BlurredShadow, LongShapePaintsAsOneCanvasWouldUnderOpenGl) {
+    if (qEnvironmentVariableIsSet(underOpenGl)) GTEST_SKIP() << "already the run under OpenGL";
+    const tovlin::test::OpenGlRerun run = tovlin::test::rerunUnderOpenGl(
+        underOpenGl, QStringLiteral("BlurredShadow.LongShapePaintsAsOneCanvasWould"), QStringLiteral("1600x400x24"), {},
+        120000);
+    // A display without OpenGL (no GLX) cannot show this case; the software run above still does.
+    if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+    ASSERT_EQ(run.failed, "") << run.output.toStdString();
+    EXPECT_TRUE(run.passed) << run.output.toStdString();
 }
 
 }  // namespace

@@ -19,31 +19,45 @@ Item {
     readonly property int step: blur >= 24 ? 4 : 1
 
     visible: color.a > 0 && width > 0 && height > 0
-    onColorChanged: canvas.requestPaint()
-    onBlurChanged: canvas.requestPaint()
-    onCornerRadiusChanged: canvas.requestPaint()
-    onVisibleChanged: canvas.requestPaint()
+    onColorChanged: shadow.repaint()
+    onBlurChanged: shadow.repaint()
+    onCornerRadiusChanged: shadow.repaint()
+    onVisibleChanged: shadow.repaint()
 
-    Canvas {
-        id: canvas
-        objectName: "blurredShadow"
-        x: shadow.offsetX - shadow.reach
+    // A long shape's shadow is the same in every column far enough from both its ends: it is
+    // painted for a short shape, its ends in place and one middle column stretched between
+    // them, so that the blur runs over a small picture whatever the shape's width. Only for a
+    // shadow painted whole and a whole width, where the pieces meet on the pixel grid.
+    readonly property int steady: Math.ceil(shadow.cornerRadius) + 2 * Math.ceil(shadow.blur) + 2
+    readonly property bool pieced: shadow.step === 1 && Number.isInteger(shadow.width) && shadow.width >= 2 * shadow.steady + 24
+    readonly property real piecesHeight: Math.ceil(shadow.height + 2 * shadow.reach)
+
+    function repaint() {
+        canvas.requestPaint()
+        lead.requestPaint()
+        middle.requestPaint()
+        trail.requestPaint()
+    }
+
+    // The shadow of a shape `shapeWidth` wide whose leading edge stands at `shapeLeft`, both in
+    // the canvas's pixels; the shape itself stands to the left of the canvas.
+    component Piece: Canvas {
+        id: piece
+        property real shapeLeft: 0
+        property real shapeWidth: 0
         y: shadow.offsetY - shadow.reach
-        width: Math.ceil((shadow.width + 2 * shadow.reach) / shadow.step)
-        height: Math.ceil((shadow.height + 2 * shadow.reach) / shadow.step)
-        scale: shadow.step
-        transformOrigin: Item.TopLeft
         smooth: true
-        visible: shadow.visible
-        onWidthChanged: requestPaint()
-        onHeightChanged: requestPaint()
+        onWidthChanged: piece.requestPaint()
+        onHeightChanged: piece.requestPaint()
+        onShapeLeftChanged: piece.requestPaint()
+        onShapeWidthChanged: piece.requestPaint()
+        onVisibleChanged: piece.requestPaint()
         onPaint: {
-            const ctx = getContext("2d")
+            const ctx = piece.getContext("2d")
             ctx.reset()
-            if (!shadow.visible) return
+            if (!piece.visible) return
             const s = 1 / shadow.step
-            // The shape stands one canvas width to the left; its shadow is moved back in.
-            const away = canvas.width + 16
+            const away = Math.max(piece.width, piece.shapeLeft + piece.shapeWidth) + 16
             ctx.shadowColor = shadow.color
             ctx.shadowBlur = shadow.blur * s
             ctx.shadowOffsetX = away
@@ -51,8 +65,54 @@ Item {
             ctx.fillStyle = "black"
             ctx.beginPath()
             const r = Math.min(shadow.cornerRadius, shadow.width / 2, shadow.height / 2) * s
-            ctx.roundedRect(shadow.reach * s - away, shadow.reach * s, shadow.width * s, shadow.height * s, r, r)
+            ctx.roundedRect(piece.shapeLeft - away, shadow.reach * s, piece.shapeWidth, shadow.height * s, r, r)
             ctx.fill()
         }
+    }
+
+    Piece {
+        id: canvas
+        objectName: "blurredShadow"
+        x: shadow.offsetX - shadow.reach
+        width: Math.ceil((shadow.width + 2 * shadow.reach) / shadow.step)
+        height: Math.ceil((shadow.height + 2 * shadow.reach) / shadow.step)
+        scale: shadow.step
+        transformOrigin: Item.TopLeft
+        shapeLeft: shadow.reach / shadow.step
+        shapeWidth: shadow.width / shadow.step
+        visible: shadow.visible && !shadow.pieced
+    }
+    // The leading end, up to the steady columns.
+    Piece {
+        id: lead
+        x: shadow.offsetX - shadow.reach
+        width: shadow.reach + shadow.steady
+        height: shadow.piecesHeight
+        shapeLeft: shadow.reach
+        shapeWidth: 2 * shadow.steady
+        visible: shadow.visible && shadow.pieced
+    }
+    // One steady column, stretched over the middle; sampled, not filtered, so that every
+    // pixel is that column's own.
+    Piece {
+        id: middle
+        x: shadow.offsetX + shadow.steady
+        width: 1
+        height: shadow.piecesHeight
+        shapeLeft: -shadow.steady
+        shapeWidth: 2 * shadow.steady
+        visible: shadow.visible && shadow.pieced
+        smooth: false
+        transform: Scale { xScale: shadow.width - 2 * shadow.steady }
+    }
+    // The trailing end, from the steady columns on.
+    Piece {
+        id: trail
+        x: shadow.offsetX + shadow.width - shadow.steady
+        width: shadow.steady + shadow.reach
+        height: shadow.piecesHeight
+        shapeLeft: -shadow.steady
+        shapeWidth: 2 * shadow.steady
+        visible: shadow.visible && shadow.pieced
     }
 }

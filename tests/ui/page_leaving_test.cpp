@@ -384,8 +384,9 @@ TEST_F(PageLeaving, QuickClicksBackToAPageNotYetGoneKeepAWholePageDrawn) {
                 if (back) ++backs;
                 // Its picture looked at, where no frame is to come between the clicks.
                 const bool look = back && step.next != 0 && (i == 0 || c.steps[i - 1].next != 0);
-                const QImage before = look ? grabbed(again) : QImage();
                 QObject* const standing = again->property("item").value<QObject*>();
+                // The page's own content, without the window's ground it may lie on while it goes.
+                const QImage before = look ? grabbed(qobject_cast<QQuickItem*>(standing)) : QImage();
                 // What the page holds when the first frame after the click is taken for drawing.
                 QObject* heldAtSync = nullptr;
                 bool synced = false;

@@ -143,11 +143,12 @@ Item {
         // Going out from its layer, the page lies on a copy of the window's ground there: text
         // drawn onto a see-through layer blends otherwise than on the window, and would change
         // the moment the layer turns on. Only where the ground shows plain, and only on a page
-        // with no other page going under it, which the copy would hide.
+        // with no other page going under it, which the copy would hide. In the page's tree only
+        // then: a page not shown holds nothing.
         WindowGround {
             objectName: "pageGround"
+            parent: loader.layered && leave.going && area.groundPlain && area.lowestGoing(loader) ? loader : null
             z: -1
-            visible: loader.layered && leave.going && area.groundPlain && area.lowestGoing(loader)
             y: -area.groundTop
             width: loader.width
             height: area.groundHeight

@@ -84,7 +84,10 @@ TEST_F(PageLeaving, ThePageLeftFadesOutAsItStoodWhileTheNextComesIn) {
             ASSERT_TRUE(leaving);
             QObject* content = leaving->property("item").value<QObject*>();
             ASSERT_TRUE(content);
-            const int before = itemsUnder(leaving);
+            // The page's own items (it may lie on a copy of the window's ground while it goes).
+            auto* const pageItem = qobject_cast<QQuickItem*>(content);
+            ASSERT_TRUE(pageItem);
+            const int before = itemsUnder(pageItem);
             ASSERT_GT(before, 2);
 
             int fewest = std::numeric_limits<int>::max();
@@ -92,7 +95,7 @@ TEST_F(PageLeaving, ThePageLeftFadesOutAsItStoodWhileTheNextComesIn) {
             const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::frameSwapped, [&] {
                 if (!leaving->isVisible() || leaving->opacity() <= 0 || !leaving->property("item").value<QObject*>()) return;
                 ++fadeFrames;
-                fewest = std::min(fewest, itemsUnder(leaving));
+                fewest = std::min(fewest, itemsUnder(pageItem));
             });
             click(item(("rail." + page).c_str()));
             host->apply(shell::viewState(*model));
@@ -101,7 +104,7 @@ TEST_F(PageLeaving, ThePageLeftFadesOutAsItStoodWhileTheNextComesIn) {
                 EXPECT_FALSE(sectionPresent(present(), left)) << "the host no longer holds the page left";
             }
             EXPECT_EQ(leaving->property("item").value<QObject*>(), content);
-            EXPECT_EQ(itemsUnder(leaving), before) << "whole as the state comes in";
+            EXPECT_EQ(itemsUnder(pageItem), before) << "whole as the state comes in";
 
             QQuickItem* coming = item(("page." + page).c_str());
             ASSERT_TRUE(coming);

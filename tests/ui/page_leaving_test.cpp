@@ -6,9 +6,12 @@
 
 #include "ui/frame_fixture.h"
 
+#include "support/opengl_rerun.h"
+
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
+#include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -81,7 +84,10 @@ TEST_F(PageLeaving, ThePageLeftFadesOutAsItStoodWhileTheNextComesIn) {
             ASSERT_TRUE(leaving);
             QObject* content = leaving->property("item").value<QObject*>();
             ASSERT_TRUE(content);
-            const int before = itemsUnder(leaving);
+            // The page's own items (it may lie on a copy of the window's ground while it goes).
+            auto* const pageItem = qobject_cast<QQuickItem*>(content);
+            ASSERT_TRUE(pageItem);
+            const int before = itemsUnder(pageItem);
             ASSERT_GT(before, 2);
 
             int fewest = std::numeric_limits<int>::max();
@@ -89,7 +95,7 @@ TEST_F(PageLeaving, ThePageLeftFadesOutAsItStoodWhileTheNextComesIn) {
             const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::frameSwapped, [&] {
                 if (!leaving->isVisible() || leaving->opacity() <= 0 || !leaving->property("item").value<QObject*>()) return;
                 ++fadeFrames;
-                fewest = std::min(fewest, itemsUnder(leaving));
+                fewest = std::min(fewest, itemsUnder(pageItem));
             });
             click(item(("rail." + page).c_str()));
             host->apply(shell::viewState(*model));
@@ -98,7 +104,7 @@ TEST_F(PageLeaving, ThePageLeftFadesOutAsItStoodWhileTheNextComesIn) {
                 EXPECT_FALSE(sectionPresent(present(), left)) << "the host no longer holds the page left";
             }
             EXPECT_EQ(leaving->property("item").value<QObject*>(), content);
-            EXPECT_EQ(itemsUnder(leaving), before) << "whole as the state comes in";
+            EXPECT_EQ(itemsUnder(pageItem), before) << "whole as the state comes in";
 
             QQuickItem* coming = item(("page." + page).c_str());
             ASSERT_TRUE(coming);
@@ -381,8 +387,9 @@ TEST_F(PageLeaving, QuickClicksBackToAPageNotYetGoneKeepAWholePageDrawn) {
                 if (back) ++backs;
                 // Its picture looked at, where no frame is to come between the clicks.
                 const bool look = back && step.next != 0 && (i == 0 || c.steps[i - 1].next != 0);
-                const QImage before = look ? grabbed(again) : QImage();
                 QObject* const standing = again->property("item").value<QObject*>();
+                // The page's own content, without the window's ground it may lie on while it goes.
+                const QImage before = look ? grabbed(qobject_cast<QQuickItem*>(standing)) : QImage();
                 // What the page holds when the first frame after the click is taken for drawing.
                 QObject* heldAtSync = nullptr;
                 bool synced = false;
@@ -610,6 +617,106 @@ TEST_F(PageLeaving, ThePageGoingOutHasItsLayerWhenTheEntranceStarts) {
             left = page;
         }
     }
+}
+
+const char* const underOpenGl = "TOVLIN_PAGE_LEAVING_UNDER_OPENGL";
+
+// How far two pictures of one size are apart: the pixels more than 8 levels off in a channel,
+// and the most any channel is off.
+struct Apart {
+    int off = 0;
+    int most = 0;
+};
+Apart apart(const QImage& a, const QImage& b) {
+    if (a.isNull() || a.size() != b.size()) return {std::numeric_limits<int>::max(), 255};
+    Apart out;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int by = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+            if (by > 8) ++out.off;
+            out.most = std::max(out.most, by);
+        }
+    return out;
+}
+
+// The page left stands as it was drawn at rest while it is drawn from its layer, until the next
+// page's entrance moves it: its texts keep their look the moment the layer turns on, and the
+// window's ground shows as it did, under either look over a plain ground. With art behind the
+// window the texts may change, but the art still shows through the page; the software renderer
+// draws a see-through layer's first frame over the window's bare colour, so that case is seen under
+// OpenGL only. The page coming in waits for the state that names it, which holds the page left
+// standing for long enough to take its picture.
+TEST_F(PageLeaving, ThePageLeftLooksAsAtRestWhileItStandsOnItsLayer) {
+    struct Case {
+        std::string skin;
+        bool art;
+    };
+    const std::string art = "https://static.test/img/champion/splash/Ahri_0.jpg";
+    const bool openGl = qEnvironmentVariableIsSet(underOpenGl);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(item("page.live")) && item("page.live")->opacity() == 1; }, 3000));
+    // As the rail's buttons do, with no pointer over the window to open a hover help.
+    const auto go = [&](const char* page) {
+        QMetaObject::invokeMethod(item("rootView"), "navigate", Q_ARG(QVariant, QString::fromLatin1(page)));
+    };
+    for (const Case& c : {Case{"a", false}, Case{"b", false}, Case{"b", true}}) {
+        if (c.art && !openGl) continue;
+        SCOPED_TRACE("skin " + c.skin + (c.art ? ", art" : ""));
+        const auto state = [&] {
+            view::ViewState s = shell::viewState(*model);
+            s.shell.skin = c.skin;
+            if (c.art) s.shell.art = art;
+            return s;
+        };
+        go("champions");
+        show(state());
+        QQuickItem* const page = item("page.champions");
+        ASSERT_TRUE(page);
+        const auto artShown = [&] {
+            for (const char* layer : {"windowArt.0", "windowArt.1"})
+                if (QQuickItem* found = item(layer); found && found->property("painted").toBool() &&
+                                                    findItem(found, QStringLiteral("art"))->opacity() == 0.4)
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return shown(page) && page->opacity() == 1 && !layerOn(page) && !page->property("leaving").toBool() &&
+                   (!c.art || artShown());
+        }, 3000));
+        QQuickItem* const area = item("pageArea");
+        const QRect where = area->mapRectToScene(QRectF(0, 0, area->width(), area->height())).toRect();
+        const QImage rest = loaded.window->grabWindow().copy(where);
+
+        go("profile");
+        ASSERT_EQ(item("page.champions.leaving"), page);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return layerOn(page); }, 2000));
+        const QImage standing = loaded.window->grabWindow().copy(where);
+        ASSERT_EQ(page->opacity(), 1) << "still standing";
+        ASSERT_EQ(page->x(), 0);
+        ASSERT_TRUE(page->property("holding").toBool());
+        const Apart by = apart(rest, standing);
+        // Over the art, the texts' edges only; a page hiding the art would differ all over.
+        const int offAtMost = c.art ? rest.width() * rest.height() / 100 : 8;
+        EXPECT_LE(by.off, offAtMost) << "pixels more than 8 levels off, the most " << by.most;
+
+        host->apply(state());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !page->isVisible() || !page->property("item").value<QObject*>(); }, 3000));
+    }
+    if (openGl) {
+        EXPECT_EQ(loaded.window->rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+    }
+}
+
+// The same in a run of this program on a private X display with the OpenGL renderer, whose texts
+// a see-through layer blends otherwise.
+TEST(PageLeavingDrawn, ThePageLeftLooksAsAtRestUnderOpenGl) {
+    if (qEnvironmentVariableIsSet(underOpenGl)) GTEST_SKIP() << "already the run under OpenGL";
+    const test::OpenGlRerun run = test::rerunUnderOpenGl(
+        underOpenGl, QStringLiteral("PageLeaving.ThePageLeftLooksAsAtRestWhileItStandsOnItsLayer"), QStringLiteral("1280x800x24"),
+        {}, 120000);
+    if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+    ASSERT_EQ(run.failed, "") << run.output.toStdString();
+    EXPECT_TRUE(run.passed) << run.output.toStdString();
 }
 
 // The page left fades out over its whole curve in the frames the window draws: no drawn frame

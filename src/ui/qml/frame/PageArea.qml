@@ -22,6 +22,11 @@ Item {
     readonly property string page: area.chosen || area.shellPage
     onShellPageChanged: area.chosen = ""
     readonly property string noData: area.shell.noData ?? ""
+    // Where the area stands on the window's ground, the ground's height, and whether the ground
+    // shows plain there (no art over it).
+    property real groundTop: 0
+    property real groundHeight: area.height
+    property bool groundPlain: true
 
     function pageTitle(key) { return Texts.titleIn(area.shell.pages, key) }
     // In a mode with no recommendations these pages show only the notice.
@@ -135,6 +140,19 @@ Item {
         // Frames drawn since the fade started.
         property int fadeFrames: 0
         layer.enabled: loader.layered && ((enter.running && !loader.first) || leave.going)
+        // Going out from its layer, the page lies on a copy of the window's ground there: text
+        // drawn onto a see-through layer blends otherwise than on the window, and would change
+        // the moment the layer turns on. Only where the ground shows plain, and only on a page
+        // with no other page going under it, which the copy would hide. In the page's tree only
+        // then: a page not shown holds nothing.
+        WindowGround {
+            objectName: "pageGround"
+            parent: loader.layered && leave.going && area.groundPlain && area.lowestGoing(loader) ? loader : null
+            z: -1
+            y: -area.groundTop
+            width: loader.width
+            height: area.groundHeight
+        }
         // A kept page keeps its size while hidden: it is laid out again once it shows.
         Binding on width {
             when: loader.visible || !loader.keep
@@ -367,6 +385,12 @@ Item {
         if (area.pages.some(page => page.awaited)) return
         area.release(null)
         if (!area.pages.some(page => page.entering)) PageEntry.entering = false
+    }
+    // Whether no other page going out is drawn under this one (the pages stand in their list's
+    // order).
+    function lowestGoing(page) {
+        const at = area.pages.indexOf(page)
+        return area.pages.every((other, index) => index >= at || !other.leaving)
     }
     function release(lead) {
         for (const page of area.pages) page.go(lead)

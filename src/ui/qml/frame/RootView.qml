@@ -41,12 +41,9 @@ Item {
         function onAnnounced(text) { readyWords.say(text) }
     }
 
-    Rectangle {
+    WindowGround {
         anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0; color: root.skin === "b" ? Theme.background : Theme.surface }
-            GradientStop { position: 1; color: root.skin === "b" ? Theme.background : Theme.backgroundLow }
-        }
+        skin: root.skin
     }
     // Under the glass look, the champion's art dimmed behind everything. A new address loads
     // in the idle layer and fades in once painted as the old one fades out; no address fades
@@ -200,6 +197,10 @@ Item {
                 host: root.host
                 shell: root.shell
                 railless: root.railless
+                // The column stands at the window's top.
+                groundTop: pageArea.y
+                groundHeight: root.height
+                groundPlain: root.skin !== "b" || (artA.artOpacity === 0 && artB.artOpacity === 0)
             }
         }
     }

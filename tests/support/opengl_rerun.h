@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <gtest/gtest.h>
 
 #include <map>
 #include <string>
@@ -25,3 +26,12 @@ struct OpenGlRerun {
                                            const std::map<QString, QString>& extra, int timeoutMs);
 
 }  // namespace tovlin::test
+
+// The calling case's verdict on such a run: skipped where the case could not run there (no
+// OpenGL, say; the run under the software renderer still checks it), failed unless it passed.
+#define TOVLIN_EXPECT_RERUN_PASSED(run)                                  \
+    do {                                                                \
+        if (!(run).skipped.empty()) GTEST_SKIP() << (run).skipped;      \
+        ASSERT_EQ((run).failed, "") << (run).output.toStdString();     \
+        EXPECT_TRUE((run).passed) << (run).output.toStdString();        \
+    } while (false)

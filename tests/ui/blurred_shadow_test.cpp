@@ -157,10 +157,7 @@ TEST(BlurredShadow, LongShapePaintsAsOneCanvasWouldUnderOpenGl) {
     const tovlin::test::OpenGlRerun run = tovlin::test::rerunUnderOpenGl(
         underOpenGl, QStringLiteral("BlurredShadow.LongShapePaintsAsOneCanvasWould"), QStringLiteral("1600x400x24"), {},
         120000);
-    // A display without OpenGL (no GLX) cannot show this case; the software run above still does.
-    if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
-    ASSERT_EQ(run.failed, "") << run.output.toStdString();
-    EXPECT_TRUE(run.passed) << run.output.toStdString();
+    TOVLIN_EXPECT_RERUN_PASSED(run);
 }
 
 }  // namespace

@@ -92,10 +92,7 @@ TEST(FontWidthsDrawing, EachWidthKeepsItsGlyphsInEitherOrderUnderOpenGl) {
     const test::OpenGlRerun run = test::rerunUnderOpenGl(
         underOpenGl, QStringLiteral("FontWidthsDrawing.EachWidthKeepsItsGlyphsInEitherOrder"), QStringLiteral("1280x720x24"),
         {}, 120000);
-    // A display without OpenGL (no GLX) cannot show this case; the software run above still does.
-    if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
-    ASSERT_EQ(run.failed, "") << run.output.toStdString();
-    EXPECT_TRUE(run.passed) << run.output.toStdString();
+    TOVLIN_EXPECT_RERUN_PASSED(run);
 }
 
 // A font at a fraction of its size keeps its face, weight and width; the size is whole pixels,

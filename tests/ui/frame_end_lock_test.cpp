@@ -196,9 +196,7 @@ TEST(FrameEndsOfTwoWindows, UnderOpenGlOnTheThreadedLoop) {
     const test::OpenGlRerun run = test::rerunUnderOpenGl(
         underOpenGl, QStringLiteral("FrameEndsOfTwoWindows.NeverOverlapAndBothKeepDrawing"), QStringLiteral("1280x720x24"),
         {{QStringLiteral("QSG_RENDER_LOOP"), QStringLiteral("threaded")}}, 180000);
-    if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
-    ASSERT_EQ(run.failed, "") << run.output.toStdString();
-    EXPECT_TRUE(run.passed) << run.output.toStdString();
+    TOVLIN_EXPECT_RERUN_PASSED(run);
 }
 
 }  // namespace

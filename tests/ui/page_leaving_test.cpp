@@ -714,9 +714,7 @@ TEST(PageLeavingDrawn, ThePageLeftLooksAsAtRestUnderOpenGl) {
     const test::OpenGlRerun run = test::rerunUnderOpenGl(
         underOpenGl, QStringLiteral("PageLeaving.ThePageLeftLooksAsAtRestWhileItStandsOnItsLayer"), QStringLiteral("1280x800x24"),
         {}, 120000);
-    if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
-    ASSERT_EQ(run.failed, "") << run.output.toStdString();
-    EXPECT_TRUE(run.passed) << run.output.toStdString();
+    TOVLIN_EXPECT_RERUN_PASSED(run);
 }
 
 // The page left fades out over its whole curve in the frames the window draws: no drawn frame

@@ -13,7 +13,7 @@
 #include "app/tool_coach_check.h"
 #include "app/tool_one_trick.h"
 #include "app/tool_player_lookup.h"
-#include "app/tls_library_exit.h"
+#include "foundation/tls_library_exit.h"
 #include "coach/claude_runner.h"
 #include "foundation/log.h"
 #include "foundation/process.h"

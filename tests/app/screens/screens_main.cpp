@@ -5,6 +5,8 @@
 // and skip.
 #include "resolver_guard.h"
 
+#include "foundation/tls_library_exit.h"
+
 #include "support/qt_warnings.h"
 #include "support/quick_wind_down.h"
 #include "support/test_run.h"
@@ -50,6 +52,8 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The TLS library's state kept to the end, as the program keeps it.
+    tovlin::keepTlsLibraryToExit();
     if (qEnvironmentVariableIsEmpty(onDisplay) && tovlin::test::VirtualDisplay::installed()) {
         QCoreApplication app(argc, argv);
         tovlin::test::VirtualDisplay display(QStringLiteral("1280x800x24"));

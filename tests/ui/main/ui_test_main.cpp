@@ -1,5 +1,7 @@
 // Main of the interface tests: a Qt Quick application on the offscreen platform (unless the
-// environment names another), and the tests run in private folders.
+// environment names another), and the tests run in private folders. The TLS library's state is
+// kept to the end, as the program keeps it.
+#include "foundation/tls_library_exit.h"
 #include "support/qt_warnings.h"
 #include "support/quick_wind_down.h"
 #include "support/test_run.h"
@@ -19,6 +21,7 @@ extern "C" const char* __lsan_default_suppressions() {
 #endif
 
 int main(int argc, char** argv) {
+    tovlin::keepTlsLibraryToExit();
     testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");

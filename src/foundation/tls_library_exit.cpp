@@ -1,12 +1,12 @@
-#include "app/tls_library_exit.h"
+#include "foundation/tls_library_exit.h"
 
 #include <openssl/crypto.h>
 
-namespace tovlin::app {
+namespace tovlin {
 
 void keepTlsLibraryToExit() {
     // Only the first initialisation decides whether the exit handler is registered.
     (void)OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
 }
 
-}  // namespace tovlin::app
+}  // namespace tovlin

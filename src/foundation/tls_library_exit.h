@@ -1,7 +1,7 @@
 // The TLS library's state is kept to the process's end.
 #pragma once
 
-namespace tovlin::app {
+namespace tovlin {
 
 // Tells the TLS library (which Qt's network backend loads) not to free its state in an exit
 // handler. Qt's network thread is detached: its wait returns before the thread's own
@@ -9,4 +9,4 @@ namespace tovlin::app {
 // already freed and crash the ending process. Call first, before any TLS use.
 void keepTlsLibraryToExit();
 
-}  // namespace tovlin::app
+}  // namespace tovlin

@@ -7,6 +7,7 @@
 #include "ui/frame_fixture.h"
 
 #include "support/opengl_rerun.h"
+#include "support/pixel_levels.h"
 
 #include <QElapsedTimer>
 #include <QQuickItem>
@@ -308,8 +309,7 @@ int pixelsOff(const QImage& a, const QImage& b) {
     int off = 0;
     for (int y = 0; y < a.height(); y += 2)
         for (int x = 0; x < a.width(); x += 2) {
-            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
-            if (std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())}) > 8) ++off;
+            if (test::levelsApart(a.pixel(x, y), b.pixel(x, y)) > 8) ++off;
         }
     return off;
 }
@@ -633,7 +633,7 @@ Apart apart(const QImage& a, const QImage& b) {
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const int by = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+            const int by = test::levelsApart(p, q);
             if (by > 8) ++out.off;
             out.most = std::max(out.most, by);
         }

@@ -5,6 +5,8 @@
 #include "ui/frame_fixture.h"
 #include "ui/qml_setup.h"
 
+#include "support/pixel_levels.h"
+
 #include <QColor>
 #include <QImage>
 #include <QQmlComponent>
@@ -277,8 +279,7 @@ TEST_F(Pieces, ThePulseCardsBandsDrawTheWholeGlowAndRingOnce) {
                 for (int x = 0; x < 400; ++x) {
                     const QRgb banded = frame.pixel(x, y);
                     const QRgb whole = frame.pixel(x + 400, y);
-                    const int most = std::max({std::abs(qRed(banded) - qRed(whole)), std::abs(qGreen(banded) - qGreen(whole)),
-                                               std::abs(qBlue(banded) - qBlue(whole))});
+                    const int most = test::levelsApart(banded, whole);
                     worst = std::max(worst, most);
                     differing += most > 0;
                 }

@@ -13,6 +13,7 @@
 #include "../stand_in_preview.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
+#include "support/pixel_levels.h"
 
 #include <QBuffer>
 #include <QCursor>
@@ -47,8 +48,7 @@ Difference compare(const QImage& actual, const QImage& stored, const Tolerance& 
         const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x) {
-            const int off = std::max({std::abs(qRed(ra[x]) - qRed(rb[x])), std::abs(qGreen(ra[x]) - qGreen(rb[x])),
-                                      std::abs(qBlue(ra[x]) - qBlue(rb[x]))});
+            const int off = test::levelsApart(ra[x], rb[x]);
             if (off > tolerance.channel) ++differing;
         }
     }

@@ -245,7 +245,8 @@ TEST(WindowMode, SigtermDuringARecordingFinishesTheRecordingFirst) {
     ASSERT_EQ(::kill(static_cast<pid_t>(program.pid()), SIGTERM), 0);
     // The encoder drains its queued frames first; under the sanitizers on a loaded machine that
     // takes a while.
-    EXPECT_EQ(program.waitForExit(120s), 0) << "ended by SIGTERM through the quit path, not by the signal";
+    EXPECT_EQ(program.waitForExit(120s), 0) << "ended by SIGTERM through the quit path, not by the signal\n"
+                                            << program.errors().toStdString();
     const QByteArray written = fileText(log);
     EXPECT_TRUE(written.contains("quit: finishing the recording first")) << written.toStdString();
     EXPECT_TRUE(written.contains("recording file finished")) << written.toStdString();

@@ -140,10 +140,18 @@ Item {
         // Frames drawn since the fade started.
         property int fadeFrames: 0
         // Going out with no ground under it in its layer, the page is drawn as it is while it
-        // stands at full strength, and from its layer once it fades: its texts then change
-        // within the motion, not while it stands.
+        // stands at full strength, and from its layer from the second frame it fades in: its
+        // texts then change within the motion, not while it stands, and its picture is made a
+        // frame after the one of the page coming in, not with it.
         layer.enabled: loader.layered && ((enter.running && !loader.first)
-                                          || (leave.going && (loader.grounded || loader.opacity < 1)))
+                                          || (leave.going && (loader.grounded || loader.fadedFrames >= 1)))
+        // Frames drawn since it began to fade out with no ground under it.
+        property int fadedFrames: 0
+        Connections {
+            target: loader.Window.window
+            enabled: leave.going && !loader.grounded && loader.opacity < 1 && loader.fadedFrames < 1
+            function onFrameSwapped() { loader.fadedFrames += 1 }  // qmllint disable type
+        }
         // Going out from its layer, the page lies on a copy of the window's ground there: text
         // drawn onto a see-through layer blends otherwise than on the window, and would change
         // the moment the layer turns on. Only where the ground shows plain, and only on a page
@@ -203,6 +211,7 @@ Item {
             }
             loader.turned = show
             leave.reset()
+            loader.fadedFrames = 0
             later.stop()
             wait.stop()
             loader.pending = false

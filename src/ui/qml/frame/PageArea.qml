@@ -139,18 +139,24 @@ Item {
         readonly property bool layered: loader.fadeFrames >= 1
         // Frames drawn since the fade started.
         property int fadeFrames: 0
+        layer.enabled: loader.layered && ((enter.running && !loader.first) || (leave.going && loader.grounded))
         // Going out with no ground under it in its layer, the page is drawn as it is while it
-        // stands at full strength, and from its layer from the second frame it fades in: its
-        // texts then change within the motion, not while it stands, and its picture is made a
-        // frame after the one of the page coming in, not with it.
-        layer.enabled: loader.layered && ((enter.running && !loader.first)
-                                          || (leave.going && (loader.grounded || loader.fadedFrames >= 1)))
-        // Frames drawn since it began to fade out with no ground under it.
-        property int fadedFrames: 0
-        Connections {
-            target: loader.Window.window
-            enabled: leave.going && !loader.grounded && loader.opacity < 1 && loader.fadedFrames < 1
-            function onFrameSwapped() { loader.fadedFrames += 1 }  // qmllint disable type
+        // stands, and from a picture of it once it moves: its texts then change within the
+        // motion, not while it stands. The picture is taken while it stands, out of sight past
+        // the area's right side, so that the frames of the motion only draw it.
+        readonly property bool pictured: loader.layered && leave.going && !loader.grounded
+        readonly property bool moved: loader.opacity < 1 || loader.x !== 0
+        ShaderEffectSource {
+            parent: loader.pictured ? loader.parent : null
+            sourceItem: loader.pictured ? loader : null
+            hideSource: loader.moved
+            smooth: false
+            x: loader.moved ? loader.x : area.width
+            y: loader.y
+            z: loader.z
+            width: loader.width
+            height: loader.height
+            opacity: loader.opacity
         }
         // Going out from its layer, the page lies on a copy of the window's ground there: text
         // drawn onto a see-through layer blends otherwise than on the window, and would change
@@ -211,7 +217,6 @@ Item {
             }
             loader.turned = show
             leave.reset()
-            loader.fadedFrames = 0
             later.stop()
             wait.stop()
             loader.pending = false

@@ -702,8 +702,27 @@ TEST_F(PageLeaving, ThePageLeftLooksAsAtRestWhileItStands) {
             EXPECT_LE(by.off, offAtMost) << "pixels more than 8 levels off, the most " << by.most;
         }
 
+        // Once it moves, it is drawn from one picture: its layer, or one taken of it while it stood.
+        const auto fromOnePicture = [&] {
+            if (layerOn(page)) return true;
+            for (const QQuickItem* sibling : page->parentItem()->childItems())
+                if (sibling->property("sourceItem").value<QQuickItem*>() == page && sibling->property("hideSource").toBool() &&
+                    sibling->isVisible())
+                    return true;
+            return false;
+        };
+        bool movedFromOnePicture = true;
+        int moving = 0;
+        const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::afterAnimating, [&] {
+            if (!page->isVisible() || !page->property("item").value<QObject*>() || page->opacity() >= 1) return;
+            ++moving;
+            if (!fromOnePicture()) movedFromOnePicture = false;
+        });
         host->apply(state());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !page->isVisible() || !page->property("item").value<QObject*>(); }, 3000));
+        QObject::disconnect(sampling);
+        EXPECT_GE(moving, 3);
+        EXPECT_TRUE(movedFromOnePicture) << "drawn item by item in a frame of its motion";
     }
     if (openGl) {
         EXPECT_EQ(loaded.window->rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);

@@ -640,14 +640,12 @@ Apart apart(const QImage& a, const QImage& b) {
     return out;
 }
 
-// The page left stands as it was drawn at rest while it is drawn from its layer, until the next
-// page's entrance moves it: its texts keep their look the moment the layer turns on, and the
-// window's ground shows as it did, under either look over a plain ground. With art behind the
-// window the texts may change, but the art still shows through the page; the software renderer
-// draws a see-through layer's first frame over the window's bare colour, so that case is seen under
-// OpenGL only. The page coming in waits for the state that names it, which holds the page left
-// standing for long enough to take its picture.
-TEST_F(PageLeaving, ThePageLeftLooksAsAtRestWhileItStandsOnItsLayer) {
+// The page left stands as it was drawn at rest until the next page's entrance moves it, also
+// once its fade has begun (a page on a plain ground is then drawn from its layer): its texts keep
+// their look, and the window's ground and art show as they did, under either look, with art
+// behind the window or none. The page coming in waits for the state that names it, which holds
+// the page left standing for long enough.
+TEST_F(PageLeaving, ThePageLeftLooksAsAtRestWhileItStands) {
     struct Case {
         std::string skin;
         bool art;
@@ -660,7 +658,6 @@ TEST_F(PageLeaving, ThePageLeftLooksAsAtRestWhileItStandsOnItsLayer) {
         QMetaObject::invokeMethod(item("rootView"), "navigate", Q_ARG(QVariant, QString::fromLatin1(page)));
     };
     for (const Case& c : {Case{"a", false}, Case{"b", false}, Case{"b", true}}) {
-        if (c.art && !openGl) continue;
         SCOPED_TRACE("skin " + c.skin + (c.art ? ", art" : ""));
         const auto state = [&] {
             view::ViewState s = shell::viewState(*model);
@@ -689,18 +686,43 @@ TEST_F(PageLeaving, ThePageLeftLooksAsAtRestWhileItStandsOnItsLayer) {
 
         go("profile");
         ASSERT_EQ(item("page.champions.leaving"), page);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return layerOn(page); }, 2000));
-        const QImage standing = loaded.window->grabWindow().copy(where);
-        ASSERT_EQ(page->opacity(), 1) << "still standing";
-        ASSERT_EQ(page->x(), 0);
-        ASSERT_TRUE(page->property("holding").toBool());
-        const Apart by = apart(rest, standing);
-        // Over the art, the texts' edges only; a page hiding the art would differ all over.
-        const int offAtMost = c.art ? rest.width() * rest.height() / 100 : 8;
-        EXPECT_LE(by.off, offAtMost) << "pixels more than 8 levels off, the most " << by.most;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->property("layered").toBool(); }, 2000));
+        EXPECT_EQ(layerOn(page), !c.art) << "from its layer where it lies on the ground's copy";
+        // Two frames: the one that may turn the layer on, and one drawn from it.
+        for (int frame = 0; frame < 2; ++frame) {
+            SCOPED_TRACE("standing frame " + std::to_string(frame));
+            const QImage standing = loaded.window->grabWindow().copy(where);
+            ASSERT_EQ(page->opacity(), 1) << "still standing";
+            ASSERT_EQ(page->x(), 0);
+            ASSERT_TRUE(page->property("holding").toBool());
+            const Apart by = apart(rest, standing);
+            // The software renderer draws a few glyph edges otherwise in its later frames from a
+            // layer (a dozen pixels), whatever the ground.
+            const int offAtMost = frame == 0 || openGl ? 8 : rest.width() * rest.height() / 10000;
+            EXPECT_LE(by.off, offAtMost) << "pixels more than 8 levels off, the most " << by.most;
+        }
 
+        // Once it moves, it is drawn from one picture: its layer, or one taken of it while it stood.
+        const auto fromOnePicture = [&] {
+            if (layerOn(page)) return true;
+            for (const QQuickItem* sibling : page->parentItem()->childItems())
+                if (sibling->property("sourceItem").value<QQuickItem*>() == page && sibling->property("hideSource").toBool() &&
+                    sibling->isVisible())
+                    return true;
+            return false;
+        };
+        bool movedFromOnePicture = true;
+        int moving = 0;
+        const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::afterAnimating, [&] {
+            if (!page->isVisible() || !page->property("item").value<QObject*>() || page->opacity() >= 1) return;
+            ++moving;
+            if (!fromOnePicture()) movedFromOnePicture = false;
+        });
         host->apply(state());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !page->isVisible() || !page->property("item").value<QObject*>(); }, 3000));
+        QObject::disconnect(sampling);
+        EXPECT_GE(moving, 3);
+        EXPECT_TRUE(movedFromOnePicture) << "drawn item by item in a frame of its motion";
     }
     if (openGl) {
         EXPECT_EQ(loaded.window->rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
@@ -712,8 +734,74 @@ TEST_F(PageLeaving, ThePageLeftLooksAsAtRestWhileItStandsOnItsLayer) {
 TEST(PageLeavingDrawn, ThePageLeftLooksAsAtRestUnderOpenGl) {
     if (qEnvironmentVariableIsSet(underOpenGl)) GTEST_SKIP() << "already the run under OpenGL";
     const test::OpenGlRerun run = test::rerunUnderOpenGl(
-        underOpenGl, QStringLiteral("PageLeaving.ThePageLeftLooksAsAtRestWhileItStandsOnItsLayer"), QStringLiteral("1280x800x24"),
+        underOpenGl, QStringLiteral("PageLeaving.ThePageLeftLooksAsAtRestWhileItStands"), QStringLiteral("1280x800x24"),
         {}, 120000);
+    TOVLIN_EXPECT_RERUN_PASSED(run);
+}
+
+// While the page left slides out on the copy of the ground in its layer, the ground shows alike
+// across the area to its right edge: the layer reaches past the page's right side by the way the
+// page slides, so the last columns, which the page's own width leaves behind, show the same
+// ground as those before them. Rows where the ground shows plain across the last 24 columns.
+TEST_F(PageLeaving, TheGroundShowsAlikeToTheAreasRightEdgeAsThePageSlidesOut) {
+    const bool openGl = qEnvironmentVariableIsSet(underOpenGl);
+    if (!openGl) GTEST_SKIP() << "the software renderer's layer is the page's own size; run under OpenGL";
+    resize(1366);
+    const auto go = [&](const char* page) {
+        QMetaObject::invokeMethod(item("rootView"), "navigate", Q_ARG(QVariant, QString::fromLatin1(page)));
+    };
+    go("champions");
+    update();
+    QQuickItem* const page = item("page.champions");
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(page) && page->opacity() == 1 && !layerOn(page); }, 3000));
+    QQuickItem* const area = item("pageArea");
+    const QRect where = area->mapRectToScene(QRectF(0, 0, area->width(), area->height())).toRect();
+    ASSERT_EQ(where.right(), loaded.window->width() - 1) << "the area ends at the window's right edge";
+
+    // The copy of the ground the page lies on while it goes.
+    const auto* const ground = page->findChild<QQuickItem*>(QStringLiteral("pageGround"));
+    ASSERT_TRUE(ground);
+
+    go("profile");
+    update();
+    int slid = 0;
+    int rows = 0;
+    int most = 0;
+    std::string worst;
+    while (page->isVisible() && page->property("item").value<QObject*>()) {
+        const double x = page->x();
+        const QImage frame = loaded.window->grabWindow().copy(where);
+        if (x <= -1 && page->opacity() > 0 && ground->parentItem() == page) {
+            ++slid;
+            const int w = frame.width();
+            for (int y = 0; y < frame.height(); ++y) {
+                const QRgb ref = frame.pixel(w - 24, y);
+                bool plain = true;
+                for (int i = w - 24; i < w - 8 && plain; ++i) plain = test::levelsApart(frame.pixel(i, y), ref) == 0;
+                if (!plain) continue;
+                ++rows;
+                for (int i = w - 8; i < w; ++i) {
+                    const int by = test::levelsApart(frame.pixel(i, y), ref);
+                    if (by > most) {
+                        most = by;
+                        worst = "x " + std::to_string(i) + ", y " + std::to_string(y) + ", slid " + std::to_string(x);
+                    }
+                }
+            }
+        }
+        QTest::qWait(5);
+    }
+    EXPECT_GE(slid, 3) << "frames seen with the page slid";
+    EXPECT_GE(rows, slid * 100) << "rows of plain ground looked at";
+    EXPECT_EQ(most, 0) << "the last columns apart from the ground before them at " << worst;
+}
+
+TEST(PageLeavingDrawn, TheGroundShowsAlikeToTheAreasRightEdgeUnderOpenGl) {
+    if (qEnvironmentVariableIsSet(underOpenGl)) GTEST_SKIP() << "already the run under OpenGL";
+    const test::OpenGlRerun run = test::rerunUnderOpenGl(
+        underOpenGl, QStringLiteral("PageLeaving.TheGroundShowsAlikeToTheAreasRightEdgeAsThePageSlidesOut"),
+        QStringLiteral("1366x768x24"), {}, 120000);
     TOVLIN_EXPECT_RERUN_PASSED(run);
 }
 

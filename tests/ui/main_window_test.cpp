@@ -302,11 +302,11 @@ TEST_F(MainWindow, APageLeftIsReleasedAndComesBackWhole) {
             ASSERT_TRUE(scroll);
             scroll->setProperty("contentY", 40);
         }
-        // The fade draws the page from one layer from its second frame on; counted here are the
+        // The fade draws the page from one picture from its second frame on; counted here are the
         // frames shown while the page fades, which a loaded machine may make few.
         QQuickItem* leaving = item(("page." + left).c_str());
         ASSERT_TRUE(leaving);
-        QSignalSpy layeredOn(leaving->property("layer").value<QObject*>(), SIGNAL(enabledChanged(bool)));
+        QSignalSpy picturedOn(leaving, SIGNAL(picturedChanged()));
         int fadeFrames = 0;
         const QMetaObject::Connection counting = QObject::connect(loaded.window, &QQuickWindow::frameSwapped, [&] {
             if (leaving->opacity() > 0 && leaving->opacity() < 1) ++fadeFrames;
@@ -327,11 +327,13 @@ TEST_F(MainWindow, APageLeftIsReleasedAndComesBackWhole) {
         }
         QObject::disconnect(counting);
         if (fadeFrames >= 2) {
-            EXPECT_GT(layeredOn.count(), 0) << "drawn from a layer over " << fadeFrames << " frames";
+            EXPECT_GT(picturedOn.count(), 0) << "drawn from a picture over " << fadeFrames << " frames";
         }
         QQuickItem* shownPage = item(("page." + page).c_str());
         ASSERT_TRUE(QTest::qWaitFor([&] { return shown(shownPage); }, 2000));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !layered(shownPage) && !layered(leaving); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return !layered(shownPage) && !layered(leaving) && !leaving->property("pictured").toBool();
+        }, 2000));
         const int items = itemsUnder(shownPage);
         if (!firstItems.contains(page)) firstItems[page] = items;
         EXPECT_EQ(items, firstItems[page]);

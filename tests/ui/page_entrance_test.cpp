@@ -76,7 +76,6 @@ TEST_F(PageEntrance, TheEnteringPageTakesItsWholeDurationOnceMade) {
 // kept Live page shown again.
 TEST_F(PageEntrance, ThePageLeftIsPicturedBeforeTheEntranceBegins) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown(item("page.live")) && item("page.live")->opacity() == 1; }, 3000));
-    const auto layerOf = [](QQuickItem* page) { return page->property("layer").value<QObject*>(); };
     const auto drawn = [](QQuickItem* page) {
         return page->isVisible() && page->opacity() > 0 && page->property("item").value<QObject*>();
     };
@@ -87,8 +86,6 @@ TEST_F(PageEntrance, ThePageLeftIsPicturedBeforeTheEntranceBegins) {
         QQuickItem* coming = item(("page." + page + ".leaving").c_str());
         ASSERT_TRUE(leaving);
         ASSERT_TRUE(coming);
-        QObject* layer = layerOf(leaving);
-        ASSERT_TRUE(layer);
         struct Frame {
             bool made, entering, layered;
             double leaving;
@@ -97,7 +94,7 @@ TEST_F(PageEntrance, ThePageLeftIsPicturedBeforeTheEntranceBegins) {
         const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::frameSwapped, [&] {
             if (!drawn(leaving)) return;
             const bool made = coming->isVisible() && coming->property("item").value<QObject*>();
-            frames.push_back({made, coming->property("entering").toBool(), layer->property("enabled").toBool(), leaving->opacity()});
+            frames.push_back({made, coming->property("entering").toBool(), leaving->property("pictured").toBool(), leaving->opacity()});
         });
         click(item(("rail." + page).c_str()));
         host->apply(shell::viewState(*model));

@@ -575,10 +575,10 @@ TEST_F(PageLeaving, ChainsOfClicksKeepAPageComingIn) {
     }
 }
 
-// The page going out is drawn from its layer in the frame that starts the entrance, its layer
-// made in the frame that lays out the page coming in; the click's own frame makes no layer, and
-// the two layers are never made in one frame.
-TEST_F(PageLeaving, ThePageGoingOutHasItsLayerWhenTheEntranceStarts) {
+// The page going out has its picture in the frame that starts the entrance, taken in the frame
+// that lays out the page coming in; the click's own frame makes no picture, and the page going
+// out's picture and the layer of the one coming in are never made in one frame.
+TEST_F(PageLeaving, ThePageGoingOutHasItsPictureWhenTheEntranceStarts) {
     for (const bool reduced : {false, true}) {
         SCOPED_TRACE(reduced ? "reduced" : "full");
         item("rootView")->setProperty("reduced", reduced);
@@ -595,7 +595,7 @@ TEST_F(PageLeaving, ThePageGoingOutHasItsLayerWhenTheEntranceStarts) {
             std::vector<Frame> frames;
             const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::afterSynchronizing, loaded.window, [&] {
                 if (!leaving->isVisible() || !leaving->property("item").value<QObject*>()) return;
-                frames.push_back({layerOn(leaving), layerOn(coming),
+                frames.push_back({leaving->property("pictured").toBool(), layerOn(coming),
                                   coming->isVisible() && coming->opacity() > 0 && coming->property("item").value<QObject*>()});
             });
             click(item(("rail." + page).c_str()));
@@ -606,13 +606,13 @@ TEST_F(PageLeaving, ThePageGoingOutHasItsLayerWhenTheEntranceStarts) {
             QObject::disconnect(sampling);
 
             ASSERT_GE(frames.size(), 3U);
-            EXPECT_FALSE(frames[0].leavingLayer || frames[0].comingLayer) << "the click's frame makes no layer";
+            EXPECT_FALSE(frames[0].leavingLayer || frames[0].comingLayer) << "the click's frame makes no picture";
             const auto start = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.comingDrawn; });
             ASSERT_NE(start, frames.end());
             EXPECT_TRUE(start->leavingLayer) << "the frame that starts the entrance, frame " << (start - frames.begin());
             for (std::size_t i = 1; i < frames.size(); ++i) {
                 EXPECT_FALSE(frames[i].leavingLayer && !frames[i - 1].leavingLayer && frames[i].comingLayer && !frames[i - 1].comingLayer)
-                    << "both layers made in frame " << i;
+                    << "both pictures made in frame " << i;
             }
             left = page;
         }
@@ -641,9 +641,9 @@ Apart apart(const QImage& a, const QImage& b) {
 }
 
 // The page left stands as it was drawn at rest until the next page's entrance moves it, also
-// once its fade has begun (a page on a plain ground is then drawn from its layer): its texts keep
-// their look, and the window's ground and art show as they did, under either look, with art
-// behind the window or none. The page coming in waits for the state that names it, which holds
+// once its fade has begun and its picture is taken: it is drawn as it is, never from a layer, so
+// its texts keep their look and the window's ground and art show as they did, under either look,
+// with art behind the window or none, and under either renderer. The page coming in waits for the state that names it, which holds
 // the page left standing for long enough.
 TEST_F(PageLeaving, ThePageLeftLooksAsAtRestWhileItStands) {
     struct Case {
@@ -687,8 +687,8 @@ TEST_F(PageLeaving, ThePageLeftLooksAsAtRestWhileItStands) {
         go("profile");
         ASSERT_EQ(item("page.champions.leaving"), page);
         ASSERT_TRUE(QTest::qWaitFor([&] { return page->property("layered").toBool(); }, 2000));
-        EXPECT_EQ(layerOn(page), !c.art) << "from its layer where it lies on the ground's copy";
-        // Two frames: the one that may turn the layer on, and one drawn from it.
+        EXPECT_FALSE(layerOn(page)) << "drawn as it is while it stands";
+        // Two frames: the one that takes its picture, and one after it.
         for (int frame = 0; frame < 2; ++frame) {
             SCOPED_TRACE("standing frame " + std::to_string(frame));
             const QImage standing = loaded.window->grabWindow().copy(where);
@@ -696,10 +696,7 @@ TEST_F(PageLeaving, ThePageLeftLooksAsAtRestWhileItStands) {
             ASSERT_EQ(page->x(), 0);
             ASSERT_TRUE(page->property("holding").toBool());
             const Apart by = apart(rest, standing);
-            // The software renderer draws a few glyph edges otherwise in its later frames from a
-            // layer (a dozen pixels), whatever the ground.
-            const int offAtMost = frame == 0 || openGl ? 8 : rest.width() * rest.height() / 10000;
-            EXPECT_LE(by.off, offAtMost) << "pixels more than 8 levels off, the most " << by.most;
+            EXPECT_LE(by.most, 1) << by.off << " pixels more than 8 levels off";
         }
 
         // Once it moves, it is drawn from one picture: its layer, or one taken of it while it stood.
@@ -739,13 +736,11 @@ TEST(PageLeavingDrawn, ThePageLeftLooksAsAtRestUnderOpenGl) {
     TOVLIN_EXPECT_RERUN_PASSED(run);
 }
 
-// While the page left slides out on the copy of the ground in its layer, the ground shows alike
-// across the area to its right edge: the layer reaches past the page's right side by the way the
-// page slides, so the last columns, which the page's own width leaves behind, show the same
+// While the page left slides out on the copy of the ground in its picture, the ground shows alike
+// across the area to its right edge: the picture reaches past the page's right side by the way
+// the page slides, so the last columns, which the page's own width leaves behind, show the same
 // ground as those before them. Rows where the ground shows plain across the last 24 columns.
 TEST_F(PageLeaving, TheGroundShowsAlikeToTheAreasRightEdgeAsThePageSlidesOut) {
-    const bool openGl = qEnvironmentVariableIsSet(underOpenGl);
-    if (!openGl) GTEST_SKIP() << "the software renderer's layer is the page's own size; run under OpenGL";
     resize(1366);
     const auto go = [&](const char* page) {
         QMetaObject::invokeMethod(item("rootView"), "navigate", Q_ARG(QVariant, QString::fromLatin1(page)));

@@ -139,30 +139,36 @@ Item {
         readonly property bool layered: loader.fadeFrames >= 1
         // Frames drawn since the fade started.
         property int fadeFrames: 0
-        layer.enabled: loader.layered && ((enter.running && !loader.first) || (leave.going && loader.grounded))
-        // Going out with no ground under it in its layer, the page is drawn as it is while it
-        // stands, and from a picture of it once it moves: its texts then change within the
-        // motion, not while it stands. The picture is taken while it stands, out of sight past
-        // the area's right side, so that the frames of the motion only draw it.
-        readonly property bool pictured: loader.layered && leave.going && !loader.grounded
+        layer.enabled: loader.layered && enter.running && !loader.first
+        // Going out, the page is drawn as it is while it stands, and from a picture of it once it
+        // moves: its texts then change within the motion, not while it stands. The picture is
+        // taken while it stands, out of sight past the area's right side, so that the frames of
+        // the motion only draw it.
+        readonly property bool pictured: loader.layered && leave.going
         readonly property bool moved: loader.opacity < 1 || loader.x !== 0
+        // The picture reaches past the page's right side by the way it slides left, so that the
+        // copy of the ground in it covers the area to its right edge all the way (the area clips
+        // it).
+        readonly property real overhang: 8
         ShaderEffectSource {
+            objectName: "leavingPicture"
             parent: loader.pictured ? loader.parent : null
             sourceItem: loader.pictured ? loader : null
+            sourceRect: Qt.rect(0, 0, loader.width + loader.overhang, loader.height)
             hideSource: loader.moved
             smooth: false
             x: loader.moved ? loader.x : area.width
             y: loader.y
             z: loader.z
-            width: loader.width
+            width: loader.width + loader.overhang
             height: loader.height
             opacity: loader.opacity
         }
-        // Going out from its layer, the page lies on a copy of the window's ground there: text
-        // drawn onto a see-through layer blends otherwise than on the window, and would change
-        // the moment the layer turns on. Only where the ground shows plain, and only on a page
-        // with no other page going under it, which the copy would hide. In the page's tree only
-        // then: a page not shown holds nothing.
+        // In its picture, the page lies on a copy of the window's ground: text drawn onto a
+        // see-through picture blends otherwise than on the window, and would change the moment
+        // the picture shows. Only where the ground shows plain, and only on a page with no other
+        // page going under it, which the copy would hide. In the page's tree only then: a page
+        // not shown holds nothing.
         readonly property bool grounded: loader.layered && leave.going && area.groundPlain && area.lowestGoing(loader)
         WindowGround {
             objectName: "pageGround"
@@ -171,25 +177,6 @@ Item {
             y: -area.groundTop
             width: loader.width + loader.overhang
             height: area.groundHeight
-        }
-        // The layer reaches past the page's right side by the way it slides left, so that the
-        // copy of the ground covers the area to its right edge all the way (the area clips it).
-        // The software renderer draws no shader effect: there the layer is the page's own size.
-        readonly property real overhang: loader.GraphicsInfo.api === GraphicsInfo.Software ? 0 : 8
-        layer.sourceRect: loader.overhang > 0 ? Qt.rect(0, 0, loader.width + loader.overhang, loader.height) : Qt.rect(0, 0, 0, 0)
-        layer.effect: loader.overhang > 0 ? overhanging : null
-        Component {
-            id: overhanging
-            // The layer's picture at its own size, past the page's bounds.
-            Item {
-                id: wide
-                property var source: null
-                ShaderEffect {
-                    width: wide.width + loader.overhang
-                    height: wide.height
-                    property var source: wide.source
-                }
-            }
         }
         // A kept page keeps its size while hidden: it is laid out again once it shows.
         Binding on width {

@@ -590,7 +590,7 @@ TEST_F(PageLeaving, ThePageGoingOutHasItsPictureWhenTheEntranceStarts) {
             QQuickItem* const coming = item(("page." + page + ".leaving").c_str());
             ASSERT_TRUE(leaving && coming);
             struct Frame {
-                bool leavingLayer, comingLayer, comingDrawn;
+                bool leavingPictured, comingLayer, comingDrawn;
             };
             std::vector<Frame> frames;
             const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::afterSynchronizing, loaded.window, [&] {
@@ -606,12 +606,12 @@ TEST_F(PageLeaving, ThePageGoingOutHasItsPictureWhenTheEntranceStarts) {
             QObject::disconnect(sampling);
 
             ASSERT_GE(frames.size(), 3U);
-            EXPECT_FALSE(frames[0].leavingLayer || frames[0].comingLayer) << "the click's frame makes no picture";
+            EXPECT_FALSE(frames[0].leavingPictured || frames[0].comingLayer) << "the click's frame makes no picture";
             const auto start = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.comingDrawn; });
             ASSERT_NE(start, frames.end());
-            EXPECT_TRUE(start->leavingLayer) << "the frame that starts the entrance, frame " << (start - frames.begin());
+            EXPECT_TRUE(start->leavingPictured) << "the frame that starts the entrance, frame " << (start - frames.begin());
             for (std::size_t i = 1; i < frames.size(); ++i) {
-                EXPECT_FALSE(frames[i].leavingLayer && !frames[i - 1].leavingLayer && frames[i].comingLayer && !frames[i - 1].comingLayer)
+                EXPECT_FALSE(frames[i].leavingPictured && !frames[i - 1].leavingPictured && frames[i].comingLayer && !frames[i - 1].comingLayer)
                     << "both pictures made in frame " << i;
             }
             left = page;

@@ -3,6 +3,7 @@
 #include "app/main/window_mode.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -14,6 +15,9 @@ std::unique_ptr<QCoreApplication> makeWindowApplication(int& argc, char** argv) 
     // The ability clips and the recording player play through the FFmpeg media backend
     // unless another one is asked for.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    // That backend prints its codec listing and decoder probing as uncategorised debug lines;
+    // QT_LOGGING_RULES still turns them back on.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 

@@ -5,8 +5,10 @@
 # then the walk's, each part hottest first, taken from one run of
 # `tovlin-window --preview draft-mine` under callgrind, then the compiled QML units it maps, in
 # the order it asks for them, taken from a second run under gdb; both on a private Xvfb display
-# with the software renderer. The linker puts them first and together, so the pages the window
-# faults in are mostly its own code and QML.
+# with the software renderer and the recorded static data of the shared data folder served as
+# scripts/measure_window.sh serves them (TOVLIN_CAPTURES: another folder), since the real data
+# runs much code the test fixtures never do. The linker puts them first and together, so the
+# pages the window faults in are mostly its own code and QML.
 # Usage: bench/harness/order_window_code.sh [BUILD_DIR]   (default: build)
 #   Build first: cmake --build BUILD_DIR --target tovlin-window
 #   TOVLIN_SETTLE: seconds the profiled window runs after it is mapped, and after each click on
@@ -25,7 +27,7 @@ done
 
 source "$root/scripts/private_session.sh"
 start_private_display
-serve_static_data "$root"
+serve_captured_static_data "$root" pictures
 
 # Runs "$@" (the window program under a tool) until its window has been mapped for $settle seconds.
 run_window() {

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Writes cmake/window_code_order.txt: the functions of `tovlin-window` that showing a pick turn
 # and then every page of the rail once runs (start, the main window's load, the staged scene,
-# each page's build and the rounds between), hottest first, taken from one run of
+# each page's build and the rounds between), those run until the window stands shown first,
+# then the walk's, each part hottest first, taken from one run of
 # `tovlin-window --preview draft-mine` under callgrind, then the compiled QML units it maps, in
 # the order it asks for them, taken from a second run under gdb; both on a private Xvfb display
-# with the software renderer. The linker puts them first and together, so the pages the window
-# faults in are mostly its own code and QML.
+# with the software renderer and the recorded static data of the shared data folder served as
+# scripts/measure_window.sh serves them (TOVLIN_CAPTURES: another folder), since the real data
+# runs much code the test fixtures never do. The linker puts them first and together, so the
+# pages the window faults in are mostly its own code and QML.
 # Usage: bench/harness/order_window_code.sh [BUILD_DIR]   (default: build)
 #   Build first: cmake --build BUILD_DIR --target tovlin-window
 #   TOVLIN_SETTLE: seconds the profiled window runs after it is mapped, and after each click on
@@ -24,7 +27,7 @@ done
 
 source "$root/scripts/private_session.sh"
 start_private_display
-serve_static_data "$root"
+serve_captured_static_data "$root" pictures
 
 # Runs "$@" (the window program under a tool) until its window has been mapped for $settle seconds.
 run_window() {
@@ -39,10 +42,14 @@ run_window() {
   done
   xwininfo -root -tree 2>/dev/null | grep -q '"Tovlin' || { echo "the window was not mapped" >&2; exit 1; }
   sleep "$settle"
+  # A first click on the rail's empty foot, as the first one is not always delivered; then what
+  # the window ran until it stood shown is told apart from the walk (under callgrind, a dump).
+  python3 "$root/bench/harness/window_harness.py" click Tovlin 32,600
+  sleep "$settle"
+  [ -z "${at_map:-}" ] || "$at_map" "$subject"
   # Every page of the rail once, as scripts/measure_window.sh walks them, back to Live last.
-  # A first click on the rail's empty foot, as the first one is not always delivered.
   local page
-  for page in 32,600 32,145 32,191 32,237 32,725 32,99; do
+  for page in 32,145 32,191 32,237 32,725 32,99; do
     python3 "$root/bench/harness/window_harness.py" click Tovlin "$page"
     sleep "$settle"
   done
@@ -53,7 +60,8 @@ run_window() {
   wait "$subject" 2>/dev/null || true
 }
 
-run_window valgrind --tool=callgrind --demangle=no --dump-line=no --compress-strings=no --compress-pos=no \
+dump_profile() { callgrind_control --dump=shown "$1" >/dev/null; }
+at_map=dump_profile run_window valgrind --tool=callgrind --demangle=no --dump-line=no --compress-strings=no --compress-pos=no \
   --callgrind-out-file="$work/callgrind.out" "$window" --preview draft-mine
 [ -s "$work/callgrind.out" ] || { cat "$work/window.log" >&2; echo "no profile written" >&2; exit 1; }
 
@@ -92,7 +100,8 @@ run_window gdb -q -batch -x "$work/units.py" --args "$window" --preview draft-mi
 [ -s "$work/units.txt" ] || { cat "$work/window.log" >&2; echo "no compiled units seen" >&2; exit 1; }
 
 {
-  python3 "$root/bench/harness/callgrind_order.py" tovlin-window "$work"/callgrind.out*
+  # The part up to the shown window first, then the walk's.
+  python3 "$root/bench/harness/callgrind_order.py" tovlin-window $(ls -tr "$work"/callgrind.out*)
   cat "$work/units.txt"
 } >"$root/cmake/window_code_order.txt"
 echo "$(grep -vc qmlData "$root/cmake/window_code_order.txt") functions and $(wc -l <"$work/units.txt") QML units in cmake/window_code_order.txt"

@@ -575,9 +575,10 @@ TEST_F(PageLeaving, ChainsOfClicksKeepAPageComingIn) {
     }
 }
 
-// The page going out has its picture in the frame that starts the entrance, taken in the frame
-// that lays out the page coming in; the click's own frame makes no picture, and the page going
-// out's picture and the layer of the one coming in are never made in one frame.
+// The page going out has its picture in the frame that starts the entrance, taken in a frame that
+// holds no new page yet (the one coming in is made while it draws); the click's own frame makes
+// no picture, and the page going out's picture and the layer of the one coming in are never made
+// in one frame.
 TEST_F(PageLeaving, ThePageGoingOutHasItsPictureWhenTheEntranceStarts) {
     for (const bool reduced : {false, true}) {
         SCOPED_TRACE(reduced ? "reduced" : "full");
@@ -590,13 +591,13 @@ TEST_F(PageLeaving, ThePageGoingOutHasItsPictureWhenTheEntranceStarts) {
             QQuickItem* const coming = item(("page." + page + ".leaving").c_str());
             ASSERT_TRUE(leaving && coming);
             struct Frame {
-                bool leavingPictured, comingLayer, comingDrawn;
+                bool leavingPictured, comingLayer, comingDrawn, comingHeld;
             };
             std::vector<Frame> frames;
             const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::afterSynchronizing, loaded.window, [&] {
                 if (!leaving->isVisible() || !leaving->property("item").value<QObject*>()) return;
-                frames.push_back({leaving->property("pictured").toBool(), layerOn(coming),
-                                  coming->isVisible() && coming->opacity() > 0 && coming->property("item").value<QObject*>()});
+                const bool held = coming->isVisible() && coming->property("item").value<QObject*>();
+                frames.push_back({leaving->property("pictured").toBool(), layerOn(coming), held && coming->opacity() > 0, held});
             });
             click(item(("rail." + page).c_str()));
             host->apply(shell::viewState(*model));
@@ -610,6 +611,10 @@ TEST_F(PageLeaving, ThePageGoingOutHasItsPictureWhenTheEntranceStarts) {
             const auto start = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.comingDrawn; });
             ASSERT_NE(start, frames.end());
             EXPECT_TRUE(start->leavingPictured) << "the frame that starts the entrance, frame " << (start - frames.begin());
+            // The page coming in is made once that picture is taken, while its frame draws.
+            const auto taken = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.leavingPictured; });
+            ASSERT_NE(taken, frames.end());
+            EXPECT_FALSE(taken->comingHeld) << "the frame that takes the picture holds the new page, frame " << (taken - frames.begin());
             for (std::size_t i = 1; i < frames.size(); ++i) {
                 EXPECT_FALSE(frames[i].leavingPictured && !frames[i - 1].leavingPictured && frames[i].comingLayer && !frames[i - 1].comingLayer)
                     << "both pictures made in frame " << i;

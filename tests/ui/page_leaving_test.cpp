@@ -575,9 +575,10 @@ TEST_F(PageLeaving, ChainsOfClicksKeepAPageComingIn) {
     }
 }
 
-// The page going out has its picture in the frame that starts the entrance, taken in the frame
-// that lays out the page coming in; the click's own frame makes no picture, and the page going
-// out's picture and the layer of the one coming in are never made in one frame.
+// The page going out has its picture in the frame that starts the entrance, taken in a frame that
+// holds no new page yet (the one coming in is made while it draws); the click's own frame makes
+// no picture, and the page going out's picture and the layer of the one coming in are never made
+// in one frame.
 TEST_F(PageLeaving, ThePageGoingOutHasItsPictureWhenTheEntranceStarts) {
     for (const bool reduced : {false, true}) {
         SCOPED_TRACE(reduced ? "reduced" : "full");
@@ -590,13 +591,13 @@ TEST_F(PageLeaving, ThePageGoingOutHasItsPictureWhenTheEntranceStarts) {
             QQuickItem* const coming = item(("page." + page + ".leaving").c_str());
             ASSERT_TRUE(leaving && coming);
             struct Frame {
-                bool leavingPictured, comingLayer, comingDrawn;
+                bool leavingPictured, comingLayer, comingDrawn, comingHeld;
             };
             std::vector<Frame> frames;
             const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::afterSynchronizing, loaded.window, [&] {
                 if (!leaving->isVisible() || !leaving->property("item").value<QObject*>()) return;
-                frames.push_back({leaving->property("pictured").toBool(), layerOn(coming),
-                                  coming->isVisible() && coming->opacity() > 0 && coming->property("item").value<QObject*>()});
+                const bool held = coming->isVisible() && coming->property("item").value<QObject*>();
+                frames.push_back({leaving->property("pictured").toBool(), layerOn(coming), held && coming->opacity() > 0, held});
             });
             click(item(("rail." + page).c_str()));
             host->apply(shell::viewState(*model));
@@ -610,6 +611,10 @@ TEST_F(PageLeaving, ThePageGoingOutHasItsPictureWhenTheEntranceStarts) {
             const auto start = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.comingDrawn; });
             ASSERT_NE(start, frames.end());
             EXPECT_TRUE(start->leavingPictured) << "the frame that starts the entrance, frame " << (start - frames.begin());
+            // The page coming in is made once that picture is taken, while its frame draws.
+            const auto taken = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.leavingPictured; });
+            ASSERT_NE(taken, frames.end());
+            EXPECT_FALSE(taken->comingHeld) << "the frame that takes the picture holds the new page, frame " << (taken - frames.begin());
             for (std::size_t i = 1; i < frames.size(); ++i) {
                 EXPECT_FALSE(frames[i].leavingPictured && !frames[i - 1].leavingPictured && frames[i].comingLayer && !frames[i - 1].comingLayer)
                     << "both pictures made in frame " << i;
@@ -741,56 +746,89 @@ TEST(PageLeavingDrawn, ThePageLeftLooksAsAtRestUnderOpenGl) {
 // While the page left slides out on the copy of the ground in its picture, the ground shows alike
 // across the area to its right edge: the picture reaches past the page's right side by the way
 // the page slides, so the last columns, which the page's own width leaves behind, show the same
-// ground as those before them. Rows where the ground shows plain across the last 24 columns.
+// ground as the rest of their row. In every row, down to the area's foot, the pixels where
+// neither page draws anything as the two stand in the frame show one colour; the ground in the
+// margins beside the pages' cards is all there is of it in most rows.
 TEST_F(PageLeaving, TheGroundShowsAlikeToTheAreasRightEdgeAsThePageSlidesOut) {
     resize(1366);
     const auto go = [&](const char* page) {
         QMetaObject::invokeMethod(item("rootView"), "navigate", Q_ARG(QVariant, QString::fromLatin1(page)));
     };
-    go("champions");
-    update();
-    QQuickItem* const page = item("page.champions");
-    ASSERT_TRUE(page);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(page) && page->opacity() == 1 && !layerOn(page); }, 3000));
     QQuickItem* const area = item("pageArea");
-    const QRect where = area->mapRectToScene(QRectF(0, 0, area->width(), area->height())).toRect();
+    QRect where;
+    const auto atRest = [&](const char* key) {
+        go(key);
+        update();
+        QQuickItem* const page = item((std::string("page.") + key).c_str());
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return shown(page) && page->opacity() == 1 && page->x() == 0 && !layerOn(page) && !page->property("leaving").toBool();
+        }, 3000)) << key;
+        where = area->mapRectToScene(QRectF(0, 0, area->width(), area->height())).toRect();
+        return loaded.window->grabWindow().copy(where);
+    };
+    const QImage coming = atRest("profile");
+    const QImage going = atRest("champions");
     ASSERT_EQ(where.right(), loaded.window->width() - 1) << "the area ends at the window's right edge";
+    const int w = going.width();
+    const int h = going.height();
+    // The ground of a row: the area's last column shows it on both pages at rest.
+    for (int y = 0; y < h; ++y) ASSERT_EQ(test::levelsApart(going.pixel(w - 1, y), coming.pixel(w - 1, y)), 0) << "row " << y;
+    // Whether a page at rest shows nothing but the ground at x and beside it (past its right side
+    // the ground copy reaches; before its left side, nothing of it).
+    const auto bare = [&](const QImage& rest, int x, int y) {
+        if (x >= w) return true;
+        for (int i = std::max(x - 1, 0); i <= std::min(x + 1, w - 1); ++i)
+            if (test::levelsApart(rest.pixel(i, y), rest.pixel(w - 1, y)) != 0) return false;
+        return true;
+    };
 
-    // The copy of the ground the page lies on while it goes.
+    QQuickItem* const page = item("page.champions");
     const auto* const ground = page->findChild<QQuickItem*>(QStringLiteral("pageGround"));
-    ASSERT_TRUE(ground);
-
+    ASSERT_TRUE(ground) << "the copy of the ground the page lies on while it goes";
     go("profile");
     update();
+    QQuickItem* const next = item("page.profile");
+    ASSERT_TRUE(next);
     int slid = 0;
     int rows = 0;
+    int lowRows = 0;
     int most = 0;
     std::string worst;
     while (page->isVisible() && page->property("item").value<QObject*>()) {
-        const double x = page->x();
+        const int d = static_cast<int>(std::lround(-page->x()));
+        const int s = static_cast<int>(std::lround(next->x()));
+        const bool sliding = d >= 1 && page->opacity() > 0 && ground->parentItem() == page;
         const QImage frame = loaded.window->grabWindow().copy(where);
-        if (x <= -1 && page->opacity() > 0 && ground->parentItem() == page) {
+        if (sliding) {
             ++slid;
-            const int w = frame.width();
-            for (int y = 0; y < frame.height(); ++y) {
-                const QRgb ref = frame.pixel(w - 24, y);
-                bool plain = true;
-                for (int i = w - 24; i < w - 8 && plain; ++i) plain = test::levelsApart(frame.pixel(i, y), ref) == 0;
-                if (!plain) continue;
-                ++rows;
-                for (int i = w - 8; i < w; ++i) {
-                    const int by = test::levelsApart(frame.pixel(i, y), ref);
+            for (int y = 0; y < h; ++y) {
+                // The last such pixel before the last columns, and each of them after it.
+                int before = -1;
+                for (int x = 0; x < w; ++x) {
+                    if (!bare(going, x + d, y) || (x - s >= 0 && !bare(coming, x - s, y))) continue;
+                    if (x < w - 8) {
+                        before = x;
+                        continue;
+                    }
+                    if (before < 0) break;
+                    if (x == w - 8 || before < w - 8) {
+                        ++rows;
+                        if (y >= h / 2) ++lowRows;
+                    }
+                    const int by = test::levelsApart(frame.pixel(x, y), frame.pixel(before, y));
                     if (by > most) {
                         most = by;
-                        worst = "x " + std::to_string(i) + ", y " + std::to_string(y) + ", slid " + std::to_string(x);
+                        worst = "x " + std::to_string(x) + " against " + std::to_string(before) + ", y " + std::to_string(y) +
+                                ", slid " + std::to_string(d);
                     }
+                    before = x;
                 }
             }
         }
         QTest::qWait(5);
     }
     EXPECT_GE(slid, 3) << "frames seen with the page slid";
-    EXPECT_GE(rows, slid * 100) << "rows of plain ground looked at";
+    EXPECT_GE(lowRows, slid * 100) << "rows of the area's lower half looked at, of " << rows;
     EXPECT_EQ(most, 0) << "the last columns apart from the ground before them at " << worst;
 }
 
@@ -987,4 +1025,5 @@ TEST_F(PageLeaving, TheBarIsWholeInTheClicksFirstFrame) {
 }
 
 }  // namespace
+
 }  // namespace tovlin::ui

@@ -132,9 +132,10 @@ Item {
         // While it fades, the page is drawn from one picture of it, made again only when the
         // page changes, not glyph by glyph in every frame; from the frame after the one that
         // starts the fade, so that the first one after the click costs no more than a plain
-        // frame. The page going out thus has its picture from the frame that lays out the one
-        // coming in, which draws no new page yet, and the one coming in a frame after its
-        // entrance starts: the two pictures are never made in one frame. The window's first
+        // frame. The page going out thus has its picture from the frame after the click's, and
+        // the one coming in is made once that frame is taken for drawing, its own picture a frame
+        // after its entrance starts: no frame both makes a new page and takes a picture, and no
+        // two pictures are made in one frame. The window's first
         // page does not move or fade in, so it is drawn as it is.
         readonly property bool layered: loader.fadeFrames >= 1
         // Frames drawn since the fade started.
@@ -146,6 +147,14 @@ Item {
         // the motion only draw it.
         readonly property bool pictured: loader.layered && leave.going
         readonly property bool moved: loader.opacity < 1 || loader.x !== 0
+        // The frame that first holds its picture is synchronized.
+        property bool pictureTaken: false
+        onPicturedChanged: if (!loader.pictured) loader.pictureTaken = false
+        Connections {
+            target: loader.Window.window
+            enabled: loader.pictured && !loader.pictureTaken
+            function onAfterSynchronizing() { loader.pictureTaken = true }  // qmllint disable type
+        }
         // The picture reaches past the page's right side by the way it slides left, so that the
         // copy of the ground in it covers the area to its right edge all the way (the area clips
         // it).
@@ -318,11 +327,22 @@ Item {
         Connections {
             target: loader.Window.window
             enabled: loader.pending || loader.starting
-            // After the frame is out, not within its swap.
-            function onFrameSwapped() { if (loader.pending) Qt.callLater(loader.makeLater) }  // qmllint disable type
+            // After the frame is out, not within its swap; and once the pages going out have
+            // their pictures, so that no frame both takes them and holds the new page.
+            function onFrameSwapped() {  // qmllint disable type
+                if (!loader.pending) return
+                if (area.picturesDue) later.restart()
+                else Qt.callLater(loader.makeLater)  // qmllint disable type
+            }
             // Once the frame that first holds the page (and the held pages' pictures) is taken
             // for drawing: the entrance's first frame comes after it, however long it draws.
             function onAfterAnimating() { if (loader.starting) Qt.callLater(loader.begin) }  // qmllint disable type
+        }
+        Connections {
+            target: area
+            enabled: loader.pending
+            // From the frame that took them on: made while it is drawn.
+            function onPicturesDueChanged() { if (!area.picturesDue) Qt.callLater(loader.makeLater) }  // qmllint disable type
         }
         // In case no frame comes (a window that is not exposed).
         Timer {
@@ -411,6 +431,8 @@ Item {
         area.release(null)
         if (!area.pages.some(page => page.entering)) PageEntry.entering = false
     }
+    // A page going out whose picture is still to be taken.
+    readonly property bool picturesDue: area.pages.some(page => page.leaving && !page.pictureTaken)
     // Whether no other page going out is drawn under this one (the pages stand in their list's
     // order).
     function lowestGoing(page) {

@@ -1,13 +1,15 @@
 // The champion views' blurred shadow drawn by the software renderer: a real Gaussian fall-off
 // from its shape's edge (about half its strength there, smooth, gone past its reach), at the
 // offset asked for, for a narrow blur painted whole and a wide one painted small and scaled; a
-// long shape's shadow, painted in pieces, the same pixels as one canvas paints.
+// long shape's shadow, painted in pieces, the same pixels as one canvas paints; a shadow whose
+// shape changes size, the same pixels as one made at the new size.
 #include "qml_scene.h"
 
 #include "model/model_rig.h"
 #include "support/opengl_rerun.h"
 
 #include <QImage>
+#include <QQuickItem>
 #include <QSGRendererInterface>
 #include <QTest>
 
@@ -69,6 +71,61 @@ TEST(BlurredShadow, FallsOffLikeABlurFromItsShapesEdge) {
         if (c.offsetY > 0) {
             EXPECT_LT(at(300, 150 - c.blur / 2), at(300, 250 + c.blur / 2));
         }
+    }
+}
+
+// A shadow whose shape changes size is painted again for its new size, even by less than a pixel
+// of its canvas (which stays the same size): the picture of a shadow made at the new size.
+TEST(BlurredShadow, ResizedShapePaintsAsOneMadeAtItsSize) {
+    model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = false, .withClient = false}};
+    struct Case {
+        const char* what;
+        int blur;
+        int offsetY;
+        QSizeF from;
+        QSizeF to;
+    };
+    // The video card a window pixel narrower (its height follows at 9:16); the shadows are
+    // painted at a quarter size, so their canvases keep their size.
+    const QSizeF card{604, 339.75};
+    const QSizeF narrower{603, 339.1875};
+    for (const Case c : {Case{"glow, narrower", 60, 0, card, narrower}, Case{"drop, narrower", 25, 18, card, narrower},
+                         Case{"glow, lower", 60, 0, card, QSizeF(604, 338)},
+                         Case{"pieces, lower", 14, 0, QSizeF(700, 44), QSizeF(700, 43.5)},
+                         Case{"pieces, narrower", 14, 0, QSizeF(700, 44), QSizeF(699, 44)},
+                         Case{"one canvas, lower", 14, 0, QSizeF(90, 44), QSizeF(90, 43.5)}}) {
+        SCOPED_TRACE(c.what);
+        test::QmlScene scene{rig.model(), rig.dir.file(QStringLiteral("Icons"))};
+        // The shadow resized in the top half, the one made at the new size in the bottom half.
+        const auto shadow = [&](const char* name, int y, QSizeF size) {
+            return std::string("    BlurredShadow {\n        objectName: \"") + name + "\"\n        x: 100; y: " + std::to_string(y)
+                   + "; width: " + std::to_string(size.width()) + "; height: " + std::to_string(size.height())
+                   + "\n        color: Qt.rgba(1, 1, 1, 0.8)\n        cornerRadius: 16\n        blur: " + std::to_string(c.blur)
+                   + "\n        offsetY: " + std::to_string(c.offsetY) + "\n    }\n";
+        };
+        const std::string qml = "import QtQuick\nimport Tovlin\nRectangle {\n    width: 900; height: 1120; color: \"black\"\n"
+                                + shadow("resized", 100, c.from) + shadow("made", 660, c.to) + "}\n";
+        ASSERT_TRUE(scene.load(qml.c_str(), QStringLiteral("qrc:/test/ResizedShadow.qml"), 900, 1120));
+        // The canvases paint on a frame after the one that lays them out.
+        const int under = 100 + 20 + c.offsetY;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const QImage picture = scene.window.grabWindow();
+            return picture.size() == QSize(900, 1120) && qGray(picture.pixel(130, under)) > 0
+                   && qGray(picture.pixel(130, under + 560)) > 0;
+        }));
+        QQuickItem* const resized = scene.item(QStringLiteral("resized"));
+        ASSERT_NE(resized, nullptr);
+        resized->setSize(c.to);
+        const auto differing = [&] {
+            const QImage picture = scene.window.grabWindow();
+            int count = 0;
+            for (int y = 0; y < 560; ++y) {
+                for (int x = 0; x < 900; ++x) count += picture.pixel(x, y) != picture.pixel(x, y + 560) ? 1 : 0;
+            }
+            return count;
+        };
+        int left = -1;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (left = differing()) == 0; }, 3000)) << left << " pixels differ";
     }
 }
 

@@ -40,17 +40,20 @@ Item {
     }
 
     // The shadow of a shape `shapeWidth` wide whose leading edge stands at `shapeLeft`, both in
-    // the canvas's pixels; the shape itself stands to the left of the canvas.
+    // the canvas's pixels; the shape itself stands to the left of the canvas. Painted again
+    // whenever the shape's size changes, even where the canvas's rounded size does not.
     component Piece: Canvas {
         id: piece
         property real shapeLeft: 0
         property real shapeWidth: 0
+        readonly property real shapeHeight: shadow.height / shadow.step
         y: shadow.offsetY - shadow.reach
         smooth: true
         onWidthChanged: piece.requestPaint()
         onHeightChanged: piece.requestPaint()
         onShapeLeftChanged: piece.requestPaint()
         onShapeWidthChanged: piece.requestPaint()
+        onShapeHeightChanged: piece.requestPaint()
         onVisibleChanged: piece.requestPaint()
         onPaint: {
             const ctx = piece.getContext("2d")
@@ -65,7 +68,7 @@ Item {
             ctx.fillStyle = "black"
             ctx.beginPath()
             const r = Math.min(shadow.cornerRadius, shadow.width / 2, shadow.height / 2) * s
-            ctx.roundedRect(piece.shapeLeft - away, shadow.reach * s, piece.shapeWidth, shadow.height * s, r, r)
+            ctx.roundedRect(piece.shapeLeft - away, shadow.reach * s, piece.shapeWidth, piece.shapeHeight, r, r)
             ctx.fill()
         }
     }

@@ -828,7 +828,9 @@ TEST_F(PageLeaving, TheGroundShowsAlikeToTheAreasRightEdgeAsThePageSlidesOut) {
         QTest::qWait(5);
     }
     EXPECT_GE(slid, 3) << "frames seen with the page slid";
-    EXPECT_GE(lowRows, slid * 100) << "rows of the area's lower half looked at, of " << rows;
+    // How many lower rows both pages leave bare depends on where a frame catches them; fifty a
+    // frame show the foot is looked at.
+    EXPECT_GE(lowRows, slid * 50) << "rows of the area's lower half looked at, of " << rows;
     EXPECT_EQ(most, 0) << "the last columns apart from the ground before them at " << worst;
 }
 

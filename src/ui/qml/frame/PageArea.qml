@@ -178,7 +178,7 @@ Item {
         // the picture shows. Only where the ground shows plain, and only on a page with no other
         // page going under it, which the copy would hide. In the page's tree only then: a page
         // not shown holds nothing.
-        readonly property bool grounded: loader.layered && leave.going && area.groundPlain && area.lowestGoing(loader)
+        readonly property bool grounded: loader.pictured && area.groundPlain && area.lowestGoing(loader)
         WindowGround {
             objectName: "pageGround"
             parent: loader.grounded ? loader : null

@@ -65,6 +65,10 @@ LoadedWindow loadMainWindow(SnapshotHost& host, NativePieces& pieces) {
     pieces.install(*loaded.engine);
     loaded.engine->setInitialProperties({{QStringLiteral("host"), QVariant::fromValue(static_cast<QObject*>(&host))}});
     loaded.engine->load(qmlAddress(u"MainWindow"));
+    // No file of the module has variants chosen by file selectors; the selector the engine sets
+    // up as it loads would look for them on every address resolved later (each picture's).
+    for (QQmlAbstractUrlInterceptor* interceptor : loaded.engine->urlInterceptors())
+        loaded.engine->removeUrlInterceptor(interceptor);
     const auto roots = loaded.engine->rootObjects();
     if (!roots.isEmpty()) loaded.window = qobject_cast<QQuickWindow*>(roots.first());
     if (loaded.window) {

@@ -220,5 +220,32 @@ TEST_F(Looks, AnItemIconsTipGivesWayToItsCard) {
     EXPECT_TRUE(!bubble || !bubble->property("visible").toBool()) << "no tip beside the card";
 }
 
+// A piece's tip waits its delay from the first time the piece is hovered, as on every later
+// hover: a pointer passing over it shows nothing.
+TEST_F(Looks, ATipWaitsItsDelayFromTheFirstHover) {
+    load(R"(
+        Rectangle {
+            x: 20; y: 20; width: 60; height: 40; color: "grey"
+            HoverHandler { id: hover }
+            HelpTip { objectName: "tip"; shown: hover.hovered; text: "Help"; place: "after" }
+        }
+    )");
+    QQuickItem* holder = named("tip");
+    ASSERT_TRUE(holder);
+    const auto bubbleShown = [&] {
+        QObject* bubble = holder->property("tip").value<QObject*>();
+        return bubble && bubble->property("visible").toBool();
+    };
+    for (int hover = 0; hover < 2; ++hover) {
+        SCOPED_TRACE(hover);
+        QTest::mouseMove(window.get(), QPoint(50, 40));
+        QTest::qWait(250);
+        EXPECT_FALSE(bubbleShown()) << "not before its delay";
+        EXPECT_TRUE(QTest::qWaitFor(bubbleShown, 2000));
+        QTest::mouseMove(window.get(), QPoint(250, 250));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !bubbleShown(); }, 2000));
+    }
+}
+
 }  // namespace
 }  // namespace tovlin::ui

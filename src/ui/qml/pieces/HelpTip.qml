@@ -105,7 +105,9 @@ Item {
         ToolTip {
             id: bubbleTip
             parent: holder.parent
-            visible: holder.wanted
+            // Bound once made: a tip made shown would open at once, past its delay.
+            visible: false
+            Component.onCompleted: bubbleTip.visible = Qt.binding(() => holder.wanted)
             delay: holder.delay
             text: holder.text
             // The block's left and right edges in the piece's frame, read as the tip shows.

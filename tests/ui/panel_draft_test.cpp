@@ -1560,6 +1560,25 @@ TEST_F(DraftStep, TheDoneMarkStandsOnTheTurnLinesBaseline) {
     }
 }
 
+// A window opened on the player's pick turn pulses the pick card: its first page stands from its
+// first frame, so nothing waits for it to come in.
+TEST_F(DraftStep, AWindowOpenedOnThePickTurnPulsesThePickCard) {
+    loaded.engine.reset();
+    loaded.window = nullptr;
+    showDraft();
+    loaded = loadMainWindow(*host, *pieces);
+    ASSERT_TRUE(loaded.window);
+    loaded.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(loaded.window));
+    QQuickItem* const section = item("pickSection");
+    ASSERT_TRUE(section);
+    QObject* const pulse = findItem(section, QStringLiteral("turnPulse"));
+    ASSERT_TRUE(pulse);
+    QObject* const swell = pulse->findChild<QObject*>(QStringLiteral("pulseSwell"));
+    ASSERT_TRUE(swell);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return swell->property("running").toBool(); }, 3000));
+}
+
 // Coming back to the Live page during the pick turn starts the step as a new one: the pick
 // card's pulse runs once the page has come in, the search field is empty (the shell's text is
 // emptied too) and no row is left hovered. While the page is hidden nothing runs. The old

@@ -222,8 +222,9 @@ Item {
                 loader.fadeFrames = 0
             }
             if (show) {
-                PageEntry.entering = true
                 loader.first = !PageEntry.made
+                // The window's first page stands from its first frame: nothing of it comes in.
+                PageEntry.entering = !loader.first
                 if (afterFrame) {
                     loader.pending = true
                     if (loader.picturing) loader.opacity = 0

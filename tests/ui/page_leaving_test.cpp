@@ -688,9 +688,12 @@ TEST_F(PageLeaving, ThePageLeftLooksAsAtRestWhileItStands) {
         const QRect where = area->mapRectToScene(QRectF(0, 0, area->width(), area->height())).toRect();
         const QImage rest = loaded.window->grabWindow().copy(where);
 
+        // The software renderer draws a picture as opaque: over art the pages move drawn as they are.
+        const bool pictured = openGl || !c.art;
         go("profile");
         ASSERT_EQ(item("page.champions.leaving"), page);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page->property("layered").toBool(); }, 2000));
+        if (pictured) ASSERT_TRUE(QTest::qWaitFor([&] { return page->property("layered").toBool(); }, 2000));
+        else ASSERT_TRUE(QTest::qWaitFor([&] { return page->property("fadeFrames").toInt() >= 1; }, 2000));
         EXPECT_FALSE(layerOn(page)) << "drawn as it is while it stands";
         // Two frames: the one that takes its picture, and one after it.
         for (int frame = 0; frame < 2; ++frame) {
@@ -706,7 +709,8 @@ TEST_F(PageLeaving, ThePageLeftLooksAsAtRestWhileItStands) {
             EXPECT_LE(by.most, 3);
         }
 
-        // Once it moves, it is drawn from one picture: its layer, or one taken of it while it stood.
+        // Once it moves, it is drawn from one picture: its layer, or one taken of it while it stood;
+        // over art under the software renderer, as it is.
         const auto fromOnePicture = [&] {
             if (layerOn(page)) return true;
             for (const QQuickItem* sibling : page->parentItem()->childItems())
@@ -715,18 +719,19 @@ TEST_F(PageLeaving, ThePageLeftLooksAsAtRestWhileItStands) {
                     return true;
             return false;
         };
-        bool movedFromOnePicture = true;
         int moving = 0;
+        int fromPicture = 0;
         const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::afterAnimating, [&] {
             if (!page->isVisible() || !page->property("item").value<QObject*>() || page->opacity() >= 1) return;
             ++moving;
-            if (!fromOnePicture()) movedFromOnePicture = false;
+            if (fromOnePicture()) ++fromPicture;
         });
         host->apply(state());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !page->isVisible() || !page->property("item").value<QObject*>(); }, 3000));
         QObject::disconnect(sampling);
         EXPECT_GE(moving, 3);
-        EXPECT_TRUE(movedFromOnePicture) << "drawn item by item in a frame of its motion";
+        if (pictured) EXPECT_EQ(fromPicture, moving) << "drawn item by item in a frame of its motion";
+        else EXPECT_EQ(fromPicture, 0) << "drawn from an opaque picture over the art";
     }
     if (openGl) {
         EXPECT_EQ(loaded.window->rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);

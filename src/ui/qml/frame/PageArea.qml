@@ -27,6 +27,9 @@ Item {
     property real groundTop: 0
     property real groundHeight: area.height
     property bool groundPlain: true
+    // Qt's software renderer draws a page's picture as opaque, black where the page lets the
+    // window's ground through; over art, the pages are drawn as they are while they move.
+    readonly property bool picturesSeeThrough: GraphicsInfo.api !== GraphicsInfo.Software || area.groundPlain
 
     function pageTitle(key) { return Texts.titleIn(area.shell.pages, key) }
     // In a mode with no recommendations these pages show only the notice.
@@ -137,7 +140,7 @@ Item {
         // after its entrance starts: no frame both makes a new page and takes a picture, and no
         // two pictures are made in one frame. The window's first
         // page does not move or fade in, so it is drawn as it is.
-        readonly property bool layered: loader.fadeFrames >= 1
+        readonly property bool layered: loader.fadeFrames >= 1 && area.picturesSeeThrough
         // Frames drawn since the fade started.
         property int fadeFrames: 0
         layer.enabled: loader.layered && enter.running && !loader.first

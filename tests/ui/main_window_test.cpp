@@ -3,15 +3,19 @@
 #include "model/navigation.h"
 #include "ui/engine_upkeep.h"
 #include "ui/icon_table.h"
+#include "ui/motion_curves.h"
 #include "ui/object_census.h"
 
 #include "ui/frame_fixture.h"
 
 #include <QBuffer>
 #include <QColor>
+#include <QEasingCurve>
+#include <QElapsedTimer>
 #include <QCoreApplication>
 #include <QFont>
 #include <QImage>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -189,12 +193,15 @@ TEST_F(MainWindow, TheRailSwitchesThePage) {
     EXPECT_FALSE(item("rail.live")->property("current").toBool());
 }
 
-// One backdrop marks the page: it glides from the old page's button to the new one (it jumps
-// under reduced motion) and ends under the new button; the rail reads as the navigation.
+// One backdrop marks the page: it glides from the old page's button to the new one on the page
+// spring and ends under the new button; the rail reads as the navigation. Under reduced motion
+// it does not glide: it fades in under the new button while the old one fades out in place,
+// over the 0.2 s ease in and out.
 TEST_F(MainWindow, TheRailsBackdropGlidesToTheChosenPage) {
     QQuickItem* rail = item("rail");
     QQuickItem* backdrop = item("railBackdrop");
-    ASSERT_TRUE(rail && backdrop);
+    QQuickItem* leaving = item("railBackdropLeaving");
+    ASSERT_TRUE(rail && backdrop && leaving);
     const auto railY = [this](const char* name) {
         QQuickItem* button = item(name);
         return button->mapToItem(item("rail"), QPointF(0, 0)).y();
@@ -204,18 +211,55 @@ TEST_F(MainWindow, TheRailsBackdropGlidesToTheChosenPage) {
     ASSERT_TRUE(navigation);
     EXPECT_EQ(navigation->text(QAccessible::Name), QStringLiteral("Navigation"));
     EXPECT_DOUBLE_EQ(railY("railLogo"), 40) << "the logo 40 below the rail's top";
+
+    QObject* glide = rail->findChild<QObject*>(QStringLiteral("railGlide"));
+    QObject* fade = rail->findChild<QObject*>(QStringLiteral("railFade"));
+    ASSERT_TRUE(glide && fade);
+    EXPECT_EQ(glide->property("duration").toInt(), page_spring::runMs());
+    EXPECT_EQ(QQmlProperty::read(glide, QStringLiteral("easing")).value<QEasingCurve>().valueForProgress(0.2), page_spring::eased(0.2));
+    EXPECT_EQ(fade->property("duration").toInt(), 200);
+    EXPECT_EQ(QQmlProperty::read(fade, QStringLiteral("easing")).value<QEasingCurve>().type(), QEasingCurve::InOutQuad);
+
     model->navigation().showPage(view::Page::coach);
     update();
     const double from = railY("rail.live"), to = railY("rail.coach");
     QTest::qWait(60);
     EXPECT_GT(backdrop->y(), from);
     EXPECT_LT(backdrop->y(), to) << "on its way";
+    EXPECT_FALSE(leaving->isVisible()) << "one backdrop while it glides";
     EXPECT_TRUE(QTest::qWaitFor([&] { return backdrop->y() == to; }, 2000));
 
     item("rootView")->setProperty("reduced", true);
+    struct Frame {
+        double y, opacity, leavingY, leavingOpacity;
+        bool leavingShown;
+    };
+    std::vector<Frame> frames;
+    const QMetaObject::Connection sampling = QObject::connect(loaded.window, &QQuickWindow::frameSwapped, [&] {
+        frames.push_back({backdrop->y(), backdrop->opacity(), leaving->y(), leaving->opacity(), leaving->isVisible()});
+    });
+    QElapsedTimer clock;
+    clock.start();
     model->navigation().showPage(view::Page::settings);
     update();
-    EXPECT_DOUBLE_EQ(backdrop->y(), railY("rail.settings")) << "no glide under reduced motion";
+    const double settings = railY("rail.settings");
+    EXPECT_DOUBLE_EQ(backdrop->y(), settings) << "no glide under reduced motion";
+    EXPECT_TRUE(leaving->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return backdrop->opacity() == 1 && !leaving->isVisible(); }, 2000));
+    const qint64 span = clock.elapsed();
+    QObject::disconnect(sampling);
+
+    EXPECT_GE(span, 180) << "the fade takes its 0.2 s";
+    int between = 0;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const Frame& f = frames[i];
+        EXPECT_DOUBLE_EQ(f.y, settings) << "frame " << i;
+        if (!f.leavingShown) continue;
+        EXPECT_DOUBLE_EQ(f.leavingY, to) << "the old backdrop stays at its button, frame " << i;
+        EXPECT_NEAR(f.opacity + f.leavingOpacity, 1, 1e-9) << "a cross-fade, frame " << i;
+        if (f.opacity > 0.05 && f.opacity < 0.95) ++between;
+    }
+    EXPECT_GE(between, 3) << "seen fading over " << frames.size() << " frames";
 }
 
 // Each page button reads as a button, selected on its page; its tip stands beside it, within the

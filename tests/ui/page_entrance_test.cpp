@@ -3,6 +3,7 @@
 #include "model/gameflow_seam.h"
 #include "ui/frame_fixture.h"
 #include "ui/host_feed.h"
+#include "ui/motion_curves.h"
 
 #include <QElapsedTimer>
 #include <QQuickItem>
@@ -50,7 +51,7 @@ TEST_F(PageEntrance, TheEnteringPageTakesItsWholeDurationOnceMade) {
             QQuickItem* coming = item(name.toLatin1().constData());
             ASSERT_TRUE(coming);
             const int duration = coming->property("duration").toInt();
-            EXPECT_EQ(duration, reduced ? 200 : 320);
+            EXPECT_EQ(duration, reduced ? 200 : page_spring::runMs());
             ASSERT_TRUE(QTest::qWaitFor([&] { return !samples.empty() && samples.back().opacity == 1; }, 3000));
             QObject::disconnect(sampling);
 

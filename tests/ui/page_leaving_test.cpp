@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -560,7 +561,7 @@ TEST_F(PageLeaving, ChainsOfClicksKeepAPageComingIn) {
                     weakSince = -1;
                 }
             }
-            // An eased-out entrance is past half strength within its first fifth; an eased in-and-out
+            // The spring brings an entrance to half strength within about its first fifth; an eased in-and-out
             // fade only halfway through, so there a chain's pages stay under half a while longer.
             if (!reduced) {
                 EXPECT_LE(longest, duration) << "no page at half strength or more for " << longest << " ms";
@@ -865,8 +866,9 @@ TEST_F(PageLeaving, TheLeavingFadeMovesByAtMostOneFrameOfItsCurvePerDrawnFrame) 
         ASSERT_TRUE(QTest::qWaitFor([&] { return shown(item("page.live")) && item("page.live")->opacity() == 1; }, 3000));
         QQuickItem* leaving = item("page.live");
         ASSERT_TRUE(leaving);
-        // The steepest share of the curve per second: out-cubic over 0.32 s, in-out quad over 0.2 s.
-        const double steepest = c.reduced ? 2.0 / 0.2 : 3.0 / 0.32;
+        // The steepest share of the curve per second: the spring's w / e (at t = 1 / w, w = 2 pi /
+        // 0.32 s), in-out quad over 0.2 s.
+        const double steepest = c.reduced ? 2.0 / 0.2 : 2 * std::numbers::pi / 0.32 / std::numbers::e;
         QObject* curve = leaving->findChild<QObject*>(QStringLiteral("leaveCurve"));
         ASSERT_TRUE(curve);
         // Each drawn frame's opacity, when it was drawn, and the frame interval the fade knew then.

@@ -5,6 +5,7 @@
 #include "build_samples.h"
 #include "draft_samples.h"
 #include "ui/frame_fixture.h"
+#include "ui/motion_curves.h"
 #include "ui/rounded_picture.h"
 
 #include <QAccessible>
@@ -2061,14 +2062,19 @@ TEST_F(DraftStep, ANewStepComesInAsThePageBeforeLeaves) {
         } else {
             std::cerr << "note: the machine was too loaded to see the change mid-way\n";
         }
-        // Under reduced motion the pages ease in and out; else they settle out.
+        // Under reduced motion the pages ease in and out; else they move on the page spring.
         int animations = 0;
         for (QObject* group : item("panelView")->children()) {
             if (!group->inherits("QQuickParallelAnimation")) continue;
             for (QObject* animation : group->children()) {
                 ++animations;
-                EXPECT_EQ(QQmlProperty::read(animation, QStringLiteral("easing")).value<QEasingCurve>().type(),
-                          c.reduced ? QEasingCurve::InOutQuad : QEasingCurve::OutCubic);
+                const QEasingCurve easing = QQmlProperty::read(animation, QStringLiteral("easing")).value<QEasingCurve>();
+                EXPECT_EQ(animation->property("duration").toInt(), c.reduced ? 200 : page_spring::runMs());
+                if (c.reduced) {
+                    EXPECT_EQ(easing.type(), QEasingCurve::InOutQuad);
+                } else {
+                    EXPECT_EQ(easing.valueForProgress(0.2), page_spring::eased(0.2));
+                }
             }
         }
         EXPECT_EQ(animations, 4) << "the entering page's and the leaving page's move and fade";

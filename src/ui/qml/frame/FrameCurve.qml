@@ -2,20 +2,20 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
-// An eased curve from 0 to 1 over the length of its motion kind, moved on by the window's drawn
-// frames: each frame adds its own time, but never more than about one usual frame interval, so
-// a frame the window draws late pauses the curve instead of skipping a piece of it.
+// A curve from 0 to 1 over the length of its motion kind, moved on by the window's drawn frames:
+// each frame adds its own time, but never more than about one usual frame interval, so a frame
+// the window draws late pauses the curve instead of skipping a piece of it.
 FrameAnimation {
     id: curve
-    // The kind of Theme.motion it plays: its length under the motion setting, eased out, or in
-    // and out under reduced motion.
+    // The kind of Theme.motion it plays (the page kind): its length under the motion setting, on
+    // the page spring, or eased in and out under reduced motion.
     required property string kind
     readonly property int duration: Theme.motion(curve.kind, Theme.reduced)
-    readonly property int easing: Theme.reduced ? Easing.InOutQuad : Easing.OutCubic
-    // The length and easing the run under way began with: a change of the setting waits for
-    // the next run.
+    readonly property bool reduced: Theme.reduced
+    // The length and curve the run under way began with: a change of the setting waits for the
+    // next run.
     property int runDuration: 0
-    property int runEasing: Easing.OutCubic
+    property bool runReduced: false
     // The share of the duration gone.
     property real progress: 0
     readonly property real value: curve.eased(curve.progress)
@@ -26,14 +26,14 @@ FrameAnimation {
     signal finished()
 
     function eased(t) {
-        if (curve.runEasing === Easing.OutCubic) return 1 - Math.pow(1 - t, 3)
+        if (!curve.runReduced) return MotionCurves.pageAt(t)
         return t < 0.5 ? 2 * t * t : 1 - Math.pow(2 - 2 * t, 2) / 2
     }
     // From the start; `ahead`: already one frame on, so that the next frame drawn shows it moving.
     function begin(ahead) {
         curve.lead = null
         curve.runDuration = curve.duration
-        curve.runEasing = curve.easing
+        curve.runReduced = curve.reduced
         curve.progress = 0
         curve.restart()
         if (ahead) curve.advance(Math.max(1 / 60, curve.interval))
@@ -42,7 +42,7 @@ FrameAnimation {
     function follow(other) {
         curve.begin(false)
         curve.runDuration = other.runDuration
-        curve.runEasing = other.runEasing
+        curve.runReduced = other.runReduced
         curve.progress = other.progress
         curve.lead = other
     }

@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Tovlin
 
 // The page rail: the logo, the five pages (settings at the foot), the live and coach dots. One
-// selection backdrop glides from the old page's button to the new one (it jumps under reduced
-// motion); the live symbol bounces when the client's step changes.
+// selection backdrop glides from the old page's button to the new one (under reduced motion it
+// fades from the one to the other in place); the live symbol bounces when the client's step
+// changes.
 Rectangle {
     id: rail
     property var shell: ({})
@@ -45,41 +46,10 @@ Rectangle {
         return null
     }
 
-    // The selection backdrop: a glowing rounded square under the current page's button.
-    Item {
-        id: backdrop
-        objectName: "railBackdrop"
-        visible: rail.selectedItem !== null
-        x: column.x + (rail.selectedItem ? rail.selectedItem.x : 12)
-        // The button's place, plus what is left of the glide from the last one.
-        readonly property real base: column.y + (rail.selectedItem ? rail.selectedItem.y : 0)
-        property real glide: 0
-        property Item previous: null
-        y: backdrop.base + backdrop.glide
+    // The selection backdrop's look: a glowing rounded square.
+    component BackdropLook: Item {
         width: 40
         height: 40
-        Connections {
-            target: rail
-            function onSelectedItemChanged() {
-                const old = backdrop.previous
-                const from = old ? column.y + old.y + backdrop.glide : backdrop.base
-                backdrop.previous = rail.selectedItem
-                glideAnimation.stop()
-                backdrop.glide = 0
-                if (Theme.reduced || old === null || rail.selectedItem === null) return
-                backdrop.glide = from - backdrop.base
-                glideAnimation.start()
-            }
-        }
-        Component.onCompleted: backdrop.previous = rail.selectedItem
-        NumberAnimation {
-            id: glideAnimation
-            target: backdrop
-            property: "glide"
-            to: 0
-            duration: Theme.motion("page", false)
-            easing.type: Easing.OutCubic
-        }
         Shadow {
             anchors.fill: parent
             color: Theme.glow
@@ -93,6 +63,79 @@ Rectangle {
             border.width: 1
             border.color: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.3)
         }
+    }
+    // The selection backdrop under the current page's button. A change of page glides it there
+    // on the page motion; under reduced motion it fades in there while the old one fades out.
+    BackdropLook {
+        id: backdrop
+        objectName: "railBackdrop"
+        visible: rail.selectedItem !== null
+        x: column.x + (rail.selectedItem ? rail.selectedItem.x : 12)
+        // The button's place, plus what is left of the glide from the last one.
+        readonly property real base: column.y + (rail.selectedItem ? rail.selectedItem.y : 0)
+        property real glide: 0
+        property Item previous: null
+        y: backdrop.base + backdrop.glide
+        Connections {
+            target: rail
+            function onSelectedItemChanged() {
+                const old = backdrop.previous
+                const from = old ? column.y + old.y + backdrop.glide : backdrop.base
+                const shown = backdrop.opacity
+                backdrop.previous = rail.selectedItem
+                glideAnimation.stop()
+                fadeAnimation.stop()
+                backdrop.glide = 0
+                backdrop.opacity = 1
+                leavingBackdrop.opacity = 0
+                if (old === null || rail.selectedItem === null) return
+                if (Theme.reduced) {
+                    leavingBackdrop.y = from
+                    leavingBackdrop.opacity = shown
+                    backdrop.opacity = 0
+                    fadeAnimation.start()
+                    return
+                }
+                backdrop.glide = from - backdrop.base
+                glideAnimation.start()
+            }
+        }
+        Component.onCompleted: backdrop.previous = rail.selectedItem
+        NumberAnimation {
+            id: glideAnimation
+            objectName: "railGlide"
+            target: backdrop
+            property: "glide"
+            to: 0
+            duration: Theme.motion("page", false)
+            easing: Theme.pageEasing(false)
+        }
+        ParallelAnimation {
+            id: fadeAnimation
+            NumberAnimation {
+                objectName: "railFade"
+                target: backdrop
+                property: "opacity"
+                to: 1
+                duration: Theme.motion("page", true)
+                easing: Theme.pageEasing(true)
+            }
+            NumberAnimation {
+                target: leavingBackdrop
+                property: "opacity"
+                to: 0
+                duration: Theme.motion("page", true)
+                easing: Theme.pageEasing(true)
+            }
+        }
+    }
+    // The old page's backdrop while it fades out under reduced motion.
+    BackdropLook {
+        id: leavingBackdrop
+        objectName: "railBackdropLeaving"
+        x: backdrop.x
+        opacity: 0
+        visible: opacity > 0
     }
 
     ColumnLayout {

@@ -14,8 +14,8 @@ RowLayout {
     property real gap: 8
     property bool ringForPick: false // that ring stands for the player's pick, not only ARAM's
     property bool ringShown: true    // the page draws the ring the shell names
-    property bool animate: false    // the steps glide to their new places
-    property int duration: 320
+    property bool animate: false    // the steps glide to their new places, on the page motion
+    property int duration: Theme.motion("page", Theme.reduced)
     signal stepChosen(string step)
 
     readonly property list<string> order: ["lobby", "draft", "build", "game", "summary"]
@@ -43,7 +43,7 @@ RowLayout {
             spacing: row.gap
             Behavior on x {
                 enabled: row.animate
-                NumberAnimation { duration: row.duration; easing.type: Easing.OutCubic }
+                NumberAnimation { duration: row.duration; easing: Theme.pageEasing(Theme.reduced) }
             }
 
             Rectangle {

@@ -74,14 +74,14 @@ Item {
             id: fadeIn
             property: "opacity"
             duration: Theme.motion("page", Theme.reduced)
-            easing.type: Easing.InOutQuad
+            easing: Theme.pageEasing(Theme.reduced)
         }
         NumberAnimation {
             id: fadeOut
             property: "opacity"
             to: 0
             duration: Theme.motion("page", Theme.reduced)
-            easing.type: Easing.InOutQuad
+            easing: Theme.pageEasing(Theme.reduced)
         }
         onFinished: art.settle()
     }

@@ -107,6 +107,7 @@ QtObject {
     readonly property font clockFont: Qt.font({ family: monoFamily, pixelSize: 13, weight: Font.Bold })
 
     // Timings in milliseconds; under reduced motion a kind either takes 200 ms or is dropped (0).
+    // The page kind's is the run of its spring (MotionCurves).
     readonly property int quick: 160
     function motion(kind, reduced) {
         if (reduced)
@@ -114,13 +115,15 @@ QtObject {
         switch (kind) {
         case "press": return 120
         case "snap": return 200
-        case "page": return 320
+        case "page": return MotionCurves.pageMs
         case "row": return 450
         case "pulse": return 800
         case "settle": return 300
         default: return quick
         }
     }
+    // The page kind's curve: its spring, or the ease in and out under reduced motion.
+    function pageEasing(reduced) { return reduced ? MotionCurves.inOut : MotionCurves.page }
 
     // No live glass on this platform: the glass look is its tint fill.
     readonly property bool liquidGlass: false

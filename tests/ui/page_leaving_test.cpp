@@ -694,7 +694,10 @@ TEST_F(PageLeaving, ThePageLeftLooksAsAtRestWhileItStands) {
         go("profile");
         ASSERT_EQ(item("page.champions.leaving"), page);
         if (pictured) ASSERT_TRUE(QTest::qWaitFor([&] { return page->property("layered").toBool(); }, 2000));
-        else ASSERT_TRUE(QTest::qWaitFor([&] { return page->property("fadeFrames").toInt() >= 1; }, 2000));
+        else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return page->property("fadeFrames").toInt() >= 1; }, 2000));
+            EXPECT_FALSE(area->property("picturesDue").toBool()) << "the page coming in waits for no picture";
+        }
         EXPECT_FALSE(layerOn(page)) << "drawn as it is while it stands";
         // Two frames: the one that takes its picture, and one after it.
         for (int frame = 0; frame < 2; ++frame) {

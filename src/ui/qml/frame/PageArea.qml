@@ -436,7 +436,7 @@ Item {
         if (!area.pages.some(page => page.entering)) PageEntry.entering = false
     }
     // A page going out whose picture is still to be taken.
-    readonly property bool picturesDue: area.pages.some(page => page.leaving && !page.pictureTaken)
+    readonly property bool picturesDue: area.picturesSeeThrough && area.pages.some(page => page.leaving && !page.pictureTaken)
     // Whether no other page going out is drawn under this one (the pages stand in their list's
     // order).
     function lowestGoing(page) {

@@ -161,7 +161,7 @@ Item {
                 }
                 property real shown: present ? 1 : 0
                 Behavior on shown {
-                    NumberAnimation { duration: Theme.motion("page", Theme.reduced); easing: Theme.pageEasing(Theme.reduced) }
+                    PageAnimation {}
                 }
                 Layout.fillWidth: true
                 implicitHeight: readyLoader.item ? Math.round(readyLoader.implicitHeight * shown) : 0

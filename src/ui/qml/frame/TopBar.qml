@@ -157,7 +157,7 @@ Item {
                     id: teams
                     Behavior on x {
                         enabled: bar.stepMoving
-                        NumberAnimation { duration: bar.motion; easing: Theme.pageEasing(Theme.reduced) }
+                        PageAnimation {}
                     }
                     objectName: "teamStrip"
                     visible: bar.arranged.teams
@@ -172,7 +172,7 @@ Item {
                     id: statusGroup
                     Behavior on x {
                         enabled: bar.stepMoving
-                        NumberAnimation { duration: bar.motion; easing: Theme.pageEasing(Theme.reduced) }
+                        PageAnimation {}
                     }
                     objectName: "statusGroup"
                     visible: bar.facts.live || bar.statusShown

@@ -70,18 +70,14 @@ Item {
     ParallelAnimation {
         id: fade
         property bool pending: false
-        NumberAnimation {
+        PageAnimation {
             id: fadeIn
             property: "opacity"
-            duration: Theme.motion("page", Theme.reduced)
-            easing: Theme.pageEasing(Theme.reduced)
         }
-        NumberAnimation {
+        PageAnimation {
             id: fadeOut
             property: "opacity"
             to: 0
-            duration: Theme.motion("page", Theme.reduced)
-            easing: Theme.pageEasing(Theme.reduced)
         }
         onFinished: art.settle()
     }

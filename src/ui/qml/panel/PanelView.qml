@@ -282,13 +282,13 @@ Item {
         id: enter
         property int direction: 1
         readonly property real offset: Theme.reduced ? 0 : enter.direction * 8
-        NumberAnimation { target: view.front; property: "x"; from: view.contentLeft + enter.offset; to: view.contentLeft; duration: Theme.motion("page", Theme.reduced); easing: Theme.pageEasing(Theme.reduced) }
-        NumberAnimation { target: view.front; property: "opacity"; from: 0; to: 1; duration: Theme.motion("page", Theme.reduced); easing: Theme.pageEasing(Theme.reduced) }
+        PageAnimation { target: view.front; property: "x"; from: view.contentLeft + enter.offset; to: view.contentLeft }
+        PageAnimation { target: view.front; property: "opacity"; from: 0; to: 1 }
     }
     ParallelAnimation {
         id: leave
-        NumberAnimation { target: view.back; property: "x"; to: view.contentLeft - enter.offset; duration: Theme.motion("page", Theme.reduced); easing: Theme.pageEasing(Theme.reduced) }
-        NumberAnimation { target: view.back; property: "opacity"; to: 0; duration: Theme.motion("page", Theme.reduced); easing: Theme.pageEasing(Theme.reduced) }
+        PageAnimation { target: view.back; property: "x"; to: view.contentLeft - enter.offset }
+        PageAnimation { target: view.back; property: "opacity"; to: 0 }
         onRunningChanged: if (!running) view.load(view.back, "")
     }
 }
